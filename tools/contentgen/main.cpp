@@ -1,0 +1,48 @@
+#include <cstdio>
+#include <cstring>
+#include <exception>
+#include <functional>
+#include <thread>
+#include <vector>
+
+#include "tools/contentgen/Context.h"
+
+int main(int argc, char** argv) {
+    contentgen::Context ctx;
+    for (int i = 1; i + 1 < argc; i += 2) {
+        if (std::strcmp(argv[i], "--out") == 0) ctx.outDir = argv[i + 1];
+        else if (std::strcmp(argv[i], "--tables") == 0) ctx.tablesDir = argv[i + 1];
+    }
+    if (ctx.outDir.empty() || ctx.tablesDir.empty()) {
+        std::fprintf(stderr, "usage: contentgen --out DIR --tables DIR\n");
+        return 2;
+    }
+    std::filesystem::create_directories(ctx.outDir);
+    // The generators write disjoint folders, so they run side by side.
+    const std::vector<std::function<void(const contentgen::Context&)>> generators = {
+        contentgen::GenerateDolls, contentgen::GenerateBackgrounds, contentgen::GenerateInterface,
+        contentgen::GenerateAudio, contentgen::GenerateTables};
+    std::vector<std::thread> workers;
+    std::vector<std::exception_ptr> errors(generators.size());
+    for (size_t i = 0; i < generators.size(); ++i) {
+        workers.emplace_back([&, i] {
+            try {
+                generators[i](ctx);
+            } catch (...) {
+                errors[i] = std::current_exception();
+            }
+        });
+    }
+    for (auto& w : workers) w.join();
+    int rc = 0;
+    for (auto& e : errors) {
+        if (!e) continue;
+        try {
+            std::rethrow_exception(e);
+        } catch (const std::exception& ex) {
+            std::fprintf(stderr, "contentgen: %s\n", ex.what());
+            rc = 1;
+        }
+    }
+    return rc;
+}
