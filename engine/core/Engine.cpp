@@ -1,0 +1,114 @@
+#include "engine/core/Engine.h"
+
+#include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+
+namespace engine {
+namespace {
+Engine* gCurrent = nullptr;
+}
+
+Engine::Engine() : _scenes(*this), _activeScene(std::make_unique<Scene>(-1, "Untitled")) {
+    _previous = gCurrent;
+    gCurrent = this;
+    _scheduler.SetTime(&_time);
+}
+
+Engine::~Engine() {
+    // Routines may refer to objects: stop them before the scenes go.
+    _scheduler.StopAll();
+    _activeScene->DestroyAll();
+    _persistent.DestroyAll();
+    _scheduler.StopAll();
+    _systems.clear();
+    if (gCurrent == this) gCurrent = _previous;
+}
+
+Engine* Engine::Current() { return gCurrent; }
+void Engine::MakeCurrent() { gCurrent = this; }
+
+void Engine::Post(std::function<void()> fn) {
+    std::lock_guard<std::mutex> lock(_postedMutex);
+    _posted.push_back(std::move(fn));
+}
+
+void Engine::RunPosted() {
+    {
+        std::lock_guard<std::mutex> lock(_postedMutex);
+        _postedRunning.swap(_posted);
+    }
+    for (auto& fn : _postedRunning) fn();
+    _postedRunning.clear();
+}
+
+void Engine::QueueDestroy(GameObject* object) { _destroyObjects.push_back(object->SharedFromThis()); }
+
+void Engine::QueueDestroy(Component* component) {
+    _destroyComponents.push_back(component->SharedFromThis());
+}
+
+void Engine::RunDestroyQueue() {
+    // Destruction callbacks may destroy more; keep going until the queues are empty.
+    while (!_destroyObjects.empty() || !_destroyComponents.empty()) {
+        auto components = std::move(_destroyComponents);
+        _destroyComponents.clear();
+        for (auto& weak : components) {
+            auto c = weak.lock();
+            if (!c || c->IsDestroyed()) continue;
+            if (c->_enableCalled) {
+                c->_enableCalled = false;
+                c->StopAllRoutines();
+                c->OnDisable();
+            }
+            c->StopAllRoutines();
+            c->OnDestroy();
+            c->_destroyed = true;
+        }
+        auto objects = std::move(_destroyObjects);
+        _destroyObjects.clear();
+        for (auto& weak : objects) {
+            auto o = weak.lock();
+            if (!o || o->IsDestroyed()) continue;
+            o->RunDestroy();
+            o->DetachFromParent();
+        }
+    }
+}
+
+Scene& Engine::ReplaceActiveScene(int index, const std::string& name) {
+    _activeScene->DestroyAll();
+    _activeScene = std::make_unique<Scene>(index, name);
+    return *_activeScene;
+}
+
+void Engine::Tick(float unscaledDeltaTime) {
+    MakeCurrent();
+    _time.Advance(unscaledDeltaTime);
+    if (_calendar.IsVirtual()) _calendar.Advance(_time.unscaledDeltaTime);
+    _inFrame = true;
+    RunPosted();
+
+    for (auto& s : _systems) s->OnFrame(*this, FramePhase::Early);
+
+    _frameComponents.clear();
+    ForEachRoot([this](GameObject& root) { root.CollectActiveComponents(_frameComponents); });
+    for (size_t i = 0; i < _frameComponents.size(); ++i) {
+        Component* c = _frameComponents[i];
+        if (!c->HasStarted() && c->IsActiveAndEnabled()) c->RunStart();
+    }
+    for (size_t i = 0; i < _frameComponents.size(); ++i) {
+        Component* c = _frameComponents[i];
+        if (c->HasStarted() && c->IsActiveAndEnabled()) c->Update();
+    }
+    _scheduler.RunFrame(_time);
+    for (auto& s : _systems) s->OnFrame(*this, FramePhase::Late);
+    _inFrame = false;
+    _scenes.Step();
+    for (auto& s : _systems) s->OnFrame(*this, FramePhase::Render);
+
+    _scheduler.RunEndOfFrame(_time);
+    RunDestroyQueue();
+}
+
+}  // namespace engine

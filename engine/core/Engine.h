@@ -1,0 +1,111 @@
+#pragma once
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <typeindex>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/core/CalendarClock.h"
+#include "engine/core/EngineSystem.h"
+#include "engine/core/Random.h"
+#include "engine/core/Scene.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/Scheduler.h"
+#include "engine/core/Time.h"
+
+namespace engine {
+
+class Component;
+class GameObject;
+
+// The running world: time, scenes, routines, systems, the calendar and the random source.
+// Exactly one is current while the game (or a test) runs; game code reaches it through
+// Engine::Current().
+class Engine {
+public:
+    Engine();
+    ~Engine();
+    Engine(const Engine&) = delete;
+    Engine& operator=(const Engine&) = delete;
+
+    static Engine* Current();
+    // Makes this engine the current one (the constructor does it too).
+    void MakeCurrent();
+
+    const FrameTime& Time() const { return _time; }
+    void SetTimeScale(float scale) { _time.timeScale = scale < 0 ? 0 : scale; }
+    float TimeScale() const { return _time.timeScale; }
+    int TargetFrameRate() const { return _targetFrameRate; }
+    void SetTargetFrameRate(int fps) { _targetFrameRate = fps; }
+
+    Scheduler& Routines() { return _scheduler; }
+    SceneManager& Scenes() { return _scenes; }
+    Scene& ActiveScene() { return *_activeScene; }
+    Scene& PersistentScene() { return _persistent; }
+    CalendarClock& Calendar() { return _calendar; }
+    void SetCalendar(CalendarClock calendar) { _calendar = calendar; }
+    Random& Rng() { return _random; }
+
+    // Runs one frame of the given unscaled length.
+    void Tick(float unscaledDeltaTime);
+    // True while a frame runs up to its scene step.
+    bool InFrame() const { return _inFrame; }
+
+    // Systems run at fixed points of the frame, in the order they were added.
+    template <class T>
+    T& AddSystem(std::unique_ptr<T> system) {
+        T& ref = *system;
+        _systemsByType[std::type_index(typeid(T))] = system.get();
+        _systems.push_back(std::move(system));
+        return ref;
+    }
+    template <class T>
+    T* GetSystem() const {
+        auto it = _systemsByType.find(std::type_index(typeid(T)));
+        return it == _systemsByType.end() ? nullptr : static_cast<T*>(it->second);
+    }
+
+    // Thread-safe: runs fn on the main thread at the start of the next frame. The only way a
+    // worker thread may hand a result to the game.
+    void Post(std::function<void()> fn);
+
+    // Deferred destruction (GameObject::Destroy).
+    void QueueDestroy(GameObject* object);
+    void QueueDestroy(Component* component);
+
+    // Replaces the active scene (SceneManager).
+    Scene& ReplaceActiveScene(int index, const std::string& name);
+
+    // Every root, persistent ones first, for systems that walk the whole world.
+    template <class Fn>
+    void ForEachRoot(Fn&& fn) {
+        for (const auto& r : _persistent.Roots()) fn(*r);
+        for (const auto& r : _activeScene->Roots()) fn(*r);
+    }
+
+private:
+    void RunPosted();
+    void RunDestroyQueue();
+
+    FrameTime _time;
+    int _targetFrameRate = 60;
+    Scheduler _scheduler;
+    SceneManager _scenes;
+    Scene _persistent{-1, "DontDestroyOnLoad"};
+    std::unique_ptr<Scene> _activeScene;
+    CalendarClock _calendar;
+    Random _random;
+    std::vector<std::unique_ptr<EngineSystem>> _systems;
+    std::unordered_map<std::type_index, EngineSystem*> _systemsByType;
+    std::vector<Component*> _frameComponents;
+    std::vector<std::weak_ptr<GameObject>> _destroyObjects;
+    std::vector<std::weak_ptr<Component>> _destroyComponents;
+    std::mutex _postedMutex;
+    std::vector<std::function<void()>> _posted;
+    std::vector<std::function<void()>> _postedRunning;
+    Engine* _previous = nullptr;
+    bool _inFrame = false;
+};
+
+}  // namespace engine
