@@ -1,0 +1,56 @@
+#pragma once
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/Math.h"
+#include "engine/render/Texture.h"
+
+namespace engine {
+
+enum class BlendMode { Blend, Add, None };
+
+// A vertex of textured triangles, in target pixels (y down from the top-left).
+struct Vertex {
+    Vec2 position;
+    Color color;
+    Vec2 uv;  // 0..1 on the texture
+};
+
+// Draws into the current target: the window, the headless frame, or a render texture.
+// All coordinates are target pixels, y down; colours multiply the texture (straight alpha).
+class Renderer {
+public:
+    virtual ~Renderer() = default;
+
+    // Size of the window or headless frame in pixels.
+    virtual int OutputWidth() const = 0;
+    virtual int OutputHeight() const = 0;
+
+    virtual std::shared_ptr<Texture> CreateTexture(const Image& image, const std::string& name) = 0;
+    // A texture that can be drawn into (photos, screenshots) and read back.
+    virtual std::shared_ptr<Texture> CreateRenderTexture(int width, int height) = 0;
+    // nullptr targets the output again.
+    virtual void SetTarget(const std::shared_ptr<Texture>& target) = 0;
+
+    virtual void Clear(const Color& color) = 0;
+    // Axis-aligned copy of src (texture pixels) into dst (target pixels): the fast path.
+    virtual void DrawTexture(const Texture& texture, const Rect& src, const Rect& dst,
+                             const Color& color, BlendMode blend = BlendMode::Blend,
+                             bool flipX = false, bool flipY = false) = 0;
+    virtual void FillRect(const Rect& dst, const Color& color) = 0;
+    // Textured (or plain when texture is null) triangles: rotated quads, skeleton attachments.
+    virtual void DrawGeometry(const Texture* texture, const Vertex* vertices, int vertexCount,
+                              const int* indices, int indexCount,
+                              BlendMode blend = BlendMode::Blend) = 0;
+
+    // Clipping (scroll views): rectangles nest by intersection.
+    virtual void PushClip(const Rect& rect) = 0;
+    virtual void PopClip() = 0;
+
+    // Pixels of the current target (or a part of it).
+    virtual Image ReadPixels(const Rect& area) = 0;
+    virtual void Present() = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,25 @@
+#include "engine/ui/Canvas.h"
+
+#include <cmath>
+
+#include "engine/core/GameObject.h"
+
+namespace engine {
+
+void Canvas::Fit(int outputWidth, int outputHeight) {
+    if (outputWidth <= 0 || outputHeight <= 0) return;
+    _output = {static_cast<float>(outputWidth), static_cast<float>(outputHeight)};
+    // Logarithmic blend between matching width and height, the usual scaler rule.
+    const float logW = std::log2(_output.x / referenceResolution.x);
+    const float logH = std::log2(_output.y / referenceResolution.y);
+    _scaleFactor = std::pow(2.0f, Lerp(logW, logH, Clamp01(matchWidthOrHeight)));
+    RectTransform& rt = Transform();
+    rt.SetAnchor({0.5f, 0.5f});
+    rt.pivot = {0.5f, 0.5f};
+    rt.anchoredPosition = {0, 0};
+    rt.localScale = {1, 1, 1};
+    rt.localRotation = 0;
+    rt.sizeDelta = _output / _scaleFactor;
+}
+
+}  // namespace engine

@@ -1,0 +1,39 @@
+#pragma once
+#include "engine/core/Component.h"
+#include "engine/core/Math.h"
+
+namespace engine {
+
+// The root of a UI tree. The canvas scaler rule maps reference units (1080 x 1920, portrait)
+// onto the output: match width (0) or height (1), blended by matchWidthOrHeight. The root
+// object's rectangle is the canvas size in canvas units, centred on the world origin; canvas
+// units are world units of the UI (y up). Canvases draw in ascending sortingOrder.
+class Canvas : public Component {
+public:
+    Vec2 referenceResolution{1080, 1920};
+    float matchWidthOrHeight = 0;  // 0 = width, 1 = height
+    int sortingOrder = 0;
+
+    // Recomputes the scale factor and the root rectangle for an output of that many pixels.
+    void Fit(int outputWidth, int outputHeight);
+    float ScaleFactor() const { return _scaleFactor; }
+    Vec2 OutputSize() const { return _output; }
+
+    // Pixels (y down from the top-left) to canvas units and back.
+    Vec2 ScreenToCanvas(Vec2 pixel) const {
+        return {(pixel.x - _output.x * 0.5f) / _scaleFactor, (_output.y * 0.5f - pixel.y) / _scaleFactor};
+    }
+    Vec2 CanvasToScreen(Vec2 point) const {
+        return {point.x * _scaleFactor + _output.x * 0.5f, _output.y * 0.5f - point.y * _scaleFactor};
+    }
+    // The canvas-to-pixel transform as an affine map.
+    Affine CanvasToScreenMatrix() const {
+        return {_scaleFactor, 0, 0, -_scaleFactor, _output.x * 0.5f, _output.y * 0.5f};
+    }
+
+private:
+    float _scaleFactor = 1;
+    Vec2 _output{1080, 1920};
+};
+
+}  // namespace engine

@@ -1,0 +1,33 @@
+#pragma once
+#include "engine/core/Component.h"
+#include "engine/core/Math.h"
+
+namespace engine {
+
+class Renderer;
+class Canvas;
+
+// What a graphic needs to draw itself: the renderer, the canvas-to-pixel transform and the
+// alpha of the canvas groups above it.
+struct DrawContext {
+    Renderer& renderer;
+    Affine canvasToTarget;
+    float alpha = 1;
+    // The object's own space to target pixels.
+    Affine ToTarget(const RectTransform& rt) const;
+};
+
+// Base of everything drawn in the UI tree (images, texts, skeletons, particles). Drawn in
+// hierarchy order: parents before children, earlier siblings first.
+class Graphic : public Component {
+public:
+    Color color = Color::White();
+    // Only raycast targets receive pointer events.
+    bool raycastTarget = true;
+
+    virtual void Draw(DrawContext& context) = 0;
+    // Whether a world point hits this graphic; the object's rectangle by default.
+    virtual bool Raycast(Vec2 worldPoint) const;
+};
+
+}  // namespace engine
