@@ -33,7 +33,9 @@ TEST(BattleHintTable, HasOneHintPerThemeNamingExistingItems) {
         std::set<std::string> items;
         for (int k = 1; k <= 6; ++k) {
             const std::string member = "spriteItem" + std::to_string(k);
-            if (!hint.contains(member)) continue;
+            if (!hint.contains(member)) {
+                continue;
+            }
             ASSERT_TRUE(hint[member].is_string()) << where << " " << member;
             const std::string path = hint[member].get<std::string>();
             EXPECT_TRUE(items.insert(path).second) << where << " hints " << path << " twice";

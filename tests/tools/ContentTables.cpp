@@ -52,7 +52,9 @@ std::string LoadTableText(const std::string& resourcePath) {
 
 nlohmann::json LoadTable(const std::string& resourcePath) {
     const std::string text = LoadTableText(resourcePath);
-    if (text.empty()) return nullptr;
+    if (text.empty()) {
+        return nullptr;
+    }
     try {
         return nlohmann::json::parse(text);
     } catch (const nlohmann::json::parse_error& e) {
@@ -63,7 +65,9 @@ nlohmann::json LoadTable(const std::string& resourcePath) {
 
 ItemCatalogue::ItemCatalogue() {
     const nlohmann::json table = LoadTable("Catalogue");
-    if (!table.is_object()) return;
+    if (!table.is_object()) {
+        return;
+    }
     for (Doll doll : {Doll::Girl, Doll::Boy}) {
         const nlohmann::json& ranges = table.value(DollWord(doll), nlohmann::json::object());
         auto& out = _ranges[static_cast<int>(doll)];
@@ -82,7 +86,9 @@ ItemCatalogue::ItemCatalogue() {
 
 bool ItemCatalogue::Has(Doll doll, int category, int number) const {
     const auto& ranges = _ranges[static_cast<int>(doll)];
-    if (category < 0 || category >= static_cast<int>(ranges.size())) return false;
+    if (category < 0 || category >= static_cast<int>(ranges.size())) {
+        return false;
+    }
     return number >= ranges[category].first && number <= ranges[category].second;
 }
 
@@ -114,9 +120,13 @@ void ExpectMembers(const nlohmann::json& obj, const std::vector<std::string>& re
 namespace {
 
 std::optional<int> ParseDecimal(const std::string& text) {
-    if (text.empty() || text.size() > 4) return std::nullopt;
+    if (text.empty() || text.size() > 4) {
+        return std::nullopt;
+    }
     for (char ch : text) {
-        if (!std::isdigit(static_cast<unsigned char>(ch))) return std::nullopt;
+        if (!std::isdigit(static_cast<unsigned char>(ch))) {
+            return std::nullopt;
+        }
     }
     return std::stoi(text);
 }
@@ -129,13 +139,19 @@ std::optional<std::vector<std::pair<int, int>>> ParseItemPairs(const std::string
     std::string piece;
     while (std::getline(pieces, piece, ',')) {
         const size_t dash = piece.find('-');
-        if (dash == std::string::npos) return std::nullopt;
+        if (dash == std::string::npos) {
+            return std::nullopt;
+        }
         const auto category = ParseDecimal(piece.substr(0, dash));
         const auto number = ParseDecimal(piece.substr(dash + 1));
-        if (!category || !number) return std::nullopt;
+        if (!category || !number) {
+            return std::nullopt;
+        }
         pairs.emplace_back(*category, *number);
     }
-    if (pairs.empty() || text.back() == ',') return std::nullopt;
+    if (pairs.empty() || text.back() == ',') {
+        return std::nullopt;
+    }
     return pairs;
 }
 
@@ -144,12 +160,15 @@ std::optional<PreviewRef> ParsePreviewPath(const std::string& path) {
         const std::string word = DollWord(doll);
         for (size_t c = 0; c < CategoryFolders().size(); ++c) {
             const std::string& folder = CategoryFolders()[c];
-            const std::string prefix = "ItemDoll3/" + word + "/" + folder + "/" + word + folder;
+            std::string prefix = "ItemDoll3/";
+            prefix.append(word).append("/").append(folder).append("/").append(word).append(folder);
             if (path.size() != prefix.size() + 2 || path.compare(0, prefix.size(), prefix) != 0) {
                 continue;
             }
             const auto number = ParseDecimal(path.substr(prefix.size()));
-            if (!number) return std::nullopt;
+            if (!number) {
+                return std::nullopt;
+            }
             return PreviewRef{doll, static_cast<int>(c), *number};
         }
     }

@@ -45,8 +45,10 @@ void ExpectValidCosplayTable(const nlohmann::json& table, const std::string& whe
         EXPECT_TRUE(seenTargets.insert({dollType, id}).second) << at << " repeats a target";
 
         std::vector<int> compared;
-        for (const std::string& name : kComparedByEveryTarget)
+        compared.reserve(kComparedByEveryTarget.size() + target["bonusItem"].size());
+        for (const std::string& name : kComparedByEveryTarget) {
             compared.push_back(CategoryIndex(name));
+        }
         for (const nlohmann::json& bonus : target["bonusItem"]) {
             ASSERT_TRUE(bonus.is_number_integer()) << at;
             // Counted from 1; only the doll's own categories can be compared.

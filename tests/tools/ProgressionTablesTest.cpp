@@ -69,6 +69,8 @@ TEST(DailyRewardTable, PaysEachHeldBackItemExactlyOnce) {
     const std::set<std::pair<int, int>> expectedSet = {{CategoryIndex("CHOKER"), 14},
                                                        {CategoryIndex("OUTFIT"), 14}};
     EXPECT_EQ(setItems, expectedSet);
-    for (const auto& item : setItems) EXPECT_FALSE(paid.count(item)) << "paid before the set";
+    for (const auto& item : setItems) {
+        EXPECT_FALSE(paid.count(item)) << "paid before the set";
+    }
     EXPECT_EQ(paid.size() + setItems.size(), 8u) << "every held-back item is paid once";
 }

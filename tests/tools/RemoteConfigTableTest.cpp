@@ -20,7 +20,9 @@ std::map<std::string, Declared> Declarations() {
     std::map<std::string, Declared> out;
     const nlohmann::json table = LoadTable("RemoteConfig/RemoteConfigData");
     ExpectMembers(table, {"Data"}, {}, "RemoteConfig/RemoteConfigData");
-    if (!table.is_object() || !table["Data"].is_array()) return out;
+    if (!table.is_object() || !table["Data"].is_array()) {
+        return out;
+    }
     for (size_t i = 0; i < table["Data"].size(); ++i) {
         const nlohmann::json& entry = table["Data"][i];
         const std::string where = "Data[" + std::to_string(i) + "]";
@@ -42,7 +44,9 @@ std::map<std::string, Declared> Declarations() {
 nlohmann::json JsonDefault(const std::string& key) {
     const auto declarations = Declarations();
     const auto it = declarations.find(key);
-    if (it == declarations.end()) return nullptr;
+    if (it == declarations.end()) {
+        return nullptr;
+    }
     try {
         return nlohmann::json::parse(it->second.defaultValue);
     } catch (const nlohmann::json::parse_error& e) {

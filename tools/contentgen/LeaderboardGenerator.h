@@ -28,7 +28,9 @@ class LeaderboardGenerator {
                                         std::to_string(kRowCount + 1) + " names, the list has " +
                                         std::to_string(names.size()));
         }
-        if (avatarCount < 1) throw std::invalid_argument("the leaderboard needs an avatar");
+        if (avatarCount < 1) {
+            throw std::invalid_argument("the leaderboard needs an avatar");
+        }
         LeaderboardRandom random(seed);
         std::vector<LeaderboardRow> rows;
         rows.reserve(kRowCount);

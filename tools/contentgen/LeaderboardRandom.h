@@ -19,16 +19,22 @@ class LeaderboardRandom {
 
     // Uniform in [0, bound); rejection keeps small ranges free of modulo bias.
     uint64_t Below(uint64_t bound) {
-        if (bound == 0) throw std::invalid_argument("empty random range");
+        if (bound == 0) {
+            throw std::invalid_argument("empty random range");
+        }
         const uint64_t limit = UINT64_MAX - UINT64_MAX % bound;
         uint64_t value = Next();
-        while (value >= limit) value = Next();
+        while (value >= limit) {
+            value = Next();
+        }
         return value % bound;
     }
 
     // Uniform in [low, high], both ends included.
     int Range(int low, int high) {
-        if (high < low) throw std::invalid_argument("empty random range");
+        if (high < low) {
+            throw std::invalid_argument("empty random range");
+        }
         return low + static_cast<int>(Below(static_cast<uint64_t>(high - low) + 1));
     }
 

@@ -11,7 +11,9 @@ namespace fs = std::filesystem;
 
 nlohmann::json ReadJsonFile(const fs::path& file) {
     std::ifstream in(file, std::ios::binary);
-    if (!in) throw std::runtime_error("cannot read table " + file.string());
+    if (!in) {
+        throw std::runtime_error("cannot read table " + file.string());
+    }
     std::stringstream text;
     text << in.rdbuf();
     try {
@@ -22,20 +24,28 @@ nlohmann::json ReadJsonFile(const fs::path& file) {
 }
 
 void CopyTables(const fs::path& from, const fs::path& to) {
-    if (!fs::is_directory(from)) throw std::runtime_error("no table folder " + from.string());
+    if (!fs::is_directory(from)) {
+        throw std::runtime_error("no table folder " + from.string());
+    }
     std::vector<fs::path> files;
     for (auto it = fs::recursive_directory_iterator(from); it != fs::recursive_directory_iterator();
          ++it) {
         const std::string name = it->path().filename().string();
         if (!name.empty() && name.front() == '.') {
-            if (it->is_directory()) it.disable_recursion_pending();
+            if (it->is_directory()) {
+                it.disable_recursion_pending();
+            }
             continue;
         }
-        if (it->is_regular_file()) files.push_back(it->path());
+        if (it->is_regular_file()) {
+            files.push_back(it->path());
+        }
     }
     std::sort(files.begin(), files.end());
     for (const fs::path& file : files) {
-        if (file.extension() == ".json") ReadJsonFile(file);
+        if (file.extension() == ".json") {
+            ReadJsonFile(file);
+        }
         const fs::path target = to / fs::relative(file, from);
         fs::create_directories(target.parent_path());
         fs::copy_file(file, target, fs::copy_options::overwrite_existing);
@@ -69,7 +79,9 @@ void WriteTextFile(const fs::path& file, const std::string& text) {
     fs::create_directories(file.parent_path());
     std::ofstream out(file, std::ios::binary | std::ios::trunc);
     out << text;
-    if (!out) throw std::runtime_error("cannot write " + file.string());
+    if (!out) {
+        throw std::runtime_error("cannot write " + file.string());
+    }
 }
 
 }  // namespace contentgen
