@@ -6,7 +6,7 @@ namespace engine {
 // A loaded sound as the game sees it: its resource path and length. The samples stay with the
 // device that loaded it, so a clip kept longer than its device is harmless.
 class AudioClip {
-public:
+  public:
     AudioClip(std::string path, double length, int channels, int sampleRate)
         : _path(std::move(path)), _length(length), _channels(channels), _sampleRate(sampleRate) {}
 
@@ -15,7 +15,7 @@ public:
     int Channels() const { return _channels; }
     int SampleRate() const { return _sampleRate; }
 
-private:
+  private:
     std::string _path;
     double _length;
     int _channels;

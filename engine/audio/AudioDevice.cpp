@@ -27,7 +27,8 @@ std::optional<std::filesystem::path> AudioDevice::ClipFile(const std::filesystem
     return contentDir / (std::string(resourcePath) + ".wav");
 }
 
-std::shared_ptr<AudioDevice> CreateAudioDevice(const std::filesystem::path& contentDir, bool wantSound) {
+std::shared_ptr<AudioDevice> CreateAudioDevice(const std::filesystem::path& contentDir,
+                                               bool wantSound) {
     if (!wantSound) {
         Log::Info("Audio: sound is off for this run; playing silently.");
         return std::make_shared<NullAudioDevice>(contentDir);

@@ -19,7 +19,7 @@ inline constexpr AudioVoice kNoVoice = 0;
 // as voices: one-shots that overlap freely, and looping voices (music) whose volume may be
 // changed every frame for fades. Volumes are linear gains in 0..1. Main thread only.
 class AudioDevice {
-public:
+  public:
     virtual ~AudioDevice() = default;
 
     // "sdl", "null" or "recording".
@@ -32,7 +32,9 @@ public:
     // Starts a voice, or returns kNoVoice when the clip is unknown to this device or no voice
     // is free. A looping voice plays until stopped.
     virtual AudioVoice Play(const AudioClip& clip, float volume, bool loop) = 0;
-    AudioVoice PlayOneShot(const AudioClip& clip, float volume) { return Play(clip, volume, false); }
+    AudioVoice PlayOneShot(const AudioClip& clip, float volume) {
+        return Play(clip, volume, false);
+    }
 
     virtual void SetVolume(AudioVoice voice, float volume) = 0;
     virtual void Stop(AudioVoice voice) = 0;
@@ -52,6 +54,7 @@ public:
 
 // The device for this run: SDL2_mixer on the default output when `wantSound`, else (or when
 // there is no usable sound device) a silent device, with a log line saying why.
-std::shared_ptr<AudioDevice> CreateAudioDevice(const std::filesystem::path& contentDir, bool wantSound);
+std::shared_ptr<AudioDevice> CreateAudioDevice(const std::filesystem::path& contentDir,
+                                               bool wantSound);
 
 }  // namespace engine

@@ -4,7 +4,9 @@
 
 namespace engine {
 
-AudioSource::~AudioSource() { Stop(); }
+AudioSource::~AudioSource() {
+    Stop();
+}
 
 AudioSource::AudioSource(AudioSource&& other) noexcept
     : _device(std::move(other._device)),

@@ -11,7 +11,7 @@ namespace engine {
 // voice at once, which is how fades are driven (a tween or routine sets it every frame).
 // Destroying the source stops its voice. Without a device it is silent but keeps its state.
 class AudioSource {
-public:
+  public:
     AudioSource() = default;
     explicit AudioSource(std::shared_ptr<AudioDevice> device) : _device(std::move(device)) {}
     ~AudioSource();
@@ -46,7 +46,7 @@ public:
     // Plays `clip` over whatever this source is playing, at Volume() x volumeScale.
     void PlayOneShot(const AudioClip& clip, float volumeScale = 1.0f);
 
-private:
+  private:
     std::shared_ptr<AudioDevice> _device;
     std::shared_ptr<const AudioClip> _clip;
     bool _loop = false;

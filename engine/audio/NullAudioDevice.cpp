@@ -69,7 +69,9 @@ void NullAudioDevice::SetVolume(AudioVoice voice, float volume) {
     if (Voice* v = Live(voice)) v->volume = ClampVolume(volume);
 }
 
-void NullAudioDevice::Stop(AudioVoice voice) { _voices.erase(voice); }
+void NullAudioDevice::Stop(AudioVoice voice) {
+    _voices.erase(voice);
+}
 
 void NullAudioDevice::Pause(AudioVoice voice) {
     Voice* v = Live(voice);

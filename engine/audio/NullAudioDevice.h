@@ -15,7 +15,7 @@ namespace engine {
 // one-shot stops playing once its length has passed; without one it ends at once, as nothing
 // can be heard anyway. Used for headless runs and whenever there is no sound hardware.
 class NullAudioDevice : public AudioDevice {
-public:
+  public:
     explicit NullAudioDevice(std::filesystem::path contentDir);
 
     void SetClock(std::function<double()> clock) { _clock = std::move(clock); }
@@ -33,21 +33,21 @@ public:
     // The volume of a live voice (playing or paused), or nothing.
     std::optional<float> VoiceVolume(AudioVoice voice) const;
 
-protected:
+  protected:
     double Now() const { return _clock ? _clock() : 0.0; }
     // Reads the clip's header; derived devices may answer without a file.
     virtual std::shared_ptr<const AudioClip> Probe(const std::string& resourcePath);
     const std::filesystem::path& ContentDir() const { return _contentDir; }
 
-private:
+  private:
     struct Voice {
         std::string clip;
         double length = 0;
         float volume = 1;
         bool loop = false;
         bool paused = false;
-        double startedAt = 0;       // clock time the current stretch of playing began
-        double playedBefore = 0;    // seconds played before the last pause
+        double startedAt = 0;     // clock time the current stretch of playing began
+        double playedBefore = 0;  // seconds played before the last pause
     };
     const Voice* Live(AudioVoice voice) const;
     Voice* Live(AudioVoice voice);

@@ -15,7 +15,7 @@ namespace engine {
 // a wrong resource path fails the same way; built without one, any valid path loads as a
 // clip of DefaultClipLength() seconds.
 class RecordingAudioDevice final : public NullAudioDevice {
-public:
+  public:
     RecordingAudioDevice();
     explicit RecordingAudioDevice(std::filesystem::path contentDir);
 
@@ -36,10 +36,10 @@ public:
     std::size_t PlayCount(std::string_view clipPath) const;
     void Clear() { _calls.clear(); }
 
-protected:
+  protected:
     std::shared_ptr<const AudioClip> Probe(const std::string& resourcePath) override;
 
-private:
+  private:
     void Record(AudioCall::Kind kind, AudioVoice voice, float volume = 0.0f);
 
     bool _virtualClips;

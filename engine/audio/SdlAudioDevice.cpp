@@ -27,9 +27,11 @@ AudioVoice MakeVoice(std::uint64_t serial, int channel) {
 
 }  // namespace
 
-SdlAudioDevice::SdlAudioDevice(std::filesystem::path contentDir) : _contentDir(std::move(contentDir)) {}
+SdlAudioDevice::SdlAudioDevice(std::filesystem::path contentDir)
+    : _contentDir(std::move(contentDir)) {}
 
-std::shared_ptr<SdlAudioDevice> SdlAudioDevice::Open(std::filesystem::path contentDir, std::string* error) {
+std::shared_ptr<SdlAudioDevice> SdlAudioDevice::Open(std::filesystem::path contentDir,
+                                                     std::string* error) {
     auto fail = [error](std::string message) {
         if (error) *error = std::move(message);
         return nullptr;
@@ -38,7 +40,8 @@ std::shared_ptr<SdlAudioDevice> SdlAudioDevice::Open(std::filesystem::path conte
     Uint16 format = 0;
     if (SDL_WasInit(SDL_INIT_AUDIO) && Mix_QuerySpec(&frequency, &format, &channels) != 0)
         return fail("the mixer is already open");
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return fail(std::string("SDL audio: ") + SDL_GetError());
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0)
+        return fail(std::string("SDL audio: ") + SDL_GetError());
     if (Mix_OpenAudio(kFrequency, MIX_DEFAULT_FORMAT, 2, kChunkFrames) != 0) {
         std::string message = std::string("SDL_mixer: ") + Mix_GetError();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
@@ -54,7 +57,8 @@ std::shared_ptr<SdlAudioDevice> SdlAudioDevice::Open(std::filesystem::path conte
     std::shared_ptr<SdlAudioDevice> device(new SdlAudioDevice(std::move(contentDir)));
     device->_frequency = frequency;
     device->_bytesPerFrame = SDL_AUDIO_BITSIZE(format) / 8 * channels;
-    Log::Info("Audio: opened " + std::string(SDL_GetCurrentAudioDriver() ? SDL_GetCurrentAudioDriver() : "?") +
+    Log::Info("Audio: opened " +
+              std::string(SDL_GetCurrentAudioDriver() ? SDL_GetCurrentAudioDriver() : "?") +
               " output at " + std::to_string(frequency) + " Hz, " + std::to_string(channels) +
               " channels.");
     return device;
@@ -79,9 +83,11 @@ std::shared_ptr<const AudioClip> SdlAudioDevice::LoadClip(std::string_view resou
             Log::Warning("Audio: cannot load clip \"" + path + "\": " + error + ".");
         } else if (Mix_Chunk* chunk = Mix_LoadWAV(file->string().c_str())) {
             const double seconds =
-                _bytesPerFrame > 0 ? static_cast<double>(chunk->alen) / _bytesPerFrame / _frequency : 0.0;
+                _bytesPerFrame > 0 ? static_cast<double>(chunk->alen) / _bytesPerFrame / _frequency
+                                   : 0.0;
             loaded.chunk = chunk;
-            loaded.clip = std::make_shared<const AudioClip>(path, seconds, wav->Channels(), wav->SampleRate());
+            loaded.clip = std::make_shared<const AudioClip>(path, seconds, wav->Channels(),
+                                                            wav->SampleRate());
         } else {
             Log::Warning("Audio: cannot load clip \"" + path + "\": " + Mix_GetError() + ".");
         }

@@ -18,13 +18,14 @@ namespace engine {
 // first channels, one-shots the rest. Channel volume has 128 steps, fine enough for fades.
 // Only one can be open at a time (the mixer is a process-wide resource).
 class SdlAudioDevice final : public AudioDevice {
-public:
+  public:
     static constexpr int kLoopChannels = 4;
     static constexpr int kChannels = 32;
 
     // Opens the default output at 44.1 kHz stereo; null with the reason in *error when there
     // is no usable device or one is already open.
-    static std::shared_ptr<SdlAudioDevice> Open(std::filesystem::path contentDir, std::string* error);
+    static std::shared_ptr<SdlAudioDevice> Open(std::filesystem::path contentDir,
+                                                std::string* error);
     ~SdlAudioDevice() override;
     SdlAudioDevice(const SdlAudioDevice&) = delete;
     SdlAudioDevice& operator=(const SdlAudioDevice&) = delete;
@@ -39,7 +40,7 @@ public:
     bool IsPlaying(AudioVoice voice) const override;
     bool IsPaused(AudioVoice voice) const override;
 
-private:
+  private:
     struct Loaded {
         std::shared_ptr<const AudioClip> clip;
         Mix_Chunk* chunk = nullptr;

@@ -14,7 +14,9 @@ constexpr std::uint16_t kFormatExtensible = 0xFFFE;
 std::uint32_t U32(const unsigned char* p) {
     return p[0] | (p[1] << 8) | (p[2] << 16) | (static_cast<std::uint32_t>(p[3]) << 24);
 }
-std::uint16_t U16(const unsigned char* p) { return static_cast<std::uint16_t>(p[0] | (p[1] << 8)); }
+std::uint16_t U16(const unsigned char* p) {
+    return static_cast<std::uint16_t>(p[0] | (p[1] << 8));
+}
 
 bool Fail(std::string* error, std::string message) {
     if (error) *error = std::move(message);
@@ -95,7 +97,8 @@ std::optional<WavFile> WavFile::Load(const std::filesystem::path& file, bool wit
                     return std::nullopt;
                 }
                 std::vector<unsigned char> bytes(wav._frames * blockAlign);
-                in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+                in.read(reinterpret_cast<char*>(bytes.data()),
+                        static_cast<std::streamsize>(bytes.size()));
                 wav._samples.resize(bytes.size() / 2);
                 for (std::size_t i = 0; i < wav._samples.size(); ++i)
                     wav._samples[i] = static_cast<std::int16_t>(U16(bytes.data() + 2 * i));

@@ -15,10 +15,10 @@ namespace {
 
 const std::filesystem::path kContent = SWEET_CONTENT_DIR;
 
-const char* const kEffects[] = {"BUTTON",         "BATTLESCORE",    "WIN",           "LOSE",
-                                "DIAMOND",        "BATTLESTART",    "RANKING",       "GIFTOPEN",
-                                "HOMEGIRLSOUND1", "HOMEGIRLSOUND2", "HOMEBOYSOUND1", "HOMEBOYSOUND2",
-                                "ROULETTENODE",   "ROULETTEFINISH"};
+const char* const kEffects[] = {
+    "BUTTON",        "BATTLESCORE",   "WIN",          "LOSE",           "DIAMOND",
+    "BATTLESTART",   "RANKING",       "GIFTOPEN",     "HOMEGIRLSOUND1", "HOMEGIRLSOUND2",
+    "HOMEBOYSOUND1", "HOMEBOYSOUND2", "ROULETTENODE", "ROULETTEFINISH"};
 const char* const kMusic[] = {"HOMEGAMEPLAY", "BATTLE"};
 
 constexpr double kFullScale = 32768.0;
@@ -32,7 +32,8 @@ engine::WavFile LoadOrFail(const std::string& resourcePath) {
 
 std::vector<int> Channel(const engine::WavFile& wav, int channel) {
     std::vector<int> out;
-    for (std::size_t i = channel; i < wav.Samples().size(); i += wav.Channels()) out.push_back(wav.Samples()[i]);
+    for (std::size_t i = channel; i < wav.Samples().size(); i += wav.Channels())
+        out.push_back(wav.Samples()[i]);
     return out;
 }
 
@@ -53,7 +54,8 @@ double RmsDb(const std::vector<int>& s, std::size_t begin, std::size_t end) {
 int StepPercentile(const std::vector<int>& s, int order, double fraction) {
     std::vector<int> steps;
     for (std::size_t i = order; i < s.size(); ++i)
-        steps.push_back(order == 1 ? std::abs(s[i] - s[i - 1]) : std::abs(s[i] - 2 * s[i - 1] + s[i - 2]));
+        steps.push_back(order == 1 ? std::abs(s[i] - s[i - 1])
+                                   : std::abs(s[i] - 2 * s[i - 1] + s[i - 2]));
     std::sort(steps.begin(), steps.end());
     return steps[static_cast<std::size_t>(fraction * (steps.size() - 1))];
 }
@@ -144,7 +146,8 @@ TEST(AudioContent, MusicLoopsJoinWithoutAClickAndNeverDropOut) {
             const int bend = std::abs(s[0] - 2 * s[n - 1] + s[n - 2]);
             EXPECT_LE(step, StepPercentile(s, 1, 0.999));
             EXPECT_LE(bend, StepPercentile(s, 2, 0.999));
-            for (std::size_t start = 0; start + wav.SampleRate() <= n; start += wav.SampleRate() / 2)
+            for (std::size_t start = 0; start + wav.SampleRate() <= n;
+                 start += wav.SampleRate() / 2)
                 EXPECT_GT(RmsDb(s, start, start + wav.SampleRate()), -35.0) << "gap at " << start;
         }
     }
@@ -152,15 +155,18 @@ TEST(AudioContent, MusicLoopsJoinWithoutAClickAndNeverDropOut) {
 
 TEST(AudioContent, TheGirlsVoiceIsPitchedAboveTheBoys) {
     double lowestGirl = 1e9, highestBoy = 0.0;
-    for (const char* name : {"HOMEGIRLSOUND1", "HOMEGIRLSOUND2", "HOMEBOYSOUND1", "HOMEBOYSOUND2"}) {
+    for (const char* name :
+         {"HOMEGIRLSOUND1", "HOMEGIRLSOUND2", "HOMEBOYSOUND1", "HOMEBOYSOUND2"}) {
         const engine::WavFile wav = LoadOrFail(std::string("Audio/Sound/") + name);
         if (wav.Frames() == 0) continue;
         const double pitch = VoicePitch(Channel(wav, 0), wav.SampleRate());
         SCOPED_TRACE(std::string(name) + " at " + std::to_string(pitch) + " Hz");
         EXPECT_GT(pitch, 150.0);
         EXPECT_LT(pitch, 900.0);
-        if (std::string(name).find("GIRL") != std::string::npos) lowestGirl = std::min(lowestGirl, pitch);
-        else highestBoy = std::max(highestBoy, pitch);
+        if (std::string(name).find("GIRL") != std::string::npos)
+            lowestGirl = std::min(lowestGirl, pitch);
+        else
+            highestBoy = std::max(highestBoy, pitch);
     }
     EXPECT_GT(lowestGirl, highestBoy * 1.3);
 }
@@ -179,7 +185,8 @@ TEST(AudioContent, AudioFolderStaysSmallAndHoldsOnlyTheGameClips) {
 
 TEST(AudioContent, TheEngineLoadsEveryClipByItsResourcePath) {
     engine::RecordingAudioDevice device(kContent);
-    for (const char* e : kEffects) EXPECT_TRUE(device.LoadClip(std::string("Audio/Sound/") + e)) << e;
+    for (const char* e : kEffects)
+        EXPECT_TRUE(device.LoadClip(std::string("Audio/Sound/") + e)) << e;
     for (const char* m : kMusic) {
         const auto clip = device.LoadClip(std::string("Audio/Music/") + m);
         ASSERT_TRUE(clip) << m;

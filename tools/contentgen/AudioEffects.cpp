@@ -29,7 +29,9 @@ struct Sketch {
     }
 };
 
-double Hz(double midi) { return MidiToHz(midi); }
+double Hz(double midi) {
+    return MidiToHz(midi);
+}
 
 SynthBuffer Master(Sketch& s, float reverbWet) {
     SynthBuffer& b = s.buffer;
@@ -71,7 +73,8 @@ SynthBuffer Win() {
     s.Add(0.39, Kick(), 0.5f);
     s.Add(0.39, Crash(71), 0.12f);
     const int sparkle[] = {84, 88, 91, 96, 100};
-    for (int i = 0; i < 5; ++i) s.Add(0.55 + 0.06 * i, Bell(Hz(sparkle[i]), 1.2, 3.5, 0.8, 0.5), 0.28f);
+    for (int i = 0; i < 5; ++i)
+        s.Add(0.55 + 0.06 * i, Bell(Hz(sparkle[i]), 1.2, 3.5, 0.8, 0.5), 0.28f);
     return Master(s, 0.25f);
 }
 
@@ -113,7 +116,8 @@ SynthBuffer BattleStart() {
 SynthBuffer Ranking() {
     Sketch s(1.9);
     const int run[] = {72, 74, 76, 79, 81, 84, 86, 88, 91};
-    for (int i = 0; i < 9; ++i) s.Add(0.05 * i, Pluck(Hz(run[i]), 0.08, 0.4, 0.7), 0.3f + 0.02f * i);
+    for (int i = 0; i < 9; ++i)
+        s.Add(0.05 * i, Pluck(Hz(run[i]), 0.08, 0.4, 0.7), 0.3f + 0.02f * i);
     for (int note : {84, 88, 91, 98}) s.Add(0.48, Bell(Hz(note), 1.2, 3.5, 0.9, 0.6), 0.28f);
     for (int note : {72, 79}) s.Add(0.48, Pluck(Hz(note), 0.6, 0.6, 0.5), 0.3f);
     return Master(s, 0.25f);
@@ -212,21 +216,36 @@ SynthBuffer VoiceEffect(const std::vector<VoiceKey>& keys, double scale, double 
 
 SynthBuffer RenderSoundEffect(std::size_t index) {
     switch (index) {
-        case 0: return Button();
-        case 1: return BattleScore();
-        case 2: return Win();
-        case 3: return Lose();
-        case 4: return Diamond();
-        case 5: return BattleStart();
-        case 6: return Ranking();
-        case 7: return GiftOpen();
-        case 8: return VoiceEffect(Giggle(kGirlPitch, kE), kGirlFormants, 0.0, 81);
-        case 9: return VoiceEffect(Yay(kGirlPitch * 0.8), kGirlFormants, 0.3, 91);
-        case 10: return VoiceEffect(Giggle(kBoyPitch, kAe), kBoyFormants, 0.0, 101);
-        case 11: return VoiceEffect(Hum(kBoyPitch * 0.75), kBoyFormants, 0.15, 111);
-        case 12: return RouletteNode();
-        case 13: return RouletteFinish();
-        default: throw std::out_of_range("no sound effect with this index");
+        case 0:
+            return Button();
+        case 1:
+            return BattleScore();
+        case 2:
+            return Win();
+        case 3:
+            return Lose();
+        case 4:
+            return Diamond();
+        case 5:
+            return BattleStart();
+        case 6:
+            return Ranking();
+        case 7:
+            return GiftOpen();
+        case 8:
+            return VoiceEffect(Giggle(kGirlPitch, kE), kGirlFormants, 0.0, 81);
+        case 9:
+            return VoiceEffect(Yay(kGirlPitch * 0.8), kGirlFormants, 0.3, 91);
+        case 10:
+            return VoiceEffect(Giggle(kBoyPitch, kAe), kBoyFormants, 0.0, 101);
+        case 11:
+            return VoiceEffect(Hum(kBoyPitch * 0.75), kBoyFormants, 0.15, 111);
+        case 12:
+            return RouletteNode();
+        case 13:
+            return RouletteFinish();
+        default:
+            throw std::out_of_range("no sound effect with this index");
     }
 }
 

@@ -109,7 +109,8 @@ int StepAlong(const std::vector<int>& pitches, int from, int steps) {
 std::vector<int> Voicing(const Chord& c, int centre) {
     std::vector<int> best;
     double bestDistance = 1e9;
-    for (int root = centre - 18 + ((c.root - centre % 12 + 24) % 12); root <= centre + 6; root += 12) {
+    for (int root = centre - 18 + ((c.root - centre % 12 + 24) % 12); root <= centre + 6;
+         root += 12) {
         std::vector<int> tones;
         double sum = 0;
         for (int i : c.intervals) {
@@ -125,7 +126,9 @@ std::vector<int> Voicing(const Chord& c, int centre) {
     return best;
 }
 
-int BassRoot(const Chord& c, int low) { return low + ((c.root - low) % 12 + 12) % 12; }
+int BassRoot(const Chord& c, int low) {
+    return low + ((c.root - low) % 12 + 12) % 12;
+}
 
 // Composes a melody in four-bar phrases A A' B B': a primed phrase repeats the rhythm and the
 // contour of its model and only changes its cadence, which is what makes a tune hummable.
@@ -183,14 +186,17 @@ std::vector<MelodyNote> ComposeMelody(const std::vector<Chord>& bars, const std:
                     // End phrases on the chord's root or third, whichever is closer.
                     std::vector<int> rest;
                     for (int q : triad)
-                        if ((q - chord.root - chord.intervals[2] + 120) % 12 != 0) rest.push_back(q);
+                        if ((q - chord.root - chord.intervals[2] + 120) % 12 != 0)
+                            rest.push_back(q);
                     pitch = Nearest(rest, pitch + step);
                 } else {
                     pitch = StepAlong(allowed, pitch, step);
                     if (strong) pitch = TowardsChordTone(triad, pitch, step);
                 }
-                const float velocity =
-                    (s.beat == 0.0 ? 0.9f : strong ? 0.8f : 0.65f) + 0.08f * rng.Bipolar();
+                const float velocity = (s.beat == 0.0 ? 0.9f
+                                        : strong      ? 0.8f
+                                                      : 0.65f) +
+                                       0.08f * rng.Bipolar();
                 notes.push_back({bar, s.beat, s.length, pitch, velocity});
             }
         }
@@ -200,7 +206,7 @@ std::vector<MelodyNote> ComposeMelody(const std::vector<Chord>& bars, const std:
 
 // Everything a loop is mixed into: the dry stereo mix and a mono send into the reverb.
 class Mixer {
-public:
+  public:
     Mixer(double bpm, std::size_t loopFrames)
         : _secondsPerBeat(60.0 / bpm),
           _loopFrames(loopFrames),
@@ -226,7 +232,7 @@ public:
         return std::move(_dry);
     }
 
-private:
+  private:
     double _secondsPerBeat;
     std::size_t _loopFrames;
     SynthBuffer _dry;
@@ -243,21 +249,22 @@ SynthBuffer HomeGameplay() {
     const double bpm = 116.0;
     const Chord F{5, {0, 4, 7, 11}}, C{0, {0, 4, 7, 14}}, Dm{2, {0, 3, 7, 10}},
         Bb{10, {0, 4, 7, 14}}, Gm{7, {0, 3, 7, 10}};
-    const std::vector<Chord> bars = {F,  C,  Dm, Bb, F,  C,  Bb, C,
-                                     Dm, Bb, F,  C,  Dm, Bb, Gm, C};
+    const std::vector<Chord> bars = {F, C, Dm, Bb, F, C, Bb, C, Dm, Bb, F, C, Dm, Bb, Gm, C};
     const std::vector<int> scale = {5, 7, 9, 0, 2};  // F major pentatonic
     const std::vector<Rhythm> bodies = {{{0, 1.5}, {1.5, 0.5}, {2, 1}, {3, 1}},
                                         {{0.5, 0.5}, {1, 0.5}, {1.5, 1.5}, {3, 0.5}, {3.5, 0.5}},
                                         {{0, 1}, {1, 1}, {2, 0.5}, {2.5, 1.5}},
                                         {{0, 0.5}, {0.5, 0.5}, {1, 1}, {2, 1.5}, {3.5, 0.5}}};
     const std::vector<Rhythm> endings = {{{0, 1}, {1, 1}, {2, 2}}, {{0, 0.5}, {0.5, 0.5}, {1, 3}}};
-    const std::vector<MelodyNote> melody = ComposeMelody(bars, scale, bodies, endings, 70, 86, 2024);
+    const std::vector<MelodyNote> melody =
+        ComposeMelody(bars, scale, bodies, endings, 70, 86, 2024);
 
     Mixer mix(bpm, LoopFrames(bpm));
     const double beat = mix.Seconds(1.0);
     for (const MelodyNote& n : melody) {
         const double hold = n.length * beat * 0.9;
-        mix.Add(n.bar, n.beat, Pluck(MidiToHz(n.pitch), hold, 0.7, 0.55), 0.42f * n.velocity, 0.1f, 0.35f);
+        mix.Add(n.bar, n.beat, Pluck(MidiToHz(n.pitch), hold, 0.7, 0.55), 0.42f * n.velocity, 0.1f,
+                0.35f);
         if (n.bar >= 8)
             mix.Add(n.bar, n.beat, Bell(MidiToHz(n.pitch + 12), hold + 0.4, 3.5, 0.7, 0.4),
                     0.09f * n.velocity, -0.15f, 0.4f);
@@ -273,9 +280,11 @@ SynthBuffer HomeGameplay() {
         for (std::size_t t = 0; t < voicing.size(); ++t) {
             const float pan = (static_cast<float>(t) - 1.5f) * 0.2f;
             for (const auto& hit : ep)
-                mix.Add(bar, hit[0], EPiano(MidiToHz(voicing[t]), hit[1] * beat, static_cast<float>(hit[2])),
+                mix.Add(bar, hit[0],
+                        EPiano(MidiToHz(voicing[t]), hit[1] * beat, static_cast<float>(hit[2])),
                         0.2f, pan, 0.35f);
-            mix.Add(bar, 0, Pad(MidiToHz(voicing[t] + 12), 4 * beat - 0.05), 0.06f, t % 2 ? 0.5f : -0.5f, 0.5f);
+            mix.Add(bar, 0, Pad(MidiToHz(voicing[t] + 12), 4 * beat - 0.05), 0.06f,
+                    t % 2 ? 0.5f : -0.5f, 0.5f);
         }
         if (bar >= 8) {
             static constexpr int kArp[] = {0, 1, 2, 3, 2, 1, 2, 3};
@@ -309,8 +318,7 @@ SynthBuffer Battle() {
     const double bpm = 140.0;
     const Chord Am{9, {0, 3, 7}}, F{5, {0, 4, 7, 14}}, C{0, {0, 4, 7}}, G{7, {0, 4, 7}},
         Em{4, {0, 3, 7}}, E{4, {0, 4, 7}};
-    const std::vector<Chord> bars = {Am, F, C,  G,  Am, F, G, G,
-                                     F,  G, Em, Am, F,  G, E, E};
+    const std::vector<Chord> bars = {Am, F, C, G, Am, F, G, G, F, G, Em, Am, F, G, E, E};
     const std::vector<int> scale = {9, 0, 2, 4, 7};  // A minor pentatonic
     const std::vector<Rhythm> bodies = {
         {{0, 0.5}, {0.5, 0.5}, {1, 0.5}, {1.5, 1}, {2.5, 0.5}, {3, 1}},
@@ -326,7 +334,8 @@ SynthBuffer Battle() {
     for (const MelodyNote& n : melody) {
         const double hold = n.length * beat * 0.92;
         const double vibrato = n.length >= 1.0 ? 0.18 : 0.0;
-        mix.Add(n.bar, n.beat, Lead(MidiToHz(n.pitch), hold, 0.55, vibrato), 0.3f * n.velocity, -0.05f, 0.25f);
+        mix.Add(n.bar, n.beat, Lead(MidiToHz(n.pitch), hold, 0.55, vibrato), 0.3f * n.velocity,
+                -0.05f, 0.25f);
     }
 
     const std::vector<float> kick = Kick();
@@ -339,18 +348,19 @@ SynthBuffer Battle() {
         const Chord& chord = bars[bar];
         const std::vector<int> voicing = Voicing(chord, 64);
         for (std::size_t t = 0; t < voicing.size(); ++t)
-            mix.Add(bar, 0, Pad(MidiToHz(voicing[t]), 4 * beat - 0.05), 0.06f, t % 2 ? 0.5f : -0.5f, 0.4f);
+            mix.Add(bar, 0, Pad(MidiToHz(voicing[t]), 4 * beat - 0.05), 0.06f, t % 2 ? 0.5f : -0.5f,
+                    0.4f);
         for (int s = 0; s < 16; ++s) {
             const std::size_t n = voicing.size();
             const int tone = voicing[s % n] + 12 * ((s / n) % 2) + 12;
-            mix.Add(bar, 0.25 * s, Pluck(MidiToHz(tone), 0.12, 0.2, 0.75), s % 4 == 0 ? 0.12f : 0.09f,
-                    s % 2 ? 0.4f : -0.4f, 0.25f);
+            mix.Add(bar, 0.25 * s, Pluck(MidiToHz(tone), 0.12, 0.2, 0.75),
+                    s % 4 == 0 ? 0.12f : 0.09f, s % 2 ? 0.4f : -0.4f, 0.25f);
         }
 
         const int root = BassRoot(chord, 33);
         for (int e = 0; e < 8; ++e)
-            mix.Add(bar, 0.5 * e, Bass(MidiToHz(root + (e % 2 ? 12 : 0)), 0.4 * beat), e % 2 ? 0.34f : 0.42f,
-                    0.0f, 0.03f);
+            mix.Add(bar, 0.5 * e, Bass(MidiToHz(root + (e % 2 ? 12 : 0)), 0.4 * beat),
+                    e % 2 ? 0.34f : 0.42f, 0.0f, 0.03f);
 
         for (int b = 0; b < 4; ++b) mix.Add(bar, b, kick, 0.75f, 0.0f, 0.04f);
         for (int b : {1, 3}) {
@@ -366,7 +376,8 @@ SynthBuffer Battle() {
         mix.Add(bar, 3.5, openHat, 0.08f, 0.25f, 0.15f);
         if (bar % 8 == 0) mix.Add(bar, 0, crash, 0.16f, -0.2f, 0.3f);
         if (bar % 8 == 7)
-            for (int s = 0; s < 4; ++s) mix.Add(bar, 3 + 0.25 * s, snare, 0.2f + 0.06f * s, 0.0f, 0.2f);
+            for (int s = 0; s < 4; ++s)
+                mix.Add(bar, 3 + 0.25 * s, snare, 0.2f + 0.06f * s, 0.0f, 0.2f);
     }
     return mix.Finish(0.6f);
 }
@@ -375,9 +386,12 @@ SynthBuffer Battle() {
 
 SynthBuffer RenderMusic(std::size_t index) {
     switch (index) {
-        case 0: return HomeGameplay();
-        case 1: return Battle();
-        default: throw std::out_of_range("no music loop with this index");
+        case 0:
+            return HomeGameplay();
+        case 1:
+            return Battle();
+        default:
+            throw std::out_of_range("no music loop with this index");
     }
 }
 

@@ -7,7 +7,7 @@ namespace contentgen::synth {
 // A planar float sample buffer (one vector per channel) with the mixing and mastering steps
 // every sound goes through.
 class SynthBuffer {
-public:
+  public:
     SynthBuffer(int channels, std::size_t frames);
 
     int Channels() const { return static_cast<int>(_data.size()); }
@@ -34,7 +34,7 @@ public:
     // windows of `windowFrames`, or the whole buffer when 0).
     void Normalise(float peak, float rms, std::size_t windowFrames);
 
-private:
+  private:
     std::vector<std::vector<float>> _data;
 };
 

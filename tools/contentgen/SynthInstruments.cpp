@@ -216,7 +216,8 @@ std::vector<float> Snare(std::uint64_t seed) {
         const float n = noise.Bipolar();
         const double tone = 0.5 * std::exp(-t / 0.05) * Sine(185.0 * t);
         const double rattle = std::exp(-t / 0.09) * (1.6 * band.Process(n) + 0.4 * high.Process(n));
-        out[i] = static_cast<float>(std::min(1.0, t / 0.001) * (tone + soft.Process(static_cast<float>(rattle))));
+        out[i] = static_cast<float>(std::min(1.0, t / 0.001) *
+                                    (tone + soft.Process(static_cast<float>(rattle))));
     }
     EndFade(out);
     return out;
@@ -232,7 +233,8 @@ std::vector<float> Clap(std::uint64_t seed) {
         for (double burst : {0.0, 0.011, 0.022})
             if (t >= burst) env = std::max(env, std::exp(-(t - burst) / 0.006));
         if (t >= 0.03) env = std::max(env, 0.7 * std::exp(-(t - 0.03) / 0.09));
-        out[i] = static_cast<float>(2.5 * std::min(1.0, t / 0.0005) * env * band.Process(noise.Bipolar()));
+        out[i] = static_cast<float>(2.5 * std::min(1.0, t / 0.0005) * env *
+                                    band.Process(noise.Bipolar()));
     }
     EndFade(out);
     return out;
@@ -288,7 +290,8 @@ std::vector<float> Whoosh(double seconds, double fromHz, double toHz, std::uint6
     SynthBiquad band;
     for (std::size_t i = 0; i < out.size(); ++i) {
         const double x = static_cast<double>(i) / out.size();
-        if (i % 32 == 0) band.Set(SynthBiquad::Shape::BandPass, fromHz * std::pow(toHz / fromHz, x), 2.5);
+        if (i % 32 == 0)
+            band.Set(SynthBiquad::Shape::BandPass, fromHz * std::pow(toHz / fromHz, x), 2.5);
         const double env = x * x * std::min(1.0, (1.0 - x) / 0.08);
         out[i] = static_cast<float>(3.0 * env * band.Process(noise.Bipolar()));
     }

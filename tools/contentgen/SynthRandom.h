@@ -6,7 +6,7 @@ namespace contentgen::synth {
 // A seeded generator (xorshift64*) so every noise burst and every composed note is the same on
 // every build.
 class SynthRandom {
-public:
+  public:
     explicit SynthRandom(std::uint64_t seed) : _state(seed ? seed : 0x9E3779B97F4A7C15ull) {}
 
     std::uint64_t Next() {
@@ -22,7 +22,7 @@ public:
     // Uniform integer in [0, count); count must be positive.
     int Below(int count) { return static_cast<int>(Next() % static_cast<std::uint64_t>(count)); }
 
-private:
+  private:
     std::uint64_t _state;
 };
 

@@ -12,8 +12,8 @@ namespace contentgen::synth {
 
 namespace {
 
-constexpr std::size_t kBlock = 32;         // control rate: formants are recomputed per block
-constexpr double kVoiceTopHz = 7000.0;    // harmonics above this carry nothing a chirp needs
+constexpr std::size_t kBlock = 32;      // control rate: formants are recomputed per block
+constexpr double kVoiceTopHz = 7000.0;  // harmonics above this carry nothing a chirp needs
 constexpr int kMaxHarmonics = 64;
 
 VoiceKey Interpolate(const std::vector<VoiceKey>& keys, double t) {
@@ -91,7 +91,8 @@ std::vector<float> RenderVoice(const std::vector<VoiceKey>& keys, double formant
         }
         if (block == 0) from = to;
         for (int i = 0; i < 3; ++i) {
-            breathFilters[i].Set(SynthBiquad::Shape::BandPass, shape.hz[i], shape.hz[i] / shape.width[i]);
+            breathFilters[i].Set(SynthBiquad::Shape::BandPass, shape.hz[i],
+                                 shape.hz[i] / shape.width[i]);
         }
         if (block % (kBlock * 64) == 0) wobbleTarget = 0.006 * drift.Bipolar();
 
@@ -112,7 +113,8 @@ std::vector<float> RenderVoice(const std::vector<VoiceKey>& keys, double formant
             const float n = breathTop[1].Process(breathTop[0].Process(noise.Bipolar()));
             double aspirated = 0.0;
             for (int f = 0; f < 3; ++f) aspirated += shape.gain[f] * breathFilters[f].Process(n);
-            out[i] = static_cast<float>(0.35 * voiced + (now.breath + 0.03 * now.loudness) * 1.6 * aspirated);
+            out[i] = static_cast<float>(0.35 * voiced +
+                                        (now.breath + 0.03 * now.loudness) * 1.6 * aspirated);
         }
     }
     return out;

@@ -7,12 +7,12 @@ namespace contentgen::synth {
 // One moment of a vocal sound. A voice glides linearly from key to key (pitch in octaves),
 // so a few keys describe a whole "hehe" or "yay".
 struct VoiceKey {
-    double time = 0;      // seconds from the start
-    double pitchHz = 0;   // fundamental of the voiced part
-    double loudness = 0;  // 0..1 level of the voiced part
-    double breath = 0;    // 0..1 level of the aspirated noise ("h")
+    double time = 0;                        // seconds from the start
+    double pitchHz = 0;                     // fundamental of the voiced part
+    double loudness = 0;                    // 0..1 level of the voiced part
+    double breath = 0;                      // 0..1 level of the aspirated noise ("h")
     double f1 = 500, f2 = 1500, f3 = 2500;  // formant centres in Hz (before scaling)
-    double nasal = 0;     // 0..1: damps the upper formants for "m" and "n"
+    double nasal = 0;                       // 0..1: damps the upper formants for "m" and "n"
 };
 
 // Formant synthesis: a bandlimited glottal-like harmonic series shaped by three resonances,

@@ -9,7 +9,7 @@ namespace {
 using Kind = engine::AudioCall::Kind;
 
 class AudioSourceTest : public ::testing::Test {
-protected:
+  protected:
     AudioSourceTest() : device(std::make_shared<engine::RecordingAudioDevice>()) {
         device->SetClock([this] { return now; });
         home = device->LoadClip("Audio/Music/HOMEGAMEPLAY");
@@ -135,7 +135,8 @@ TEST_F(AudioSourceTest, DestroyingOrMovingASourceLeavesNoVoiceBehind) {
         voice = device->Calls().back().voice;
         engine::AudioSource moved(std::move(music));
         EXPECT_TRUE(moved.IsPlaying());
-        EXPECT_FALSE(music.IsPlaying());  // NOLINT(bugprone-use-after-move): the moved-from state is the point
+        EXPECT_FALSE(music.IsPlaying());  // NOLINT(bugprone-use-after-move): the moved-from state
+                                          // is the point
     }
     EXPECT_FALSE(device->IsPlaying(voice));
     EXPECT_EQ(device->CallsOf(Kind::Stop).size(), 1u);

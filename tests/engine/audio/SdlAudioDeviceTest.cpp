@@ -14,22 +14,24 @@ namespace {
 
 // Sets SDL_AUDIODRIVER for one test and puts the old value back.
 class ScopedAudioDriver {
-public:
+  public:
     explicit ScopedAudioDriver(const char* driver) {
         if (const char* old = std::getenv("SDL_AUDIODRIVER")) _old = old;
         ::setenv("SDL_AUDIODRIVER", driver, 1);
     }
     ~ScopedAudioDriver() {
-        if (_old.empty()) ::unsetenv("SDL_AUDIODRIVER");
-        else ::setenv("SDL_AUDIODRIVER", _old.c_str(), 1);
+        if (_old.empty())
+            ::unsetenv("SDL_AUDIODRIVER");
+        else
+            ::setenv("SDL_AUDIODRIVER", _old.c_str(), 1);
     }
 
-private:
+  private:
     std::string _old;
 };
 
 class SdlAudioDeviceTest : public ::testing::Test {
-protected:
+  protected:
     SdlAudioDeviceTest() : dir("sdl_device") {
         audio_test::WavSpec shortTone;
         shortTone.samples = audio_test::Tone(0.05);
@@ -48,7 +50,8 @@ protected:
 
 TEST_F(SdlAudioDeviceTest, PlaysLoopsAndOneShotsOnTheDummyDriver) {
     std::string error;
-    std::shared_ptr<engine::SdlAudioDevice> device = engine::SdlAudioDevice::Open(dir.Path(), &error);
+    std::shared_ptr<engine::SdlAudioDevice> device =
+        engine::SdlAudioDevice::Open(dir.Path(), &error);
     ASSERT_TRUE(device) << error;
     EXPECT_EQ(device->Name(), "sdl");
 
@@ -85,11 +88,13 @@ TEST_F(SdlAudioDeviceTest, PlaysLoopsAndOneShotsOnTheDummyDriver) {
 }
 
 TEST_F(SdlAudioDeviceTest, VoicesNeverOutnumberTheChannelsAndStaleIdsStayDead) {
-    std::shared_ptr<engine::SdlAudioDevice> device = engine::SdlAudioDevice::Open(dir.Path(), nullptr);
+    std::shared_ptr<engine::SdlAudioDevice> device =
+        engine::SdlAudioDevice::Open(dir.Path(), nullptr);
     ASSERT_TRUE(device);
     const auto loop = device->LoadClip("Audio/Music/LOOP");
     std::vector<engine::AudioVoice> loops;
-    for (int i = 0; i < engine::SdlAudioDevice::kLoopChannels; ++i) loops.push_back(device->Play(*loop, 0.1f, true));
+    for (int i = 0; i < engine::SdlAudioDevice::kLoopChannels; ++i)
+        loops.push_back(device->Play(*loop, 0.1f, true));
     for (engine::AudioVoice v : loops) EXPECT_TRUE(device->IsPlaying(v));
     EXPECT_EQ(device->Play(*loop, 0.1f, true), engine::kNoVoice);  // all looping channels busy
 
@@ -105,7 +110,8 @@ TEST_F(SdlAudioDeviceTest, VoicesNeverOutnumberTheChannelsAndStaleIdsStayDead) {
 
 TEST_F(SdlAudioDeviceTest, OnlyOneDeviceOpensAndMissingClipsAreLogged) {
     testing_support::ScopedLogCapture log;
-    std::shared_ptr<engine::SdlAudioDevice> device = engine::SdlAudioDevice::Open(dir.Path(), nullptr);
+    std::shared_ptr<engine::SdlAudioDevice> device =
+        engine::SdlAudioDevice::Open(dir.Path(), nullptr);
     ASSERT_TRUE(device);
     std::string error;
     EXPECT_FALSE(engine::SdlAudioDevice::Open(dir.Path(), &error));

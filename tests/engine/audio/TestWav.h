@@ -26,7 +26,7 @@ struct WavSpec {
     std::uint16_t bits = 16;
     std::uint16_t blockAlign = 0;  // 0: the right value
     std::vector<std::int16_t> samples;
-    std::string chunkBeforeData;   // raw chunk bytes placed between "fmt " and "data"
+    std::string chunkBeforeData;  // raw chunk bytes placed between "fmt " and "data"
 };
 
 inline std::string WavBytes(const WavSpec& spec) {
@@ -53,7 +53,8 @@ inline std::string WavBytes(const WavSpec& spec) {
 inline std::vector<std::int16_t> Tone(double seconds, int rate = 44100) {
     std::vector<std::int16_t> samples(static_cast<std::size_t>(seconds * rate));
     for (std::size_t i = 0; i < samples.size(); ++i)
-        samples[i] = static_cast<std::int16_t>(8000.0 * std::sin(2.0 * 3.14159265358979 * 440.0 * i / rate));
+        samples[i] =
+            static_cast<std::int16_t>(8000.0 * std::sin(2.0 * 3.14159265358979 * 440.0 * i / rate));
     return samples;
 }
 
@@ -63,7 +64,7 @@ inline void WriteFile(const std::filesystem::path& file, const std::string& byte
 }
 
 class TempDir {
-public:
+  public:
     explicit TempDir(const std::string& name)
         : _path(std::filesystem::temp_directory_path() /
                 ("sweet_audio_" + name + "_" + std::to_string(::getpid()))) {
@@ -78,7 +79,7 @@ public:
     TempDir& operator=(const TempDir&) = delete;
     const std::filesystem::path& Path() const { return _path; }
 
-private:
+  private:
     std::filesystem::path _path;
 };
 

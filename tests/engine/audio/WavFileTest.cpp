@@ -16,7 +16,10 @@ TEST(WavFile, ReadsFormatAndSamplesPastAnOddSizedChunk) {
     spec.rate = 22050;
     spec.samples = {1, -1, 300, -300, 32767, -32768};
     // An odd-sized chunk is padded to an even length; the reader must skip the pad byte.
-    spec.chunkBeforeData = std::string("LIST\x03\x00\x00\x00" "abc\x00", 12);
+    spec.chunkBeforeData = std::string(
+        "LIST\x03\x00\x00\x00"
+        "abc\x00",
+        12);
     audio_test::WriteFile(dir.Path() / "a.wav", WavBytes(spec));
 
     std::string error;
@@ -79,11 +82,21 @@ TEST(WavFile, RejectsMalformedFilesWithAReason) {
         {"empty", "", false, "not a RIFF/WAVE"},
         {"truncated data", Truncated(), false, "truncated"},
         {"data before format", DataBeforeFormat(), false, "data before its format"},
-        {"no channels", WithSpec([](WavSpec& s) { s.channels = 0; s.blockAlign = 2; }), false, "invalid format"},
+        {"no channels", WithSpec([](WavSpec& s) {
+             s.channels = 0;
+             s.blockAlign = 2;
+         }),
+         false, "invalid format"},
         {"zero rate", WithSpec([](WavSpec& s) { s.rate = 0; }), false, "invalid format"},
-        {"bad block align", WithSpec([](WavSpec& s) { s.blockAlign = 3; }), false, "invalid format"},
-        {"odd bit depth", WithSpec([](WavSpec& s) { s.bits = 12; s.blockAlign = 2; }), false, "invalid format"},
-        {"compressed", WithSpec([](WavSpec& s) { s.format = 2; }), false, "unsupported compression"},
+        {"bad block align", WithSpec([](WavSpec& s) { s.blockAlign = 3; }), false,
+         "invalid format"},
+        {"odd bit depth", WithSpec([](WavSpec& s) {
+             s.bits = 12;
+             s.blockAlign = 2;
+         }),
+         false, "invalid format"},
+        {"compressed", WithSpec([](WavSpec& s) { s.format = 2; }), false,
+         "unsupported compression"},
         {"8-bit samples", WithSpec([](WavSpec& s) { s.bits = 8; }), true, "not 16-bit PCM"},
     };
     audio_test::TempDir dir("wav_bad");
