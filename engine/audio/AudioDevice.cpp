@@ -10,7 +10,9 @@
 namespace engine {
 
 float AudioDevice::ClampVolume(float volume) {
-    if (std::isnan(volume)) return 0.0f;
+    if (std::isnan(volume)) {
+        return 0.0f;
+    }
     return volume < 0.0f ? 0.0f : volume > 1.0f ? 1.0f : volume;
 }
 
@@ -18,8 +20,11 @@ std::optional<std::filesystem::path> AudioDevice::ClipFile(const std::filesystem
                                                            std::string_view resourcePath) {
     const std::filesystem::path relative{std::string(resourcePath)};
     bool climbs = false;
-    for (const auto& part : relative)
-        if (part == "..") climbs = true;
+    for (const auto& part : relative) {
+        if (part == "..") {
+            climbs = true;
+        }
+    }
     if (resourcePath.empty() || relative.is_absolute() || relative.has_root_name() || climbs) {
         Log::Warning("Audio: \"" + std::string(resourcePath) + "\" is not a valid clip path.");
         return std::nullopt;

@@ -33,31 +33,43 @@ void AudioSource::SetDevice(std::shared_ptr<AudioDevice> device) {
 }
 
 void AudioSource::SetClip(std::shared_ptr<const AudioClip> clip) {
-    if (clip != _clip) Stop();
+    if (clip != _clip) {
+        Stop();
+    }
     _clip = std::move(clip);
 }
 
 void AudioSource::SetVolume(float volume) {
     _volume = AudioDevice::ClampVolume(volume);
-    if (_device && _voice != kNoVoice) _device->SetVolume(_voice, _volume);
+    if (_device && _voice != kNoVoice) {
+        _device->SetVolume(_voice, _volume);
+    }
 }
 
 void AudioSource::Play() {
     Stop();
-    if (_device && _clip) _voice = _device->Play(*_clip, _volume, _loop);
+    if (_device && _clip) {
+        _voice = _device->Play(*_clip, _volume, _loop);
+    }
 }
 
 void AudioSource::Stop() {
-    if (_device && _voice != kNoVoice) _device->Stop(_voice);
+    if (_device && _voice != kNoVoice) {
+        _device->Stop(_voice);
+    }
     _voice = kNoVoice;
 }
 
 void AudioSource::Pause() {
-    if (_device && _voice != kNoVoice) _device->Pause(_voice);
+    if (_device && _voice != kNoVoice) {
+        _device->Pause(_voice);
+    }
 }
 
 void AudioSource::Resume() {
-    if (_device && _voice != kNoVoice) _device->Resume(_voice);
+    if (_device && _voice != kNoVoice) {
+        _device->Resume(_voice);
+    }
 }
 
 bool AudioSource::IsPlaying() const {
@@ -69,7 +81,9 @@ bool AudioSource::IsPaused() const {
 }
 
 void AudioSource::PlayOneShot(const AudioClip& clip, float volumeScale) {
-    if (_device) _device->PlayOneShot(clip, _volume * AudioDevice::ClampVolume(volumeScale));
+    if (_device) {
+        _device->PlayOneShot(clip, _volume * AudioDevice::ClampVolume(volumeScale));
+    }
 }
 
 }  // namespace engine

@@ -10,7 +10,9 @@ NullAudioDevice::NullAudioDevice(std::filesystem::path contentDir)
 
 std::shared_ptr<const AudioClip> NullAudioDevice::Probe(const std::string& resourcePath) {
     const std::optional<std::filesystem::path> file = ClipFile(_contentDir, resourcePath);
-    if (!file) return nullptr;
+    if (!file) {
+        return nullptr;
+    }
     std::string error;
     const std::optional<WavFile> wav = WavFile::Load(*file, false, &error);
     if (!wav) {
@@ -22,7 +24,9 @@ std::shared_ptr<const AudioClip> NullAudioDevice::Probe(const std::string& resou
 }
 
 std::shared_ptr<const AudioClip> NullAudioDevice::LoadClip(std::string_view resourcePath) {
-    if (auto it = _clips.find(resourcePath); it != _clips.end()) return it->second;
+    if (auto it = _clips.find(resourcePath); it != _clips.end()) {
+        return it->second;
+    }
     // A failure is remembered too, so a missing clip is reported once, not on every play.
     std::shared_ptr<const AudioClip> clip = Probe(std::string(resourcePath));
     _clips.emplace(std::string(resourcePath), clip);
@@ -30,8 +34,12 @@ std::shared_ptr<const AudioClip> NullAudioDevice::LoadClip(std::string_view reso
 }
 
 bool NullAudioDevice::Finished(const Voice& v) const {
-    if (v.loop) return false;
-    if (!_clock) return true;
+    if (v.loop) {
+        return false;
+    }
+    if (!_clock) {
+        return true;
+    }
     const double played = v.playedBefore + (v.paused ? 0.0 : Now() - v.startedAt);
     return played >= v.length;
 }
@@ -47,8 +55,9 @@ NullAudioDevice::Voice* NullAudioDevice::Live(AudioVoice voice) {
 }
 
 AudioVoice NullAudioDevice::Play(const AudioClip& clip, float volume, bool loop) {
-    for (auto it = _voices.begin(); it != _voices.end();)
+    for (auto it = _voices.begin(); it != _voices.end();) {
         it = Finished(it->second) ? _voices.erase(it) : std::next(it);
+    }
     auto known = _clips.find(clip.Path());
     if (known == _clips.end() || !known->second) {
         Log::Warning("Audio: clip \"" + clip.Path() + "\" was not loaded by this device.");
@@ -66,7 +75,9 @@ AudioVoice NullAudioDevice::Play(const AudioClip& clip, float volume, bool loop)
 }
 
 void NullAudioDevice::SetVolume(AudioVoice voice, float volume) {
-    if (Voice* v = Live(voice)) v->volume = ClampVolume(volume);
+    if (Voice* v = Live(voice)) {
+        v->volume = ClampVolume(volume);
+    }
 }
 
 void NullAudioDevice::Stop(AudioVoice voice) {
@@ -75,14 +86,18 @@ void NullAudioDevice::Stop(AudioVoice voice) {
 
 void NullAudioDevice::Pause(AudioVoice voice) {
     Voice* v = Live(voice);
-    if (!v || v->paused) return;
+    if (!v || v->paused) {
+        return;
+    }
     v->playedBefore += Now() - v->startedAt;
     v->paused = true;
 }
 
 void NullAudioDevice::Resume(AudioVoice voice) {
     Voice* v = Live(voice);
-    if (!v || !v->paused) return;
+    if (!v || !v->paused) {
+        return;
+    }
     v->startedAt = Now();
     v->paused = false;
 }

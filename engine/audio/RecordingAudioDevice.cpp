@@ -8,8 +8,12 @@ RecordingAudioDevice::RecordingAudioDevice(std::filesystem::path contentDir)
     : NullAudioDevice(std::move(contentDir)), _virtualClips(false) {}
 
 std::shared_ptr<const AudioClip> RecordingAudioDevice::Probe(const std::string& resourcePath) {
-    if (!_virtualClips) return NullAudioDevice::Probe(resourcePath);
-    if (!ClipFile(ContentDir(), resourcePath)) return nullptr;
+    if (!_virtualClips) {
+        return NullAudioDevice::Probe(resourcePath);
+    }
+    if (!ClipFile(ContentDir(), resourcePath)) {
+        return nullptr;
+    }
     return std::make_shared<const AudioClip>(resourcePath, _defaultLength, 1, 44100);
 }
 
@@ -26,7 +30,9 @@ std::shared_ptr<const AudioClip> RecordingAudioDevice::LoadClip(std::string_view
 
 AudioVoice RecordingAudioDevice::Play(const AudioClip& clip, float volume, bool loop) {
     const AudioVoice voice = NullAudioDevice::Play(clip, volume, loop);
-    if (voice != kNoVoice) _voiceClips[voice] = clip.Path();
+    if (voice != kNoVoice) {
+        _voiceClips[voice] = clip.Path();
+    }
     AudioCall call;
     call.kind = AudioCall::Kind::Play;
     call.clipPath = clip.Path();
@@ -42,7 +48,9 @@ AudioVoice RecordingAudioDevice::Play(const AudioClip& clip, float volume, bool 
 void RecordingAudioDevice::Record(AudioCall::Kind kind, AudioVoice voice, float volume) {
     AudioCall call;
     call.kind = kind;
-    if (auto it = _voiceClips.find(voice); it != _voiceClips.end()) call.clipPath = it->second;
+    if (auto it = _voiceClips.find(voice); it != _voiceClips.end()) {
+        call.clipPath = it->second;
+    }
     call.volume = volume;
     call.voice = voice;
     call.time = Now();
@@ -71,15 +79,21 @@ void RecordingAudioDevice::Resume(AudioVoice voice) {
 
 std::vector<AudioCall> RecordingAudioDevice::CallsOf(AudioCall::Kind kind) const {
     std::vector<AudioCall> out;
-    for (const AudioCall& c : _calls)
-        if (c.kind == kind) out.push_back(c);
+    for (const AudioCall& c : _calls) {
+        if (c.kind == kind) {
+            out.push_back(c);
+        }
+    }
     return out;
 }
 
 std::size_t RecordingAudioDevice::PlayCount(std::string_view clipPath) const {
     std::size_t count = 0;
-    for (const AudioCall& c : _calls)
-        if (c.kind == AudioCall::Kind::Play && c.succeeded && c.clipPath == clipPath) ++count;
+    for (const AudioCall& c : _calls) {
+        if (c.kind == AudioCall::Kind::Play && c.succeeded && c.clipPath == clipPath) {
+            ++count;
+        }
+    }
     return count;
 }
 

@@ -33,15 +33,19 @@ SdlAudioDevice::SdlAudioDevice(std::filesystem::path contentDir)
 std::shared_ptr<SdlAudioDevice> SdlAudioDevice::Open(std::filesystem::path contentDir,
                                                      std::string* error) {
     auto fail = [error](std::string message) {
-        if (error) *error = std::move(message);
+        if (error) {
+            *error = std::move(message);
+        }
         return nullptr;
     };
     int frequency = 0, channels = 0;
     Uint16 format = 0;
-    if (SDL_WasInit(SDL_INIT_AUDIO) && Mix_QuerySpec(&frequency, &format, &channels) != 0)
+    if (SDL_WasInit(SDL_INIT_AUDIO) && Mix_QuerySpec(&frequency, &format, &channels) != 0) {
         return fail("the mixer is already open");
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0)
+    }
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         return fail(std::string("SDL audio: ") + SDL_GetError());
+    }
     if (Mix_OpenAudio(kFrequency, MIX_DEFAULT_FORMAT, 2, kChunkFrames) != 0) {
         std::string message = std::string("SDL_mixer: ") + Mix_GetError();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
@@ -49,7 +53,9 @@ std::shared_ptr<SdlAudioDevice> SdlAudioDevice::Open(std::filesystem::path conte
     }
     Mix_QuerySpec(&frequency, &format, &channels);
     // The mixer marks a pause with SDL's millisecond clock, and a mark of 0 means "not paused".
-    while (SDL_GetTicks() == 0) SDL_Delay(1);
+    while (SDL_GetTicks() == 0) {
+        SDL_Delay(1);
+    }
     Mix_AllocateChannels(kChannels);
     // Nothing is ever started on "any free channel"; the reservation keeps it that way.
     Mix_ReserveChannels(kChannels);
@@ -66,14 +72,19 @@ std::shared_ptr<SdlAudioDevice> SdlAudioDevice::Open(std::filesystem::path conte
 
 SdlAudioDevice::~SdlAudioDevice() {
     Mix_HaltChannel(-1);
-    for (auto& [path, loaded] : _clips)
-        if (loaded.chunk) Mix_FreeChunk(loaded.chunk);
+    for (auto& [path, loaded] : _clips) {
+        if (loaded.chunk) {
+            Mix_FreeChunk(loaded.chunk);
+        }
+    }
     Mix_CloseAudio();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
 std::shared_ptr<const AudioClip> SdlAudioDevice::LoadClip(std::string_view resourcePath) {
-    if (auto it = _clips.find(resourcePath); it != _clips.end()) return it->second.clip;
+    if (auto it = _clips.find(resourcePath); it != _clips.end()) {
+        return it->second.clip;
+    }
     Loaded loaded;
     const std::string path(resourcePath);
     if (const std::optional<std::filesystem::path> file = ClipFile(_contentDir, path)) {
@@ -98,7 +109,9 @@ std::shared_ptr<const AudioClip> SdlAudioDevice::LoadClip(std::string_view resou
 }
 
 int SdlAudioDevice::ChannelOf(AudioVoice voice) const {
-    if (voice == kNoVoice) return -1;
+    if (voice == kNoVoice) {
+        return -1;
+    }
     const int channel = static_cast<int>(voice & 0xFF);
     return channel < kChannels && _owners[channel] == voice ? channel : -1;
 }
@@ -112,8 +125,11 @@ AudioVoice SdlAudioDevice::Play(const AudioClip& clip, float volume, bool loop) 
     const int first = loop ? 0 : kLoopChannels;
     const int last = loop ? kLoopChannels : kChannels;
     int channel = -1;
-    for (int c = first; c < last && channel < 0; ++c)
-        if (!Mix_Playing(c)) channel = c;
+    for (int c = first; c < last && channel < 0; ++c) {
+        if (!Mix_Playing(c)) {
+            channel = c;
+        }
+    }
     if (channel < 0) {
         Log::Debug("Audio: every channel is busy; \"" + clip.Path() + "\" is skipped.");
         return kNoVoice;
@@ -131,7 +147,9 @@ AudioVoice SdlAudioDevice::Play(const AudioClip& clip, float volume, bool loop) 
 }
 
 void SdlAudioDevice::SetVolume(AudioVoice voice, float volume) {
-    if (const int c = ChannelOf(voice); c >= 0) Mix_Volume(c, MixerVolume(volume));
+    if (const int c = ChannelOf(voice); c >= 0) {
+        Mix_Volume(c, MixerVolume(volume));
+    }
 }
 
 void SdlAudioDevice::Stop(AudioVoice voice) {

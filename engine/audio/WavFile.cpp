@@ -19,7 +19,9 @@ std::uint16_t U16(const unsigned char* p) {
 }
 
 bool Fail(std::string* error, std::string message) {
-    if (error) *error = std::move(message);
+    if (error) {
+        *error = std::move(message);
+    }
     return false;
 }
 
@@ -51,7 +53,9 @@ std::optional<WavFile> WavFile::Load(const std::filesystem::path& file, bool wit
     while (pos + 8 <= fileSize) {
         std::array<unsigned char, 8> header{};
         in.seekg(static_cast<std::streamoff>(pos));
-        if (!in.read(reinterpret_cast<char*>(header.data()), header.size())) break;
+        if (!in.read(reinterpret_cast<char*>(header.data()), header.size())) {
+            break;
+        }
         const std::string id(header.begin(), header.begin() + 4);
         const std::uint64_t size = U32(header.data() + 4);
         const std::uint64_t body = pos + 8;
@@ -100,8 +104,9 @@ std::optional<WavFile> WavFile::Load(const std::filesystem::path& file, bool wit
                 in.read(reinterpret_cast<char*>(bytes.data()),
                         static_cast<std::streamsize>(bytes.size()));
                 wav._samples.resize(bytes.size() / 2);
-                for (std::size_t i = 0; i < wav._samples.size(); ++i)
+                for (std::size_t i = 0; i < wav._samples.size(); ++i) {
                     wav._samples[i] = static_cast<std::int16_t>(U16(bytes.data() + 2 * i));
+                }
             }
             return wav;
         }

@@ -26,26 +26,33 @@ constexpr double kFullScale = 32768.0;
 engine::WavFile LoadOrFail(const std::string& resourcePath) {
     std::string error;
     auto wav = engine::WavFile::Load(kContent / (resourcePath + ".wav"), true, &error);
-    if (!wav) ADD_FAILURE() << error;
+    if (!wav) {
+        ADD_FAILURE() << error;
+    }
     return wav ? *wav : engine::WavFile{};
 }
 
 std::vector<int> Channel(const engine::WavFile& wav, int channel) {
     std::vector<int> out;
-    for (std::size_t i = channel; i < wav.Samples().size(); i += wav.Channels())
+    for (std::size_t i = channel; i < wav.Samples().size(); i += wav.Channels()) {
         out.push_back(wav.Samples()[i]);
+    }
     return out;
 }
 
 int Peak(const engine::WavFile& wav) {
     int peak = 0;
-    for (std::int16_t s : wav.Samples()) peak = std::max(peak, std::abs(static_cast<int>(s)));
+    for (std::int16_t s : wav.Samples()) {
+        peak = std::max(peak, std::abs(static_cast<int>(s)));
+    }
     return peak;
 }
 
 double RmsDb(const std::vector<int>& s, std::size_t begin, std::size_t end) {
     double sum = 0.0;
-    for (std::size_t i = begin; i < end; ++i) sum += static_cast<double>(s[i]) * s[i];
+    for (std::size_t i = begin; i < end; ++i) {
+        sum += static_cast<double>(s[i]) * s[i];
+    }
     const double rms = std::sqrt(sum / std::max<std::size_t>(end - begin, 1)) / kFullScale;
     return 20.0 * std::log10(std::max(rms, 1e-9));
 }
@@ -53,9 +60,10 @@ double RmsDb(const std::vector<int>& s, std::size_t begin, std::size_t end) {
 // The value below which `fraction` of the step sizes of a signal fall (order of difference 1 or 2).
 int StepPercentile(const std::vector<int>& s, int order, double fraction) {
     std::vector<int> steps;
-    for (std::size_t i = order; i < s.size(); ++i)
+    for (std::size_t i = order; i < s.size(); ++i) {
         steps.push_back(order == 1 ? std::abs(s[i] - s[i - 1])
                                    : std::abs(s[i] - 2 * s[i - 1] + s[i - 2]));
+    }
     std::sort(steps.begin(), steps.end());
     return steps[static_cast<std::size_t>(fraction * (steps.size() - 1))];
 }
@@ -67,8 +75,12 @@ double VoicePitch(const std::vector<int>& s, int rate) {
     double bestEnergy = -1.0;
     for (std::size_t start = 0; start + window < s.size(); start += window / 4) {
         double e = 0;
-        for (std::size_t i = start; i < start + window; ++i) e += static_cast<double>(s[i]) * s[i];
-        if (e > bestEnergy) bestEnergy = e, best = start;
+        for (std::size_t i = start; i < start + window; ++i) {
+            e += static_cast<double>(s[i]) * s[i];
+        }
+        if (e > bestEnergy) {
+            bestEnergy = e, best = start;
+        }
     }
     double bestScore = -1.0;
     int bestLag = 0;
@@ -80,7 +92,9 @@ double VoicePitch(const std::vector<int>& s, int rate) {
         }
         const double score = den > 0 ? 2 * num / den : 0;
         // Prefer the shortest lag that is nearly as good, so an octave below never wins.
-        if (score > bestScore + 0.02) bestScore = score, bestLag = lag;
+        if (score > bestScore + 0.02) {
+            bestScore = score, bestLag = lag;
+        }
     }
     return bestLag ? static_cast<double>(rate) / bestLag : 0.0;
 }
@@ -91,12 +105,18 @@ TEST(AudioContent, EveryClipIsSixteenBitPcmAtCdRateWithHeadroomAndSignal) {
         bool music;
     };
     std::vector<Expect> clips;
-    for (const char* e : kEffects) clips.push_back({std::string("Audio/Sound/") + e, false});
-    for (const char* m : kMusic) clips.push_back({std::string("Audio/Music/") + m, true});
+    for (const char* e : kEffects) {
+        clips.push_back({std::string("Audio/Sound/") + e, false});
+    }
+    for (const char* m : kMusic) {
+        clips.push_back({std::string("Audio/Music/") + m, true});
+    }
     for (const Expect& clip : clips) {
         SCOPED_TRACE(clip.path);
         const engine::WavFile wav = LoadOrFail(clip.path);
-        if (wav.Frames() == 0) continue;
+        if (wav.Frames() == 0) {
+            continue;
+        }
         EXPECT_TRUE(wav.IsIntegerPcm());
         EXPECT_EQ(wav.BitsPerSample(), 16);
         EXPECT_EQ(wav.SampleRate(), 44100);
@@ -124,7 +144,9 @@ TEST(AudioContent, EffectsStartAndEndOnSilence) {
     for (const char* name : kEffects) {
         SCOPED_TRACE(name);
         const engine::WavFile wav = LoadOrFail(std::string("Audio/Sound/") + name);
-        if (wav.Frames() == 0) continue;
+        if (wav.Frames() == 0) {
+            continue;
+        }
         const std::vector<int> s = Channel(wav, 0);
         EXPECT_LE(std::abs(s.front()), 64);
         EXPECT_LE(std::abs(s.back()), 64);
@@ -135,7 +157,9 @@ TEST(AudioContent, MusicLoopsJoinWithoutAClickAndNeverDropOut) {
     for (const char* name : kMusic) {
         SCOPED_TRACE(name);
         const engine::WavFile wav = LoadOrFail(std::string("Audio/Music/") + name);
-        if (wav.Frames() == 0) continue;
+        if (wav.Frames() == 0) {
+            continue;
+        }
         for (int c = 0; c < wav.Channels(); ++c) {
             SCOPED_TRACE(c);
             const std::vector<int> s = Channel(wav, c);
@@ -147,8 +171,9 @@ TEST(AudioContent, MusicLoopsJoinWithoutAClickAndNeverDropOut) {
             EXPECT_LE(step, StepPercentile(s, 1, 0.999));
             EXPECT_LE(bend, StepPercentile(s, 2, 0.999));
             for (std::size_t start = 0; start + wav.SampleRate() <= n;
-                 start += wav.SampleRate() / 2)
+                 start += wav.SampleRate() / 2) {
                 EXPECT_GT(RmsDb(s, start, start + wav.SampleRate()), -35.0) << "gap at " << start;
+            }
         }
     }
 }
@@ -158,15 +183,18 @@ TEST(AudioContent, TheGirlsVoiceIsPitchedAboveTheBoys) {
     for (const char* name :
          {"HOMEGIRLSOUND1", "HOMEGIRLSOUND2", "HOMEBOYSOUND1", "HOMEBOYSOUND2"}) {
         const engine::WavFile wav = LoadOrFail(std::string("Audio/Sound/") + name);
-        if (wav.Frames() == 0) continue;
+        if (wav.Frames() == 0) {
+            continue;
+        }
         const double pitch = VoicePitch(Channel(wav, 0), wav.SampleRate());
         SCOPED_TRACE(std::string(name) + " at " + std::to_string(pitch) + " Hz");
         EXPECT_GT(pitch, 150.0);
         EXPECT_LT(pitch, 900.0);
-        if (std::string(name).find("GIRL") != std::string::npos)
+        if (std::string(name).find("GIRL") != std::string::npos) {
             lowestGirl = std::min(lowestGirl, pitch);
-        else
+        } else {
             highestBoy = std::max(highestBoy, pitch);
+        }
     }
     EXPECT_GT(lowestGirl, highestBoy * 1.3);
 }
@@ -175,7 +203,9 @@ TEST(AudioContent, AudioFolderStaysSmallAndHoldsOnlyTheGameClips) {
     std::uintmax_t total = 0;
     std::size_t files = 0;
     for (const auto& entry : std::filesystem::recursive_directory_iterator(kContent / "Audio")) {
-        if (!entry.is_regular_file()) continue;
+        if (!entry.is_regular_file()) {
+            continue;
+        }
         total += entry.file_size();
         ++files;
     }
@@ -185,8 +215,9 @@ TEST(AudioContent, AudioFolderStaysSmallAndHoldsOnlyTheGameClips) {
 
 TEST(AudioContent, TheEngineLoadsEveryClipByItsResourcePath) {
     engine::RecordingAudioDevice device(kContent);
-    for (const char* e : kEffects)
+    for (const char* e : kEffects) {
         EXPECT_TRUE(device.LoadClip(std::string("Audio/Sound/") + e)) << e;
+    }
     for (const char* m : kMusic) {
         const auto clip = device.LoadClip(std::string("Audio/Music/") + m);
         ASSERT_TRUE(clip) << m;

@@ -9,9 +9,11 @@
 // members of the game's sound index and music type.
 void contentgen::GenerateAudio(const Context& ctx) {
     const std::filesystem::path root = ctx.outDir / "Audio";
-    for (std::size_t i = 0; i < kSoundEffectNames.size(); ++i)
+    for (std::size_t i = 0; i < kSoundEffectNames.size(); ++i) {
         WriteWav(root / "Sound" / (std::string(kSoundEffectNames[i]) + ".wav"),
                  RenderSoundEffect(i));
-    for (std::size_t i = 0; i < kMusicNames.size(); ++i)
+    }
+    for (std::size_t i = 0; i < kMusicNames.size(); ++i) {
         WriteWav(root / "Music" / (std::string(kMusicNames[i]) + ".wav"), RenderMusic(i));
+    }
 }

@@ -39,7 +39,9 @@ SynthBuffer Master(Sketch& s, float reverbWet) {
         SynthReverb reverb(0.55f, 0.5f);
         std::vector<float> left(b.Frames(), 0.0f), right(b.Frames(), 0.0f);
         reverb.Process(b.Channel(0), b.Frames(), reverbWet, left.data(), right.data());
-        for (std::size_t i = 0; i < b.Frames(); ++i) b.Channel(0)[i] += 0.5f * (left[i] + right[i]);
+        for (std::size_t i = 0; i < b.Frames(); ++i) {
+            b.Channel(0)[i] += 0.5f * (left[i] + right[i]);
+        }
     }
     b.FadeEdges(SecondsToFrames(0.001), SecondsToFrames(0.03));
     b.Normalise(kEffectPeak, kEffectLevel, SecondsToFrames(kLevelWindow));
@@ -67,14 +69,19 @@ SynthBuffer BattleScore() {
 SynthBuffer Win() {
     Sketch s(2.7);
     const int run[] = {67, 72, 76};
-    for (int i = 0; i < 3; ++i) s.Add(0.13 * i, Brass(Hz(run[i]), 0.1, 0.75), 0.6f);
+    for (int i = 0; i < 3; ++i) {
+        s.Add(0.13 * i, Brass(Hz(run[i]), 0.1, 0.75), 0.6f);
+    }
     s.Add(0.39, Brass(Hz(79), 1.1, 0.75), 0.6f);
-    for (int note : {60, 64, 67}) s.Add(0.39, Brass(Hz(note), 1.1, 0.65), 0.32f);
+    for (int note : {60, 64, 67}) {
+        s.Add(0.39, Brass(Hz(note), 1.1, 0.65), 0.32f);
+    }
     s.Add(0.39, Kick(), 0.5f);
     s.Add(0.39, Crash(71), 0.12f);
     const int sparkle[] = {84, 88, 91, 96, 100};
-    for (int i = 0; i < 5; ++i)
+    for (int i = 0; i < 5; ++i) {
         s.Add(0.55 + 0.06 * i, Bell(Hz(sparkle[i]), 1.2, 3.5, 0.8, 0.5), 0.28f);
+    }
     return Master(s, 0.25f);
 }
 
@@ -96,8 +103,9 @@ SynthBuffer Diamond() {
     s.Add(0.0, Pluck(Hz(83), 0.07, 0.4, 0.75), 0.6f);
     s.Add(0.075, Pluck(Hz(88), 0.4, 0.35, 0.75), 0.7f);
     const int sparkle[] = {100, 104, 107, 104, 107};
-    for (int i = 0; i < 5; ++i)
+    for (int i = 0; i < 5; ++i) {
         s.Add(0.1 + 0.07 * i, Bell(Hz(sparkle[i]), 0.4, 3.5, 0.5, 0.15), 0.25f - 0.03f * i);
+    }
     return Master(s, 0.2f);
 }
 
@@ -107,7 +115,9 @@ SynthBuffer BattleStart() {
     s.Add(0.0, Whoosh(0.55, 300, 5000, 5), 0.5f);
     s.Add(0.55, Kick(), 1.0f);
     s.Add(0.55, Crash(55), 0.3f);
-    for (int note : {64, 71, 76}) s.Add(0.55, Brass(Hz(note), 0.35, 0.85), 0.45f);
+    for (int note : {64, 71, 76}) {
+        s.Add(0.55, Brass(Hz(note), 0.35, 0.85), 0.45f);
+    }
     s.Add(0.55, Brass(Hz(52), 0.35, 0.7), 0.3f);
     return Master(s, 0.22f);
 }
@@ -116,10 +126,15 @@ SynthBuffer BattleStart() {
 SynthBuffer Ranking() {
     Sketch s(1.9);
     const int run[] = {72, 74, 76, 79, 81, 84, 86, 88, 91};
-    for (int i = 0; i < 9; ++i)
+    for (int i = 0; i < 9; ++i) {
         s.Add(0.05 * i, Pluck(Hz(run[i]), 0.08, 0.4, 0.7), 0.3f + 0.02f * i);
-    for (int note : {84, 88, 91, 98}) s.Add(0.48, Bell(Hz(note), 1.2, 3.5, 0.9, 0.6), 0.28f);
-    for (int note : {72, 79}) s.Add(0.48, Pluck(Hz(note), 0.6, 0.6, 0.5), 0.3f);
+    }
+    for (int note : {84, 88, 91, 98}) {
+        s.Add(0.48, Bell(Hz(note), 1.2, 3.5, 0.9, 0.6), 0.28f);
+    }
+    for (int note : {72, 79}) {
+        s.Add(0.48, Pluck(Hz(note), 0.6, 0.6, 0.5), 0.3f);
+    }
     return Master(s, 0.25f);
 }
 
@@ -127,14 +142,23 @@ SynthBuffer Ranking() {
 SynthBuffer GiftOpen() {
     Sketch s(2.1);
     const int sweep[] = {60, 64, 67, 71, 72, 76, 79, 83, 84};
-    for (int i = 0; i < 9; ++i) s.Add(0.035 * i, Pluck(Hz(sweep[i]), 0.5, 0.8, 0.5), 0.3f);
-    for (int note : {79, 83, 86}) s.Add(0.42, Bell(Hz(note), 0.5, 3.5, 0.8, 0.25), 0.3f);
-    for (int note : {84, 88, 91, 96}) s.Add(0.6, Bell(Hz(note), 1.3, 3.5, 0.8, 0.7), 0.28f);
-    for (int note : {72, 76, 79}) s.Add(0.6, EPiano(Hz(note), 0.8, 0.6f), 0.25f);
+    for (int i = 0; i < 9; ++i) {
+        s.Add(0.035 * i, Pluck(Hz(sweep[i]), 0.5, 0.8, 0.5), 0.3f);
+    }
+    for (int note : {79, 83, 86}) {
+        s.Add(0.42, Bell(Hz(note), 0.5, 3.5, 0.8, 0.25), 0.3f);
+    }
+    for (int note : {84, 88, 91, 96}) {
+        s.Add(0.6, Bell(Hz(note), 1.3, 3.5, 0.8, 0.7), 0.28f);
+    }
+    for (int note : {72, 76, 79}) {
+        s.Add(0.6, EPiano(Hz(note), 0.8, 0.6f), 0.25f);
+    }
     SynthRandom pick(7);
     const int grains[] = {100, 103, 105, 108};
-    for (int i = 0; i < 6; ++i)
+    for (int i = 0; i < 6; ++i) {
         s.Add(0.65 + 0.08 * i, Bell(Hz(grains[pick.Below(4)]), 0.3, 3.5, 0.4, 0.12), 0.12f);
+    }
     return Master(s, 0.28f);
 }
 
@@ -149,7 +173,9 @@ SynthBuffer RouletteNode() {
 // A bright bell chord: "ding!"
 SynthBuffer RouletteFinish() {
     Sketch s(1.7);
-    for (int note : {84, 88, 91}) s.Add(0.0, Bell(Hz(note), 1.5, 3.5, 0.9, 0.55), 0.4f);
+    for (int note : {84, 88, 91}) {
+        s.Add(0.0, Bell(Hz(note), 1.5, 3.5, 0.9, 0.55), 0.4f);
+    }
     s.Add(0.0, Pluck(Hz(72), 0.5, 0.6, 0.5), 0.3f);
     s.Add(0.06, Bell(Hz(96), 1.2, 3.5, 0.6, 0.45), 0.2f);
     return Master(s, 0.25f);

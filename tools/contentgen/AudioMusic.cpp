@@ -49,8 +49,9 @@ bool HasPitchClass(const std::vector<int>& set, int pc) {
 
 std::vector<int> TriadClasses(const Chord& c) {
     std::vector<int> pcs;
-    for (std::size_t i = 0; i < std::min<std::size_t>(3, c.intervals.size()); ++i)
+    for (std::size_t i = 0; i < std::min<std::size_t>(3, c.intervals.size()); ++i) {
         pcs.push_back((c.root + c.intervals[i]) % 12);
+    }
     return pcs;
 }
 
@@ -62,7 +63,9 @@ std::vector<int> AllowedPitches(const Chord& c, const std::vector<int>& scale, i
     for (int p = low; p <= high; ++p) {
         const bool inTriad = HasPitchClass(triad, p);
         const bool rubs = HasPitchClass(triad, p + 1) || HasPitchClass(triad, p - 1);
-        if (inTriad || (HasPitchClass(scale, p) && !rubs)) pitches.push_back(p);
+        if (inTriad || (HasPitchClass(scale, p) && !rubs)) {
+            pitches.push_back(p);
+        }
     }
     return pitches;
 }
@@ -70,26 +73,36 @@ std::vector<int> AllowedPitches(const Chord& c, const std::vector<int>& scale, i
 std::vector<int> TriadPitches(const Chord& c, int low, int high) {
     const std::vector<int> triad = TriadClasses(c);
     std::vector<int> pitches;
-    for (int p = low; p <= high; ++p)
-        if (HasPitchClass(triad, p)) pitches.push_back(p);
+    for (int p = low; p <= high; ++p) {
+        if (HasPitchClass(triad, p)) {
+            pitches.push_back(p);
+        }
+    }
     return pitches;
 }
 
 int Nearest(const std::vector<int>& pitches, int target) {
     int best = pitches.front();
-    for (int p : pitches)
-        if (std::abs(p - target) < std::abs(best - target)) best = p;
+    for (int p : pitches) {
+        if (std::abs(p - target) < std::abs(best - target)) {
+            best = p;
+        }
+    }
     return best;
 }
 
 // The chord tone nearest to `pitch` on the side the melody is heading, so strong beats land on
 // the harmony without undoing the line's motion.
 int TowardsChordTone(const std::vector<int>& triad, int pitch, int direction) {
-    if (direction == 0) return Nearest(triad, pitch);
+    if (direction == 0) {
+        return Nearest(triad, pitch);
+    }
     int best = -1;
     for (int p : triad) {
         const bool ahead = direction > 0 ? p >= pitch : p <= pitch;
-        if (ahead && (best < 0 || std::abs(p - pitch) < std::abs(best - pitch))) best = p;
+        if (ahead && (best < 0 || std::abs(p - pitch) < std::abs(best - pitch))) {
+            best = p;
+        }
     }
     return best < 0 ? Nearest(triad, pitch) : best;
 }
@@ -100,8 +113,12 @@ int StepAlong(const std::vector<int>& pitches, int from, int steps) {
     int index = static_cast<int>(std::find(pitches.begin(), pitches.end(), Nearest(pitches, from)) -
                                  pitches.begin());
     index += steps;
-    if (index < 0) index = std::min(count - 1, -index);
-    if (index >= count) index = std::max(0, 2 * (count - 1) - index);
+    if (index < 0) {
+        index = std::min(count - 1, -index);
+    }
+    if (index >= count) {
+        index = std::max(0, 2 * (count - 1) - index);
+    }
     return pitches[index];
 }
 
@@ -172,7 +189,9 @@ std::vector<MelodyNote> ComposeMelody(const std::vector<Chord>& bars, const std:
             const int bar = p * 4 + b;
             const Chord& chord = bars[bar];
             Rhythm rhythm = model.rhythms[b];
-            if (primed && b == 3) rhythm = endings[(p + 1) % endings.size()];
+            if (primed && b == 3) {
+                rhythm = endings[(p + 1) % endings.size()];
+            }
             const std::vector<int> allowed = AllowedPitches(chord, scale, low, high);
             const std::vector<int> triad = TriadPitches(chord, low, high);
             for (std::size_t n = 0; n < rhythm.size(); ++n) {
@@ -185,13 +204,17 @@ std::vector<MelodyNote> ComposeMelody(const std::vector<Chord>& bars, const std:
                 } else if (cadence) {
                     // End phrases on the chord's root or third, whichever is closer.
                     std::vector<int> rest;
-                    for (int q : triad)
-                        if ((q - chord.root - chord.intervals[2] + 120) % 12 != 0)
+                    for (int q : triad) {
+                        if ((q - chord.root - chord.intervals[2] + 120) % 12 != 0) {
                             rest.push_back(q);
+                        }
+                    }
                     pitch = Nearest(rest, pitch + step);
                 } else {
                     pitch = StepAlong(allowed, pitch, step);
-                    if (strong) pitch = TowardsChordTone(triad, pitch, step);
+                    if (strong) {
+                        pitch = TowardsChordTone(triad, pitch, step);
+                    }
                 }
                 const float velocity = (s.beat == 0.0 ? 0.9f
                                         : strong      ? 0.8f
@@ -220,8 +243,9 @@ class Mixer {
              float reverb) {
         const std::size_t start = SecondsToFrames(Seconds(bar, beat));
         _dry.MixIn(start, note, gain, pan);
-        for (std::size_t i = 0; i < note.size() && start + i < _send.size(); ++i)
+        for (std::size_t i = 0; i < note.size() && start + i < _send.size(); ++i) {
             _send[start + i] += note[i] * gain * reverb;
+        }
     }
 
     SynthBuffer Finish(float roomSize) {
@@ -265,9 +289,10 @@ SynthBuffer HomeGameplay() {
         const double hold = n.length * beat * 0.9;
         mix.Add(n.bar, n.beat, Pluck(MidiToHz(n.pitch), hold, 0.7, 0.55), 0.42f * n.velocity, 0.1f,
                 0.35f);
-        if (n.bar >= 8)
+        if (n.bar >= 8) {
             mix.Add(n.bar, n.beat, Bell(MidiToHz(n.pitch + 12), hold + 0.4, 3.5, 0.7, 0.4),
                     0.09f * n.velocity, -0.15f, 0.4f);
+        }
     }
 
     const std::vector<float> kick = Kick();
@@ -279,10 +304,11 @@ SynthBuffer HomeGameplay() {
         const double ep[3][3] = {{0, 1.4, 0.7}, {1.5, 0.9, 0.5}, {3, 0.9, 0.55}};
         for (std::size_t t = 0; t < voicing.size(); ++t) {
             const float pan = (static_cast<float>(t) - 1.5f) * 0.2f;
-            for (const auto& hit : ep)
+            for (const auto& hit : ep) {
                 mix.Add(bar, hit[0],
                         EPiano(MidiToHz(voicing[t]), hit[1] * beat, static_cast<float>(hit[2])),
                         0.2f, pan, 0.35f);
+            }
             mix.Add(bar, 0, Pad(MidiToHz(voicing[t] + 12), 4 * beat - 0.05), 0.06f,
                     t % 2 ? 0.5f : -0.5f, 0.5f);
         }
@@ -297,16 +323,20 @@ SynthBuffer HomeGameplay() {
 
         const int root = BassRoot(chord, 36);
         const double bass[4][3] = {{0, 1.4, 0}, {2, 0.9, 0}, {3, 0.4, 7}, {3.5, 0.4, 0}};
-        for (const auto& b : bass)
+        for (const auto& b : bass) {
             mix.Add(bar, b[0], Bass(MidiToHz(root + b[2]), b[1] * beat), 0.5f, 0.0f, 0.05f);
+        }
 
         mix.Add(bar, 0, kick, 0.6f, 0.0f, 0.05f);
         mix.Add(bar, 2, kick, 0.45f, 0.0f, 0.05f);
-        if (bar >= 8) mix.Add(bar, 3.5, kick, 0.2f, 0.0f, 0.05f);
+        if (bar >= 8) {
+            mix.Add(bar, 3.5, kick, 0.2f, 0.0f, 0.05f);
+        }
         mix.Add(bar, 1, clap, 0.22f, 0.0f, 0.25f);
         mix.Add(bar, 3, clap, 0.22f, 0.0f, 0.25f);
-        for (int e = 0; e < 8; ++e)
+        for (int e = 0; e < 8; ++e) {
             mix.Add(bar, 0.5 * e, shakers[e % 2], e % 2 ? 0.16f : 0.1f, 0.3f, 0.1f);
+        }
     }
     mix.Add(kBars - 1, 3.5, clap, 0.14f, 0.0f, 0.25f);
     return mix.Finish(0.7f);
@@ -347,9 +377,10 @@ SynthBuffer Battle() {
     for (int bar = 0; bar < kBars; ++bar) {
         const Chord& chord = bars[bar];
         const std::vector<int> voicing = Voicing(chord, 64);
-        for (std::size_t t = 0; t < voicing.size(); ++t)
+        for (std::size_t t = 0; t < voicing.size(); ++t) {
             mix.Add(bar, 0, Pad(MidiToHz(voicing[t]), 4 * beat - 0.05), 0.06f, t % 2 ? 0.5f : -0.5f,
                     0.4f);
+        }
         for (int s = 0; s < 16; ++s) {
             const std::size_t n = voicing.size();
             const int tone = voicing[s % n] + 12 * ((s / n) % 2) + 12;
@@ -358,26 +389,35 @@ SynthBuffer Battle() {
         }
 
         const int root = BassRoot(chord, 33);
-        for (int e = 0; e < 8; ++e)
+        for (int e = 0; e < 8; ++e) {
             mix.Add(bar, 0.5 * e, Bass(MidiToHz(root + (e % 2 ? 12 : 0)), 0.4 * beat),
                     e % 2 ? 0.34f : 0.42f, 0.0f, 0.03f);
+        }
 
-        for (int b = 0; b < 4; ++b) mix.Add(bar, b, kick, 0.75f, 0.0f, 0.04f);
+        for (int b = 0; b < 4; ++b) {
+            mix.Add(bar, b, kick, 0.75f, 0.0f, 0.04f);
+        }
         for (int b : {1, 3}) {
             mix.Add(bar, b, snare, 0.4f, 0.0f, 0.2f);
             mix.Add(bar, b, clap, 0.18f, 0.0f, 0.25f);
         }
         static constexpr float kHatAccent[] = {0.1f, 0.05f, 0.14f, 0.05f};
         for (int s = 0; s < 16; ++s) {
-            if (s % 8 == 6) continue;  // the open hat speaks there
+            if (s % 8 == 6) {
+                continue;  // the open hat speaks there
+            }
             mix.Add(bar, 0.25 * s, hats[s % 2], kHatAccent[s % 4], 0.25f, 0.08f);
         }
         mix.Add(bar, 1.5, openHat, 0.08f, 0.25f, 0.15f);
         mix.Add(bar, 3.5, openHat, 0.08f, 0.25f, 0.15f);
-        if (bar % 8 == 0) mix.Add(bar, 0, crash, 0.16f, -0.2f, 0.3f);
-        if (bar % 8 == 7)
-            for (int s = 0; s < 4; ++s)
+        if (bar % 8 == 0) {
+            mix.Add(bar, 0, crash, 0.16f, -0.2f, 0.3f);
+        }
+        if (bar % 8 == 7) {
+            for (int s = 0; s < 4; ++s) {
                 mix.Add(bar, 3 + 0.25 * s, snare, 0.2f + 0.06f * s, 0.0f, 0.2f);
+            }
+        }
     }
     return mix.Finish(0.6f);
 }

@@ -30,9 +30,13 @@ float Sine(double phaseCycles) {
 }
 
 float AttackRelease(double t, double attack, double hold, double release) {
-    if (t < 0.0) return 0.0f;
+    if (t < 0.0) {
+        return 0.0f;
+    }
     double level = attack > 0.0 ? std::min(1.0, t / attack) : 1.0;
-    if (t > hold) level *= release > 0.0 ? std::max(0.0, 1.0 - (t - hold) / release) : 0.0;
+    if (t > hold) {
+        level *= release > 0.0 ? std::max(0.0, 1.0 - (t - hold) / release) : 0.0;
+    }
     return static_cast<float>(level);
 }
 

@@ -18,18 +18,24 @@ constexpr double kPartialLimitHz = 12000.0;
 // Ends every note on an exact zero with a 5 ms ramp.
 void EndFade(std::vector<float>& note) {
     const std::size_t n = std::min<std::size_t>(note.size(), 220);
-    for (std::size_t i = 0; i < n; ++i) note[note.size() - 1 - i] *= static_cast<float>(i) / n;
+    for (std::size_t i = 0; i < n; ++i) {
+        note[note.size() - 1 - i] *= static_cast<float>(i) / n;
+    }
 }
 
 int PartialCount(double hz, int maximum) {
     int count = 0;
-    while (count < maximum && (count + 1) * hz < kPartialLimitHz) ++count;
+    while (count < maximum && (count + 1) * hz < kPartialLimitHz) {
+        ++count;
+    }
     return count;
 }
 
 // Vibrato that fades in after `delay` seconds.
 double VibratoRatio(double t, double delay, double depthSemitones, double rateHz) {
-    if (t <= delay || depthSemitones <= 0.0) return 1.0;
+    if (t <= delay || depthSemitones <= 0.0) {
+        return 1.0;
+    }
     const double ramp = std::min(1.0, (t - delay) / 0.25);
     const double semis = depthSemitones * ramp * Sine(rateHz * (t - delay));
     return std::pow(2.0, semis / 12.0);
@@ -102,7 +108,9 @@ std::vector<float> Pad(double hz, double hold) {
     const int partials = PartialCount(hz * 1.01, 6);
     std::vector<double> amp(partials);
     double total = 0.0;
-    for (int k = 1; k <= partials; ++k) total += amp[k - 1] = std::pow(0.8, k) / k;
+    for (int k = 1; k <= partials; ++k) {
+        total += amp[k - 1] = std::pow(0.8, k) / k;
+    }
     const double detune[2] = {std::pow(2.0, -0.08 / 12.0), std::pow(2.0, 0.08 / 12.0)};
     double phase[2] = {0.0, 0.37};
     for (std::size_t i = 0; i < out.size(); ++i) {
@@ -111,7 +119,9 @@ std::vector<float> Pad(double hz, double hold) {
         double sum = 0.0;
         for (int v = 0; v < 2; ++v) {
             phase[v] += hz * detune[v] * drift * kDt;
-            for (int k = 1; k <= partials; ++k) sum += amp[k - 1] * Sine(k * phase[v]);
+            for (int k = 1; k <= partials; ++k) {
+                sum += amp[k - 1] * Sine(k * phase[v]);
+            }
         }
         out[i] = static_cast<float>(AttackRelease(t, attack, hold, release) * sum / (2.0 * total));
     }
@@ -134,7 +144,9 @@ std::vector<float> Lead(double hz, double hold, double brightness, double vibrat
         const double t = i * kDt;
         phase += hz * VibratoRatio(t, 0.15, vibrato, 5.5) * kDt;
         double sum = 0.0;
-        for (int k = 0; k < partials; ++k) sum += amp[k] * Sine((k + 1) * phase);
+        for (int k = 0; k < partials; ++k) {
+            sum += amp[k] * Sine((k + 1) * phase);
+        }
         const double swell = 0.8 + 0.2 * std::exp(-t / 0.15);
         out[i] = static_cast<float>(AttackRelease(t, 0.01, hold, release) * swell * sum / total);
     }
@@ -148,7 +160,9 @@ std::vector<float> Brass(double hz, double hold, double brightness) {
     const int partials = PartialCount(hz * 1.02, 12);
     std::vector<double> amp(partials);
     double total = 0.0;
-    for (int k = 1; k <= partials; ++k) total += amp[k - 1] = std::pow(brightness, k - 1) / k;
+    for (int k = 1; k <= partials; ++k) {
+        total += amp[k - 1] = std::pow(brightness, k - 1) / k;
+    }
     double phase = 0.0;
     for (std::size_t i = 0; i < out.size(); ++i) {
         const double t = i * kDt;
@@ -171,7 +185,9 @@ std::vector<float> Bass(double hz, double hold) {
     for (std::size_t i = 0; i < out.size(); ++i) {
         const double t = i * kDt;
         double sum = 0.0;
-        for (int k = 1; k <= 4; ++k) sum += amp[k - 1] * std::exp(-t * k / 0.6) * Sine(k * hz * t);
+        for (int k = 1; k <= 4; ++k) {
+            sum += amp[k - 1] * std::exp(-t * k / 0.6) * Sine(k * hz * t);
+        }
         sum += 0.55 * (1.0 - std::exp(-t / 0.2)) * Sine(hz * t);  // the body that stays
         out[i] = static_cast<float>(AttackRelease(t, 0.004, hold, release) * sum / 1.6);
     }
@@ -230,9 +246,14 @@ std::vector<float> Clap(std::uint64_t seed) {
     for (std::size_t i = 0; i < out.size(); ++i) {
         const double t = i * kDt;
         double env = 0.0;
-        for (double burst : {0.0, 0.011, 0.022})
-            if (t >= burst) env = std::max(env, std::exp(-(t - burst) / 0.006));
-        if (t >= 0.03) env = std::max(env, 0.7 * std::exp(-(t - 0.03) / 0.09));
+        for (double burst : {0.0, 0.011, 0.022}) {
+            if (t >= burst) {
+                env = std::max(env, std::exp(-(t - burst) / 0.006));
+            }
+        }
+        if (t >= 0.03) {
+            env = std::max(env, 0.7 * std::exp(-(t - 0.03) / 0.09));
+        }
         out[i] = static_cast<float>(2.5 * std::min(1.0, t / 0.0005) * env *
                                     band.Process(noise.Bipolar()));
     }
@@ -290,8 +311,9 @@ std::vector<float> Whoosh(double seconds, double fromHz, double toHz, std::uint6
     SynthBiquad band;
     for (std::size_t i = 0; i < out.size(); ++i) {
         const double x = static_cast<double>(i) / out.size();
-        if (i % 32 == 0)
+        if (i % 32 == 0) {
             band.Set(SynthBiquad::Shape::BandPass, fromHz * std::pow(toHz / fromHz, x), 2.5);
+        }
         const double env = x * x * std::min(1.0, (1.0 - x) / 0.08);
         out[i] = static_cast<float>(3.0 * env * band.Process(noise.Bipolar()));
     }

@@ -34,13 +34,17 @@ float SynthReverb::ProcessSide(Side& side, float x) {
         const float out = c.line[c.pos];
         c.store = out * (1.0f - _damp) + c.store * _damp;
         c.line[c.pos] = x + c.store * _feedback;
-        if (++c.pos == c.line.size()) c.pos = 0;
+        if (++c.pos == c.line.size()) {
+            c.pos = 0;
+        }
         sum += out;
     }
     for (AllPass& a : side.allPasses) {
         const float delayed = a.line[a.pos];
         a.line[a.pos] = sum + delayed * kAllPassFeedback;
-        if (++a.pos == a.line.size()) a.pos = 0;
+        if (++a.pos == a.line.size()) {
+            a.pos = 0;
+        }
         sum = delayed - sum;
     }
     return sum;

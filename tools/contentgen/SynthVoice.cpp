@@ -17,10 +17,16 @@ constexpr double kVoiceTopHz = 7000.0;  // harmonics above this carry nothing a 
 constexpr int kMaxHarmonics = 64;
 
 VoiceKey Interpolate(const std::vector<VoiceKey>& keys, double t) {
-    if (t <= keys.front().time) return keys.front();
-    if (t >= keys.back().time) return keys.back();
+    if (t <= keys.front().time) {
+        return keys.front();
+    }
+    if (t >= keys.back().time) {
+        return keys.back();
+    }
     std::size_t i = 1;
-    while (keys[i].time < t) ++i;
+    while (keys[i].time < t) {
+        ++i;
+    }
     const VoiceKey& a = keys[i - 1];
     const VoiceKey& b = keys[i];
     const double span = b.time - a.time;
@@ -67,7 +73,9 @@ double Response(const Formants& f, double hz) {
 
 std::vector<float> RenderVoice(const std::vector<VoiceKey>& keys, double formantScale,
                                double vibratoSemitones, std::uint64_t seed) {
-    if (keys.empty()) return {};
+    if (keys.empty()) {
+        return {};
+    }
     const std::size_t frames = SecondsToFrames(keys.back().time);
     std::vector<float> out(frames, 0.0f);
     SynthRandom noise(seed);
@@ -89,12 +97,16 @@ std::vector<float> RenderVoice(const std::vector<VoiceKey>& keys, double formant
         for (int h = 1; h <= kMaxHarmonics && h * k.pitchHz < kVoiceTopHz; ++h) {
             to[h - 1] = k.loudness * Response(shape, h * k.pitchHz) / std::pow(h, 1.1);
         }
-        if (block == 0) from = to;
+        if (block == 0) {
+            from = to;
+        }
         for (int i = 0; i < 3; ++i) {
             breathFilters[i].Set(SynthBiquad::Shape::BandPass, shape.hz[i],
                                  shape.hz[i] / shape.width[i]);
         }
-        if (block % (kBlock * 64) == 0) wobbleTarget = 0.006 * drift.Bipolar();
+        if (block % (kBlock * 64) == 0) {
+            wobbleTarget = 0.006 * drift.Bipolar();
+        }
 
         const std::size_t end = std::min(frames, block + kBlock);
         for (std::size_t i = block; i < end; ++i) {
@@ -108,11 +120,15 @@ std::vector<float> RenderVoice(const std::vector<VoiceKey>& keys, double formant
             double voiced = 0.0;
             for (int h = 0; h < kMaxHarmonics; ++h) {
                 const double a = from[h] + (to[h] - from[h]) * x;
-                if (a != 0.0) voiced += a * Sine((h + 1) * phase);
+                if (a != 0.0) {
+                    voiced += a * Sine((h + 1) * phase);
+                }
             }
             const float n = breathTop[1].Process(breathTop[0].Process(noise.Bipolar()));
             double aspirated = 0.0;
-            for (int f = 0; f < 3; ++f) aspirated += shape.gain[f] * breathFilters[f].Process(n);
+            for (int f = 0; f < 3; ++f) {
+                aspirated += shape.gain[f] * breathFilters[f].Process(n);
+            }
             out[i] = static_cast<float>(0.35 * voiced +
                                         (now.breath + 0.03 * now.loudness) * 1.6 * aspirated);
         }

@@ -16,14 +16,17 @@ namespace {
 class ScopedAudioDriver {
   public:
     explicit ScopedAudioDriver(const char* driver) {
-        if (const char* old = std::getenv("SDL_AUDIODRIVER")) _old = old;
+        if (const char* old = std::getenv("SDL_AUDIODRIVER")) {
+            _old = old;
+        }
         ::setenv("SDL_AUDIODRIVER", driver, 1);
     }
     ~ScopedAudioDriver() {
-        if (_old.empty())
+        if (_old.empty()) {
             ::unsetenv("SDL_AUDIODRIVER");
-        else
+        } else {
             ::setenv("SDL_AUDIODRIVER", _old.c_str(), 1);
+        }
     }
 
   private:
@@ -68,7 +71,9 @@ TEST_F(SdlAudioDeviceTest, PlaysLoopsAndOneShotsOnTheDummyDriver) {
     music.SetVolume(0.0f);
     music.Play();
     ASSERT_TRUE(music.IsPlaying());
-    for (int step = 1; step <= 10; ++step) music.SetVolume(step * 0.1f);
+    for (int step = 1; step <= 10; ++step) {
+        music.SetVolume(step * 0.1f);
+    }
     music.Pause();
     EXPECT_TRUE(music.IsPaused());
     EXPECT_FALSE(music.IsPlaying());
@@ -78,8 +83,9 @@ TEST_F(SdlAudioDeviceTest, PlaysLoopsAndOneShotsOnTheDummyDriver) {
     const engine::AudioVoice shot = device->PlayOneShot(*tick, 1.0f);
     ASSERT_NE(shot, engine::kNoVoice);
     // The mixer consumes the 50 ms tick in its own time; give it far longer than it needs.
-    for (int i = 0; i < 500 && device->IsPlaying(shot); ++i)
+    for (int i = 0; i < 500 && device->IsPlaying(shot); ++i) {
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
     EXPECT_FALSE(device->IsPlaying(shot));
     EXPECT_TRUE(music.IsPlaying());  // the loop is still going round
 
@@ -93,9 +99,13 @@ TEST_F(SdlAudioDeviceTest, VoicesNeverOutnumberTheChannelsAndStaleIdsStayDead) {
     ASSERT_TRUE(device);
     const auto loop = device->LoadClip("Audio/Music/LOOP");
     std::vector<engine::AudioVoice> loops;
-    for (int i = 0; i < engine::SdlAudioDevice::kLoopChannels; ++i)
+    loops.reserve(engine::SdlAudioDevice::kLoopChannels);
+    for (int i = 0; i < engine::SdlAudioDevice::kLoopChannels; ++i) {
         loops.push_back(device->Play(*loop, 0.1f, true));
-    for (engine::AudioVoice v : loops) EXPECT_TRUE(device->IsPlaying(v));
+    }
+    for (engine::AudioVoice v : loops) {
+        EXPECT_TRUE(device->IsPlaying(v));
+    }
     EXPECT_EQ(device->Play(*loop, 0.1f, true), engine::kNoVoice);  // all looping channels busy
 
     // A stopped voice's channel is reused, and the old id does not control the new voice.

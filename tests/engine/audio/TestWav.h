@@ -12,7 +12,9 @@
 namespace audio_test {
 
 inline void PutU32(std::string& out, std::uint32_t v) {
-    for (int i = 0; i < 4; ++i) out.push_back(static_cast<char>((v >> (8 * i)) & 0xFF));
+    for (int i = 0; i < 4; ++i) {
+        out.push_back(static_cast<char>((v >> (8 * i)) & 0xFF));
+    }
 }
 inline void PutU16(std::string& out, std::uint16_t v) {
     out.push_back(static_cast<char>(v & 0xFF));
@@ -32,7 +34,9 @@ struct WavSpec {
 inline std::string WavBytes(const WavSpec& spec) {
     const std::uint16_t align = spec.blockAlign ? spec.blockAlign : spec.channels * spec.bits / 8;
     std::string data;
-    for (std::int16_t s : spec.samples) PutU16(data, static_cast<std::uint16_t>(s));
+    for (std::int16_t s : spec.samples) {
+        PutU16(data, static_cast<std::uint16_t>(s));
+    }
     std::string out = "RIFF";
     PutU32(out, static_cast<std::uint32_t>(4 + 24 + spec.chunkBeforeData.size() + 8 + data.size()));
     out += "WAVEfmt ";
@@ -52,9 +56,10 @@ inline std::string WavBytes(const WavSpec& spec) {
 // A soft sine of `seconds` at 440 Hz, mono.
 inline std::vector<std::int16_t> Tone(double seconds, int rate = 44100) {
     std::vector<std::int16_t> samples(static_cast<std::size_t>(seconds * rate));
-    for (std::size_t i = 0; i < samples.size(); ++i)
+    for (std::size_t i = 0; i < samples.size(); ++i) {
         samples[i] =
             static_cast<std::int16_t>(8000.0 * std::sin(2.0 * 3.14159265358979 * 440.0 * i / rate));
+    }
     return samples;
 }
 
