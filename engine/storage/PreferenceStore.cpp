@@ -64,6 +64,9 @@ PreferenceStore::PreferenceStore(const std::string& folder, const std::string& f
     if (folderError) error = "the folder could not be created: " + folderError.message();
 
     if (result == OpenResult::Unusable) {
+        // Closing would otherwise fold the write-ahead log into the damaged file and delete
+        // it; both are kept as they are for recovery.
+        if (_db) sqlite3_db_config(_db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
         Close();
         if (auto aside = MoveFileAside(_path, {"-wal", "-shm"})) {
             Log::Warning("The preference store " + _path + " is damaged or not a database (" +

@@ -133,13 +133,6 @@ void SaveJson::Write(const nlohmann::ordered_json& value, std::string& out) {
     AppendValue(value, out);
 }
 
-std::string SaveJson::FormatFloat(float value) {
-    if (!std::isfinite(value)) return "0.0";
-    std::string out;
-    AppendFloat(value, out);
-    return out;
-}
-
 std::optional<nlohmann::ordered_json> SaveJson::Parse(std::string_view text, std::string* error) {
     try {
         return Json::parse(text.begin(), text.end());

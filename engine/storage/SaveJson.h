@@ -24,9 +24,6 @@ public:
     static std::string Write(const nlohmann::ordered_json& value);
     static void Write(const nlohmann::ordered_json& value, std::string& out);
 
-    // One float in the form above, without logging (for tables and tools that print floats).
-    static std::string FormatFloat(float value);
-
     // Parses JSON text. Never throws: a syntax error or invalid UTF-8 gives nothing, with the
     // parser's message in `error` when it is given.
     static std::optional<nlohmann::ordered_json> Parse(std::string_view text,
