@@ -104,20 +104,10 @@ PreferenceStore::OpenResult PreferenceStore::Open(const std::string& path, std::
     sqlite3_extended_result_codes(_db, 1);
     sqlite3_busy_timeout(_db, 250);
 
-    auto step = [&](const char* sql) {
-        code = sqlite3_exec(_db, sql, nullptr, nullptr, nullptr);
-        if (code != SQLITE_OK) error = sqlite3_errmsg(_db);
-        return code == SQLITE_OK;
-    };
-    // Reading the journal mode is the first access to the file: a file that is not a database
-    // fails here with SQLITE_NOTADB.
-    if (!step("PRAGMA journal_mode=WAL") || !step("PRAGMA synchronous=NORMAL") ||
-        !step(kSchema)) {
-        return IsDamage(code) ? OpenResult::Unusable : OpenResult::Failed;
-    }
-
-    // A database can open and still be damaged deeper down; the store is small, so a full
-    // structural check at start-up is cheap.
+    // Nothing is written until the file has proved to be a sound database holding our table
+    // (or no table yet), so that a damaged or foreign file is kept aside exactly as found.
+    // The structural check is the first access: a file that is not a database fails here with
+    // SQLITE_NOTADB. The store is small, so a full check at start-up is cheap.
     sqlite3_stmt* check = nullptr;
     code = sqlite3_prepare_v2(_db, "PRAGMA quick_check", -1, &check, nullptr);
     if (code != SQLITE_OK) {
@@ -138,6 +128,13 @@ PreferenceStore::OpenResult PreferenceStore::Open(const std::string& path, std::
         return code == SQLITE_ROW || IsDamage(code) ? OpenResult::Unusable : OpenResult::Failed;
     }
 
+    // Creates the table in a new file and leaves an existing one alone.
+    code = sqlite3_exec(_db, kSchema, nullptr, nullptr, nullptr);
+    if (code != SQLITE_OK) {
+        error = sqlite3_errmsg(_db);
+        return IsDamage(code) ? OpenResult::Unusable : OpenResult::Failed;
+    }
+
     struct Prepared {
         sqlite3_stmt** statement;
         const char* sql;
@@ -155,10 +152,18 @@ PreferenceStore::OpenResult PreferenceStore::Open(const std::string& path, std::
         code = sqlite3_prepare_v3(_db, prepared.sql, -1, SQLITE_PREPARE_PERSISTENT,
                                   prepared.statement, nullptr);
         if (code != SQLITE_OK) {
-            // Our table exists but has another shape: some other program's database.
+            // A table of that name with another shape: some other program's database.
             error = sqlite3_errmsg(_db);
             return code == SQLITE_ERROR || IsDamage(code) ? OpenResult::Unusable
                                                           : OpenResult::Failed;
+        }
+    }
+
+    for (const char* pragma : {"PRAGMA journal_mode=WAL", "PRAGMA synchronous=NORMAL"}) {
+        code = sqlite3_exec(_db, pragma, nullptr, nullptr, nullptr);
+        if (code != SQLITE_OK) {
+            error = sqlite3_errmsg(_db);
+            return IsDamage(code) ? OpenResult::Unusable : OpenResult::Failed;
         }
     }
     return OpenResult::Ok;

@@ -305,7 +305,9 @@ TEST_P(PreferenceStoreDamaged, IsKeptAsideAndTheStoreStartsEmpty) {
     const std::string path = folder.File("prefs.db");
     {
         PreferenceStore store(folder.Path());
-        for (int i = 0; i < 200; ++i) store.SetString("key" + std::to_string(i), "value");
+        for (int i = 0; i < 200; ++i) {
+            store.SetString("key" + std::to_string(i), std::string(100, 'v'));
+        }
     }
     GetParam().damage(path);
     const std::string damaged = ReadBytes(path);
@@ -317,7 +319,7 @@ TEST_P(PreferenceStoreDamaged, IsKeptAsideAndTheStoreStartsEmpty) {
     EXPECT_EQ(store.GetInt("numReset", 5), 5);
     EXPECT_TRUE(capture.Sink().Contains("damaged or not a database"));
     EXPECT_TRUE(capture.Sink().Contains("prefs.db.corrupt-1"));
-    EXPECT_EQ(ReadBytes(folder.File("prefs.db.corrupt-1")), damaged);
+    EXPECT_TRUE(ReadBytes(folder.File("prefs.db.corrupt-1")) == damaged);
 
     store.SetInt("fresh", 1);
     EXPECT_EQ(store.GetInt("fresh"), 1);
