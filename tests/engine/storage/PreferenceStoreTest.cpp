@@ -239,6 +239,21 @@ TEST(PreferenceStore, ASetSurvivesTheProcessBeingKilled) {
     EXPECT_EQ(store.GetFloat("gem"), 0.5f);
 }
 
+TEST(PreferenceStore, WritesThroughAWriteAheadLog) {
+    TempFolder folder;
+    PreferenceStore store(folder.Path());
+    store.SetInt("numMix", 4);
+    EXPECT_TRUE(std::filesystem::exists(folder.File("prefs.db-wal")));
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(store.Path().c_str(), &db), SQLITE_OK);
+    sqlite3_stmt* mode = nullptr;
+    ASSERT_EQ(sqlite3_prepare_v2(db, "PRAGMA journal_mode", -1, &mode, nullptr), SQLITE_OK);
+    ASSERT_EQ(sqlite3_step(mode), SQLITE_ROW);
+    EXPECT_STREQ(reinterpret_cast<const char*>(sqlite3_column_text(mode, 0)), "wal");
+    sqlite3_finalize(mode);
+    sqlite3_close(db);
+}
+
 // After Flush the main database file alone holds every value (the log has been checkpointed).
 TEST(PreferenceStore, FlushMovesValuesIntoTheDatabaseFile) {
     TempFolder folder;
