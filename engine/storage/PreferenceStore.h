@@ -20,7 +20,7 @@ namespace engine {
 // overwriting an earlier copy) and the store starts empty. When the folder cannot hold a
 // database at all, the store keeps its values in memory for this run and says so in the log.
 class PreferenceStore {
-public:
+  public:
     enum class Type { Int, Float, String };
     using Value = std::variant<int, float, std::string>;
     struct Entry {
@@ -73,7 +73,7 @@ public:
 
     static const char* TypeName(Type type);
 
-private:
+  private:
     enum class OpenResult { Ok, Unusable, Failed };
 
     OpenResult Open(const std::string& path, std::string& error);
