@@ -12,7 +12,8 @@ namespace engine {
 // The preference store: typed values by key in one SQLite database file. Every set is its own
 // committed transaction (write-ahead log, synchronous=NORMAL), so a value survives a crash of
 // the game as soon as the set returns; Flush() also moves it into the main file and makes it
-// survive a power cut. Main thread only.
+// survive a power cut. The store holds the database exclusively while it is open: a second
+// store on the same file meanwhile is busy and falls back to memory (below). Main thread only.
 //
 // A get returns the default when the key is absent or holds a value of another type. Keys are
 // any valid UTF-8 text; a key or string value that is not valid UTF-8 is logged and refused.
