@@ -201,7 +201,9 @@ void AnimationState::Dispatch() {
     _dispatching = true;
     for (size_t i = 0; i < _pending.size(); ++i) {
         const Pending pending = _pending[i];  // a copy: listeners may append
-        for (size_t j = 0; j < _listeners.size(); ++j) {
+        // A listener added while this report goes out first hears the next one.
+        const size_t listenerCount = _listeners.size();
+        for (size_t j = 0; j < listenerCount; ++j) {
             const std::shared_ptr<Listener> listener = _listeners[j];  // survives removal
             if (listener->removed) continue;
             if (pending.event) {
