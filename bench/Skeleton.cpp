@@ -39,7 +39,9 @@ std::string Numbered(const char* prefix, int n, bool twoDigits = false) {
     return text;
 }
 
-std::string CategoryName(int category) { return Numbered("Category", category, true); }
+std::string CategoryName(int category) {
+    return Numbered("Category", category, true);
+}
 
 std::string ItemSkinName(int category, int item) {
     return CategoryName(category) + "/Girl" + CategoryName(category) + Numbered("", item, true);
@@ -77,19 +79,22 @@ std::string SyntheticSkeletonJson() {
     Json regions = Json::object();
     int regionCount = 0;
     const auto addRegion = [&]() {
-        const std::string region = Numbered("R", regionCount);
+        std::string region = Numbered("R", regionCount);
         const int page = regionCount / 400;
         const int cell = regionCount % 400;
-        regions[region] = {{"page", page}, {"x", (cell % 20) * 100}, {"y", (cell / 20) * 100},
-                           {"width", 96}, {"height", 96}};
+        regions[region] = {{"page", page},
+                           {"x", (cell % 20) * 100},
+                           {"y", (cell / 20) * 100},
+                           {"width", 96},
+                           {"height", 96}};
         ++regionCount;
         return region;
     };
     // The bare doll: every slot has something in the default skin.
     for (int i = 0; i < kSlots; ++i) {
         const std::string slot = Numbered("Slot", i, true);
-        skins["default"][slot][slot] = {{"region", addRegion()}, {"x", 10}, {"y", -30},
-                                        {"width", 100}, {"height", 120}};
+        skins["default"][slot][slot] = {
+            {"region", addRegion()}, {"x", 10}, {"y", -30}, {"width", 100}, {"height", 120}};
     }
     for (int category = 0; category < kCategories; ++category) {
         const int firstSlot = (category * kSlots) / kCategories;
@@ -98,8 +103,8 @@ std::string SyntheticSkeletonJson() {
             Json skin = Json::object();
             for (int s = 0; s < slotCount; ++s) {
                 const std::string slot = Numbered("Slot", (firstSlot + s) % kSlots, true);
-                skin[slot][slot] = {{"region", addRegion()}, {"x", 0}, {"y", -40},
-                                    {"width", 120}, {"height", 140}};
+                skin[slot][slot] = {
+                    {"region", addRegion()}, {"x", 0}, {"y", -40}, {"width", 120}, {"height", 140}};
             }
             skins[ItemSkinName(category, item)] = skin;
         }
@@ -108,25 +113,26 @@ std::string SyntheticSkeletonJson() {
 
     Json pages = Json::array();
     for (int page = 0; page <= (regionCount - 1) / 400; ++page) {
-        pages.push_back({{"file", Numbered("Synthetic_", page) + ".png"},
-                         {"width", 2048},
-                         {"height", 2048}});
+        pages.push_back(
+            {{"file", Numbered("Synthetic_", page) + ".png"}, {"width", 2048}, {"height", 2048}});
     }
     root["atlas"] = {{"pages", pages}, {"regions", regions}};
 
     // An idle loop breathing on a dozen bones, like the dolls' idle.
     Json idleBones = Json::object();
     for (int i = 1; i <= 12; ++i) {
-        idleBones[Numbered("bone", i)] = {
-            {"rotate", {{{"time", 0}, {"angle", 0}}, {{"time", 2}, {"angle", 1.5}},
-                        {{"time", 4}, {"angle", 0}}}},
-            {"scale", {{{"time", 0}, {"x", 1}, {"y", 1}}, {{"time", 2}, {"x", 1.01}, {"y", 1.02}},
-                       {{"time", 4}, {"x", 1}, {"y", 1}}}}};
+        idleBones[Numbered("bone", i)] = {{"rotate",
+                                           {{{"time", 0}, {"angle", 0}},
+                                            {{"time", 2}, {"angle", 1.5}},
+                                            {{"time", 4}, {"angle", 0}}}},
+                                          {"scale",
+                                           {{{"time", 0}, {"x", 1}, {"y", 1}},
+                                            {{"time", 2}, {"x", 1.01}, {"y", 1.02}},
+                                            {{"time", 4}, {"x", 1}, {"y", 1}}}}};
     }
-    root["animations"]["Idle"] = {
-        {"duration", 4.0},
-        {"bones", idleBones},
-        {"events", {{{"time", 0.5}, {"name", "EventHeart"}}}}};
+    root["animations"]["Idle"] = {{"duration", 4.0},
+                                  {"bones", idleBones},
+                                  {"events", {{{"time", 0.5}, {"name", "EventHeart"}}}}};
     return root.dump();
 }
 
@@ -148,7 +154,9 @@ std::vector<std::string> OutfitSkinNames() {
 
 void ComposeInto(Skin& combined, const SkeletonData& data, const std::vector<std::string>& names) {
     for (const std::string& name : names) {
-        if (const Skin* skin = data.FindSkin(name)) combined.AddSkin(*skin);
+        if (const Skin* skin = data.FindSkin(name)) {
+            combined.AddSkin(*skin);
+        }
     }
 }
 
@@ -239,7 +247,9 @@ BENCHMARK(BM_LoadSyntheticSkeleton)->Unit(benchmark::kMillisecond);
 std::shared_ptr<const SkeletonData> LoadGirl() {
     const std::filesystem::path file =
         std::filesystem::path(SWEET_CONTENT_DIR) / "Skeleton" / "Girl" / "Girl.json";
-    if (!std::filesystem::exists(file)) return nullptr;
+    if (!std::filesystem::exists(file)) {
+        return nullptr;
+    }
     return SkeletonData::LoadFromFile(file);
 }
 
@@ -254,7 +264,7 @@ std::vector<std::string> GirlSkinNames(const SkeletonData& data) {
 }
 
 void BM_GirlComposeOutfitAndSetSkin(benchmark::State& state,
-                                    std::shared_ptr<const SkeletonData> data) {
+                                    const std::shared_ptr<const SkeletonData>& data) {
     const std::vector<std::string> names = GirlSkinNames(*data);
     Skeleton skeleton(data);
     for (auto _ : state) {
@@ -266,7 +276,8 @@ void BM_GirlComposeOutfitAndSetSkin(benchmark::State& state,
     }
 }
 
-void BM_GirlBuildDrawList(benchmark::State& state, std::shared_ptr<const SkeletonData> data) {
+void BM_GirlBuildDrawList(benchmark::State& state,
+                          const std::shared_ptr<const SkeletonData>& data) {
     Skeleton skeleton(data);
     Skin combined("character-anim-skin");
     ComposeInto(combined, *data, GirlSkinNames(*data));
@@ -284,9 +295,11 @@ void BM_GirlBuildDrawList(benchmark::State& state, std::shared_ptr<const Skeleto
 
 const bool kGirlRegistered = [] {
     auto girl = LoadGirl();
-    if (!girl) return false;
-    benchmark::RegisterBenchmark("BM_GirlComposeOutfitAndSetSkin",
-                                 BM_GirlComposeOutfitAndSetSkin, girl);
+    if (!girl) {
+        return false;
+    }
+    benchmark::RegisterBenchmark("BM_GirlComposeOutfitAndSetSkin", BM_GirlComposeOutfitAndSetSkin,
+                                 girl);
     benchmark::RegisterBenchmark("BM_GirlBuildDrawList", BM_GirlBuildDrawList, girl);
     return true;
 }();

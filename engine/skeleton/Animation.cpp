@@ -10,7 +10,9 @@ void Animation::Apply(Skeleton& skeleton, float time) const {
     for (const BoneTimeline& timeline : _boneTimelines) {
         // Indices were checked against this animation's own data; a skeleton of other data
         // may be smaller.
-        if (static_cast<size_t>(timeline.bone) >= bones.size()) continue;
+        if (static_cast<size_t>(timeline.bone) >= bones.size()) {
+            continue;
+        }
         Bone& bone = bones[static_cast<size_t>(timeline.bone)];
         const BoneData& setup = setupBones[static_cast<size_t>(timeline.bone)];
         float x = 0.0f, y = 0.0f;
@@ -33,7 +35,9 @@ void Animation::Apply(Skeleton& skeleton, float time) const {
     const auto slots = skeleton.Slots();
     const auto setupSlots = skeleton.Data().Slots();
     for (const SlotColorTimeline& timeline : _colorTimelines) {
-        if (static_cast<size_t>(timeline.slot) >= slots.size()) continue;
+        if (static_cast<size_t>(timeline.slot) >= slots.size()) {
+            continue;
+        }
         slots[static_cast<size_t>(timeline.slot)].color =
             setupSlots[static_cast<size_t>(timeline.slot)].color * timeline.Sample(time);
     }

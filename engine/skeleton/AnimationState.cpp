@@ -18,7 +18,9 @@ AnimationState::AnimationState(std::shared_ptr<const SkeletonData> data) : _data
 }
 
 bool AnimationState::CheckTrack(int track, const char* operation) const {
-    if (track >= 0 && track < kMaxTracks) return true;
+    if (track >= 0 && track < kMaxTracks) {
+        return true;
+    }
     Log::Warning(std::string(operation) + ": track " + std::to_string(track) +
                  " is out of range for skeleton '" + _data->Name() + "'; ignored.");
     return false;
@@ -34,7 +36,9 @@ const Animation* AnimationState::FindAnimationOrLog(std::string_view name) const
 }
 
 void AnimationState::Retire(const std::shared_ptr<TrackEntry>& entry) {
-    if (!entry) return;
+    if (!entry) {
+        return;
+    }
     const Animation* animation = entry->_animation;
     if (!animation->AttachmentTimelines().empty() &&
         std::find(_retired.begin(), _retired.end(), animation) == _retired.end()) {
@@ -45,11 +49,16 @@ void AnimationState::Retire(const std::shared_ptr<TrackEntry>& entry) {
 
 std::shared_ptr<TrackEntry> AnimationState::SetAnimation(int track, std::string_view name,
                                                          bool loop) {
-    if (!CheckTrack(track, "SetAnimation")) return nullptr;
+    if (!CheckTrack(track, "SetAnimation")) {
+        return nullptr;
+    }
     const Animation* animation = FindAnimationOrLog(name);
-    if (!animation) return nullptr;
-    if (static_cast<size_t>(track) >= _tracks.size())
+    if (!animation) {
+        return nullptr;
+    }
+    if (static_cast<size_t>(track) >= _tracks.size()) {
         _tracks.resize(static_cast<size_t>(track) + 1);
+    }
 
     auto entry = std::make_shared<TrackEntry>();
     entry->_animation = animation;
@@ -62,16 +71,21 @@ std::shared_ptr<TrackEntry> AnimationState::SetAnimation(int track, std::string_
 
 std::shared_ptr<TrackEntry> AnimationState::AddAnimation(int track, std::string_view name,
                                                          bool loop, float delay) {
-    if (!CheckTrack(track, "AddAnimation")) return nullptr;
+    if (!CheckTrack(track, "AddAnimation")) {
+        return nullptr;
+    }
     const Animation* animation = FindAnimationOrLog(name);
-    if (!animation) return nullptr;
+    if (!animation) {
+        return nullptr;
+    }
     if (!std::isfinite(delay)) {
         Log::Warning("AddAnimation: the delay of '" + std::string(name) +
                      "' is not a number; using 0.");
         delay = 0.0f;
     }
-    if (static_cast<size_t>(track) >= _tracks.size())
+    if (static_cast<size_t>(track) >= _tracks.size()) {
         _tracks.resize(static_cast<size_t>(track) + 1);
+    }
 
     auto entry = std::make_shared<TrackEntry>();
     entry->_animation = animation;
@@ -86,13 +100,17 @@ std::shared_ptr<TrackEntry> AnimationState::AddAnimation(int track, std::string_
         return entry;
     }
     TrackEntry* last = current.get();
-    while (last->_next) last = last->_next.get();
+    while (last->_next) {
+        last = last->_next.get();
+    }
     double start = delay;
     if (delay <= 0.0f) {
         const double duration = last->_animation->Duration();
         const double played = std::max(0.0, last->_trackTime);
         double end = std::max(duration, played);
-        if (last->_loop && duration > 0.0) end = duration * (std::floor(played / duration) + 1.0);
+        if (last->_loop && duration > 0.0) {
+            end = duration * (std::floor(played / duration) + 1.0);
+        }
         start = end + delay;
     }
     entry->_delay = std::max(0.0, start);
@@ -101,17 +119,23 @@ std::shared_ptr<TrackEntry> AnimationState::AddAnimation(int track, std::string_
 }
 
 void AnimationState::ClearTrack(int track) {
-    if (track < 0 || static_cast<size_t>(track) >= _tracks.size()) return;
+    if (track < 0 || static_cast<size_t>(track) >= _tracks.size()) {
+        return;
+    }
     Retire(_tracks[static_cast<size_t>(track)]);
     _tracks[static_cast<size_t>(track)].reset();
 }
 
 void AnimationState::ClearTracks() {
-    for (size_t i = 0; i < _tracks.size(); ++i) ClearTrack(static_cast<int>(i));
+    for (size_t i = 0; i < _tracks.size(); ++i) {
+        ClearTrack(static_cast<int>(i));
+    }
 }
 
 std::shared_ptr<TrackEntry> AnimationState::GetCurrent(int track) const {
-    if (track < 0 || static_cast<size_t>(track) >= _tracks.size()) return nullptr;
+    if (track < 0 || static_cast<size_t>(track) >= _tracks.size()) {
+        return nullptr;
+    }
     return _tracks[static_cast<size_t>(track)];
 }
 
@@ -125,11 +149,15 @@ void AnimationState::SetTimeScale(float timeScale) {
 }
 
 void AnimationState::Update(float deltaSeconds) {
-    if (!std::isfinite(deltaSeconds) || deltaSeconds < 0.0f) return;
+    if (!std::isfinite(deltaSeconds) || deltaSeconds < 0.0f) {
+        return;
+    }
     const double step = static_cast<double>(deltaSeconds) * _timeScale;
     for (auto& slot : _tracks) {
         std::shared_ptr<TrackEntry> entry = slot;
-        if (!entry) continue;
+        if (!entry) {
+            continue;
+        }
         double remaining = step;
         for (;;) {
             const double newTime = entry->_trackTime + remaining;
@@ -155,7 +183,9 @@ void AnimationState::Advance(const std::shared_ptr<TrackEntry>& entry, double ne
     const double from = entry->_lastTime;
     entry->_trackTime = newTime;
     entry->_lastTime = newTime;
-    if (!(newTime > from) || newTime < 0.0) return;
+    if (!(newTime > from) || newTime < 0.0) {
+        return;
+    }
 
     // Events and completions are reported for track times t with from < t <= newTime.
     const auto events = entry->_animation->Events();
@@ -163,7 +193,9 @@ void AnimationState::Advance(const std::shared_ptr<TrackEntry>& entry, double ne
     if (!entry->_loop || duration <= 0.0) {
         const double end = std::min(newTime, duration);
         for (const SkeletonEvent& event : events) {
-            if (event.time > from && event.time <= end) _pending.push_back({entry, &event});
+            if (event.time > from && event.time <= end) {
+                _pending.push_back({entry, &event});
+            }
         }
         if (!entry->_complete && from < duration && newTime >= duration) {
             entry->_complete = true;
@@ -186,7 +218,9 @@ void AnimationState::Advance(const std::shared_ptr<TrackEntry>& entry, double ne
         const double base = pass * duration;
         for (const SkeletonEvent& event : events) {
             const double t = base + event.time;
-            if (t > lower && t <= newTime) _pending.push_back({entry, &event});
+            if (t > lower && t <= newTime) {
+                _pending.push_back({entry, &event});
+            }
         }
         const double end = base + duration;
         if (end > lower && end <= newTime) {
@@ -197,7 +231,9 @@ void AnimationState::Advance(const std::shared_ptr<TrackEntry>& entry, double ne
 }
 
 void AnimationState::Dispatch() {
-    if (_dispatching) return;  // a listener's nested Update: the outer loop reports it
+    if (_dispatching) {
+        return;  // a listener's nested Update: the outer loop reports it
+    }
     _dispatching = true;
     for (size_t i = 0; i < _pending.size(); ++i) {
         const Pending pending = _pending[i];  // a copy: listeners may append
@@ -205,9 +241,13 @@ void AnimationState::Dispatch() {
         const size_t listenerCount = _listeners.size();
         for (size_t j = 0; j < listenerCount; ++j) {
             const std::shared_ptr<Listener> listener = _listeners[j];  // survives removal
-            if (listener->removed) continue;
+            if (listener->removed) {
+                continue;
+            }
             if (pending.event) {
-                if (listener->onEvent) listener->onEvent(*pending.entry, *pending.event);
+                if (listener->onEvent) {
+                    listener->onEvent(*pending.entry, *pending.event);
+                }
             } else if (listener->onComplete) {
                 listener->onComplete(*pending.entry);
             }
@@ -238,7 +278,9 @@ AnimationState::ListenerId AnimationState::AddCompleteListener(CompleteListener 
 
 void AnimationState::RemoveListener(ListenerId id) {
     for (auto& listener : _listeners) {
-        if (listener->id == id) listener->removed = true;
+        if (listener->id == id) {
+            listener->removed = true;
+        }
     }
     if (!_dispatching) {
         _listeners.erase(std::remove_if(_listeners.begin(), _listeners.end(),
@@ -267,7 +309,9 @@ void AnimationState::Apply(Skeleton& skeleton) {
     }
     _retired.clear();
     for (const auto& entry : _tracks) {
-        if (!entry || entry->_trackTime < 0.0) continue;
+        if (!entry || entry->_trackTime < 0.0) {
+            continue;
+        }
         entry->_animation->Apply(skeleton, entry->AnimationTime());
     }
 }

@@ -16,7 +16,9 @@ constexpr float kAxisTolerance = 0.01f;
 // skin resolves every slot in a single pass.
 const RegionAttachment* Seek(std::span<const Skin::Entry> entries, size_t& cursor,
                              std::uint64_t key) {
-    while (cursor < entries.size() && entries[cursor].key < key) ++cursor;
+    while (cursor < entries.size() && entries[cursor].key < key) {
+        ++cursor;
+    }
     return cursor < entries.size() && entries[cursor].key == key ? entries[cursor].attachment
                                                                  : nullptr;
 }
@@ -29,9 +31,13 @@ Skeleton::Skeleton(std::shared_ptr<const SkeletonData> data) : _data(std::move(d
         _data = SkeletonData::Empty();
     }
     _bones.resize(_data->Bones().size());
-    for (size_t i = 0; i < _bones.size(); ++i) _bones[i].parent = _data->Bones()[i].parent;
+    for (size_t i = 0; i < _bones.size(); ++i) {
+        _bones[i].parent = _data->Bones()[i].parent;
+    }
     _slots.resize(_data->Slots().size());
-    for (size_t i = 0; i < _slots.size(); ++i) _slots[i]._bone = _data->Slots()[i].bone;
+    for (size_t i = 0; i < _slots.size(); ++i) {
+        _slots[i]._bone = _data->Slots()[i].bone;
+    }
     SetToSetupPose();
     UpdateWorldTransform();
 }
@@ -59,7 +65,9 @@ void Skeleton::SetSkin(const Skin* skin) {
 
 bool Skeleton::SetSkin(std::string_view skinName) {
     const Skin* skin = _data->FindSkin(skinName);
-    if (!skin) return false;
+    if (!skin) {
+        return false;
+    }
     SetSkin(skin);
     return true;
 }
@@ -74,8 +82,12 @@ const RegionAttachment* Skeleton::ResolveAttachment(int slotIndex, int nameId) c
 }
 
 void Skeleton::SetAttachment(int slotIndex, int nameId) {
-    if (slotIndex < 0 || static_cast<size_t>(slotIndex) >= _slots.size()) return;
-    if (nameId < -1 || nameId >= static_cast<int>(_data->AttachmentNameCount())) return;
+    if (slotIndex < 0 || static_cast<size_t>(slotIndex) >= _slots.size()) {
+        return;
+    }
+    if (nameId < -1 || nameId >= static_cast<int>(_data->AttachmentNameCount())) {
+        return;
+    }
     Slot& slot = _slots[static_cast<size_t>(slotIndex)];
     slot._attachmentNameId = nameId;
     slot._attachment = nameId < 0 ? nullptr : ResolveAttachment(slotIndex, nameId);
@@ -127,7 +139,9 @@ void Skeleton::SetSlotsToSetupPose() {
 
 void Skeleton::SetSlotColorsToSetupPose() {
     const auto setup = _data->Slots();
-    for (size_t i = 0; i < _slots.size(); ++i) _slots[i].color = setup[i].color;
+    for (size_t i = 0; i < _slots.size(); ++i) {
+        _slots[i].color = setup[i].color;
+    }
 }
 
 void Skeleton::ResolveAllSlots() {
@@ -144,7 +158,9 @@ void Skeleton::ResolveAllSlots() {
         }
         const std::uint64_t key = Skin::Key(static_cast<int>(i), slot._attachmentNameId);
         const RegionAttachment* attachment = Seek(skinEntries, skinCursor, key);
-        if (!attachment) attachment = Seek(defaultEntries, defaultCursor, key);
+        if (!attachment) {
+            attachment = Seek(defaultEntries, defaultCursor, key);
+        }
         slot._attachment = attachment;
     }
 }
@@ -165,9 +181,13 @@ void Skeleton::BuildDrawList(std::vector<SkeletonQuad>& out) const {
     for (size_t i = 0; i < _slots.size(); ++i) {
         const Slot& slot = _slots[i];
         const RegionAttachment* attachment = slot._attachment;
-        if (!attachment) continue;
+        if (!attachment) {
+            continue;
+        }
         const SkeletonColor color = _color * slot.color * attachment->color;
-        if (!(color.a > 0.0f)) continue;
+        if (!(color.a > 0.0f)) {
+            continue;
+        }
 
         const Affine2D m = _bones[static_cast<size_t>(slot._bone)].world * attachment->local;
         const AtlasRegion& region = regions[static_cast<size_t>(attachment->region)];

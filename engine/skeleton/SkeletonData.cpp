@@ -63,7 +63,9 @@ const Animation* SkeletonData::FindAnimation(std::string_view name) const {
 }
 
 std::string_view SkeletonData::AttachmentName(int nameId) const {
-    if (nameId < 0 || static_cast<size_t>(nameId) >= _attachmentNames.size()) return {};
+    if (nameId < 0 || static_cast<size_t>(nameId) >= _attachmentNames.size()) {
+        return {};
+    }
     return _attachmentNames[static_cast<size_t>(nameId)];
 }
 

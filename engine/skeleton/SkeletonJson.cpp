@@ -40,11 +40,17 @@ void SortByTime(std::vector<Key>& keys) {
 
 // Page files are joined to the skeleton's folder, so they must stay inside it.
 bool IsSafeRelativePath(const std::string& file) {
-    if (file.empty()) return false;
+    if (file.empty()) {
+        return false;
+    }
     const std::filesystem::path path(file);
-    if (path.is_absolute() || path.has_root_name() || path.has_root_directory()) return false;
+    if (path.is_absolute() || path.has_root_name() || path.has_root_directory()) {
+        return false;
+    }
     for (const auto& part : path) {
-        if (part == "..") return false;
+        if (part == "..") {
+            return false;
+        }
     }
     return true;
 }
@@ -88,7 +94,9 @@ void SkeletonJson::Warn(const std::string& message) {
 float SkeletonJson::Number(const Json& object, const char* key, float fallback,
                            const std::string& where) {
     auto it = object.find(key);
-    if (it == object.end()) return fallback;
+    if (it == object.end()) {
+        return fallback;
+    }
     if (!it->is_number()) {
         Warn(where + ": " + Quote(key) + " is not a number; using " + std::to_string(fallback) +
              ".");
@@ -139,7 +147,9 @@ const std::string* SkeletonJson::String(const Json& object, const char* key,
 
 int SkeletonJson::Intern(std::string_view name) {
     auto it = _data._attachmentNameIds.find(name);
-    if (it != _data._attachmentNameIds.end()) return it->second;
+    if (it != _data._attachmentNameIds.end()) {
+        return it->second;
+    }
     const int id = static_cast<int>(_data._attachmentNames.size());
     _data._attachmentNames.emplace_back(name);
     _data._attachmentNameIds.emplace(std::string(name), id);
@@ -151,7 +161,9 @@ void SkeletonJson::ReadAll(const Json& root) {
     if (name != root.end() && name->is_string() && !name->get_ref<const std::string&>().empty()) {
         _data._name = name->get<std::string>();
     } else {
-        if (name != root.end()) Warn("'name' is not a non-empty string; using the source name.");
+        if (name != root.end()) {
+            Warn("'name' is not a non-empty string; using the source name.");
+        }
         _data._name = _source;
     }
 
@@ -159,7 +171,9 @@ void SkeletonJson::ReadAll(const Json& root) {
     // bones and slots.
     const auto section = [&](const char* key, bool wantArray) -> const Json* {
         auto it = root.find(key);
-        if (it == root.end()) return nullptr;
+        if (it == root.end()) {
+            return nullptr;
+        }
         if (wantArray ? !it->is_array() : !it->is_object()) {
             Warn(Quote(key) + " is not " + (wantArray ? "an array" : "an object") +
                  "; section skipped.");
@@ -167,12 +181,24 @@ void SkeletonJson::ReadAll(const Json& root) {
         }
         return &*it;
     };
-    if (const Json* bounds = section("bounds", false)) ReadBounds(*bounds);
-    if (const Json* atlas = section("atlas", false)) ReadAtlas(*atlas);
-    if (const Json* bones = section("bones", true)) ReadBones(*bones);
-    if (const Json* slots = section("slots", true)) ReadSlots(*slots);
-    if (const Json* skins = section("skins", false)) ReadSkins(*skins);
-    if (const Json* animations = section("animations", false)) ReadAnimations(*animations);
+    if (const Json* bounds = section("bounds", false)) {
+        ReadBounds(*bounds);
+    }
+    if (const Json* atlas = section("atlas", false)) {
+        ReadAtlas(*atlas);
+    }
+    if (const Json* bones = section("bones", true)) {
+        ReadBones(*bones);
+    }
+    if (const Json* slots = section("slots", true)) {
+        ReadSlots(*slots);
+    }
+    if (const Json* skins = section("skins", false)) {
+        ReadSkins(*skins);
+    }
+    if (const Json* animations = section("animations", false)) {
+        ReadAnimations(*animations);
+    }
 
     // Every skeleton has a default skin, empty when the file gives none.
     auto defaultSkin = _data._skins.find(std::string_view("default"));
@@ -181,7 +207,9 @@ void SkeletonJson::ReadAll(const Json& root) {
     }
     _data._defaultSkin = &defaultSkin->second;
 
-    for (const auto& [skinName, skin] : _data._skins) _data._skinList.push_back(&skin);
+    for (const auto& [skinName, skin] : _data._skins) {
+        _data._skinList.push_back(&skin);
+    }
     std::sort(_data._skinList.begin(), _data._skinList.end(),
               [](const Skin* a, const Skin* b) { return a->Name() < b->Name(); });
     for (const auto& [animationName, animation] : _data._animations) {
@@ -239,7 +267,9 @@ void SkeletonJson::ReadAtlas(const Json& atlas) {
     }
 
     auto regions = atlas.find("regions");
-    if (regions == atlas.end()) return;
+    if (regions == atlas.end()) {
+        return;
+    }
     if (!regions->is_object()) {
         Warn("atlas 'regions' is not an object; no regions.");
         return;
@@ -494,7 +524,9 @@ void SkeletonJson::ReadAnimation(const std::string& name, const Json& json) {
     for (const auto& timeline : animation._colorTimelines) {
         lastTime = std::max(lastTime, timeline.keys.back().time);
     }
-    for (const auto& event : animation._events) lastTime = std::max(lastTime, event.time);
+    for (const auto& event : animation._events) {
+        lastTime = std::max(lastTime, event.time);
+    }
     animation._duration = Number(json, "duration", lastTime, where);
     if (animation._duration < 0.0f) {
         Warn(where + ": negative duration; using " + std::to_string(lastTime) + ".");
@@ -526,7 +558,9 @@ void SkeletonJson::ReadBoneTimelines(Animation& animation, const Json& bones,
             continue;
         }
         for (const auto& [channelName, keys] : channels.items()) {
-            const std::string where = boneWhere + " " + channelName;
+            std::string where = boneWhere;
+            where += ' ';
+            where += channelName;
             BoneTimeline timeline;
             timeline.bone = bone;
             float fallback = 0.0f;
@@ -564,7 +598,9 @@ void SkeletonJson::ReadBoneTimelines(Animation& animation, const Json& bones,
                                              Number(key, "y", fallback, keyWhere)});
                 }
             }
-            if (timeline.keys.empty()) continue;
+            if (timeline.keys.empty()) {
+                continue;
+            }
             if (!IsSortedByTime(timeline.keys)) {
                 Warn(where + ": keys are not in time order; sorted.");
                 SortByTime(timeline.keys);
@@ -588,7 +624,9 @@ void SkeletonJson::ReadSlotTimelines(Animation& animation, const Json& slots,
             continue;
         }
         for (const auto& [channelName, keys] : channels.items()) {
-            const std::string where = slotWhere + " " + channelName;
+            std::string where = slotWhere;
+            where += ' ';
+            where += channelName;
             const bool isAttachment = channelName == "attachment";
             if (!isAttachment && channelName != "color") {
                 Warn(slotWhere + ": unknown channel " + Quote(channelName) + " ignored.");
@@ -672,7 +710,9 @@ void SkeletonJson::ReadEvents(Animation& animation, const Json& events,
         }
         animation._events.push_back({*name, time});
     }
-    if (!IsSortedByTime(animation._events)) SortByTime(animation._events);
+    if (!IsSortedByTime(animation._events)) {
+        SortByTime(animation._events);
+    }
 }
 
 }  // namespace engine

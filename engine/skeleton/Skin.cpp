@@ -13,12 +13,16 @@ bool KeyLess(const Skin::Entry& entry, std::uint64_t key) {
 }  // namespace
 
 void Skin::SetAttachment(int slotIndex, int nameId, const RegionAttachment* attachment) {
-    if (slotIndex < 0 || nameId < 0) return;
+    if (slotIndex < 0 || nameId < 0) {
+        return;
+    }
     const std::uint64_t key = Key(slotIndex, nameId);
     auto it = std::lower_bound(_entries.begin(), _entries.end(), key, KeyLess);
     const bool found = it != _entries.end() && it->key == key;
     if (attachment == nullptr) {
-        if (found) _entries.erase(it);
+        if (found) {
+            _entries.erase(it);
+        }
     } else if (found) {
         it->attachment = attachment;
     } else {
@@ -27,20 +31,26 @@ void Skin::SetAttachment(int slotIndex, int nameId, const RegionAttachment* atta
 }
 
 const RegionAttachment* Skin::GetAttachment(int slotIndex, int nameId) const {
-    if (slotIndex < 0 || nameId < 0) return nullptr;
+    if (slotIndex < 0 || nameId < 0) {
+        return nullptr;
+    }
     const std::uint64_t key = Key(slotIndex, nameId);
     auto it = std::lower_bound(_entries.begin(), _entries.end(), key, KeyLess);
     return it != _entries.end() && it->key == key ? it->attachment : nullptr;
 }
 
 void Skin::CopyFrom(const Skin& other) {
-    if (this == &other) return;
+    if (this == &other) {
+        return;
+    }
     _name.assign(other._name);
     _entries.assign(other._entries.begin(), other._entries.end());
 }
 
 void Skin::AddSkin(const Skin& other) {
-    if (this == &other || other._entries.empty()) return;
+    if (this == &other || other._entries.empty()) {
+        return;
+    }
     if (_entries.empty()) {
         _entries.assign(other._entries.begin(), other._entries.end());
         return;
@@ -59,7 +69,9 @@ void Skin::AddSkin(const Skin& other) {
             ++added;
         }
     }
-    if (added == 0) return;
+    if (added == 0) {
+        return;
+    }
 
     // Second pass: merge the new entries in from the back, so nothing is moved twice.
     _entries.resize(static_cast<size_t>(oldSize + added));

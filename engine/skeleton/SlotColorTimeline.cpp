@@ -7,9 +7,13 @@ namespace engine {
 SkeletonColor SlotColorTimeline::Sample(float time) const {
     auto next = std::upper_bound(keys.begin(), keys.end(), time,
                                  [](float t, const Key& key) { return t < key.time; });
-    if (next == keys.begin()) return next->color;
+    if (next == keys.begin()) {
+        return next->color;
+    }
     const Key& before = *(next - 1);
-    if (next == keys.end()) return before.color;
+    if (next == keys.end()) {
+        return before.color;
+    }
     const float span = next->time - before.time;
     const float f = span > 0.0f ? (time - before.time) / span : 1.0f;
     const SkeletonColor& p = before.color;

@@ -243,7 +243,9 @@ TEST_F(AnimationStateTest, EventsOfAnAnimationThatDoesNotLoopFireOnceHoweverLong
     Recorder recorder(state);
     state.SetAnimation(0, "Wave", false);
     state.Update(100.0f);
-    for (int i = 0; i < 5; ++i) state.Update(1.0f);
+    for (int i = 0; i < 5; ++i) {
+        state.Update(1.0f);
+    }
     EXPECT_EQ(recorder.log, (std::vector<std::string>{"EventHeart", "WaveEnd", "#Wave"}));
 
     // Setting the same animation again plays it, and reports it, anew.

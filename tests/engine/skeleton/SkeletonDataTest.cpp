@@ -34,7 +34,9 @@ TEST(SkeletonData, FixtureLoadsCompletelyWithoutComplaints) {
 
     // Slots keep the file's draw order.
     std::vector<std::string> slots;
-    for (const auto& slot : data->Slots()) slots.push_back(slot.name);
+    for (const auto& slot : data->Slots()) {
+        slots.push_back(slot.name);
+    }
     EXPECT_EQ(slots, (std::vector<std::string>{"Body", "Hat", "Arm", "Blush"}));
     EXPECT_EQ(data->Slots()[3].attachmentNameId, -1);
     EXPECT_EQ(data->AttachmentName(data->Slots()[0].attachmentNameId), "Body");
@@ -337,7 +339,9 @@ TEST(SkeletonData, BadDocumentsAreLoggedAndSkippedWithoutCrashing) {
         if (data) {
             // Whatever survived is usable: every skeleton has a default skin.
             EXPECT_NE(data->FindSkin("default"), nullptr);
-            if (doc.check) doc.check(*data);
+            if (doc.check) {
+                doc.check(*data);
+            }
         }
     }
 }

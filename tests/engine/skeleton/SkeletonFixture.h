@@ -99,10 +99,14 @@ inline std::shared_ptr<const engine::SkeletonData> LoadFixture() {
 inline std::string Shown(const engine::Skeleton& skeleton, std::string_view slotName) {
     const int index = skeleton.Data().FindSlotIndex(slotName);
     EXPECT_GE(index, 0) << slotName;
-    if (index < 0) return "?";
+    if (index < 0) {
+        return "?";
+    }
     const engine::RegionAttachment* attachment =
         skeleton.Slots()[static_cast<size_t>(index)].Attachment();
-    if (!attachment) return "";
+    if (!attachment) {
+        return "";
+    }
     return skeleton.Data().Regions()[static_cast<size_t>(attachment->region)].name;
 }
 

@@ -79,7 +79,9 @@ TEST(Skin, AddSkinAgreesWithAMapOfLaterWinsOverRandomSkins) {
                 itemExpected[{sl, nm}] = attachment;
             }
             combined.AddSkin(item);
-            for (const auto& [key, attachment] : itemExpected) expected[key] = attachment;
+            for (const auto& [key, attachment] : itemExpected) {
+                expected[key] = attachment;
+            }
         }
         ASSERT_EQ(combined.Size(), expected.size()) << "round " << round;
         size_t i = 0;
@@ -113,7 +115,9 @@ TEST(Skin, CombinedSkinResolvesEachSlotInTheSkinThenTheDefaultSkin) {
     };
     for (const Composition& composition : cases) {
         std::string label;
-        for (const char* name : composition.skins) label += std::string(name) + " + ";
+        for (const char* name : composition.skins) {
+            label += std::string(name) + " + ";
+        }
         SCOPED_TRACE(label);
         Skeleton skeleton(data);
         Skin combined("character-anim-skin");
