@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <memory>
+#include <typeinfo>
+#include <unordered_map>
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -78,44 +80,78 @@ struct GroupState {
     bool interactable = true;
 };
 
-bool RaycastNode(GameObject& node, const Affine& parentWorld, GroupState state, Vec2 point,
-                 RaycastHit& hit) {
+enum ComponentKind : unsigned { kGroup = 1, kFilter = 2, kGraphic = 4 };
+
+// What a component is, looked up once per concrete type: a cross-cast per component of every
+// object would dominate the walk.
+unsigned KindOf(Component& c, std::unordered_map<const std::type_info*, unsigned>& kinds) {
+    auto [it, inserted] = kinds.try_emplace(&typeid(c), 0u);
+    if (inserted) {
+        unsigned kind = 0;
+        if (dynamic_cast<CanvasGroup*>(&c)) kind |= kGroup;
+        if (dynamic_cast<IRaycastFilter*>(&c)) kind |= kFilter;
+        if (dynamic_cast<Graphic*>(&c)) kind |= kGraphic;
+        it->second = kind;
+    }
+    return it->second;
+}
+
+struct RaycastWalk {
+    Vec2 point;
+    RaycastHit& hit;
+    std::unordered_map<const std::type_info*, unsigned>& kinds;
+};
+
+bool RaycastNode(GameObject& node, const Affine& parentWorld, const Rect& parentRect,
+                 GroupState state, RaycastWalk& walk) {
     if (!node.ActiveSelf() || node.IsDestroyed() || node.IsDestroyPending()) return false;
+    // RectTransform's placement rules, fed with the parent's rectangle handed down the walk
+    // instead of asking every ancestor again.
     const RectTransform& rt = node.Transform();
-    const Affine world = parentWorld * Affine::TRS(rt.LocalPosition(), rt.localRotation,
+    const Vec2 size{(rt.anchorMax.x - rt.anchorMin.x) * parentRect.width + rt.sizeDelta.x,
+                    (rt.anchorMax.y - rt.anchorMin.y) * parentRect.height + rt.sizeDelta.y};
+    const Rect rect{-rt.pivot.x * size.x, -rt.pivot.y * size.y, size.x, size.y};
+    const Vec2 anchorRef{
+        parentRect.x + Lerp(rt.anchorMin.x, rt.anchorMax.x, rt.pivot.x) * parentRect.width,
+        parentRect.y + Lerp(rt.anchorMin.y, rt.anchorMax.y, rt.pivot.y) * parentRect.height};
+    const Affine world = parentWorld * Affine::TRS(anchorRef + rt.anchoredPosition, rt.localRotation,
                                                    {rt.localScale.x, rt.localScale.y});
     const auto& components = node.Components();
     bool hasGraphic = false;
     for (const auto& c : components) {
         if (c->IsDestroyed() || !c->Enabled()) continue;
-        if (auto* group = dynamic_cast<CanvasGroup*>(c.get())) {
+        const unsigned kind = KindOf(*c, walk.kinds);
+        if (kind == 0) continue;
+        if (kind & kGroup) {
+            const auto* group = static_cast<const CanvasGroup*>(c.get());
             if (group->ignoreParentGroups) {
                 state = {group->blocksRaycasts, group->interactable};
             } else {
                 state.blocks = state.blocks && group->blocksRaycasts;
                 state.interactable = state.interactable && group->interactable;
             }
-        } else if (auto* filter = dynamic_cast<IRaycastFilter*>(c.get())) {
-            if (!filter->IsRaycastLocationValid(point)) return false;
-        } else if (auto* g = dynamic_cast<Graphic*>(c.get()); g && g->raycastTarget) {
-            hasGraphic = true;
         }
+        if (kind & kFilter) {
+            if (!dynamic_cast<IRaycastFilter*>(c.get())->IsRaycastLocationValid(walk.point)) return false;
+        }
+        if ((kind & kGraphic) && static_cast<const Graphic*>(c.get())->raycastTarget) hasGraphic = true;
     }
     const auto& children = node.Children();
     for (size_t i = children.size(); i-- > 0;) {
-        if (RaycastNode(*children[i], world, state, point, hit)) return true;
+        if (RaycastNode(*children[i], world, rect, state, walk)) return true;
     }
     if (!hasGraphic || !state.blocks) return false;
-    if (!rt.LocalRect().Contains(world.Inverse().Apply(point))) return false;
+    if (!rect.Contains(world.Inverse().Apply(walk.point))) return false;
     // Later components of one object draw over earlier ones.
     for (size_t i = components.size(); i-- > 0;) {
-        auto* g = dynamic_cast<Graphic*>(components[i].get());
-        if (!g || g->IsDestroyed() || !g->Enabled() || !g->raycastTarget) continue;
-        if (!g->Raycast(point)) continue;
-        hit.object = &node;
-        hit.graphic = g;
-        hit.worldPoint = point;
-        hit.interactable = state.interactable;
+        Component& c = *components[i];
+        if (c.IsDestroyed() || !c.Enabled() || !(KindOf(c, walk.kinds) & kGraphic)) continue;
+        auto* g = static_cast<Graphic*>(&c);
+        if (!g->raycastTarget || !g->Raycast(walk.point)) continue;
+        walk.hit.object = &node;
+        walk.hit.graphic = g;
+        walk.hit.worldPoint = walk.point;
+        walk.hit.interactable = state.interactable;
         return true;
     }
     return false;
@@ -258,9 +294,11 @@ RaycastHit EventSystem::Raycast(Vec2 pixel) const {
         const Vec2 out = canvas->OutputSize();
         if (pixel.x < 0 || pixel.y < 0 || pixel.x > out.x || pixel.y > out.y) continue;
         GameObject& root = canvas->Object();
-        const Vec2 world = PixelToWorld(*canvas, pixel);
-        const Affine parentWorld = root.Parent() ? root.Parent()->Transform().LocalToWorld() : Affine{};
-        if (RaycastNode(root, parentWorld, {}, world, hit)) {
+        RaycastWalk walk{PixelToWorld(*canvas, pixel), hit, _kinds};
+        const GameObject* parent = root.Parent();
+        const Affine parentWorld = parent ? parent->Transform().LocalToWorld() : Affine{};
+        const Rect parentRect = parent ? parent->Transform().LocalRect() : Rect{};
+        if (RaycastNode(root, parentWorld, parentRect, {}, walk)) {
             hit.canvas = canvas;
             return hit;
         }

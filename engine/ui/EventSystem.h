@@ -1,6 +1,8 @@
 #pragma once
 #include <string>
 #include <string_view>
+#include <typeinfo>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/core/EngineSystem.h"
@@ -125,6 +127,7 @@ private:
     Ref<GameObject> _clickTarget;
     Ref<GameObject> _dragTarget;
     Ref<GameObject> _selected;
+    mutable std::unordered_map<const std::type_info*, unsigned> _kinds;  // component types seen
 };
 
 }  // namespace engine
