@@ -96,13 +96,13 @@ BENCHMARK(BM_ScrollRecycledList)->Arg(100)->Arg(10000)->Unit(benchmark::kMicrose
 // object drawn, so the walk visits everything above it first.
 void BuildScreenful(UiWorld& world) {
     for (int p = 0; p < 25; ++p) {
-        GameObject* panel = Box(&world.canvas->Object(), "Panel",
-                                {static_cast<float>((p % 5) * 200 - 400), static_cast<float>((p / 5) * 300 - 600)},
-                                {190, 290});
+        const int column = p % 5, row = p / 5;
+        const Vec2 at{static_cast<float>(column * 200 - 400), static_cast<float>(row * 300 - 600)};
+        GameObject* panel = Box(&world.canvas->Object(), "Panel", at, {190, 290});
         for (int b = 0; b < 19; ++b) {
-            Box(panel, "Button", {static_cast<float>((b % 4) * 45 - 70), static_cast<float>((b / 4) * 55 - 110)},
-                {40, 50})
-                ->AddComponent<engine::Button>();
+            const int x = b % 4, y = b / 4;
+            const Vec2 spot{static_cast<float>(x * 45 - 70), static_cast<float>(y * 55 - 110)};
+            Box(panel, "Button", spot, {40, 50})->AddComponent<engine::Button>();
         }
     }
 }
@@ -142,24 +142,29 @@ void BM_LayoutGrid40IdleFrame(benchmark::State& state) {
     layout->constraintCount = 4;
     layout->cellSize = {230, 230};
     layout->spacing = {10, 10};
-    for (int i = 0; i < 40; ++i) BuildRow(grid);
+    for (int i = 0; i < 40; ++i) {
+        BuildRow(grid);
+    }
     world.engine->Tick(kFrame);
-    for (auto _ : state) world.engine->Tick(kFrame);
+    for (auto _ : state) {
+        world.engine->Tick(kFrame);
+    }
 }
 BENCHMARK(BM_LayoutGrid40IdleFrame)->Unit(benchmark::kMicrosecond);
 
 class NullTexture : public engine::Texture {
-public:
+  public:
     int Width() const override { return 64; }
     int Height() const override { return 64; }
 };
 
 // Counts what would be drawn.
 class NullRenderer : public engine::Renderer {
-public:
+  public:
     int OutputWidth() const override { return 1080; }
     int OutputHeight() const override { return 1920; }
-    std::shared_ptr<engine::Texture> CreateTexture(const engine::Image&, const std::string&) override {
+    std::shared_ptr<engine::Texture> CreateTexture(const engine::Image&,
+                                                   const std::string&) override {
         return std::make_shared<NullTexture>();
     }
     std::shared_ptr<engine::Texture> CreateRenderTexture(int, int) override {
@@ -198,14 +203,17 @@ void BM_Particles500(benchmark::State& state) {
     ps->angularVelocity = {-180, 180};
     ps->startRotation = {0, 360};
     ps->gravityModifier = 0.5f;
-    ps->colorOverLifetime = {{0, engine::Color::White()}, {0.7f, engine::Color::White()},
+    ps->colorOverLifetime = {{0, engine::Color::White()},
+                             {0.7f, engine::Color::White()},
                              {1, engine::Color::White().WithAlpha(0)}};
     auto sprite = std::make_shared<engine::Sprite>();
     sprite->texture = std::make_shared<NullTexture>();
     sprite->rect = {0, 0, 32, 16};
     ps->sprites = {sprite};
     ps->Play();
-    for (int i = 0; i < 150; ++i) world.engine->Tick(kFrame);
+    for (int i = 0; i < 150; ++i) {
+        world.engine->Tick(kFrame);
+    }
     NullRenderer renderer;
     engine::DrawContext context{renderer, world.canvas->CanvasToScreenMatrix(), 1};
     for (auto _ : state) {
