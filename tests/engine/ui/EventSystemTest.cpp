@@ -372,8 +372,7 @@ TEST(EventSystem, TappablesAreTheVisibleInteractableOnesTopmostFirst) {
     EXPECT_EQ(popupYes, 1);
     EXPECT_EQ(homeYes, 0);
     popup->SetActive(false);
-    EXPECT_TRUE(events.TapByName("OnClickYes"));
-    world.Frames(1);
+    EXPECT_TRUE(testing_support::TapName(world, "OnClickYes"));
     EXPECT_EQ(homeYes, 1);
     EXPECT_FALSE(events.TapByName("Covered"));
     EXPECT_TRUE(world.Logs().Contains("Covered"));
