@@ -86,7 +86,7 @@ float Window::PixelRatioY() const {
     return _renderer && h > 0 ? static_cast<float>(_renderer->OutputHeight()) / h : 1.0f;
 }
 
-bool Window::Translate(const SDL_Event& event, InputEvent& out) const {
+bool Window::TranslateEvent(const SDL_Event& event, float ratioX, float ratioY, InputEvent& out) {
     out = InputEvent{};
     switch (event.type) {
         case SDL_QUIT: out.type = InputEvent::Type::Quit; return true;
@@ -94,8 +94,8 @@ bool Window::Translate(const SDL_Event& event, InputEvent& out) const {
             switch (event.window.event) {
                 case SDL_WINDOWEVENT_SIZE_CHANGED:
                     out.type = InputEvent::Type::Resize;
-                    out.x = static_cast<float>(event.window.data1) * PixelRatioX();
-                    out.y = static_cast<float>(event.window.data2) * PixelRatioY();
+                    out.x = static_cast<float>(event.window.data1) * ratioX;
+                    out.y = static_cast<float>(event.window.data2) * ratioY;
                     return true;
                 case SDL_WINDOWEVENT_FOCUS_GAINED: out.type = InputEvent::Type::FocusGained; return true;
                 case SDL_WINDOWEVENT_FOCUS_LOST: out.type = InputEvent::Type::FocusLost; return true;
@@ -107,23 +107,21 @@ bool Window::Translate(const SDL_Event& event, InputEvent& out) const {
             if (event.button.button != SDL_BUTTON_LEFT) return false;
             out.type = event.type == SDL_MOUSEBUTTONDOWN ? InputEvent::Type::PointerDown
                                                         : InputEvent::Type::PointerUp;
-            out.x = static_cast<float>(event.button.x) * PixelRatioX();
-            out.y = static_cast<float>(event.button.y) * PixelRatioY();
+            out.x = static_cast<float>(event.button.x) * ratioX;
+            out.y = static_cast<float>(event.button.y) * ratioY;
             return true;
         case SDL_MOUSEMOTION:
             out.type = InputEvent::Type::PointerMove;
-            out.x = static_cast<float>(event.motion.x) * PixelRatioX();
-            out.y = static_cast<float>(event.motion.y) * PixelRatioY();
+            out.x = static_cast<float>(event.motion.x) * ratioX;
+            out.y = static_cast<float>(event.motion.y) * ratioY;
             return true;
         case SDL_MOUSEWHEEL: {
             out.type = InputEvent::Type::Wheel;
             float wheel = event.wheel.preciseY;
             if (event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED) wheel = -wheel;
             out.wheelY = wheel;
-            int mx = 0, my = 0;
-            SDL_GetMouseState(&mx, &my);
-            out.x = static_cast<float>(mx) * PixelRatioX();
-            out.y = static_cast<float>(my) * PixelRatioY();
+            out.x = static_cast<float>(event.wheel.mouseX) * ratioX;
+            out.y = static_cast<float>(event.wheel.mouseY) * ratioY;
             return true;
         }
         case SDL_TEXTINPUT:
@@ -142,7 +140,9 @@ void Window::PollEvents(std::vector<InputEvent>& out) {
     SDL_Event event;
     while (SDL_PollEvent(&event)) {
         InputEvent translated;
-        if (Translate(event, translated)) out.push_back(std::move(translated));
+        if (TranslateEvent(event, PixelRatioX(), PixelRatioY(), translated)) {
+            out.push_back(std::move(translated));
+        }
     }
 }
 

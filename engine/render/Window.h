@@ -41,8 +41,10 @@ public:
         PollEvents(out);
         return out;
     }
-    // Turns one SDL event into ours; false when it is of no interest. Public for tests.
-    bool Translate(const SDL_Event& event, InputEvent& out) const;
+    // Turns one SDL event into ours, window coordinates scaled to output pixels by the ratios;
+    // false when it is of no interest.
+    static bool TranslateEvent(const SDL_Event& event, float pixelRatioX, float pixelRatioY,
+                               InputEvent& out);
 
 private:
     explicit Window(SDL_Window* window) : _window(window) {}
