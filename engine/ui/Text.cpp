@@ -126,12 +126,24 @@ void Text::Draw(DrawContext& context) {
     const float pixelsPerUnit = std::sqrt(std::fabs(toTarget.a * toTarget.d - toTarget.b * toTarget.c));
     if (!(pixelsPerUnit > 1e-4f)) return;
     const Key key = MakeKey(pixelsPerUnit, &context.renderer);
-    if (!_built || !(key == _key)) Rebuild(key);
-    _pixelsPerUnit = pixelsPerUnit;
+    float s = pixelsPerUnit;  // pixels of the picture per local unit
+    if (!_built || !(key == _key)) {
+        // While the scale moves from frame to frame (a popup growing in), the picture made at
+        // the last scale is stretched; it is made again, sharp, once the scale holds still.
+        const bool scaleMoving = _built && _fill && pixelsPerUnit != _lastPixelsPerUnit;
+        const bool onlyScaleChanged = _built && MakeKey(_pixelsPerUnit, &context.renderer) == _key;
+        const float ratio = pixelsPerUnit / _pixelsPerUnit;
+        if (scaleMoving && onlyScaleChanged && ratio > 0.5f && ratio < 2.0f) {
+            s = _pixelsPerUnit;
+        } else {
+            Rebuild(key);
+            _pixelsPerUnit = pixelsPerUnit;
+        }
+    }
+    _lastPixelsPerUnit = pixelsPerUnit;
     if (!_fill) return;
     const float alpha = color.a * context.alpha;
     if (alpha <= 0) return;
-    const float s = pixelsPerUnit;
     const Vec2 topLeft = BoxTopLeft(Transform().LocalRect(), static_cast<float>(_layout.Width()) / s,
                                     static_cast<float>(_layout.Height()) / s);
     const float pad = static_cast<float>(_outlinePixels) / s;

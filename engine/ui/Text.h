@@ -82,7 +82,8 @@ private:
     Key _key;
     bool _built = false;
     TextLayout _layout;
-    float _pixelsPerUnit = 1;
+    float _pixelsPerUnit = 1;  // scale the cached picture was made at
+    float _lastPixelsPerUnit = 0;
     std::shared_ptr<Texture> _fill;
     std::shared_ptr<Texture> _outline;
     int _outlinePixels = 0;

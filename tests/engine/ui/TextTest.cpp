@@ -201,3 +201,24 @@ TEST_F(TextTest, CaretPositionFollowsTheEndOfTheText) {
     EXPECT_GT(text->EndOfTextPosition().x, three + 10);
     EXPECT_GT(text->LineHeight(), 15);
 }
+
+TEST_F(TextTest, AGrowingTextIsStretchedUntilItsScaleHoldsStill) {
+    HeadlessUi ui;
+    auto* popup = ui.Box("Popup", {0, 0}, {180, 60});
+    auto* text = ui.Box("Label", {0, 0}, {180, 60}, popup)->AddComponent<Text>();
+    text->SetText("Congratulations");
+    text->fontSize = 24;
+    ui.Frame();
+    EXPECT_EQ(text->RasterizeCount(), 1);
+    for (float scale : {0.7f, 0.8f, 0.9f, 1.1f}) {
+        popup->Transform().localScale = {scale, scale, 1};
+        const auto ink = InkOf(ui.Frame());
+        EXPECT_GT(ink.count, 50) << "still drawn while stretched";
+    }
+    EXPECT_EQ(text->RasterizeCount(), 1);
+    popup->Transform().localScale = {1.1f, 1.1f, 1};
+    ui.Frame();
+    EXPECT_EQ(text->RasterizeCount(), 2) << "sharp again at the final scale";
+    ui.Frame();
+    EXPECT_EQ(text->RasterizeCount(), 2);
+}
