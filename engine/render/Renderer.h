@@ -20,14 +20,15 @@ struct Vertex {
 // Draws into the current target: the window, the headless frame, or a render texture.
 // All coordinates are target pixels, y down; colours multiply the texture (straight alpha).
 class Renderer {
-public:
+  public:
     virtual ~Renderer() = default;
 
     // Size of the window or headless frame in pixels.
     virtual int OutputWidth() const = 0;
     virtual int OutputHeight() const = 0;
 
-    virtual std::shared_ptr<Texture> CreateTexture(const Bitmap& image, const std::string& name) = 0;
+    virtual std::shared_ptr<Texture> CreateTexture(const Bitmap& image,
+                                                   const std::string& name) = 0;
     // A texture that can be drawn into (photos, screenshots) and read back.
     virtual std::shared_ptr<Texture> CreateRenderTexture(int width, int height) = 0;
     // nullptr targets the output again.

@@ -75,12 +75,13 @@ TEST(SdlRenderer, TextureCopiesHonourSourceFlipsAndTint) {
     r->Clear(Color::Black());
     // Top-right quadrant (red) scaled up, then the whole texture mirrored both ways.
     r->DrawTexture(*texture, {2, 0, 2, 2}, {0, 0, 10, 10}, Color::White());
-    r->DrawTexture(*texture, {0, 0, 4, 4}, {20, 0, 20, 20}, Color::White(), engine::BlendMode::Blend,
-                   true, true);
+    r->DrawTexture(*texture, {0, 0, 4, 4}, {20, 0, 20, 20}, Color::White(),
+                   engine::BlendMode::Blend, true, true);
     r->DrawTexture(*texture, {0, 0, 2, 2}, {10, 10, 10, 10}, Color(1, 1, 1, 0.5f));
     const Bitmap frame = r->ReadPixels({});
     EXPECT_TRUE(Near(PixelAt(frame, 5, 5), {255, 0, 0, 255}));
-    EXPECT_TRUE(Near(PixelAt(frame, 22, 2), {255, 255, 0, 255})) << "bottom-right shows at top-left";
+    EXPECT_TRUE(Near(PixelAt(frame, 22, 2), {255, 255, 0, 255}))
+        << "bottom-right shows at top-left";
     EXPECT_TRUE(Near(PixelAt(frame, 37, 17), {0, 0, 255, 255})) << "top-left shows at bottom-right";
     EXPECT_TRUE(Near(PixelAt(frame, 15, 15), {0, 0, 128, 255})) << "half alpha over black";
 }

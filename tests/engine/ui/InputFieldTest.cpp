@@ -137,7 +137,7 @@ TEST(InputField, OnlyOneFieldIsFocusedAndHidingOneEndsItsEdit) {
 TEST(InputField, CaretBlinksAfterTheText) {
     HeadlessUi ui;
     Field f(ui);
-    f.field->caretBlinkRate = 1;  // on for half a second, off for half a second
+    f.field->caretBlinkRate = 1;           // on for half a second, off for half a second
     f.hint->color = Color(0, 0.5f, 0, 1);  // not counted as ink below
     auto caretInk = [&] {
         const auto frame = ui.Frame();

@@ -49,7 +49,7 @@ Text* MakeText(HeadlessUi& ui, const std::string& s, engine::Vec2 size, int font
 }  // namespace
 
 class TextTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         if (!engine::FontLibrary::Shared().Available()) GTEST_SKIP() << "no font installed";
     }
@@ -185,7 +185,8 @@ TEST_F(TextTest, TextsThatTheRoundedFaceCannotShowUseTheFallback) {
     EXPECT_EQ(fonts.FaceFor("Hello", false), engine::FontLibrary::Face::Regular);
     EXPECT_EQ(fonts.FaceFor("Hello", true), engine::FontLibrary::Face::Bold);
     // U+2603 SNOWMAN is in DejaVu Sans, not in Comfortaa.
-    EXPECT_EQ(fonts.FaceFor("Snow \xE2\x98\x83", false), engine::FontLibrary::Face::FallbackRegular);
+    EXPECT_EQ(fonts.FaceFor("Snow \xE2\x98\x83", false),
+              engine::FontLibrary::Face::FallbackRegular);
 }
 
 TEST_F(TextTest, CaretPositionFollowsTheEndOfTheText) {
