@@ -20,7 +20,7 @@ struct Vertex {
 // Draws into the current target: the window, the headless frame, or a render texture.
 // All coordinates are target pixels, y down; colours multiply the texture (straight alpha).
 class Renderer {
-  public:
+public:
     virtual ~Renderer() = default;
 
     // Size of the window or headless frame in pixels.

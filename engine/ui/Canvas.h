@@ -9,7 +9,7 @@ namespace engine {
 // object's rectangle is the canvas size in canvas units, centred on the world origin; canvas
 // units are world units of the UI (y up). Canvases draw in ascending sortingOrder.
 class Canvas : public Component {
-  public:
+public:
     Vec2 referenceResolution{1080, 1920};
     float matchWidthOrHeight = 0;  // 0 = width, 1 = height
     int sortingOrder = 0;
@@ -18,10 +18,9 @@ class Canvas : public Component {
     void Fit(int outputWidth, int outputHeight);
     // The usual portrait rule: match height on outputs wider than 9:16, width otherwise.
     static float MatchForOutput(int outputWidth, int outputHeight) {
-        return outputHeight > 0 &&
-                       static_cast<float>(outputWidth) / static_cast<float>(outputHeight) > 0.5625f
-                   ? 1.0f
-                   : 0.0f;
+        if (outputHeight <= 0) return 0;
+        const float ratio = static_cast<float>(outputWidth) / static_cast<float>(outputHeight);
+        return ratio > 0.5625f ? 1.0f : 0.0f;
     }
     // A root canvas fits itself to the UI renderer's output at once, so that layouts built
     // right after creating it see the real canvas size.
@@ -31,19 +30,17 @@ class Canvas : public Component {
 
     // Pixels (y down from the top-left) to canvas units and back.
     Vec2 ScreenToCanvas(Vec2 pixel) const {
-        return {(pixel.x - _output.x * 0.5f) / _scaleFactor,
-                (_output.y * 0.5f - pixel.y) / _scaleFactor};
+        return {(pixel.x - _output.x * 0.5f) / _scaleFactor, (_output.y * 0.5f - pixel.y) / _scaleFactor};
     }
     Vec2 CanvasToScreen(Vec2 point) const {
-        return {point.x * _scaleFactor + _output.x * 0.5f,
-                _output.y * 0.5f - point.y * _scaleFactor};
+        return {point.x * _scaleFactor + _output.x * 0.5f, _output.y * 0.5f - point.y * _scaleFactor};
     }
     // The canvas-to-pixel transform as an affine map.
     Affine CanvasToScreenMatrix() const {
         return {_scaleFactor, 0, 0, -_scaleFactor, _output.x * 0.5f, _output.y * 0.5f};
     }
 
-  private:
+private:
     float _scaleFactor = 1;
     Vec2 _output{1080, 1920};
 };
