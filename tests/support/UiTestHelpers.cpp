@@ -95,7 +95,7 @@ bool TapName(TestWorld& world, std::string_view nameOrPath) {
     return tapped;
 }
 
-std::shared_ptr<engine::Texture> RecordingRenderer::CreateTexture(const engine::Image& image,
+std::shared_ptr<engine::Texture> RecordingRenderer::CreateTexture(const engine::Bitmap& image,
                                                                   const std::string& name) {
     auto texture = std::make_shared<PlainTexture>(image.width, image.height);
     texture->SetName(name);
