@@ -11,6 +11,8 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/InputField.h"
+#include "engine/ui/RectMask.h"
 
 namespace engine {
 namespace {
@@ -40,6 +42,26 @@ GameObject* FindHandler(GameObject* from) {
     return nullptr;
 }
 
+// A one-line text field takes a tap to focus without being an IPointerClickHandler; it counts
+// as one here.
+InputField* UsableField(const GameObject& object) {
+    auto* field = object.GetComponent<InputField>();
+    return field && Usable(*field) ? field : nullptr;
+}
+
+bool HasClickHandler(const GameObject& object) {
+    return HasHandler<IPointerClickHandler>(object) || UsableField(object);
+}
+
+GameObject* FindClickTarget(GameObject* from) {
+    for (GameObject* o = from; o; o = o->Parent()) {
+        if (!o->IsDestroyed() && HasClickHandler(*o)) {
+            return o;
+        }
+    }
+    return nullptr;
+}
+
 // Calls fn on every enabled component of the object implementing I. Works on a snapshot, since a
 // handler may add or destroy components, and re-checks each before the call.
 template <class I, class Fn>
@@ -54,6 +76,15 @@ void Send(GameObject* object, Fn&& fn) {
         }
         if (auto* handler = dynamic_cast<I*>(c.get())) {
             fn(*handler);
+        }
+    }
+}
+
+void SendClick(GameObject* object, const PointerEvent& e) {
+    Send<IPointerClickHandler>(object, [&](IPointerClickHandler& h) { h.OnPointerClick(e); });
+    if (object && !object->IsDestroyed()) {
+        if (InputField* field = UsableField(*object)) {
+            field->OnPointerClick();
         }
     }
 }
@@ -101,7 +132,7 @@ struct GroupState {
     bool interactable = true;
 };
 
-enum ComponentKind : unsigned { kGroup = 1, kFilter = 2, kGraphic = 4 };
+enum ComponentKind : unsigned { kGroup = 1, kFilter = 2, kGraphic = 4, kMask = 8 };
 
 // What a component is, looked up once per concrete type: a cross-cast per component of every
 // object would dominate the walk.
@@ -117,6 +148,9 @@ unsigned KindOf(Component& c, std::unordered_map<const std::type_info*, unsigned
         }
         if (dynamic_cast<Graphic*>(&c)) {
             kind |= kGraphic;
+        }
+        if (dynamic_cast<RectMask*>(&c)) {
+            kind |= kMask;
         }
         it->second = kind;
     }
@@ -148,6 +182,7 @@ bool RaycastNode(GameObject& node, const Affine& parentWorld, const Rect& parent
                                   {rt.localScale.x, rt.localScale.y});
     const auto& components = node.Components();
     bool hasGraphic = false;
+    bool clipped = false;
     for (const auto& c : components) {
         if (c->IsDestroyed() || !c->Enabled()) {
             continue;
@@ -170,12 +205,15 @@ bool RaycastNode(GameObject& node, const Affine& parentWorld, const Rect& parent
                 return false;
             }
         }
+        if ((kind & kMask) && !static_cast<const RectMask*>(c.get())->Contains(walk.point)) {
+            clipped = true;  // a mask hides its children there, not its own graphics
+        }
         if ((kind & kGraphic) && static_cast<const Graphic*>(c.get())->raycastTarget) {
             hasGraphic = true;
         }
     }
     const auto& children = node.Children();
-    for (size_t i = children.size(); i-- > 0;) {
+    for (size_t i = clipped ? 0 : children.size(); i-- > 0;) {
         if (RaycastNode(*children[i], world, rect, state, walk)) {
             return true;
         }
@@ -231,7 +269,7 @@ void CollectClickObjects(GameObject& node, std::vector<GameObject*>& out) {
             continue;
         }
         auto* handler = dynamic_cast<IPointerClickHandler*>(c.get());
-        if (handler && handler->IsClickable()) {
+        if ((handler && handler->IsClickable()) || dynamic_cast<InputField*>(c.get())) {
             out.push_back(&node);
             break;
         }
@@ -299,7 +337,7 @@ bool EventSystem::Tap(GameObject* object) {
         Log::Warning("Cannot tap a missing object.");
         return false;
     }
-    GameObject* target = FindHandler<IPointerClickHandler>(object);
+    GameObject* target = FindClickTarget(object);
     Vec2 pixel;
     if (!target || !FindReachablePixel(*object, *target, pixel)) {
         Log::Warning("Cannot tap " + object->Path() + ": it is not a visible tappable object.");
@@ -326,7 +364,7 @@ void EventSystem::OnFrame(Engine&, FramePhase phase) {
     // it comes back before the release.
     if (_pointerDown) {
         GameObject* click = _clickTarget.Get();
-        if (click && !HasHandler<IPointerClickHandler>(*click)) {
+        if (click && !HasClickHandler(*click)) {
             _clickTarget.Reset();
         }
     }
@@ -338,6 +376,11 @@ void EventSystem::ProcessEvents() {
     _processing.clear();
     _processing.swap(_queue);
     for (const InputEvent& e : _processing) {
+        // A focused text field takes typed text and keys, and loses its focus to a press
+        // elsewhere; what it does not take goes on as usual.
+        if (InputField::RouteInput(e)) {
+            continue;
+        }
         const Vec2 pixel{e.x, e.y};
         switch (e.type) {
             case InputEvent::Type::PointerDown:
@@ -449,7 +492,7 @@ void EventSystem::HandleDown(Vec2 pixel) {
     SetSelected(FindHandler<ISelectHandler>(target));
 
     GameObject* press = FindHandler<IPointerDownHandler>(target);
-    _clickTarget = FindHandler<IPointerClickHandler>(target);
+    _clickTarget = FindClickTarget(target);
     _pressTarget = press ? press : _clickTarget.Get();
     _dragTarget = FindHandler<IDragHandler>(target);
 
@@ -526,9 +569,8 @@ void EventSystem::HandleUp(Vec2 pixel) {
     Send<IPointerUpHandler>(press, [&](IPointerUpHandler& h) { h.OnPointerUp(e); });
     if (!moved && click) {
         GameObject* target = hit && hit.interactable ? hit.object : nullptr;
-        if (FindHandler<IPointerClickHandler>(target) == click) {
-            Send<IPointerClickHandler>(click,
-                                       [&](IPointerClickHandler& h) { h.OnPointerClick(e); });
+        if (FindClickTarget(target) == click) {
+            SendClick(click, e);
         }
     }
     if (drag) {
@@ -586,7 +628,7 @@ bool EventSystem::FindReachablePixel(GameObject& area, GameObject& target, Vec2&
         if (!hit || !hit.interactable) {
             continue;
         }
-        if (FindHandler<IPointerClickHandler>(hit.object) == &target) {
+        if (FindClickTarget(hit.object) == &target) {
             pixel = candidate;
             return true;
         }
