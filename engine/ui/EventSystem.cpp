@@ -89,16 +89,13 @@ void SendClick(GameObject* object, const PointerEvent& e) {
     }
 }
 
-void FindCanvases(GameObject& object, std::vector<Canvas*>& out) {
-    if (!object.ActiveSelf() || object.IsDestroyed()) {
+// Root canvases only, as they are drawn; a canvas inside a tree is part of that tree.
+void FindCanvas(GameObject& root, std::vector<Canvas*>& out) {
+    if (!root.ActiveSelf() || root.IsDestroyed()) {
         return;
     }
-    if (auto* canvas = object.GetComponent<Canvas>(); canvas && canvas->Enabled()) {
+    if (auto* canvas = root.GetComponent<Canvas>(); canvas && canvas->Enabled()) {
         out.push_back(canvas);
-        return;  // a canvas inside a canvas is part of the outer one's tree
-    }
-    for (const auto& child : object.Children()) {
-        FindCanvases(*child, out);
     }
 }
 
@@ -109,7 +106,7 @@ std::vector<Canvas*> CanvasesTopFirst() {
     if (!engine) {
         return canvases;
     }
-    engine->ForEachRoot([&](GameObject& root) { FindCanvases(root, canvases); });
+    engine->ForEachRoot([&](GameObject& root) { FindCanvas(root, canvases); });
     std::reverse(canvases.begin(), canvases.end());
     std::stable_sort(canvases.begin(), canvases.end(), [](const Canvas* a, const Canvas* b) {
         return a->sortingOrder > b->sortingOrder;
@@ -118,13 +115,12 @@ std::vector<Canvas*> CanvasesTopFirst() {
 }
 
 Canvas* CanvasOf(GameObject* object) {
-    Canvas* found = nullptr;
-    for (GameObject* o = object; o; o = o->Parent()) {
-        if (auto* c = o->GetComponent<Canvas>(); c && c->Enabled()) {
-            found = c;
-        }
+    GameObject* root = object;
+    while (root && root->Parent()) {
+        root = root->Parent();
     }
-    return found;  // the outermost, matching how canvases are walked
+    Canvas* canvas = root ? root->GetComponent<Canvas>() : nullptr;
+    return canvas && canvas->Enabled() ? canvas : nullptr;
 }
 
 struct GroupState {
@@ -413,12 +409,8 @@ RaycastHit EventSystem::Raycast(Vec2 pixel) const {
         if (pixel.x < 0 || pixel.y < 0 || pixel.x > out.x || pixel.y > out.y) {
             continue;
         }
-        GameObject& root = canvas->Object();
         RaycastWalk walk{PixelToWorld(*canvas, pixel), hit, _kinds};
-        const GameObject* parent = root.Parent();
-        const Affine parentWorld = parent ? parent->Transform().LocalToWorld() : Affine{};
-        const Rect parentRect = parent ? parent->Transform().LocalRect() : Rect{};
-        if (RaycastNode(root, parentWorld, parentRect, {}, walk)) {
+        if (RaycastNode(canvas->Object(), Affine{}, Rect{}, {}, walk)) {
             hit.canvas = canvas;
             return hit;
         }

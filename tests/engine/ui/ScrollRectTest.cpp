@@ -214,8 +214,8 @@ TEST(ScrollRect, DraggingOverAButtonScrollsAndSuppressesItsClick) {
 TEST(ScrollRect, ContentOutsideTheViewportIsNeitherHitNorTappable) {
     ListFixture f;
     int clicks = 0;
-    engine::Button* row = testing_support::MakeButton(f.view.content, "ItemGallery0", {0, 0},
-                                                      {500, 100}, &clicks);
+    engine::Button* row =
+        testing_support::MakeButton(f.view.content, "ItemGallery0", {0, 0}, {500, 100}, &clicks);
     row->Transform().SetAnchor({0.5f, 1});
     row->Transform().anchoredPosition.y = 20;  // 370..470: sticks out above the view's top (400)
     EXPECT_EQ(f.events.Raycast(ListFixture::Px(0, 430)).object, nullptr)
