@@ -43,9 +43,13 @@ void InputField::SetTextWithoutNotify(std::string text) {
     Refresh();
 }
 
-bool InputField::IsFocused() const { return FocusHolder().Get() == this; }
+bool InputField::IsFocused() const {
+    return FocusHolder().Get() == this;
+}
 
-InputField* InputField::Focused() { return FocusHolder().Get(); }
+InputField* InputField::Focused() {
+    return FocusHolder().Get();
+}
 
 void InputField::ActivateInputField() {
     if (IsFocused() || !IsActiveAndEnabled()) return;
@@ -77,9 +81,15 @@ void InputField::Unfocus() {
     if (onEndEdit) onEndEdit(_text);
 }
 
-void InputField::OnPointerClick(const PointerEvent&) { ActivateInputField(); }
-void InputField::OnSelect() { Focus(); }
-void InputField::OnDeselect() { Unfocus(); }
+void InputField::OnPointerClick(const PointerEvent&) {
+    ActivateInputField();
+}
+void InputField::OnSelect() {
+    Focus();
+}
+void InputField::OnDeselect() {
+    Unfocus();
+}
 
 void InputField::OnTextInput(const std::string& typed) {
     if (!IsFocused()) return;

@@ -26,7 +26,6 @@ InputEvent Key(InputEvent::Key key) {
     return e;
 }
 
-
 // A 160x40 field centred on the frame (pixels 20..180 x 80..120) with its text and placeholder.
 struct Field {
     explicit Field(HeadlessUi& ui) {
