@@ -39,7 +39,7 @@ bool ReadFile(const std::filesystem::path& path, std::vector<uint8_t>& out) {
 
 // Runs the encoder; kept apart from EncodePng so that nothing with a destructor lives in the
 // frame that setjmp returns into.
-bool Encode(const Image& image, bool withAlpha, std::vector<uint8_t>& out,
+bool Encode(const Bitmap& image, bool withAlpha, std::vector<uint8_t>& out,
             std::vector<uint8_t>& row) {
     png_structp png =
         png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, OnPngError, OnPngWarning);
@@ -83,7 +83,7 @@ bool Encode(const Image& image, bool withAlpha, std::vector<uint8_t>& out,
 
 }  // namespace
 
-std::vector<uint8_t> EncodePng(const Image& image, bool withAlpha) {
+std::vector<uint8_t> EncodePng(const Bitmap& image, bool withAlpha) {
     std::vector<uint8_t> out;
     if (image.Empty() || image.width < 0 || image.height < 0 ||
         image.rgba.size() < static_cast<size_t>(image.width) * image.height * 4) {
@@ -96,7 +96,7 @@ std::vector<uint8_t> EncodePng(const Image& image, bool withAlpha) {
     return out;
 }
 
-bool SavePng(const Image& image, const std::filesystem::path& path, bool withAlpha) {
+bool SavePng(const Bitmap& image, const std::filesystem::path& path, bool withAlpha) {
     const std::vector<uint8_t> bytes = EncodePng(image, withAlpha);
     if (bytes.empty()) return false;
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
@@ -108,8 +108,8 @@ bool SavePng(const Image& image, const std::filesystem::path& path, bool withAlp
     return true;
 }
 
-Image DecodePng(const uint8_t* data, size_t size) {
-    Image image;
+Bitmap DecodePng(const uint8_t* data, size_t size) {
+    Bitmap image;
     if (!data || size == 0) {
         Log::Error("No bytes to read a PNG from.");
         return image;
@@ -140,7 +140,7 @@ Image DecodePng(const uint8_t* data, size_t size) {
     return image;
 }
 
-Image LoadPng(const std::filesystem::path& path) {
+Bitmap LoadPng(const std::filesystem::path& path) {
     std::vector<uint8_t> bytes;
     if (!ReadFile(path, bytes)) {
         Log::Error("Could not read the picture " + path.string() + ".");

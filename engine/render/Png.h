@@ -19,13 +19,13 @@ struct PngInfo {
 
 // PNG with fast settings (compression level 1, the "sub" filter): photos and screenshots are
 // written while the game runs. withAlpha false writes 24-bit RGB and drops the alpha channel.
-std::vector<uint8_t> EncodePng(const Image& image, bool withAlpha);
-bool SavePng(const Image& image, const std::filesystem::path& path, bool withAlpha);
+std::vector<uint8_t> EncodePng(const Bitmap& image, bool withAlpha);
+bool SavePng(const Bitmap& image, const std::filesystem::path& path, bool withAlpha);
 
 // Any PNG, returned as straight RGBA8; empty (with a log line) when it can't be read.
-Image DecodePng(const uint8_t* data, size_t size);
-inline Image DecodePng(const std::vector<uint8_t>& bytes) { return DecodePng(bytes.data(), bytes.size()); }
-Image LoadPng(const std::filesystem::path& path);
+Bitmap DecodePng(const uint8_t* data, size_t size);
+inline Bitmap DecodePng(const std::vector<uint8_t>& bytes) { return DecodePng(bytes.data(), bytes.size()); }
+Bitmap LoadPng(const std::filesystem::path& path);
 PngInfo ReadPngInfo(const uint8_t* data, size_t size);
 
 }  // namespace engine

@@ -27,7 +27,7 @@ public:
     virtual int OutputWidth() const = 0;
     virtual int OutputHeight() const = 0;
 
-    virtual std::shared_ptr<Texture> CreateTexture(const Image& image, const std::string& name) = 0;
+    virtual std::shared_ptr<Texture> CreateTexture(const Bitmap& image, const std::string& name) = 0;
     // A texture that can be drawn into (photos, screenshots) and read back.
     virtual std::shared_ptr<Texture> CreateRenderTexture(int width, int height) = 0;
     // nullptr targets the output again.
@@ -50,7 +50,7 @@ public:
 
     // Pixels of the current target (or a part of it; an empty area reads the whole target),
     // straight RGBA. The area is clamped to the target.
-    virtual Image ReadPixels(const Rect& area) = 0;
+    virtual Bitmap ReadPixels(const Rect& area) = 0;
     virtual void Present() = 0;
 
     // Size of the current target: the output, or the render texture drawn into.

@@ -111,7 +111,7 @@ int SdlRenderer::OutputHeight() const {
 int SdlRenderer::TargetWidth() const { return _target ? _target->Width() : OutputWidth(); }
 int SdlRenderer::TargetHeight() const { return _target ? _target->Height() : OutputHeight(); }
 
-std::shared_ptr<Texture> SdlRenderer::CreateTexture(const Image& image, const std::string& name) {
+std::shared_ptr<Texture> SdlRenderer::CreateTexture(const Bitmap& image, const std::string& name) {
     if (image.Empty() || image.width < 0 || image.height < 0 ||
         image.rgba.size() < static_cast<size_t>(image.width) * image.height * 4) {
         Log::Error("The picture for texture \"" + name + "\" is empty or incomplete.");
@@ -298,7 +298,7 @@ void SdlRenderer::ApplyClip() {
     SDL_RenderSetClipRect(_renderer, &rect);
 }
 
-Image SdlRenderer::ReadPixels(const Rect& area) {
+Bitmap SdlRenderer::ReadPixels(const Rect& area) {
     const int targetW = TargetWidth(), targetH = TargetHeight();
     SDL_Rect rect{0, 0, targetW, targetH};
     if (area.width > 0 && area.height > 0) {
@@ -306,7 +306,7 @@ Image SdlRenderer::ReadPixels(const Rect& area) {
             Rect{0, 0, static_cast<float>(targetW), static_cast<float>(targetH)}.Intersect(area);
         rect = SnapRect(clamped);
     }
-    Image image;
+    Bitmap image;
     if (rect.w <= 0 || rect.h <= 0) return image;
     image.width = rect.w;
     image.height = rect.h;

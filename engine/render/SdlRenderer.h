@@ -34,7 +34,7 @@ public:
     int TargetHeight() const override;
     bool ShowsWindow() const override { return _window != nullptr; }
 
-    std::shared_ptr<Texture> CreateTexture(const Image& image, const std::string& name) override;
+    std::shared_ptr<Texture> CreateTexture(const Bitmap& image, const std::string& name) override;
     std::shared_ptr<Texture> CreateRenderTexture(int width, int height) override;
     void SetTarget(const std::shared_ptr<Texture>& target) override;
 
@@ -51,7 +51,7 @@ public:
     void PopClip() override;
     Rect CurrentClip() const override;
 
-    Image ReadPixels(const Rect& area) override;
+    Bitmap ReadPixels(const Rect& area) override;
     void Present() override;
 
     // Largest texture side this renderer accepts.

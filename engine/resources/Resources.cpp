@@ -201,7 +201,7 @@ std::shared_ptr<Texture> Resources::TextureFor(const std::string& fileName, bool
         if (logMissing) LogMissingOnce("picture", fileName);
         return nullptr;
     }
-    Image image = LoadPng(full);
+    Bitmap image = LoadPng(full);
     if (image.Empty()) {
         LogMissingOnce("readable picture", fileName);
         return nullptr;
