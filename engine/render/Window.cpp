@@ -10,18 +10,29 @@ namespace {
 
 InputEvent::Key ToKey(SDL_Keycode key) {
     switch (key) {
-        case SDLK_BACKSPACE: return InputEvent::Key::Backspace;
-        case SDLK_DELETE: return InputEvent::Key::Delete;
+        case SDLK_BACKSPACE:
+            return InputEvent::Key::Backspace;
+        case SDLK_DELETE:
+            return InputEvent::Key::Delete;
         case SDLK_RETURN:
-        case SDLK_KP_ENTER: return InputEvent::Key::Return;
-        case SDLK_ESCAPE: return InputEvent::Key::Escape;
-        case SDLK_LEFT: return InputEvent::Key::Left;
-        case SDLK_RIGHT: return InputEvent::Key::Right;
-        case SDLK_HOME: return InputEvent::Key::Home;
-        case SDLK_END: return InputEvent::Key::End;
-        case SDLK_TAB: return InputEvent::Key::Tab;
-        case SDLK_AC_BACK: return InputEvent::Key::Back;
-        default: return InputEvent::Key::Other;
+        case SDLK_KP_ENTER:
+            return InputEvent::Key::Return;
+        case SDLK_ESCAPE:
+            return InputEvent::Key::Escape;
+        case SDLK_LEFT:
+            return InputEvent::Key::Left;
+        case SDLK_RIGHT:
+            return InputEvent::Key::Right;
+        case SDLK_HOME:
+            return InputEvent::Key::Home;
+        case SDLK_END:
+            return InputEvent::Key::End;
+        case SDLK_TAB:
+            return InputEvent::Key::Tab;
+        case SDLK_AC_BACK:
+            return InputEvent::Key::Back;
+        default:
+            return InputEvent::Key::Other;
     }
 }
 
@@ -62,7 +73,9 @@ SdlRenderer* Window::Renderer() {
     return _renderer.get();
 }
 
-void Window::SetTitle(const std::string& title) { SDL_SetWindowTitle(_window, title.c_str()); }
+void Window::SetTitle(const std::string& title) {
+    SDL_SetWindowTitle(_window, title.c_str());
+}
 
 int Window::Width() const {
     int w = 0, h = 0;
@@ -86,44 +99,49 @@ float Window::PixelRatioY() const {
     return _renderer && h > 0 ? static_cast<float>(_renderer->OutputHeight()) / h : 1.0f;
 }
 
-bool Window::Translate(const SDL_Event& event, InputEvent& out) const {
+bool Window::TranslateEvent(const SDL_Event& event, float ratioX, float ratioY, InputEvent& out) {
     out = InputEvent{};
     switch (event.type) {
-        case SDL_QUIT: out.type = InputEvent::Type::Quit; return true;
+        case SDL_QUIT:
+            out.type = InputEvent::Type::Quit;
+            return true;
         case SDL_WINDOWEVENT:
             switch (event.window.event) {
                 case SDL_WINDOWEVENT_SIZE_CHANGED:
                     out.type = InputEvent::Type::Resize;
-                    out.x = static_cast<float>(event.window.data1) * PixelRatioX();
-                    out.y = static_cast<float>(event.window.data2) * PixelRatioY();
+                    out.x = static_cast<float>(event.window.data1) * ratioX;
+                    out.y = static_cast<float>(event.window.data2) * ratioY;
                     return true;
-                case SDL_WINDOWEVENT_FOCUS_GAINED: out.type = InputEvent::Type::FocusGained; return true;
-                case SDL_WINDOWEVENT_FOCUS_LOST: out.type = InputEvent::Type::FocusLost; return true;
-                default: return false;
+                case SDL_WINDOWEVENT_FOCUS_GAINED:
+                    out.type = InputEvent::Type::FocusGained;
+                    return true;
+                case SDL_WINDOWEVENT_FOCUS_LOST:
+                    out.type = InputEvent::Type::FocusLost;
+                    return true;
+                default:
+                    return false;
             }
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP:
             // Touches reach us as the left button (SDL turns them into mouse events).
             if (event.button.button != SDL_BUTTON_LEFT) return false;
             out.type = event.type == SDL_MOUSEBUTTONDOWN ? InputEvent::Type::PointerDown
-                                                        : InputEvent::Type::PointerUp;
-            out.x = static_cast<float>(event.button.x) * PixelRatioX();
-            out.y = static_cast<float>(event.button.y) * PixelRatioY();
+                                                         : InputEvent::Type::PointerUp;
+            out.x = static_cast<float>(event.button.x) * ratioX;
+            out.y = static_cast<float>(event.button.y) * ratioY;
             return true;
         case SDL_MOUSEMOTION:
             out.type = InputEvent::Type::PointerMove;
-            out.x = static_cast<float>(event.motion.x) * PixelRatioX();
-            out.y = static_cast<float>(event.motion.y) * PixelRatioY();
+            out.x = static_cast<float>(event.motion.x) * ratioX;
+            out.y = static_cast<float>(event.motion.y) * ratioY;
             return true;
         case SDL_MOUSEWHEEL: {
             out.type = InputEvent::Type::Wheel;
             float wheel = event.wheel.preciseY;
             if (event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED) wheel = -wheel;
             out.wheelY = wheel;
-            int mx = 0, my = 0;
-            SDL_GetMouseState(&mx, &my);
-            out.x = static_cast<float>(mx) * PixelRatioX();
-            out.y = static_cast<float>(my) * PixelRatioY();
+            out.x = static_cast<float>(event.wheel.mouseX) * ratioX;
+            out.y = static_cast<float>(event.wheel.mouseY) * ratioY;
             return true;
         }
         case SDL_TEXTINPUT:
@@ -134,7 +152,8 @@ bool Window::Translate(const SDL_Event& event, InputEvent& out) const {
             out.type = InputEvent::Type::KeyDown;
             out.key = ToKey(event.key.keysym.sym);
             return true;
-        default: return false;
+        default:
+            return false;
     }
 }
 
@@ -142,7 +161,9 @@ void Window::PollEvents(std::vector<InputEvent>& out) {
     SDL_Event event;
     while (SDL_PollEvent(&event)) {
         InputEvent translated;
-        if (Translate(event, translated)) out.push_back(std::move(translated));
+        if (TranslateEvent(event, PixelRatioX(), PixelRatioY(), translated)) {
+            out.push_back(std::move(translated));
+        }
     }
 }
 

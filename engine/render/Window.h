@@ -15,7 +15,7 @@ class SdlRenderer;
 // The desktop window and its event pump. Mouse and touch arrive as the one pointer; positions
 // are turned into output pixels (they differ from window coordinates on high-density screens).
 class Window {
-public:
+  public:
     static constexpr int kDefaultWidth = 540;
     static constexpr int kDefaultHeight = 960;
 
@@ -41,10 +41,12 @@ public:
         PollEvents(out);
         return out;
     }
-    // Turns one SDL event into ours; false when it is of no interest. Public for tests.
-    bool Translate(const SDL_Event& event, InputEvent& out) const;
+    // Turns one SDL event into ours, window coordinates scaled to output pixels by the ratios;
+    // false when it is of no interest.
+    static bool TranslateEvent(const SDL_Event& event, float pixelRatioX, float pixelRatioY,
+                               InputEvent& out);
 
-private:
+  private:
     explicit Window(SDL_Window* window) : _window(window) {}
     float PixelRatioX() const;
     float PixelRatioY() const;

@@ -25,21 +25,25 @@ struct EnumName {
 //   static_assert(kDollTypeNames.IsConsistent());
 template <typename E, std::size_t N>
 class EnumNames {
-public:
+  public:
     constexpr EnumNames(std::string_view typeName, const std::array<EnumName<E>, N>& entries)
         : _typeName(typeName), _entries(entries) {}
 
     // The member name, or "" for a value the table does not list.
     constexpr std::string_view Name(E value) const {
         for (const auto& entry : _entries) {
-            if (entry.value == value) return entry.name;
+            if (entry.value == value) {
+                return entry.name;
+            }
         }
         return {};
     }
 
     constexpr std::optional<E> Parse(std::string_view name) const {
         for (const auto& entry : _entries) {
-            if (entry.name == name) return entry.value;
+            if (entry.name == name) {
+                return entry.value;
+            }
         }
         return std::nullopt;
     }
@@ -58,10 +62,16 @@ public:
     // True when no value and no name appears twice and no name is empty.
     constexpr bool IsConsistent() const {
         for (std::size_t i = 0; i < N; ++i) {
-            if (_entries[i].name.empty()) return false;
+            if (_entries[i].name.empty()) {
+                return false;
+            }
             for (std::size_t j = i + 1; j < N; ++j) {
-                if (_entries[i].value == _entries[j].value) return false;
-                if (_entries[i].name == _entries[j].name) return false;
+                if (_entries[i].value == _entries[j].value) {
+                    return false;
+                }
+                if (_entries[i].name == _entries[j].name) {
+                    return false;
+                }
             }
         }
         return true;
@@ -71,7 +81,7 @@ public:
     constexpr const std::array<EnumName<E>, N>& Entries() const { return _entries; }
     static constexpr std::size_t Size() { return N; }
 
-private:
+  private:
     std::string_view _typeName;
     std::array<EnumName<E>, N> _entries;
 };

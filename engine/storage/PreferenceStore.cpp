@@ -18,7 +18,7 @@ namespace {
 
 // Resets a statement when the caller is done with its row, so that no read stays open.
 class StatementReset {
-public:
+  public:
     explicit StatementReset(sqlite3_stmt* statement) : _statement(statement) {}
     ~StatementReset() {
         sqlite3_clear_bindings(_statement);
@@ -27,7 +27,7 @@ public:
     StatementReset(const StatementReset&) = delete;
     StatementReset& operator=(const StatementReset&) = delete;
 
-private:
+  private:
     sqlite3_stmt* _statement;
 };
 
@@ -61,12 +61,16 @@ PreferenceStore::PreferenceStore(const std::string& folder, const std::string& f
     std::filesystem::create_directories(base, folderError);
     std::string error;
     OpenResult result = folderError ? OpenResult::Failed : Open(_path, error);
-    if (folderError) error = "the folder could not be created: " + folderError.message();
+    if (folderError) {
+        error = "the folder could not be created: " + folderError.message();
+    }
 
     if (result == OpenResult::Unusable) {
         // Closing would otherwise fold the write-ahead log into the damaged file and delete
         // it; both are kept as they are for recovery.
-        if (_db) sqlite3_db_config(_db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+        if (_db) {
+            sqlite3_db_config(_db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+        }
         Close();
         if (auto aside = MoveFileAside(_path, {"-wal", "-shm"})) {
             Log::Warning("The preference store " + _path + " is damaged or not a database (" +
@@ -92,7 +96,9 @@ PreferenceStore::PreferenceStore(const std::string& folder, const std::string& f
     }
 }
 
-PreferenceStore::~PreferenceStore() { Close(); }
+PreferenceStore::~PreferenceStore() {
+    Close();
+}
 
 PreferenceStore::OpenResult PreferenceStore::Open(const std::string& path, std::string& error) {
     const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX;
@@ -108,6 +114,15 @@ PreferenceStore::OpenResult PreferenceStore::Open(const std::string& path, std::
     // (or no table yet), so that a damaged or foreign file is kept aside exactly as found.
     // The structural check is the first access: a file that is not a database fails here with
     // SQLITE_NOTADB. The store is small, so a full check at start-up is cheap.
+    // The game is the database's only user: holding the lock for the whole run spares every
+    // get and set the locking calls and keeps the log index in memory instead of a shared
+    // file. It must be set before the first access. A second program opening the same store
+    // meanwhile fails with SQLITE_BUSY instead.
+    code = sqlite3_exec(_db, "PRAGMA locking_mode=EXCLUSIVE", nullptr, nullptr, nullptr);
+    if (code != SQLITE_OK) {
+        error = sqlite3_errmsg(_db);
+        return OpenResult::Failed;
+    }
     sqlite3_stmt* check = nullptr;
     code = sqlite3_prepare_v2(_db, "PRAGMA quick_check", -1, &check, nullptr);
     if (code != SQLITE_OK) {
@@ -174,13 +189,19 @@ void PreferenceStore::Close() {
         sqlite3_finalize(*statement);
         *statement = nullptr;
     }
-    if (_db) sqlite3_close_v2(_db);
+    if (_db) {
+        sqlite3_close_v2(_db);
+    }
     _db = nullptr;
 }
 
 bool PreferenceStore::CheckKey(std::string_view key, const char* operation) const {
-    if (!_db) return false;
-    if (IsValidUtf8(key)) return true;
+    if (!_db) {
+        return false;
+    }
+    if (IsValidUtf8(key)) {
+        return true;
+    }
     Log::Warning(std::string("Refused to ") + operation + " the preference key " + Quoted(key) +
                  ": it is not valid UTF-8.");
     return false;
@@ -190,7 +211,9 @@ bool PreferenceStore::Execute(sqlite3_stmt* statement, const char* what,
                               std::string_view key) const {
     StatementReset reset(statement);
     const int code = sqlite3_step(statement);
-    if (code == SQLITE_DONE) return true;
+    if (code == SQLITE_DONE) {
+        return true;
+    }
     Log::Error(std::string("Could not ") + what + " the preference " + Quoted(key) + " in " +
                _path + ": " + sqlite3_errmsg(_db) + ".");
     return false;
@@ -199,7 +222,9 @@ bool PreferenceStore::Execute(sqlite3_stmt* statement, const char* what,
 bool PreferenceStore::Find(std::string_view key) const {
     BindKey(_get, key);
     const int code = sqlite3_step(_get);
-    if (code == SQLITE_ROW) return true;
+    if (code == SQLITE_ROW) {
+        return true;
+    }
     if (code != SQLITE_DONE) {
         Log::Error("Could not read the preference " + Quoted(key) + " from " + _path + ": " +
                    sqlite3_errmsg(_db) + ".");
@@ -208,16 +233,22 @@ bool PreferenceStore::Find(std::string_view key) const {
 }
 
 void PreferenceStore::SetInt(std::string_view key, int value) {
-    if (!CheckKey(key, "set")) return;
+    if (!CheckKey(key, "set")) {
+        return;
+    }
     BindKey(_set, key);
     sqlite3_bind_int64(_set, 2, value);
     Execute(_set, "write", key);
 }
 
 int PreferenceStore::GetInt(std::string_view key, int defaultValue) const {
-    if (!CheckKey(key, "read")) return defaultValue;
+    if (!CheckKey(key, "read")) {
+        return defaultValue;
+    }
     StatementReset reset(_get);
-    if (!Find(key) || sqlite3_column_type(_get, 0) != SQLITE_INTEGER) return defaultValue;
+    if (!Find(key) || sqlite3_column_type(_get, 0) != SQLITE_INTEGER) {
+        return defaultValue;
+    }
     const sqlite3_int64 stored = sqlite3_column_int64(_get, 0);
     if (stored < std::numeric_limits<int>::min() || stored > std::numeric_limits<int>::max()) {
         Log::Warning("The preference " + Quoted(key) + " holds " + std::to_string(stored) +
@@ -228,7 +259,9 @@ int PreferenceStore::GetInt(std::string_view key, int defaultValue) const {
 }
 
 void PreferenceStore::SetFloat(std::string_view key, float value) {
-    if (!CheckKey(key, "set")) return;
+    if (!CheckKey(key, "set")) {
+        return;
+    }
     if (!std::isfinite(value)) {
         Log::Warning("Refused to set the preference " + Quoted(key) +
                      " to a value that is not a finite number.");
@@ -240,9 +273,13 @@ void PreferenceStore::SetFloat(std::string_view key, float value) {
 }
 
 float PreferenceStore::GetFloat(std::string_view key, float defaultValue) const {
-    if (!CheckKey(key, "read")) return defaultValue;
+    if (!CheckKey(key, "read")) {
+        return defaultValue;
+    }
     StatementReset reset(_get);
-    if (!Find(key) || sqlite3_column_type(_get, 0) != SQLITE_FLOAT) return defaultValue;
+    if (!Find(key) || sqlite3_column_type(_get, 0) != SQLITE_FLOAT) {
+        return defaultValue;
+    }
     const double stored = sqlite3_column_double(_get, 0);
     if (!std::isfinite(stored) || std::fabs(stored) > std::numeric_limits<float>::max()) {
         Log::Warning("The preference " + Quoted(key) +
@@ -253,7 +290,9 @@ float PreferenceStore::GetFloat(std::string_view key, float defaultValue) const 
 }
 
 void PreferenceStore::SetString(std::string_view key, std::string_view value) {
-    if (!CheckKey(key, "set")) return;
+    if (!CheckKey(key, "set")) {
+        return;
+    }
     if (!IsValidUtf8(value)) {
         Log::Warning("Refused to set the preference " + Quoted(key) +
                      " to text that is not valid UTF-8.");
@@ -265,7 +304,9 @@ void PreferenceStore::SetString(std::string_view key, std::string_view value) {
 }
 
 std::string PreferenceStore::GetString(std::string_view key, std::string_view defaultValue) const {
-    if (!CheckKey(key, "read")) return std::string(defaultValue);
+    if (!CheckKey(key, "read")) {
+        return std::string(defaultValue);
+    }
     StatementReset reset(_get);
     if (!Find(key) || sqlite3_column_type(_get, 0) != SQLITE_TEXT) {
         return std::string(defaultValue);
@@ -281,27 +322,37 @@ std::string PreferenceStore::GetString(std::string_view key, std::string_view de
 }
 
 bool PreferenceStore::HasKey(std::string_view key) const {
-    if (!CheckKey(key, "look up")) return false;
+    if (!CheckKey(key, "look up")) {
+        return false;
+    }
     StatementReset reset(_get);
     return Find(key);
 }
 
 void PreferenceStore::DeleteKey(std::string_view key) {
-    if (!CheckKey(key, "delete")) return;
+    if (!CheckKey(key, "delete")) {
+        return;
+    }
     BindKey(_delete, key);
     Execute(_delete, "delete", key);
 }
 
 void PreferenceStore::DeleteAll() {
-    if (!_db) return;
+    if (!_db) {
+        return;
+    }
     Execute(_deleteAll, "delete", "(all keys)");
 }
 
 bool PreferenceStore::Flush() {
-    if (!_db || !_persistent) return true;
-    const int code = sqlite3_wal_checkpoint_v2(_db, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr,
-                                               nullptr);
-    if (code == SQLITE_OK) return true;
+    if (!_db || !_persistent) {
+        return true;
+    }
+    const int code =
+        sqlite3_wal_checkpoint_v2(_db, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+    if (code == SQLITE_OK) {
+        return true;
+    }
     Log::Warning("Could not flush the preference store " + _path + ": " + sqlite3_errmsg(_db) +
                  ".");
     return false;
@@ -309,7 +360,9 @@ bool PreferenceStore::Flush() {
 
 std::vector<PreferenceStore::Entry> PreferenceStore::Entries() const {
     std::vector<Entry> entries;
-    if (!_db) return entries;
+    if (!_db) {
+        return entries;
+    }
     StatementReset reset(_all);
     int code = SQLITE_ROW;
     while ((code = sqlite3_step(_all)) == SQLITE_ROW) {
@@ -333,7 +386,8 @@ std::vector<PreferenceStore::Entry> PreferenceStore::Entries() const {
             }
             case SQLITE_FLOAT: {
                 const double stored = sqlite3_column_double(_all, 1);
-                if (std::isfinite(stored) && std::fabs(stored) <= std::numeric_limits<float>::max()) {
+                if (std::isfinite(stored) &&
+                    std::fabs(stored) <= std::numeric_limits<float>::max()) {
                     entries.push_back({std::move(key), static_cast<float>(stored)});
                     continue;
                 }
@@ -349,14 +403,14 @@ std::vector<PreferenceStore::Entry> PreferenceStore::Entries() const {
                 }
                 break;
             }
-            default: break;
+            default:
+                break;
         }
         Log::Warning("Skipped the preference " + Quoted(key) +
                      ": its value is not an int, float or UTF-8 text.");
     }
     if (code != SQLITE_DONE) {
-        Log::Error("Could not list the preferences of " + _path + ": " + sqlite3_errmsg(_db) +
-                   ".");
+        Log::Error("Could not list the preferences of " + _path + ": " + sqlite3_errmsg(_db) + ".");
     }
     return entries;
 }
@@ -374,9 +428,12 @@ std::string PreferenceStore::DumpJson() const {
 
 const char* PreferenceStore::TypeName(Type type) {
     switch (type) {
-        case Type::Int: return "int";
-        case Type::Float: return "float";
-        case Type::String: return "string";
+        case Type::Int:
+            return "int";
+        case Type::Float:
+            return "float";
+        case Type::String:
+            return "string";
     }
     return "?";
 }

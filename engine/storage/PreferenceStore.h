@@ -12,7 +12,8 @@ namespace engine {
 // The preference store: typed values by key in one SQLite database file. Every set is its own
 // committed transaction (write-ahead log, synchronous=NORMAL), so a value survives a crash of
 // the game as soon as the set returns; Flush() also moves it into the main file and makes it
-// survive a power cut. Main thread only.
+// survive a power cut. The store holds the database exclusively while it is open: a second
+// store on the same file meanwhile is busy and falls back to memory (below). Main thread only.
 //
 // A get returns the default when the key is absent or holds a value of another type. Keys are
 // any valid UTF-8 text; a key or string value that is not valid UTF-8 is logged and refused.
@@ -20,7 +21,7 @@ namespace engine {
 // overwriting an earlier copy) and the store starts empty. When the folder cannot hold a
 // database at all, the store keeps its values in memory for this run and says so in the log.
 class PreferenceStore {
-public:
+  public:
     enum class Type { Int, Float, String };
     using Value = std::variant<int, float, std::string>;
     struct Entry {
@@ -73,7 +74,7 @@ public:
 
     static const char* TypeName(Type type);
 
-private:
+  private:
     enum class OpenResult { Ok, Unusable, Failed };
 
     OpenResult Open(const std::string& path, std::string& error);

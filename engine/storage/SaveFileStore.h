@@ -17,7 +17,7 @@ namespace engine {
 // with '.' are this store's temporary files), and not containing "..". A bad identifier is
 // logged and the call does nothing.
 class SaveFileStore {
-public:
+  public:
     // Creates the folder when missing. Temporary files left by an interrupted write are
     // removed.
     explicit SaveFileStore(std::string folder);
@@ -43,7 +43,7 @@ public:
     // True when no file is left under that identifier (also when there was none).
     bool Delete(std::string_view identifier);
 
-private:
+  private:
     bool CheckIdentifier(std::string_view identifier, const char* operation) const;
     void MoveAside(const std::string& path, const std::string& reason);
     void RemoveLeftoverTemporaryFiles();

@@ -21,16 +21,22 @@ void AppendFloat(float value, std::string& out) {
                                 std::chars_format::general, 7);
     bool hasMark = false;
     for (char* c = buffer.data(); c != result.ptr; ++c) {
-        if (*c == 'e') *c = 'E';
-        if (*c == '.' || *c == 'E') hasMark = true;
+        if (*c == 'e') {
+            *c = 'E';
+        }
+        if (*c == '.' || *c == 'E') {
+            hasMark = true;
+        }
     }
     out.append(buffer.data(), result.ptr);
-    if (!hasMark) out += ".0";
+    if (!hasMark) {
+        out += ".0";
+    }
 }
 
 void AppendGameFloat(double value, std::string& out) {
-    const bool representable = std::isfinite(value) &&
-                               std::fabs(value) <= std::numeric_limits<float>::max();
+    const bool representable =
+        std::isfinite(value) && std::fabs(value) <= std::numeric_limits<float>::max();
     if (!representable) {
         Log::Warning("A save file value " + std::to_string(value) +
                      " is not a finite float; it was written as 0.0.");
@@ -50,13 +56,27 @@ void AppendString(const std::string& text, std::string& out) {
     out += '"';
     for (const char c : text) {
         switch (c) {
-            case '"': out += "\\\""; break;
-            case '\\': out += "\\\\"; break;
-            case '\b': out += "\\b"; break;
-            case '\f': out += "\\f"; break;
-            case '\n': out += "\\n"; break;
-            case '\r': out += "\\r"; break;
-            case '\t': out += "\\t"; break;
+            case '"':
+                out += "\\\"";
+                break;
+            case '\\':
+                out += "\\\\";
+                break;
+            case '\b':
+                out += "\\b";
+                break;
+            case '\f':
+                out += "\\f";
+                break;
+            case '\n':
+                out += "\\n";
+                break;
+            case '\r':
+                out += "\\r";
+                break;
+            case '\t':
+                out += "\\t";
+                break;
             default:
                 if (static_cast<unsigned char>(c) < 0x20) {
                     out += "\\u00";
@@ -83,7 +103,9 @@ void AppendValue(const Json& value, std::string& out) {
             out += '{';
             bool first = true;
             for (const auto& [key, member] : value.items()) {
-                if (!first) out += ',';
+                if (!first) {
+                    out += ',';
+                }
                 first = false;
                 AppendString(key, out);
                 out += ':';
@@ -96,28 +118,38 @@ void AppendValue(const Json& value, std::string& out) {
             out += '[';
             bool first = true;
             for (const auto& element : value) {
-                if (!first) out += ',';
+                if (!first) {
+                    out += ',';
+                }
                 first = false;
                 AppendValue(element, out);
             }
             out += ']';
             break;
         }
-        case Json::value_t::string: AppendString(value.get_ref<const std::string&>(), out); break;
-        case Json::value_t::boolean: out += value.get<bool>() ? "true" : "false"; break;
+        case Json::value_t::string:
+            AppendString(value.get_ref<const std::string&>(), out);
+            break;
+        case Json::value_t::boolean:
+            out += value.get<bool>() ? "true" : "false";
+            break;
         case Json::value_t::number_integer:
             AppendInteger(value.get<std::int64_t>(), out);
             break;
         case Json::value_t::number_unsigned:
             AppendInteger(value.get<std::uint64_t>(), out);
             break;
-        case Json::value_t::number_float: AppendGameFloat(value.get<double>(), out); break;
+        case Json::value_t::number_float:
+            AppendGameFloat(value.get<double>(), out);
+            break;
         case Json::value_t::binary:
             Log::Warning("A save file value holds binary data, which JSON cannot; wrote null.");
             out += "null";
             break;
         case Json::value_t::null:
-        case Json::value_t::discarded: out += "null"; break;
+        case Json::value_t::discarded:
+            out += "null";
+            break;
     }
 }
 
@@ -137,7 +169,9 @@ std::optional<nlohmann::ordered_json> SaveJson::Parse(std::string_view text, std
     try {
         return Json::parse(text.begin(), text.end());
     } catch (const Json::exception& e) {
-        if (error) *error = e.what();
+        if (error) {
+            *error = e.what();
+        }
         return std::nullopt;
     }
 }

@@ -20,7 +20,7 @@ namespace engine {
 // Strings are escaped as JSON requires (", \, control characters); other UTF-8 is kept as is.
 // A string that is not valid UTF-8 is logged and its bad bytes replaced by U+FFFD.
 class SaveJson {
-public:
+  public:
     static std::string Write(const nlohmann::ordered_json& value);
     static void Write(const nlohmann::ordered_json& value, std::string& out);
 

@@ -31,13 +31,21 @@ bool IsValidUtf8(std::string_view text) {
         } else {
             return false;
         }
-        if (end - p < length) return false;
+        if (end - p < length) {
+            return false;
+        }
         for (int i = 1; i < length; ++i) {
-            if ((p[i] & 0xC0) != 0x80) return false;
+            if ((p[i] & 0xC0) != 0x80) {
+                return false;
+            }
             codePoint = (codePoint << 6) | (p[i] & 0x3F);
         }
-        if (codePoint < minimum || codePoint > 0x10FFFF) return false;
-        if (codePoint >= 0xD800 && codePoint <= 0xDFFF) return false;
+        if (codePoint < minimum || codePoint > 0x10FFFF) {
+            return false;
+        }
+        if (codePoint >= 0xD800 && codePoint <= 0xDFFF) {
+            return false;
+        }
         p += length;
     }
     return true;

@@ -35,10 +35,10 @@ TEST(EnumNames, ParseOrLogNamesTheTypeTheValueAndThePlace) {
 }
 
 TEST(EnumNames, ConsistencyCatchesRepeatedValuesOrNames) {
-    constexpr auto repeatedValue = engine::MakeEnumNames<Part>(
-        "Part", {{Part::SKIN, "SKIN"}, {Part::SKIN, "EYE"}});
-    constexpr auto repeatedName = engine::MakeEnumNames<Part>(
-        "Part", {{Part::SKIN, "SKIN"}, {Part::EYE, "SKIN"}});
+    constexpr auto repeatedValue =
+        engine::MakeEnumNames<Part>("Part", {{Part::SKIN, "SKIN"}, {Part::SKIN, "EYE"}});
+    constexpr auto repeatedName =
+        engine::MakeEnumNames<Part>("Part", {{Part::SKIN, "SKIN"}, {Part::EYE, "SKIN"}});
     constexpr auto emptyName = engine::MakeEnumNames<Part>("Part", {{Part::SKIN, ""}});
     EXPECT_FALSE(repeatedValue.IsConsistent());
     EXPECT_FALSE(repeatedName.IsConsistent());

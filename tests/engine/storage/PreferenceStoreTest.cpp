@@ -24,9 +24,15 @@ void Store(PreferenceStore& store, const std::string& key, const PreferenceStore
     std::visit(
         [&](const auto& v) {
             using V = std::decay_t<decltype(v)>;
-            if constexpr (std::is_same_v<V, int>) store.SetInt(key, v);
-            if constexpr (std::is_same_v<V, float>) store.SetFloat(key, v);
-            if constexpr (std::is_same_v<V, std::string>) store.SetString(key, v);
+            if constexpr (std::is_same_v<V, int>) {
+                store.SetInt(key, v);
+            }
+            if constexpr (std::is_same_v<V, float>) {
+                store.SetFloat(key, v);
+            }
+            if constexpr (std::is_same_v<V, std::string>) {
+                store.SetString(key, v);
+            }
         },
         value);
 }
@@ -160,7 +166,9 @@ TEST(PreferenceStore, KeysAreArbitraryTextBoundAsData) {
                                 "%_*"};
     {
         PreferenceStore store(folder.Path());
-        for (size_t i = 0; i < std::size(keys); ++i) store.SetInt(keys[i], static_cast<int>(i));
+        for (size_t i = 0; i < std::size(keys); ++i) {
+            store.SetInt(keys[i], static_cast<int>(i));
+        }
     }
     PreferenceStore reopened(folder.Path());
     for (size_t i = 0; i < std::size(keys); ++i) {
@@ -241,17 +249,31 @@ TEST(PreferenceStore, ASetSurvivesTheProcessBeingKilled) {
 
 TEST(PreferenceStore, WritesThroughAWriteAheadLog) {
     TempFolder folder;
-    PreferenceStore store(folder.Path());
-    store.SetInt("numMix", 4);
-    EXPECT_TRUE(std::filesystem::exists(folder.File("prefs.db-wal")));
-    sqlite3* db = nullptr;
-    ASSERT_EQ(sqlite3_open(store.Path().c_str(), &db), SQLITE_OK);
-    sqlite3_stmt* mode = nullptr;
-    ASSERT_EQ(sqlite3_prepare_v2(db, "PRAGMA journal_mode", -1, &mode, nullptr), SQLITE_OK);
-    ASSERT_EQ(sqlite3_step(mode), SQLITE_ROW);
-    EXPECT_STREQ(reinterpret_cast<const char*>(sqlite3_column_text(mode, 0)), "wal");
-    sqlite3_finalize(mode);
-    sqlite3_close(db);
+    {
+        PreferenceStore store(folder.Path());
+        store.SetInt("numMix", 4);
+        EXPECT_TRUE(std::filesystem::exists(folder.File("prefs.db-wal")));
+    }
+    // Bytes 18 and 19 of the header are 2 once a database is in write-ahead-log mode.
+    const std::string header = ReadBytes(folder.File("prefs.db")).substr(0, 20);
+    ASSERT_EQ(header.size(), 20u);
+    EXPECT_EQ(header[18], 2);
+    EXPECT_EQ(header[19], 2);
+}
+
+// A store that is in use elsewhere is busy, not damaged: it must not be moved aside.
+TEST(PreferenceStore, AStoreInUseIsLeftAloneAndTheSecondOpenerFallsBackToMemory) {
+    TempFolder folder;
+    PreferenceStore first(folder.Path());
+    first.SetString("userName", "First");
+    testing_support::ScopedLogCapture capture;
+    PreferenceStore second(folder.Path());
+    EXPECT_FALSE(second.IsPersistent());
+    EXPECT_TRUE(capture.Sink().Contains("kept in memory only"));
+    EXPECT_FALSE(capture.Sink().Contains("corrupt"));
+    second.SetString("userName", "Second");
+    EXPECT_EQ(first.GetString("userName"), "First");
+    EXPECT_EQ(folder.Names(), (std::vector<std::string>{"prefs.db", "prefs.db-wal"}));
 }
 
 // After Flush the main database file alone holds every value (the log has been checkpointed).
@@ -353,14 +375,14 @@ INSTANTIATE_TEST_SUITE_P(
                    }},
         DamageCase{"Text", [](const std::string& path) { WriteBytes(path, "{\"gem\":5}\n"); }},
         DamageCase{"Truncated",
-                   [](const std::string& path) {
-                       std::filesystem::resize_file(path, 4096 + 100);
-                   }},
+                   [](const std::string& path) { std::filesystem::resize_file(path, 4096 + 100); }},
         DamageCase{"OverwrittenPages",
                    [](const std::string& path) {
                        std::string bytes = ReadBytes(path);
                        ASSERT_GT(bytes.size(), 3 * 4096u);
-                       for (size_t i = 4096; i < bytes.size(); ++i) bytes[i] = '\x5a';
+                       for (size_t i = 4096; i < bytes.size(); ++i) {
+                           bytes[i] = '\x5a';
+                       }
                        WriteBytes(path, bytes);
                    }},
         DamageCase{"ForeignDatabase",

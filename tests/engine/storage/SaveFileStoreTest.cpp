@@ -159,6 +159,19 @@ INSTANTIATE_TEST_SUITE_P(
                     GarbageCase{"Binary", std::string("\x00\x01\x02PNG\x1a", 7), true}),
     [](const testing::TestParamInfo<GarbageCase>& info) { return info.param.name; });
 
+TEST(SaveFileStore, AnOversizedFileIsKeptAsideUnread) {
+    TempFolder folder;
+    SaveFileStore store(folder.Path());
+    WriteBytes(folder.File("dataGirl"), "{}");
+    std::filesystem::resize_file(folder.File("dataGirl"),
+                                 std::uintmax_t{65} * 1024 * 1024);  // sparse
+    testing_support::ScopedLogCapture capture;
+    EXPECT_FALSE(store.Read("dataGirl").has_value());
+    EXPECT_TRUE(capture.Sink().Contains("larger than any save file"));
+    EXPECT_TRUE(std::filesystem::exists(folder.File("dataGirl.corrupt-1")));
+    EXPECT_FALSE(store.Exists("dataGirl"));
+}
+
 TEST(SaveFileStore, EarlierAsideCopiesAreNeverOverwritten) {
     TempFolder folder;
     SaveFileStore store(folder.Path());
@@ -205,8 +218,12 @@ TEST(SaveFileStore, AKilledWriterLeavesTheOldOrTheNewContentInFull) {
             ::alarm(20);  // never outlive a parent that died
             SaveFileStore store(folder.Path());
             const char go = 1;
-            if (::write(ready[1], &go, 1) != 1) ::_exit(2);
-            for (long i = 0;; ++i) store.Write("dataGirl", i % 2 == 0 ? second : first);
+            if (::write(ready[1], &go, 1) != 1) {
+                ::_exit(2);
+            }
+            for (long i = 0;; ++i) {
+                store.Write("dataGirl", i % 2 == 0 ? second : first);
+            }
         }
         ::close(ready[1]);
         char go = 0;

@@ -89,8 +89,8 @@ TEST(SaveJson, ReplacesInvalidUtf8InStringsAndLogs) {
 }
 
 TEST(SaveJson, ParseReportsErrorsWithoutThrowing) {
-    const char* bad[] = {"", "{", "{\"a\":1,}", "[1 2]", "{\"a\":1} trailing", "nul",
-                         "\"bad \xff utf8\""};
+    const char* bad[] = {
+        "", "{", "{\"a\":1,}", "[1 2]", "{\"a\":1} trailing", "nul", "\"bad \xff utf8\""};
     for (const char* text : bad) {
         std::string error;
         std::optional<Json> parsed;

@@ -13,15 +13,19 @@ namespace storage_test {
 
 // A fresh folder under the system temp folder, removed with everything in it at the end.
 class TempFolder {
-public:
+  public:
     TempFolder() {
         std::string pattern =
             (std::filesystem::temp_directory_path() / "sweet-storage-XXXXXX").string();
-        if (::mkdtemp(pattern.data()) != nullptr) _path = pattern;
+        if (::mkdtemp(pattern.data()) != nullptr) {
+            _path = pattern;
+        }
     }
     ~TempFolder() {
         std::error_code error;
-        if (!_path.empty()) std::filesystem::remove_all(_path, error);
+        if (!_path.empty()) {
+            std::filesystem::remove_all(_path, error);
+        }
     }
     TempFolder(const TempFolder&) = delete;
     TempFolder& operator=(const TempFolder&) = delete;
@@ -38,7 +42,7 @@ public:
         return names;
     }
 
-private:
+  private:
     std::string _path;
 };
 
