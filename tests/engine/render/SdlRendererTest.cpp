@@ -229,13 +229,13 @@ TEST(Window, EventsBecomePlainInputEventsInOutputPixels) {
 }
 
 TEST(Window, WindowRendererDrawsWhatTheHeadlessOneDraws) {
-    // SDL's off-screen video driver gives a real window without a display; software rendering
-    // keeps GPU drivers out of the sanitizer runs.
-    setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    // SDL's dummy video driver gives a real window without a display; it and software
+    // rendering keep GPU drivers (and their leaks) out of the sanitizer runs.
+    setenv("SDL_VIDEODRIVER", "dummy", 1);
     SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
     auto window = engine::Window::Create("Sweet Duo test", 60, 40, false);
     unsetenv("SDL_VIDEODRIVER");
-    if (!window) GTEST_SKIP() << "no off-screen video driver here";
+    if (!window) GTEST_SKIP() << "no dummy video driver here";
     engine::SdlRenderer* windowed = window->Renderer();
     SDL_ResetHint(SDL_HINT_RENDER_DRIVER);
     ASSERT_TRUE(windowed);

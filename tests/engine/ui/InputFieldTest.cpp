@@ -50,6 +50,11 @@ struct Field {
         field->onValueChanged = [this](const std::string& v) { changes.push_back(v); };
         field->onEndEdit = [this](const std::string& v) { ends.push_back(v); };
     }
+    // The world outlives this record; its teardown ends the edit and must not report here.
+    ~Field() {
+        field->onValueChanged = nullptr;
+        field->onEndEdit = nullptr;
+    }
     InputField* field;
     Text* text;
     Text* hint;
