@@ -4,6 +4,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/storage/SaveJson.h"
 #include "game/data/DataCenter.h"
 #include "game/data/GameContext.h"
 #include "game/data/JsonFields.h"
@@ -139,6 +140,29 @@ std::optional<Json> ReadSave(const char* identifier) {
 
 void WriteSave(const char* identifier, const Json& json) {
     if (engine::SaveFileStore* saves = Saves()) saves->WriteJson(identifier, json);
+}
+
+// Reads a save file keeping its text; a text that is not JSON is read again through the
+// store, which keeps the file aside for recovery.
+std::optional<Json> ReadSaveText(engine::SaveFileStore& saves, const char* identifier,
+                                 std::optional<std::string>& text) {
+    text = saves.Read(identifier);
+    if (!text) return std::nullopt;
+    std::optional<Json> json = engine::SaveJson::Parse(*text);
+    if (!json) {
+        text.reset();
+        return saves.ReadJson(identifier);
+    }
+    return json;
+}
+
+void WriteSaveUnlessSame(const char* identifier, const Json& json,
+                         const std::optional<std::string>& current) {
+    engine::SaveFileStore* saves = Saves();
+    if (!saves) return;
+    const std::string text = engine::SaveJson::Write(json);
+    if (current && *current == text) return;
+    saves->Write(identifier, text);
 }
 
 std::optional<Json> RemoteJson(const char* key) {
@@ -456,13 +480,16 @@ void UserData::CheckData() {
     AddDataLock(_listLockAdsDollBoy, "lockAdsDollBoy", table);
     AddDataLock(_listLockDiamondDollBoy, "lockDiamondDollBoy", table);
 
+    // The texts as found, so that files the rebuild leaves as they were are not written again.
+    std::optional<std::string> girlText;
+    std::optional<std::string> boyText;
     if (engine::SaveFileStore* saves = Saves()) {
         if (saves->Exists(Configs::DATA_GIRL)) {
-            std::optional<Json> json = saves->ReadJson(Configs::DATA_GIRL);
+            std::optional<Json> json = ReadSaveText(*saves, Configs::DATA_GIRL, girlText);
             dataGirl = json ? LockStatesFromJson(*json, Configs::DATA_GIRL) : ItemTypeDictionary<std::string>{};
         }
         if (saves->Exists(Configs::DATA_BOY)) {
-            std::optional<Json> json = saves->ReadJson(Configs::DATA_BOY);
+            std::optional<Json> json = ReadSaveText(*saves, Configs::DATA_BOY, boyText);
             dataBoy = json ? LockStatesFromJson(*json, Configs::DATA_BOY) : ItemTypeDictionary<std::string>{};
         }
     }
@@ -475,7 +502,10 @@ void UserData::CheckData() {
         dataBoy.Set(c, RandomLockItem(c, GetDataLockDaily(c, false, DollType::BOY),
                                       _listLockAdsDollBoy, _listLockDiamondDollBoy, DollType::BOY));
     }
-    SaveDataDoll();
+    // SaveDataDoll, sparing the disk a rewrite of a file that already holds these bytes (the
+    // usual case at a start: nothing was unlocked or relocked since the last one).
+    WriteSaveUnlessSame(Configs::DATA_GIRL, LockStatesToJson(dataGirl), girlText);
+    WriteSaveUnlessSame(Configs::DATA_BOY, LockStatesToJson(dataBoy), boyText);
 }
 
 std::string UserData::GetDataByItemType(ITEM_TYPE itemType, DollType dollType) const {

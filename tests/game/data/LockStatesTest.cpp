@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include "tests/game/data/GameDataRun.h"
 
@@ -167,6 +168,26 @@ TEST_F(LockStates, ADamagedLockFileIsReadAsNoUnlocks) {
     EXPECT_EQ(userData->GetDataByItemType(T::CHOKER, DollType::GIRL), "44023");
     EXPECT_TRUE(game.Logs().Contains("are not a text"));
     EXPECT_TRUE(game.Logs().Contains("unknown category \"WHISKERS\""));
+}
+
+ino_t FileId(const std::filesystem::path& path) {
+    struct stat info {};
+    return ::stat(path.c_str(), &info) == 0 ? info.st_ino : 0;
+}
+
+TEST_F(LockStates, ARebuildThatChangesNothingLeavesTheFilesAlone) {
+    UserData* userData = &Launch();
+    const auto girlFile = game.DataDir() / "dataGirl";
+    const ino_t first = FileId(girlFile);
+    ASSERT_NE(first, 0u);
+    userData = &Relaunch();
+    EXPECT_EQ(FileId(girlFile), first) << "same bytes: not written again";
+    userData->HandleItemData(T::CHOKER, 4, DollType::GIRL);
+    const ino_t unlocked = FileId(girlFile);
+    EXPECT_NE(unlocked, first);
+    userData = &Relaunch();
+    EXPECT_NE(FileId(girlFile), unlocked) << "the daily item was locked again: rewritten";
+    EXPECT_NE(game.SaveText("dataGirl").find("\"CHOKER\":\"44023\""), std::string::npos);
 }
 
 TEST_F(LockStates, DailyPositionsFollowTheItemNumberNotThePosition) {
