@@ -25,7 +25,7 @@ namespace {
 const fs::path kContent = SWEET_CONTENT_DIR;
 
 class BenchFolder {
-public:
+  public:
     BenchFolder() {
         std::string pattern = (fs::temp_directory_path() / "sweet-bench-XXXXXX").string();
         if (::mkdtemp(pattern.data()) != nullptr) _path = pattern;
@@ -36,7 +36,7 @@ public:
     }
     const fs::path& Path() const { return _path; }
 
-private:
+  private:
     fs::path _path;
 };
 
@@ -63,9 +63,13 @@ void WriteFixtureContent(const fs::path& dir) {
             for (int n = range.at(0).get<int>(); n <= range.at(1).get<int>(); ++n) {
                 char digits[4];
                 std::snprintf(digits, sizeof digits, "%02d", n);
-                sprites.push_back({{"path", Slave::ConvertIndexItemTypeToItemLink(type, doll) + "/" +
-                                                Slave::GetSkinName(type, doll) + digits},
-                                   {"page", 0}, {"x", 0}, {"y", 0}, {"w", 64}, {"h", 64}});
+                sprites.push_back({{"path", Slave::ConvertIndexItemTypeToItemLink(type, doll) +
+                                                "/" + Slave::GetSkinName(type, doll) + digits},
+                                   {"page", 0},
+                                   {"x", 0},
+                                   {"y", 0},
+                                   {"w", 64},
+                                   {"h", 64}});
             }
         }
     }

@@ -8,7 +8,7 @@ using T = Configs::ITEM_TYPE;
 namespace {
 
 class CatalogueTabs : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         game.Content().CopyTables();
         game.Start();

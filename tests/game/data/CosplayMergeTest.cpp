@@ -7,7 +7,8 @@ using T = Configs::ITEM_TYPE;
 
 namespace {
 
-const std::vector<T> kDefaults{T::EYE, T::EYEBROW, T::FRONT_HAIR, T::BACK_HAIR, T::MOUTH, T::OUTFIT};
+const std::vector<T> kDefaults{T::EYE,       T::EYEBROW, T::FRONT_HAIR,
+                               T::BACK_HAIR, T::MOUTH,   T::OUTFIT};
 
 std::vector<T> DefaultsPlus(std::initializer_list<T> extra) {
     std::vector<T> list = kDefaults;
@@ -16,7 +17,7 @@ std::vector<T> DefaultsPlus(std::initializer_list<T> extra) {
 }
 
 class CosplayMerge : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         game.Content().CopyTables();
         game.Start();
@@ -49,11 +50,12 @@ TEST_F(CosplayMerge, TheFirstStartMakesOneRecordPerTableEntry) {
 
 TEST_F(CosplayMerge, ATableChangeRefreshesOpenRecordsAndLeavesCompletedOnes) {
     UserData* userData = &game_data_run::BootAndLoad(game);
-    userData->cosplayData.EditDataCosplay(0, 1, true);   // one video watched, unlocked
-    userData->cosplayData.EditDataCosplay(1, true, 6);   // completed
-    SetTable(R"([{"cosplayId":50,"numWatchAds":3,"numDiamond":200,"dollType":1,"bonusItem":[13,19]},)"
-             R"({"cosplayId":30,"numWatchAds":9,"numDiamond":9,"dollType":0,"bonusItem":[12]},)"
-             R"({"cosplayId":7,"numWatchAds":1,"numDiamond":0,"dollType":1,"bonusItem":[15]}])");
+    userData->cosplayData.EditDataCosplay(0, 1, true);  // one video watched, unlocked
+    userData->cosplayData.EditDataCosplay(1, true, 6);  // completed
+    SetTable(
+        R"([{"cosplayId":50,"numWatchAds":3,"numDiamond":200,"dollType":1,"bonusItem":[13,19]},)"
+        R"({"cosplayId":30,"numWatchAds":9,"numDiamond":9,"dollType":0,"bonusItem":[12]},)"
+        R"({"cosplayId":7,"numWatchAds":1,"numDiamond":0,"dollType":1,"bonusItem":[15]}])");
     userData = &Relaunch();
     ASSERT_EQ(userData->cosplayData.GetDataCount(), 3);
 
@@ -121,10 +123,11 @@ TEST_F(CosplayMerge, AnUnreadableFileIsLoggedKeptAsideAndRebuiltFromTheTable) {
 }
 
 TEST_F(CosplayMerge, BadTableEntriesNeverShiftTheRecordsTheyBelongTo) {
-    SetTable(R"([{"cosplayId":5,"numWatchAds":-2,"numDiamond":-100,"dollType":0,"bonusItem":[0,18,24,"3",2.5]},)"
-             R"({"cosplayId":3,"dollType":1,"numDiamond":"400"},)"
-             R"({"cosplayId":8,"dollType":4},)"
-             R"({"cosplayId":9,"dollType":0}])");
+    SetTable(
+        R"([{"cosplayId":5,"numWatchAds":-2,"numDiamond":-100,"dollType":0,"bonusItem":[0,18,24,"3",2.5]},)"
+        R"({"cosplayId":3,"dollType":1,"numDiamond":"400"},)"
+        R"({"cosplayId":8,"dollType":4},)"
+        R"({"cosplayId":9,"dollType":0}])");
     UserData& userData = game_data_run::BootAndLoad(game);
     ASSERT_EQ(userData.cosplayData.GetDataCount(), 2) << "the table ends before the doll type 4";
     const UserCosplayData& first = *userData.cosplayData.GetCosplayByIndex(0);
@@ -157,7 +160,8 @@ TEST_F(CosplayMerge, EditsOfRecordsThatDoNotExistAreRefused) {
 TEST_F(CosplayMerge, EveryEditIsWrittenAtOnce) {
     UserData& userData = game_data_run::BootAndLoad(game);
     userData.cosplayData.EditDataCosplay(1, 2, true);
-    EXPECT_NE(game.SaveText("cosplayDataSaveName").find(R"("isUnlock":true,"numWatchedAds":2,"dollType":"BOY")"),
+    EXPECT_NE(game.SaveText("cosplayDataSaveName")
+                  .find(R"("isUnlock":true,"numWatchedAds":2,"dollType":"BOY")"),
               std::string::npos);
 }
 

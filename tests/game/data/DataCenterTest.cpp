@@ -17,7 +17,7 @@ std::vector<std::string> NamesOf(const DataCenter::SpriteList& sprites) {
 }
 
 class DataCenterContent : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override { game.Content().CopyTables(); }
     GameWorld game;
 };
@@ -28,13 +28,15 @@ TEST_F(DataCenterContent, PreviewsAreTheFolderSpritesInAscendingNameOrder) {
     game.Content().AddPreviews(DollType::BOY, T::OUTFIT, {3});
     game.Start();
     DataCenter& content = *DataCenter::Instance();
-    EXPECT_TRUE(content.GetPreview(T::OUTFIT, DollType::GIRL).empty()) << "not before the first frame";
+    EXPECT_TRUE(content.GetPreview(T::OUTFIT, DollType::GIRL).empty())
+        << "not before the first frame";
     game.World().Frames(1);
     EXPECT_EQ(NamesOf(content.GetPreview(T::OUTFIT, DollType::GIRL)),
-              (std::vector<std::string>{"GirlOutfit00", "GirlOutfit02", "GirlOutfit05", "GirlOutfit12",
-                                        "GirlOutfit40"}))
+              (std::vector<std::string>{"GirlOutfit00", "GirlOutfit02", "GirlOutfit05",
+                                        "GirlOutfit12", "GirlOutfit40"}))
         << "loose pictures and atlas sprites together";
-    EXPECT_EQ(NamesOf(content.GetPreview(T::OUTFIT, DollType::BOY)), (std::vector<std::string>{"BoyOutfit03"}));
+    EXPECT_EQ(NamesOf(content.GetPreview(T::OUTFIT, DollType::BOY)),
+              (std::vector<std::string>{"BoyOutfit03"}));
     EXPECT_EQ(NamesOf(content.GetPreview(T::OUTFIT, static_cast<DollType>(7))),
               NamesOf(content.GetPreview(T::OUTFIT, DollType::GIRL)))
         << "any doll type but the boy reads the girl's previews";
@@ -45,7 +47,8 @@ TEST_F(DataCenterContent, PreviewsAreTheFolderSpritesInAscendingNameOrder) {
     ASSERT_EQ(content.ListDataGirlPreview.size(), 23u);
     ASSERT_EQ(content.ListDataBoyPreview.size(), 23u);
     int c = 0;
-    for (const auto& [type, sprites] : content.ListDataBoyPreview) EXPECT_EQ(static_cast<int>(type), c++);
+    for (const auto& [type, sprites] : content.ListDataBoyPreview)
+        EXPECT_EQ(static_cast<int>(type), c++);
     EXPECT_TRUE(game.Logs().Contains("Load Preview Sprite"));
     EXPECT_TRUE(game.Logs().Contains("Load Done Preview"));
 }
@@ -100,7 +103,8 @@ TEST(ItemSetPairs, PairsAndMalformedPairs) {
         EXPECT_EQ(data.ArrItem, c.pairs) << c.text;
         EXPECT_EQ(world.Logs().Count("malformed pair"), c.warnings) << c.text;
     }
-    const auto list = ItemSetConfigData::ParseList(R"([{"Id":0,"StrArrItem":"1-2"},7,{"Id":2}])", "t");
+    const auto list =
+        ItemSetConfigData::ParseList(R"([{"Id":0,"StrArrItem":"1-2"},7,{"Id":2}])", "t");
     ASSERT_EQ(list.size(), 3u) << "a bad entry keeps its place";
     EXPECT_TRUE(list[1].ArrItem.empty());
     EXPECT_EQ(list[2].Id, 2);
@@ -111,11 +115,14 @@ TEST_F(DataCenterContent, TheSharedTablesAreRead) {
     game.Start();
     DataCenter& content = *DataCenter::Instance();
     ASSERT_EQ(content.ListColorFilter.size(), 5u);
-    EXPECT_EQ(content.ListColorFilter[static_cast<int>(FilterColor::Green)], engine::Color::Hex(0x3ddc84ff));
-    EXPECT_EQ(content.ListColorFilter[static_cast<int>(FilterColor::None)], engine::Color::Hex(0x00000000));
+    EXPECT_EQ(content.ListColorFilter[static_cast<int>(FilterColor::Green)],
+              engine::Color::Hex(0x3ddc84ff));
+    EXPECT_EQ(content.ListColorFilter[static_cast<int>(FilterColor::None)],
+              engine::Color::Hex(0x00000000));
     EXPECT_FALSE(content._commentData.empty());
     EXPECT_EQ(content._commentData[0], "So cute!");
-    EXPECT_EQ(content._listAvatar.size(), 12u) << "positions are kept even while the art is missing";
+    EXPECT_EQ(content._listAvatar.size(), 12u)
+        << "positions are kept even while the art is missing";
     EXPECT_EQ(content.ListSpriteBgBattle.size(), 10u);
     EXPECT_EQ(content.ListSpriteNameBgBattle.size(), 10u);
     ASSERT_EQ(content.hintBattleSO.ListHintBattle.size(), 10u);
@@ -144,9 +151,10 @@ TEST_F(DataCenterContent, HintsAndAvatarsUseTheSpritesTheContentHas) {
 }
 
 TEST_F(DataCenterContent, BadColourEntriesAreSkipped) {
-    game.Content().WriteText("Json/ListColorFilter.json",
-                             R"({"ListColorFilter":[{"filterColor":"Red","color":"ff000080"},)"
-                             R"({"filterColor":"Pink","color":"ff00ffff"},{"filterColor":"Green","color":"12"}]})");
+    game.Content().WriteText(
+        "Json/ListColorFilter.json",
+        R"({"ListColorFilter":[{"filterColor":"Red","color":"ff000080"},)"
+        R"({"filterColor":"Pink","color":"ff00ffff"},{"filterColor":"Green","color":"12"}]})");
     game.Start();
     const DataCenter& content = *DataCenter::Instance();
     ASSERT_EQ(content.ListColorFilter.size(), 5u);
@@ -165,12 +173,14 @@ TEST(ItemNumbers, TheLastTwoCharactersMustBeDigits) {
 }
 
 TEST(ContentRecords, TasksAndNames) {
-    const TaskSO tasks = TaskSO::Parse(R"({"itemTaskList":[{"taskId":3,"taskName":"Tap","taskMaxProgress":10},{}]})", "t");
+    const TaskSO tasks = TaskSO::Parse(
+        R"({"itemTaskList":[{"taskId":3,"taskName":"Tap","taskMaxProgress":10},{}]})", "t");
     ASSERT_EQ(tasks.itemTaskList.size(), 2u);
     EXPECT_EQ(tasks.itemTaskList[0].taskName, "Tap");
     EXPECT_EQ(tasks.itemTaskList[0].taskMaxProgress, 10);
     EXPECT_EQ(tasks.itemTaskList[1].taskId, 0) << "missing members are zero";
-    const ListName names = ListName::Parse(R"({"listName":[{"name":"Sakura_22"},{"name":5}]})", "t");
+    const ListName names =
+        ListName::Parse(R"({"listName":[{"name":"Sakura_22"},{"name":5}]})", "t");
     ASSERT_EQ(names.listName.size(), 2u);
     EXPECT_EQ(names.listName[0].name, "Sakura_22");
     EXPECT_EQ(names.listName[1].name, "");

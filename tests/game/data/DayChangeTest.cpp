@@ -2,15 +2,15 @@
 
 #include "tests/game/data/GameDataRun.h"
 
-using testing_support::GameWorld;
 using engine::DateTime;
+using testing_support::GameWorld;
 
 namespace {
 
 const UserData::TaskProgress kFreshTasks{{0, 0}, {1, 0}, {2, 0}, {3, 0}, {4, 0}};
 
 class DayChange : public ::testing::Test {
-protected:
+  protected:
     // A start as the game driver makes it: daily reward first, then the day change.
     UserData& StartOn(DateTime now) {
         if (game.Started()) {

@@ -10,7 +10,7 @@ using S = Configs::STATE_ITEM;
 namespace {
 
 class LockStates : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         game.Content().CopyTables();
         game.Content().AddPreviews(DollType::GIRL, T::CHOKER, {0, 1, 2, 3, 14});
@@ -80,10 +80,14 @@ TEST_F(LockStates, CheckItemIsFalseOutsideTheStringAndBeforeTheRebuild) {
         DollType doll;
         bool expected;
     } cases[] = {
-        {0, S::FREE, DollType::GIRL, true},      {2, S::LOCK_ADS, DollType::GIRL, true},
-        {3, S::LOCK_DIAMOND, DollType::GIRL, true}, {4, S::LOCK_DAILY, DollType::GIRL, true},
-        {4, S::FREE, DollType::GIRL, false},     {5, S::FREE, DollType::GIRL, false},
-        {-1, S::FREE, DollType::GIRL, false},    {4, S::FREE, DollType::BOY, true},
+        {0, S::FREE, DollType::GIRL, true},
+        {2, S::LOCK_ADS, DollType::GIRL, true},
+        {3, S::LOCK_DIAMOND, DollType::GIRL, true},
+        {4, S::LOCK_DAILY, DollType::GIRL, true},
+        {4, S::FREE, DollType::GIRL, false},
+        {5, S::FREE, DollType::GIRL, false},
+        {-1, S::FREE, DollType::GIRL, false},
+        {4, S::FREE, DollType::BOY, true},
         {0, S::FREE, static_cast<DollType>(2), false},
     };
     for (const Case& c : cases) {
@@ -116,14 +120,17 @@ TEST_F(LockStates, ABadRemoteLockTableIsLoggedAndLeavesItemsFree) {
     } cases[] = {
         {"not JSON", "{lockAdsDollGirl", "is not valid JSON"},
         {"not an object", "[1,2]", "is not a JSON object"},
-        {"member not an array", "{\"lockAdsDollGirl\":\"2\",\"lockDiamondDollGirl\":7}", "is not an array"},
+        {"member not an array", "{\"lockAdsDollGirl\":\"2\",\"lockDiamondDollGirl\":7}",
+         "is not an array"},
         {"category not an array",
-         "{\"lockAdsDollGirl\":[[],[],[],[],[],[],[],[],[],[],[],[],{\"a\":2}]}", "is not an array"},
+         "{\"lockAdsDollGirl\":[[],[],[],[],[],[],[],[],[],[],[],[],{\"a\":2}]}",
+         "is not an array"},
         {"items not integers",
          "{\"lockAdsDollGirl\":[[],[],[],[],[],[],[],[],[],[],[],[],[\"2\",2.5,null]]}",
          "is not an integer"},
         {"too many categories",
-         "{\"lockAdsDollGirl\":[[],[],[],[],[],[],[],[],[],[],[],[],[],[],[],[],[],[],[],[],[],[],[],[9],[9]]}",
+         "{\"lockAdsDollGirl\":[[],[],[],[],[],[],[],[],[],[],[],[],[],[],[],[],[],[],[],[],[],[],["
+         "],[9],[9]]}",
          "those after the 23rd are ignored"},
     };
     for (const Case& c : cases) {

@@ -8,7 +8,7 @@ using T = Configs::ITEM_TYPE;
 namespace {
 
 class NewItems : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         game.Content().CopyTables();
         game.Start();
@@ -41,7 +41,8 @@ TEST_F(NewItems, TheCatalogueShowsAnItemNewWhenListedAndNotYetSeen) {
     EXPECT_FALSE(shownNew(DollType::GIRL, T::OUTFIT, 37)) << "not in the content's list";
     EXPECT_FALSE(shownNew(DollType::BOY, T::OUTFIT, 38)) << "the boy's list stops at 32";
     EXPECT_TRUE(shownNew(DollType::BOY, T::HEADDRESS, 24));
-    EXPECT_TRUE(shownNew(static_cast<DollType>(3), T::WINGS, 12)) << "other dolls read the girl's list";
+    EXPECT_TRUE(shownNew(static_cast<DollType>(3), T::WINGS, 12))
+        << "other dolls read the girl's list";
     EXPECT_FALSE(content.IsItemNew(DollType::GIRL, T::MASK, 1)) << "a category it does not list";
     userData.HandleItemNewData(T::OUTFIT, 40, DollType::GIRL);
     EXPECT_FALSE(shownNew(DollType::GIRL, T::OUTFIT, 40));
@@ -73,9 +74,10 @@ TEST_F(NewItems, ABadMarksFileIsSkippedPieceByPiece) {
 }
 
 TEST_F(NewItems, AnUnknownCategoryInTheContentListIsSkipped) {
-    game.Content().WriteText("Json/ItemNew.json",
-                             R"({"listItemGirlNew":[{"itemType":"TAIL","listItemId":[1]},)"
-                             R"({"itemType":"MASK","listItemId":[2]},{"itemType":"MASK","listItemId":[3]}]})");
+    game.Content().WriteText(
+        "Json/ItemNew.json",
+        R"({"listItemGirlNew":[{"itemType":"TAIL","listItemId":[1]},)"
+        R"({"itemType":"MASK","listItemId":[2]},{"itemType":"MASK","listItemId":[3]}]})");
     game.Restart();
     const DataCenter& content = *DataCenter::Instance();
     EXPECT_EQ(content.itemNewSO.listItemGirlNew.size(), 2u);

@@ -17,7 +17,7 @@ using testing_support::GameWorld;
 namespace {
 
 class AnalyticsEvents : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override { game.Start(); }
     GameWorld game;
 };
@@ -31,12 +31,13 @@ TEST_F(AnalyticsEvents, EventsWaitForTheServiceAndArriveInOrderAsBareNames) {
     SDKManager::AddTrackingEvent("start_level_1");
     EXPECT_TRUE(game.Events().events.empty());
     EXPECT_EQ(CloudServiceManager::Instance()->PendingEvents(),
-              (std::vector<std::string>{"first_open", "session_start", "ad_impression", "start_level_1"}));
+              (std::vector<std::string>{"first_open", "session_start", "ad_impression",
+                                        "start_level_1"}));
 
     CloudServiceManager::OnAnalyticsReady();
     EXPECT_TRUE(CloudServiceManager::IsReady());
-    EXPECT_EQ(game.Events().Names(),
-              (std::vector<std::string>{"first_open", "session_start", "ad_impression", "start_level_1"}));
+    EXPECT_EQ(game.Events().Names(), (std::vector<std::string>{"first_open", "session_start",
+                                                               "ad_impression", "start_level_1"}));
     for (const auto& event : game.Events().events) {
         EXPECT_TRUE(event.parameters.empty()) << event.name << ": held-back parameters are dropped";
     }
@@ -111,12 +112,13 @@ TEST_F(AnalyticsEvents, TheFileBackEndWritesOneJsonLinePerEvent) {
     CloudServiceManager::OnAnalyticsReady();
     SDKManager::AddTrackingEvent("ad_impression", {{"value", 0.5}, {"ad_format", "rewarded"}});
     SDKManager::PushAFEvent("completed_level_1", {{"b", "2"}, {"a", "\"1\""}});
-    EXPECT_EQ(Lines(path),
-              (std::vector<std::string>{
-                  R"({"channel":"analytics","name":"first_open","parameters":{},"time":"2026-12-24T10:00:00"})",
-                  R"({"channel":"analytics","name":"ad_impression","parameters":{"value":0.5,"ad_format":"rewarded"},"time":"2026-12-24T10:00:00"})",
-                  R"({"channel":"attribution","name":"completed_level_1","parameters":{"a":"\"1\"","b":"2"},"time":"2026-12-24T10:00:00"})",
-              }));
+    EXPECT_EQ(
+        Lines(path),
+        (std::vector<std::string>{
+            R"({"channel":"analytics","name":"first_open","parameters":{},"time":"2026-12-24T10:00:00"})",
+            R"({"channel":"analytics","name":"ad_impression","parameters":{"value":0.5,"ad_format":"rewarded"},"time":"2026-12-24T10:00:00"})",
+            R"({"channel":"attribution","name":"completed_level_1","parameters":{"a":"\"1\"","b":"2"},"time":"2026-12-24T10:00:00"})",
+        }));
 }
 
 TEST(JsonLinesEvents, AnUnwritablePathIsLoggedAndIgnored) {

@@ -33,7 +33,7 @@ constexpr const char* kDeclarations = R"({"Data":[
 ]})";
 
 class RemoteValues : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         game.Content().WriteText("RemoteConfig/RemoteConfigData.json", kDeclarations);
         game.Start();
@@ -43,8 +43,8 @@ protected:
 
 TEST_F(RemoteValues, BooleanDefaultsAreTrueOnlyForTheWordTrueInAnyCase) {
     const std::pair<const char*, bool> cases[] = {
-        {"flag_upper", true}, {"flag_title", true},   {"flag_lower", true},
-        {"flag_one", false},  {"flag_false", false},  {"flag_spaced", false},
+        {"flag_upper", true}, {"flag_title", true},  {"flag_lower", true},
+        {"flag_one", false},  {"flag_false", false}, {"flag_spaced", false},
     };
     for (const auto& [key, expected] : cases) EXPECT_EQ(QM_Data::GetBoolData(key), expected) << key;
 }
@@ -64,7 +64,8 @@ TEST_F(RemoteValues, StoredValuesWinOverDefaults) {
     EXPECT_EQ(QM_Data::GetJsonData("table"), "{}");
 
     game.Restart();
-    EXPECT_EQ(QM_Data::GetIntData("count"), 40) << "a value fetched in an earlier run stays in effect";
+    EXPECT_EQ(QM_Data::GetIntData("count"), 40)
+        << "a value fetched in an earlier run stays in effect";
     EXPECT_EQ(QM_Data::GetStringData("title"), "Fetched");
 }
 
@@ -80,7 +81,8 @@ TEST_F(RemoteValues, DefaultsAreReadByType) {
 }
 
 TEST_F(RemoteValues, UndeclaredKeysLogOneWarningPerRead) {
-    const std::string line = "====> Quillmere SDK: Fetching Remote Config Data Key Count not found!";
+    const std::string line =
+        "====> Quillmere SDK: Fetching Remote Config Data Key Count not found!";
     game.Prefs().SetInt("Count", 5);
     EXPECT_EQ(QM_Data::GetIntData("Count"), 0) << "keys are case-sensitive";
     EXPECT_FALSE(QM_Data::GetBoolData("Count"));
