@@ -13,7 +13,9 @@ bool CloudServiceManager::IsReady() {
 }
 
 void CloudServiceManager::SetIsReady(bool ready) {
-    if (CloudServiceManager* manager = Instance()) manager->_isReady = ready;
+    if (CloudServiceManager* manager = Instance()) {
+        manager->_isReady = ready;
+    }
 }
 
 bool CloudServiceManager::IsDoneRemote() {
@@ -21,12 +23,16 @@ bool CloudServiceManager::IsDoneRemote() {
 }
 
 void CloudServiceManager::SetIsDoneRemote(bool done) {
-    if (CloudServiceManager* manager = Instance()) manager->_isDoneRemote = done;
+    if (CloudServiceManager* manager = Instance()) {
+        manager->_isDoneRemote = done;
+    }
 }
 
 void CloudServiceManager::OnAnalyticsReady() {
     CloudServiceManager* manager = Instance();
-    if (!manager) return;
+    if (!manager) {
+        return;
+    }
     manager->_isReady = true;
     manager->StartLoggingEventTemp();
 }
@@ -35,7 +41,9 @@ void CloudServiceManager::Awake() {
     _isReady = false;
     // A self-made instance would otherwise go with the loading scene, and every later event
     // would be lost with it.
-    if (!Object().Parent()) Object().MarkPersistent();
+    if (!Object().Parent()) {
+        Object().MarkPersistent();
+    }
 }
 
 void CloudServiceManager::SendToAnalytics(const std::string& name,
@@ -66,7 +74,9 @@ void CloudServiceManager::LogEvent(const std::string& log,
 void CloudServiceManager::StartLoggingEventTemp() {
     std::vector<std::string> pending;
     pending.swap(_pendingEvents);
-    for (const std::string& name : pending) SDKManager::AddTrackingEvent(name);
+    for (const std::string& name : pending) {
+        SDKManager::AddTrackingEvent(name);
+    }
 }
 
 const QM_RemoteConfig* CloudServiceManager::RemoteConfig() {
