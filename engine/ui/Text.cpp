@@ -164,24 +164,40 @@ float Text::PreferredHeight() const {
     return static_cast<float>(LayoutFor(key).Height());
 }
 
+bool Text::CacheIsCurrent() const {
+    return _built && MakeKey(_pixelsPerUnit, _key.renderer) == _key;
+}
+
+TextLayout Text::CurrentLayout(float& pixelsPerUnit) const {
+    if (CacheIsCurrent()) {
+        pixelsPerUnit = _pixelsPerUnit;
+        return _layout;
+    }
+    // Laid out at the scale of the last drawing, so that a caret matches what is on screen.
+    pixelsPerUnit = _built ? _pixelsPerUnit : 1.0f;
+    return LayoutFor(MakeKey(pixelsPerUnit, nullptr));
+}
+
 int Text::LineCount() const {
-    if (_built && _key.text == _text) return static_cast<int>(_layout.Lines().size());
-    return static_cast<int>(LayoutFor(MakeKey(1, nullptr)).Lines().size());
+    float s = 1;
+    return static_cast<int>(CurrentLayout(s).Lines().size());
 }
 
 float Text::UsedFontSize() const {
-    if (_built && _key.text == _text) return static_cast<float>(_layout.PixelSize()) / _pixelsPerUnit;
-    return static_cast<float>(fontSize);
+    float s = 1;
+    const TextLayout layout = CurrentLayout(s);
+    return static_cast<float>(layout.PixelSize()) / s;
 }
 
 Vec2 Text::EndOfTextPosition() const {
-    const bool current = _built && _key.text == _text;
-    const float s = current ? _pixelsPerUnit : 1.0f;
-    const TextLayout layout = current ? _layout : LayoutFor(MakeKey(1, nullptr));
+    float s = 1;
+    const TextLayout layout = CurrentLayout(s);
     const Rect rect = Transform().LocalRect();
     const Vec2 topLeft = BoxTopLeft(rect, static_cast<float>(layout.Width()) / s,
                                     static_cast<float>(layout.Height()) / s);
-    if (layout.Lines().empty()) return {topLeft.x, topLeft.y - static_cast<float>(layout.FontHeight()) / (2 * s)};
+    if (layout.Lines().empty()) {
+        return {topLeft.x, topLeft.y - static_cast<float>(layout.FontHeight()) / (2 * s)};
+    }
     const size_t last = layout.Lines().size() - 1;
     const float x = static_cast<float>(layout.LineX(last, horizontalAlign) + layout.LineWidths()[last]);
     const float y = static_cast<float>(static_cast<int>(last) * layout.LineStep()) +
@@ -190,9 +206,9 @@ Vec2 Text::EndOfTextPosition() const {
 }
 
 float Text::LineHeight() const {
-    const bool current = _built && _key.text == _text;
-    if (current) return static_cast<float>(_layout.FontHeight()) / _pixelsPerUnit;
-    return static_cast<float>(LayoutFor(MakeKey(1, nullptr)).FontHeight());
+    float s = 1;
+    const TextLayout layout = CurrentLayout(s);
+    return static_cast<float>(layout.FontHeight()) / s;
 }
 
 }  // namespace engine

@@ -71,6 +71,8 @@ private:
         bool operator==(const Key&) const = default;
     };
     TextLayout LayoutFor(const Key& key) const;
+    bool CacheIsCurrent() const;
+    TextLayout CurrentLayout(float& pixelsPerUnit) const;
     void Rebuild(const Key& key);
     Key MakeKey(float pixelsPerUnit, Renderer* renderer) const;
     // Position of the layout's box (its top-left corner) in the object's own space.
