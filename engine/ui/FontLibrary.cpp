@@ -55,7 +55,7 @@ void FontLibrary::AddSearchFolder(const std::filesystem::path& folder) {
 std::filesystem::path FontLibrary::Find(std::string_view fileName) const {
     std::error_code ec;
     for (const auto& folder : _folders) {
-        const auto candidate = folder / fileName;
+        auto candidate = folder / fileName;
         if (std::filesystem::is_regular_file(candidate, ec)) return candidate;
     }
     return {};
@@ -68,7 +68,8 @@ const std::vector<uint8_t>* FontLibrary::BytesOf(Face face) {
     const auto path = Find(kFileNames[static_cast<int>(face)]);
     if (path.empty()) return nullptr;
     std::ifstream in(path, std::ios::binary);
-    std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)),
+                               std::istreambuf_iterator<char>());
     if (bytes.empty()) return nullptr;
     _files[face] = path;
     return &(_bytes[face] = std::move(bytes));
