@@ -190,11 +190,12 @@ TEST(ScrollRect, ValueChangedFiresOnlyWhenTheContentMoves) {
 TEST(ScrollRect, DraggingOverAButtonScrollsAndSuppressesItsClick) {
     ListFixture f;
     int clicks = 0, ups = 0;
-    engine::Button* row = testing_support::MakeButton(f.view.content, "ItemLeaderboard3", {0, -150},
+    engine::Button* row = testing_support::MakeButton(f.view.content, "ItemLeaderboard3", {0, -350},
                                                       {500, 100}, &clicks);
-    row->Transform().SetAnchor({0.5f, 1});  // 150 below the content's top: canvas y 250
+    // 350 below the content's top: canvas y 50, still inside the clipped view after the drag.
+    row->Transform().SetAnchor({0.5f, 1});
     row->onPointerUp.AddListener([&] { ++ups; });
-    DragPixels(f.world, ListFixture::Px(0, 250), ListFixture::Px(0, 400), 5);
+    DragPixels(f.world, ListFixture::Px(0, 50), ListFixture::Px(0, 200), 5);
     EXPECT_EQ(clicks, 0);
     EXPECT_EQ(ups, 1) << "the pressed row is released when the list takes the drag";
     EXPECT_GT(f.Y(), 100);
