@@ -280,6 +280,7 @@ void DollController::AddSkin(std::string_view name, ITEM_TYPE category) {
     if (!anim || !anim->HasSkeletonData()) return;
     const engine::Skin* found = anim->FindSkin(name);
     if (!found) {
+        _lastMissing.emplace_back(name);
         const std::string_view code = Code(name);
         _fallbackName.assign(name);
         ReplaceAll(_fallbackName, std::string(code), Slave::IsTabDefault(Index(category)) ? "01" : "00");
@@ -310,6 +311,7 @@ void DollController::AddPart(const char* slotFolder, std::string_view code, ITEM
 
 void DollController::UpdateCabinedSkin(bool isChooseItem) {
     _combinedSkin.Clear();  // a new empty "character-anim-skin", reusing the storage
+    _lastMissing.clear();
     _preNameSkin = std::string(Slave::DollWord(dollType));
     engine::SkeletonGraphic* anim = _anim.Get();
     if (anim && anim->HasSkeletonData()) {
@@ -516,6 +518,17 @@ std::string DollController::ItemSetLink(int type, int code) const {
     return Slave::GetSkinLink(category, name, dollType);
 }
 
+std::vector<std::string> DollController::GetItemSetLinks(const ItemSetConfigData& set) const {
+    std::vector<std::string> links;
+    links.reserve(set.ArrItem.size());
+    for (const auto& pair : set.ArrItem) {
+        if (std::string link = ItemSetLink(pair[0], pair[1]); !link.empty()) {
+            links.push_back(std::move(link));
+        }
+    }
+    return links;
+}
+
 void DollController::LoadDataFirst() {
     for (int t = 0; t < Configs::DOLL_ITEM_TYPE_COUNT; ++t) _listTabAll.push_back(Type(t));
 }
@@ -524,13 +537,7 @@ void DollController::SetDollItemSetHome() {
     if (_listTabAll.empty()) LoadDataFirst();
     const ItemSetConfigData* set = GetItemSetConfigDataInRange();
     if (!set) return;
-    std::vector<std::string> links;
-    for (const auto& pair : set->ArrItem) {
-        if (std::string link = ItemSetLink(pair[0], pair[1]); !link.empty()) {
-            links.push_back(std::move(link));
-        }
-    }
-    SetDollData(links);
+    SetDollData(GetItemSetLinks(*set));
 }
 
 void DollController::SetDollItemSetGameplay() {
@@ -563,12 +570,7 @@ void DollController::SetDollItemSetVersus() {
     if (_listTabAll.empty()) LoadDataFirst();
     const ItemSetConfigData* set = RandomItemSetConfig();
     if (!set) return;
-    std::vector<std::string> links;
-    for (const auto& pair : set->ArrItem) {
-        if (std::string link = ItemSetLink(pair[0], pair[1]); !link.empty()) {
-            links.push_back(std::move(link));
-        }
-    }
+    std::vector<std::string> links = GetItemSetLinks(*set);
     std::vector<ITEM_TYPE> pool;
     for (ITEM_TYPE type : _listTabAll) {
         const bool inSet = std::any_of(set->ArrItem.begin(), set->ArrItem.end(),

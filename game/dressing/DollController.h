@@ -148,6 +148,9 @@ public:
     // Null for a doll type other than GIRL or BOY, or when the type has no item sets.
     const ItemSetConfigData* RandomItemSetConfig() const;
     const ItemSetConfigData* GetItemSetConfigDataInRange() const;
+    // The links of a set's pairs in order: the category's first preview name without its code,
+    // plus the pair's code in two digits. A category without previews is left out (logged).
+    std::vector<std::string> GetItemSetLinks(const ItemSetConfigData& set) const;
     void LoadDataFirst();
 
     // ---- Touch reactions ----
@@ -168,6 +171,9 @@ public:
     // The categories the last random or versus outfit drew beyond the fixed ones, for tests
     // and the battle's opponent preview.
     const std::vector<ITEM_TYPE>& LastExtraCategories() const { return _lastExtraCategories; }
+    // The skin names the last composition did not find as named (whether or not their fallback
+    // was found): empty when the content has every skin the links ask for.
+    const std::vector<std::string>& LastMissingSkins() const { return _lastMissing; }
     const engine::Vec3& BaseScale() const { return _baseScale; }
     const engine::Sequence& SeqScale() const { return _seqScale; }
     const std::vector<ITEM_TYPE>& ListTabAll() const { return _listTabAll; }
@@ -200,6 +206,7 @@ private:
     std::string _fallbackName;  // scratch for a name's fallback
     std::set<std::string, std::less<>> _missingLogged;
     std::vector<ITEM_TYPE> _lastExtraCategories;
+    std::vector<std::string> _lastMissing;
     // The graphic the event handler is subscribed to, and the subscription.
     engine::Ref<engine::SkeletonGraphic> _subscribed;
     int _listenerId = 0;
