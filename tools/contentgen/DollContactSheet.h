@@ -21,6 +21,9 @@ public:
     static void Write(const std::filesystem::path& file, const DollRig& rig,
                       const DollArtSet& art, const std::vector<Surface>& previews,
                       const std::vector<Look>& looks);
+    // Many looks in rows of `perRow`, each `height` pixels high, titled.
+    static void WriteLooks(const std::filesystem::path& file, const DollRig& rig,
+                           const std::vector<Look>& looks, int perRow, int height);
     // The doll in one look, large, on a soft backdrop: the close review of faces and fit.
     static void WriteLook(const std::filesystem::path& file, const DollRig& rig, const Look& look,
                           int height);
