@@ -100,9 +100,10 @@ void DollContactSheet::Write(const std::filesystem::path& file, const DollRig& r
 }
 
 void DollContactSheet::WriteLooks(const std::filesystem::path& file, const DollRig& rig,
-                                  const std::vector<Look>& looks, int perRow, int height) {
+                                  const std::vector<Look>& looks, int perRow, int height,
+                                  const double* crop) {
     DollRenderer renderer(rig);
-    const int cellW = height * 9 / 16;
+    const int cellW = crop ? static_cast<int>(height * (crop[2] - crop[0]) / (crop[3] - crop[1])) : height * 9 / 16;
     const int rows = static_cast<int>((looks.size() + perRow - 1) / perRow);
     Surface s = MakeSurface(cellW * perRow, (height + 24) * rows);
     cairo_t* cr = cairo_create(s.get());
@@ -113,8 +114,11 @@ void DollContactSheet::WriteLooks(const std::filesystem::path& file, const DollR
         const double y0 = static_cast<double>(i / perRow) * (height + 24);
         double box[4];
         renderer.Extent(looks[i].skins, box);
+        if (crop) std::copy(crop, crop + 4, box);
         const double f = std::min((height - 10) / (box[3] - box[1]), (cellW - 8) / (box[2] - box[0]));
         cairo_save(cr);
+        cairo_rectangle(cr, x0, y0, cellW, height);
+        cairo_clip(cr);
         cairo_translate(cr, x0 + cellW / 2.0, y0 + height - 4);
         cairo_scale(cr, f, f);
         cairo_translate(cr, -(box[0] + box[2]) / 2, -box[3]);

@@ -86,6 +86,21 @@ DollStats BuildDoll(const Context& ctx, const DollAnatomy& a, int threads) {
         outfits.push_back({"Outfit" + DollCatalogue::Two(code), look.Skins(c)});
     }
     DollContactSheet::WriteLooks(ctx.outDir / "Review" / ("Outfits" + a.word + ".png"), rig, outfits, 10, 560);
+    // Every head, neck and hand item worn with the default look, head and shoulders.
+    std::vector<DollContactSheet::Look> items;
+    for (int cat : {kFrontHair, kBackHair, kEye, kEyebrow, kMouth, kCheeks, kNecklace, kChoker, kMask, kEarring,
+                    kBlindfold, kGlasses, kHeaddress, kWings, kLeftHand}) {
+        for (int code = std::max(1, c.first[cat]); code <= c.last[cat]; ++code) {
+            DollLook look = DollLook::Default(c);
+            look.codes[cat] = code;
+            if (cat == kLeftHand) look.codes[kRightHand] = code;
+            if (cat == kBackHair) look.codes[kFrontHair] = code;
+            items.push_back({DollCatalogue::Folder(cat) + DollCatalogue::Two(code), look.Skins(c)});
+        }
+    }
+    const double top = a.headCy - a.craniumRy;
+    const double crop[4] = {-330, top - 160, 330, a.waistY + 240};
+    DollContactSheet::WriteLooks(ctx.outDir / "Review" / ("Items" + a.word + ".png"), rig, items, 16, 300, crop);
     DollContactSheet::WriteLook(ctx.outDir / "Review" / ("Doll" + a.word + ".png"), rig, looks[0], 1400);
     DollContactSheet::Write(ctx.outDir / "Review" / ("ContactSheet" + a.word + ".png"), rig, art,
                             previews, looks);
