@@ -625,7 +625,7 @@ void AddFace(DollArtSet& art, const DollAnatomy& a, const DollCatalogue& c) {
         auto& skin = art.AddSkin(c.SkinLink(kNose, code));
         skin.layers.push_back({"Nose", w + "/Nose" + DollCatalogue::Two(code),
                                [a, code](cairo_t* cr, const DollColor&) { DrawNose(cr, a, code); }, {}});
-        FacePreview(art, a, c, kNose, code, skin.layers[0], 0, a.noseY - 4, 44);
+        FacePreview(art, a, c, kNose, code, skin.layers[0], 0, a.noseY - 4, 30);
     }
     auto addMouth = [&](int code) {
         auto& skin = art.AddSkin(c.SkinLink(kMouth, code));
@@ -644,7 +644,7 @@ void AddFace(DollArtSet& art, const DollAnatomy& a, const DollCatalogue& c) {
         auto& skin = art.AddSkin(c.SkinLink(kCheeks, code));
         skin.layers.push_back({"Cheeks", w + "/Cheeks" + DollCatalogue::Two(code),
                                [a, code](cairo_t* cr, const DollColor&) { DrawCheeks(cr, a, code); }, {}});
-        FacePreview(art, a, c, kCheeks, code, skin.layers[0], 0, a.blushY - 10, a.blushX + 60);
+        FacePreview(art, a, c, kCheeks, code, skin.layers[0], 0, a.blushY - 4, a.blushX + 46);
     }
 }
 

@@ -19,18 +19,35 @@ namespace {
 
 constexpr int kPreviewSize = 132;
 
-// A random look for the review sheet: every must-have category and about half of the others.
+// A random look for the review sheet: every must-have category and some of the others, rarely
+// the ones that hide the face.
 DollLook RandomLook(const DollCatalogue& c, DollRandom& rng) {
     DollLook look = DollLook::Default(c);
     for (int cat = 0; cat < DollCatalogue::kCategories; ++cat) {
         const bool optional = c.first[cat] == 0;
-        if (optional && rng.Unit() < 0.55) {
+        const double wear = (cat == kMask || cat == kBlindfold) ? 0.12 : (cat == kGlasses || cat == kWings) ? 0.3 : 0.45;
+        if (optional && rng.Unit() >= wear) {
             look.codes[cat] = -1;
             continue;
         }
         look.codes[cat] = rng.Int(std::max(1, c.first[cat]), c.last[cat]);
     }
     return look;
+}
+
+// The skin-tone previews show a face: the default eyes, brows, nose and mouth over the tone.
+void AddFacesToTonePreviews(DollArtSet& art, const DollCatalogue& c) {
+    DollLook look = DollLook::Default(c);
+    std::vector<DollArtSet::Layer> face;
+    for (const std::string& name : look.Skins(c)) {
+        if (name.rfind("Skin/", 0) == 0 || name.rfind("Outfit/", 0) == 0 || name.find("Hair/") != std::string::npos) {
+            continue;
+        }
+        for (const auto& skin : art.skins)
+            if (skin.name == name) face.insert(face.end(), skin.layers.begin(), skin.layers.end());
+    }
+    for (auto& p : art.previews)
+        if (p.category == kSkin) p.layers.insert(p.layers.end(), face.begin(), face.end());
 }
 
 struct DollStats {
@@ -47,6 +64,7 @@ DollStats BuildDoll(const Context& ctx, const DollAnatomy& a, int threads) {
     dollart::AddOutfits(art, a, c);
     dollart::AddAccessories(art, a, c);
     dollart::AddWings(art, a, c);
+    AddFacesToTonePreviews(art, c);
 
     DollRig rig(a.word);
     DollLayout::Build(rig, a);
