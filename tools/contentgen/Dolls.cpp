@@ -96,7 +96,19 @@ DollStats BuildDoll(const Context& ctx, const DollAnatomy& a, int threads) {
     DollRenderer renderer(rig);
     double bounds[4];
     renderer.Extent(looks[0].skins, bounds);
-    stats.skeletonBytes = rig.Write(ctx.outDir / "Skeleton" / a.word, DollAnimations::Build(a), bounds);
+    const nlohmann::ordered_json animations = DollAnimations::Build(a);
+    stats.skeletonBytes = rig.Write(ctx.outDir / "Skeleton" / a.word, animations, bounds);
+    // Poses of both animations, to check the rig moves as one piece.
+    std::vector<DollContactSheet::Look> poses;
+    for (const auto& [name, times] : std::vector<std::pair<std::string, std::vector<double>>>{
+             {"Idle", {0.0, 1.5, 1.83, 1.88, 4.5}}, {"Touch", {0.12, 0.32, 0.36, 0.6, 0.9}}}) {
+        for (double t : times) {
+            char title[48];
+            std::snprintf(title, sizeof title, "%s %.2f s", name.c_str(), t);
+            poses.push_back({title, looks[0].skins, &animations[name], t});
+        }
+    }
+    DollContactSheet::WriteLooks(ctx.outDir / "Review" / ("Poses" + a.word + ".png"), rig, poses, 10, 700);
     std::vector<DollContactSheet::Look> outfits;
     for (int code = c.first[kOutfit]; code <= c.last[kOutfit]; ++code) {
         DollLook look = DollLook::Default(c);
