@@ -6,6 +6,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/ui/BlockingPanel.h"
 #include "engine/ui/Text.h"
 
 namespace {
@@ -28,6 +29,10 @@ void Kurumi::Awake() { StoredInstance() = this; }
 
 void Kurumi::BlockUI(bool isBlock) {
     if (engine::GameObject* block = _blockScreen.Get()) {
+        if (auto* panel = block->GetComponent<engine::BlockingPanel>()) {
+            panel->SetShown(isBlock);
+            return;
+        }
         block->SetActive(isBlock);
         if (isBlock) block->SetAsLastSibling();
     } else {

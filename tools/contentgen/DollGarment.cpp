@@ -540,13 +540,17 @@ void DrawSkirt(cairo_t* cr, const DollAnatomy& a, const G& g) {
     const double hemY = HemY(a, g.bottomLen);
     const DollColor c = g.bottomColor;
     const double top = a.waistY - 6;
+    // A scalloped lace petticoat peeking out under the hem.
     auto lace = [&](double hy, double hx) {
-        for (int i = -8; i <= 8; ++i) {
-            const double t = i / 8.0;
-            Fill(cr, [&](cairo_t* k) { Ellipse(k, t * hx, hy + 12 * (1 - t * t) + 8, hx / 8.5, 14); }, g.laceColor);
-        }
-        dollpaint::PatternFill(cr, [&](cairo_t* k) { cairo_rectangle(k, -hx - 20, hy - 4, 2 * hx + 40, 40); },
-                               Pattern::Lace, g.laceColor.Shade(0.3).Alpha(0.5), 20);
+        const DollPath scallops = [hy, hx](cairo_t* k) {
+            for (int i = -8; i <= 8; ++i) {
+                const double t = i / 8.0;
+                Ellipse(k, t * hx, hy + 12 * (1 - t * t) + 14, hx / 8.2, 17);
+            }
+        };
+        Fill(cr, scallops, g.laceColor);
+        dollpaint::PatternFill(cr, scallops, Pattern::Lace, g.laceColor.Shade(0.35).Alpha(0.55), 18);
+        Stroke(cr, scallops, g.laceColor.Shade(0.3).Alpha(0.7), 1.6);
     };
     switch (g.bottom) {
         case G::Bottom::Pleated: {
@@ -708,6 +712,13 @@ void DrawTrousers(cairo_t* cr, const DollAnatomy& a, const G& g) {
         }
     }
     cairo_restore(cr);
+    if (g.apron) {
+        const auto o = SkirtOutline(a, a.waistY - 2, g.apronColor.r > 0.6 ? a.kneeY - 40 : a.crotchY + 60, 6, 0);
+        std::vector<DollPoint> narrow;
+        for (auto p : o) narrow.push_back({p.x * 0.72, p.y, p.sharp});
+        Garment(cr, narrow, g.apronColor, Pattern::None, g.apronColor);
+        return;
+    }
     // Waistband.
     CelFill(cr, PathOf({{-a.waistX - 8, top - 2, true}, {a.waistX + 8, top - 2, true}, {a.waistX + 9, top + 18, true},
                         {-a.waistX - 9, top + 18, true}}),
