@@ -74,7 +74,7 @@ void TapPixel(TestWorld& world, engine::Vec2 pixel) {
     world.Frames(1);
 }
 
-std::shared_ptr<engine::Texture> RecordingRenderer::CreateTexture(const engine::Image& image,
+std::shared_ptr<engine::Texture> RecordingRenderer::CreateTexture(const engine::Bitmap& image,
                                                                   const std::string& name) {
     auto texture = std::make_shared<PlainTexture>(image.width, image.height);
     texture->SetName(name);

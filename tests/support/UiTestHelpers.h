@@ -59,7 +59,7 @@ public:
 
     int OutputWidth() const override { return width; }
     int OutputHeight() const override { return height; }
-    std::shared_ptr<engine::Texture> CreateTexture(const engine::Image& image,
+    std::shared_ptr<engine::Texture> CreateTexture(const engine::Bitmap& image,
                                                    const std::string& name) override;
     std::shared_ptr<engine::Texture> CreateRenderTexture(int w, int h) override;
     void SetTarget(const std::shared_ptr<engine::Texture>&) override {}
@@ -78,7 +78,7 @@ public:
     }
     void PushClip(const engine::Rect&) override {}
     void PopClip() override {}
-    engine::Image ReadPixels(const engine::Rect&) override { return {}; }
+    engine::Bitmap ReadPixels(const engine::Rect&) override { return {}; }
     void Present() override {}
 };
 
