@@ -351,6 +351,14 @@ std::shared_ptr<Texture> Resources::LoadTexture(std::string_view fileName) {
     return TextureFor(normalized, true);
 }
 
+std::vector<std::string> Resources::AtlasSpritePaths() const {
+    std::vector<std::string> paths;
+    paths.reserve(_atlasSprites.size());
+    for (const auto& [path, sprite] : _atlasSprites) paths.push_back(path);
+    std::sort(paths.begin(), paths.end());
+    return paths;
+}
+
 size_t Resources::LoadedTextureBytes() const {
     size_t total = 0;
     for (const auto& [name, texture] : _textures) {

@@ -55,6 +55,8 @@ public:
     size_t LoadedTextureBytes() const;
     size_t AtlasCount() const { return _atlasCount; }
     size_t IndexedSpriteCount() const { return _atlasSprites.size(); }
+    // Every atlas sprite's path, sorted.
+    std::vector<std::string> AtlasSpritePaths() const;
     // Drops cached sprites and textures that nothing outside the cache uses any more.
     void ReleaseUnused();
 

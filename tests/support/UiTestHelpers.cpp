@@ -4,6 +4,13 @@
 
 #include "engine/ui/RaycastArea.h"
 
+namespace engine {
+void PrintTo(const Rect& r, std::ostream* os) {
+    *os << "{" << r.x << ", " << r.y << ", " << r.width << " x " << r.height << "}";
+}
+void PrintTo(const Vec2& v, std::ostream* os) { *os << "(" << v.x << ", " << v.y << ")"; }
+}  // namespace engine
+
 namespace testing_support {
 namespace {
 

@@ -1,4 +1,5 @@
 #pragma once
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -8,6 +9,12 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
 #include "tests/support/TestWorld.h"
+
+namespace engine {
+// Readable failure messages for the UI's value types.
+void PrintTo(const Rect& r, std::ostream* os);
+void PrintTo(const Vec2& v, std::ostream* os);
+}  // namespace engine
 
 namespace testing_support {
 

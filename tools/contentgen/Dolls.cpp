@@ -1,4 +1,110 @@
-#include "tools/contentgen/Context.h"
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <thread>
 
-// Not written yet: this generator produces nothing so far.
-void contentgen::GenerateDolls(const Context&) {}
+#include "tools/contentgen/Context.h"
+#include "tools/contentgen/DollAnimations.h"
+#include "tools/contentgen/DollArt.h"
+#include "tools/contentgen/DollBuilder.h"
+#include "tools/contentgen/DollContactSheet.h"
+#include "tools/contentgen/DollLayout.h"
+#include "tools/contentgen/DollLook.h"
+#include "tools/contentgen/DollRandom.h"
+#include "tools/contentgen/DollRenderer.h"
+
+namespace contentgen {
+
+namespace {
+
+constexpr int kPreviewSize = 144;
+
+// A random look for the review sheet: every must-have category and about half of the others.
+DollLook RandomLook(const DollCatalogue& c, DollRandom& rng) {
+    DollLook look = DollLook::Default(c);
+    for (int cat = 0; cat < DollCatalogue::kCategories; ++cat) {
+        const bool optional = c.first[cat] == 0;
+        if (optional && rng.Unit() < 0.55) {
+            look.codes[cat] = -1;
+            continue;
+        }
+        look.codes[cat] = rng.Int(std::max(1, c.first[cat]), c.last[cat]);
+    }
+    return look;
+}
+
+struct DollStats {
+    size_t skeletonBytes = 0, previewBytes = 0;
+};
+
+DollStats BuildDoll(const Context& ctx, const DollAnatomy& a, int threads) {
+    const DollCatalogue c = DollCatalogue::Load(ctx.tablesDir / "Catalogue.json", a.word);
+    DollArtSet art;
+    dollart::AddBody(art, a, c);
+    dollart::AddFace(art, a, c);
+    dollart::AddHair(art, a, c);
+    dollart::AddOutfits(art, a, c);
+
+    DollRig rig(a.word);
+    DollLayout::Build(rig, a);
+    DollBuilder builder(a, rig, threads);
+    builder.BuildSkins(art);
+    std::vector<Surface> previews = builder.BuildPreviews(art, kPreviewSize);
+
+    DollStats stats;
+    {
+        AtlasBuilder atlas(2048);
+        for (size_t i = 0; i < previews.size(); ++i) {
+            cairo_surface_t* src = previews[i].get();
+            Surface copy = MakeSurface(kPreviewSize, kPreviewSize);
+            cairo_t* cr = cairo_create(copy.get());
+            cairo_set_source_surface(cr, src, 0, 0);
+            cairo_paint(cr);
+            cairo_destroy(cr);
+            atlas.Add({art.previews[i].sprite, std::move(copy)});
+        }
+        atlas.WriteSpriteAtlas(ctx.outDir / "ItemDoll3" / a.word, "DollItems" + a.word);
+        for (auto [w, h] : atlas.PageSizes()) stats.previewBytes += static_cast<size_t>(w) * h * 4;
+    }
+
+    std::vector<DollContactSheet::Look> looks;
+    looks.push_back({"default", DollLook::Default(c).Skins(c)});
+    DollRandom rng(a.girl ? 11 : 23);
+    for (int i = 1; i <= 5; ++i) looks.push_back({"random " + std::to_string(i), RandomLook(c, rng).Skins(c)});
+
+    DollRenderer renderer(rig);
+    double bounds[4];
+    renderer.Extent(looks[0].skins, bounds);
+    stats.skeletonBytes = rig.Write(ctx.outDir / "Skeleton" / a.word, DollAnimations::Build(a), bounds);
+    DollContactSheet::WriteLook(ctx.outDir / "Review" / ("Doll" + a.word + ".png"), rig, looks[0], 1400);
+    DollContactSheet::Write(ctx.outDir / "Review" / ("ContactSheet" + a.word + ".png"), rig, art,
+                            previews, looks);
+    return stats;
+}
+
+}  // namespace
+
+void GenerateDolls(const Context& ctx) {
+    const auto start = std::chrono::steady_clock::now();
+    const int threads = static_cast<int>(std::clamp(std::thread::hardware_concurrency() / 2, 1u, 4u));
+    DollStats girl, boy;
+    std::exception_ptr boyError;
+    std::thread boyThread([&] {
+        try {
+            boy = BuildDoll(ctx, DollAnatomy::Boy(), threads);
+        } catch (...) {
+            boyError = std::current_exception();
+        }
+    });
+    girl = BuildDoll(ctx, DollAnatomy::Girl(), threads);
+    boyThread.join();
+    if (boyError) std::rethrow_exception(boyError);
+    const double seconds =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    const double mb = 1.0 / (1024.0 * 1024.0);
+    std::printf("dolls: skeleton pages %.1f MB, preview pages %.1f MB, %.1f s\n",
+                (girl.skeletonBytes + boy.skeletonBytes) * mb,
+                (girl.previewBytes + boy.previewBytes) * mb, seconds);
+}
+
+}  // namespace contentgen

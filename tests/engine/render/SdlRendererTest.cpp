@@ -226,3 +226,33 @@ TEST(Window, EventsBecomePlainInputEventsInOutputPixels) {
     ASSERT_TRUE(engine::Window::TranslateEvent(e, 1, 1, out));
     EXPECT_FLOAT_EQ(out.wheelY, -1.5f);
 }
+
+TEST(Window, WindowRendererDrawsWhatTheHeadlessOneDraws) {
+    // SDL's off-screen video driver gives a real window without a display; software rendering
+    // keeps GPU drivers out of the sanitizer runs.
+    setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
+    auto window = engine::Window::Create("Sweet Duo test", 60, 40, false);
+    unsetenv("SDL_VIDEODRIVER");
+    if (!window) GTEST_SKIP() << "no off-screen video driver here";
+    engine::SdlRenderer* windowed = window->Renderer();
+    SDL_ResetHint(SDL_HINT_RENDER_DRIVER);
+    ASSERT_TRUE(windowed);
+    EXPECT_TRUE(windowed->ShowsWindow());
+    EXPECT_EQ(windowed->OutputWidth(), 60);
+    auto headless = SdlRenderer::CreateHeadless(60, 40);
+    for (engine::Renderer* r : {static_cast<engine::Renderer*>(windowed),
+                                static_cast<engine::Renderer*>(headless.get())}) {
+        r->Clear(Color(0, 0, 0, 1));
+        auto texture = r->CreateTexture(Quadrants(), "q");
+        r->DrawTexture(*texture, {0, 0, 4, 4}, {0, 0, 20, 20}, Color::White());
+        r->FillRect({30, 10, 20, 20}, Color(1, 1, 1, 0.5f));
+    }
+    const Bitmap a = windowed->ReadPixels({});
+    const Bitmap b = headless->ReadPixels({});
+    for (auto [x, y] : {std::pair{2, 2}, {17, 17}, {40, 20}, {55, 35}}) {
+        EXPECT_TRUE(Near(PixelAt(a, x, y), PixelAt(b, x, y))) << x << "," << y;
+    }
+    windowed->Present();
+    EXPECT_TRUE(window->PollEvents().size() < 100);
+}

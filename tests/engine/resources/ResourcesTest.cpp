@@ -79,6 +79,10 @@ std::vector<std::string> Names(const std::vector<std::shared_ptr<engine::Sprite>
 TEST_F(ResourcesTest, AtlasSpritesCarryRectPivotAndBorderAndShareTheirPageLazily) {
     Resources resources(dir, *renderer);
     EXPECT_EQ(resources.AtlasCount(), 1u);
+    // Indexed with their manifest, before any picture is read; the invalid entries are not.
+    EXPECT_EQ(resources.AtlasSpritePaths(),
+              (std::vector<std::string>{"Ui/Bad/Outside", "Ui/ButtonPink", "Ui/Icons/B2",
+                                        "Ui/Icons/Deeper/x", "Ui/Icons/a1", "Ui/Icons/b10"}));
     EXPECT_EQ(resources.LoadedTextureCount(), 0u) << "pages are decoded on first use";
     auto button = resources.LoadSprite("Ui/ButtonPink");
     ASSERT_TRUE(button);
