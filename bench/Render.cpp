@@ -33,7 +33,8 @@ std::shared_ptr<engine::Texture> MakePage(engine::Renderer& renderer) {
     page.rgba.resize(512 * 512 * 4);
     for (int y = 0; y < 512; ++y) {
         for (int x = 0; x < 512; ++x) {
-            const float cx = static_cast<float>(x % 128) - 63.5f, cy = static_cast<float>(y % 128) - 63.5f;
+            const float cx = static_cast<float>(x % 128) - 63.5f,
+                        cy = static_cast<float>(y % 128) - 63.5f;
             const float edge = std::clamp(60.0f - std::sqrt(cx * cx + cy * cy), 0.0f, 1.0f);
             uint8_t* p = &page.rgba[(static_cast<size_t>(y) * 512 + x) * 4];
             p[0] = static_cast<uint8_t>(x / 2);
@@ -45,10 +46,12 @@ std::shared_ptr<engine::Texture> MakePage(engine::Renderer& renderer) {
     return renderer.CreateTexture(page, "BenchPage");
 }
 
-std::shared_ptr<engine::Sprite> Cut(const std::shared_ptr<engine::Texture>& page, int index, bool border) {
+std::shared_ptr<engine::Sprite> Cut(const std::shared_ptr<engine::Texture>& page, int index,
+                                    bool border) {
     auto sprite = std::make_shared<engine::Sprite>();
     sprite->texture = page;
-    sprite->rect = {static_cast<float>(index % 4) * 128, static_cast<float>(index / 4 % 4) * 128, 128, 128};
+    sprite->rect = {static_cast<float>(index % 4) * 128, static_cast<float>(index / 4 % 4) * 128,
+                    128, 128};
     if (border) {
         for (float& b : sprite->border) b = 40;
     }
@@ -92,8 +95,9 @@ void BuildSixtySprites(Scene& scene) {
         panel->type = Image::Type::Sliced;
     }
     for (int i = 0; i < 49; ++i) {
-        auto* icon = scene.Add("Icon", {(i % 7) * 150.0f - 450, (i / 7) * 250.0f - 750}, {128, 128})
-                         ->AddComponent<Image>();
+        auto* icon =
+            scene.Add("Icon", {(i % 7) * 150.0f - 450, (i / 7) * 250.0f - 750}, {128, 128})
+                ->AddComponent<Image>();
         icon->sprite = Cut(scene.page, i, false);
         icon->color = Color(1, 1, 1, 0.9f);
     }
@@ -150,7 +154,8 @@ BENCHMARK(BM_PngEncode1080x1400)->Unit(benchmark::kMillisecond);
 // 20 labels as on a busy screen, drawn again unchanged: one copy each, no rasterising.
 void BuildLabels(Scene& scene, std::vector<engine::Text*>& labels) {
     for (int i = 0; i < 20; ++i) {
-        auto* text = scene.Add("Label", {0, i * 90.0f - 900}, {900, 80})->AddComponent<engine::Text>();
+        auto* text =
+            scene.Add("Label", {0, i * 90.0f - 900}, {900, 80})->AddComponent<engine::Text>();
         text->SetText("Daily reward " + std::to_string(i + 1) + ": 50 diamonds");
         text->fontSize = 48;
         text->outline = i % 2 == 0;

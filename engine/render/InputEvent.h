@@ -20,7 +20,9 @@ struct InputEvent {
         KeyDown,       // key: one of the Key values below
     };
     // Keys the UI cares about; everything else arrives as Key::Other.
-    enum class Key { None, Backspace, Delete, Return, Escape, Left, Right, Home, End, Tab, Back, Other };
+    enum class Key {
+        None, Backspace, Delete, Return, Escape, Left, Right, Home, End, Tab, Back, Other
+    };
 
     Type type = Type::PointerMove;
     float x = 0;

@@ -158,19 +158,31 @@ PngInfo ReadPngInfo(const uint8_t* data, size_t size) {
         return info;
     }
     auto be32 = [&](size_t at) {
-        return (static_cast<uint32_t>(data[at]) << 24) | (static_cast<uint32_t>(data[at + 1]) << 16) |
+        return (static_cast<uint32_t>(data[at]) << 24) |
+               (static_cast<uint32_t>(data[at + 1]) << 16) |
                (static_cast<uint32_t>(data[at + 2]) << 8) | data[at + 3];
     };
     info.width = static_cast<int>(be32(16));
     info.height = static_cast<int>(be32(20));
     info.bitDepth = data[24];
     switch (data[25]) {
-        case 0: info.channels = 1; break;
-        case 2: info.channels = 3; break;
-        case 3: info.channels = 3; break;  // palette
-        case 4: info.channels = 2; break;
-        case 6: info.channels = 4; break;
-        default: return info;
+        case 0:
+            info.channels = 1;
+            break;
+        case 2:
+            info.channels = 3;
+            break;
+        case 3:
+            info.channels = 3;
+            break;  // palette
+        case 4:
+            info.channels = 2;
+            break;
+        case 6:
+            info.channels = 4;
+            break;
+        default:
+            return info;
     }
     info.valid = true;
     return info;

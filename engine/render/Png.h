@@ -24,7 +24,9 @@ bool SavePng(const Bitmap& image, const std::filesystem::path& path, bool withAl
 
 // Any PNG, returned as straight RGBA8; empty (with a log line) when it can't be read.
 Bitmap DecodePng(const uint8_t* data, size_t size);
-inline Bitmap DecodePng(const std::vector<uint8_t>& bytes) { return DecodePng(bytes.data(), bytes.size()); }
+inline Bitmap DecodePng(const std::vector<uint8_t>& bytes) {
+    return DecodePng(bytes.data(), bytes.size());
+}
 Bitmap LoadPng(const std::filesystem::path& path);
 PngInfo ReadPngInfo(const uint8_t* data, size_t size);
 

@@ -27,7 +27,8 @@ public:
     virtual int OutputWidth() const = 0;
     virtual int OutputHeight() const = 0;
 
-    virtual std::shared_ptr<Texture> CreateTexture(const Bitmap& image, const std::string& name) = 0;
+    virtual std::shared_ptr<Texture> CreateTexture(const Bitmap& image,
+                                                   const std::string& name) = 0;
     // A texture that can be drawn into (photos, screenshots) and read back.
     virtual std::shared_ptr<Texture> CreateRenderTexture(int width, int height) = 0;
     // nullptr targets the output again.

@@ -14,13 +14,18 @@ namespace {
 // The pixel format both back ends blit fastest; textures are converted to it once on upload.
 constexpr Uint32 kTextureFormat = SDL_PIXELFORMAT_ARGB8888;
 
-Uint8 ToByte(float v) { return static_cast<Uint8>(std::lround(Clamp01(v) * 255.0f)); }
+Uint8 ToByte(float v) {
+    return static_cast<Uint8>(std::lround(Clamp01(v) * 255.0f));
+}
 
 SDL_BlendMode ToSdl(BlendMode blend) {
     switch (blend) {
-        case BlendMode::Add: return SDL_BLENDMODE_ADD;
-        case BlendMode::None: return SDL_BLENDMODE_NONE;
-        case BlendMode::Blend: break;
+        case BlendMode::Add:
+            return SDL_BLENDMODE_ADD;
+        case BlendMode::None:
+            return SDL_BLENDMODE_NONE;
+        case BlendMode::Blend:
+            break;
     }
     return SDL_BLENDMODE_BLEND;
 }
@@ -38,8 +43,7 @@ SDL_Rect SnapRect(const Rect& r) {
 }  // namespace
 
 SdlRenderer::SdlRenderer(SDL_Renderer* renderer, SDL_Window* window, SDL_Surface* surface)
-    : _renderer(renderer), _window(window), _surface(surface),
-      _alive(std::make_shared<int>(0)) {
+    : _renderer(renderer), _window(window), _surface(surface), _alive(std::make_shared<int>(0)) {
     SDL_RendererInfo info{};
     if (SDL_GetRendererInfo(_renderer, &info) == 0) {
         _backendName = info.name ? info.name : "";
@@ -108,8 +112,12 @@ int SdlRenderer::OutputHeight() const {
     return h;
 }
 
-int SdlRenderer::TargetWidth() const { return _target ? _target->Width() : OutputWidth(); }
-int SdlRenderer::TargetHeight() const { return _target ? _target->Height() : OutputHeight(); }
+int SdlRenderer::TargetWidth() const {
+    return _target ? _target->Width() : OutputWidth();
+}
+int SdlRenderer::TargetHeight() const {
+    return _target ? _target->Height() : OutputHeight();
+}
 
 std::shared_ptr<Texture> SdlRenderer::CreateTexture(const Bitmap& image, const std::string& name) {
     if (image.Empty() || image.width < 0 || image.height < 0 ||
@@ -319,6 +327,8 @@ Bitmap SdlRenderer::ReadPixels(const Rect& area) {
     return image;
 }
 
-void SdlRenderer::Present() { SDL_RenderPresent(_renderer); }
+void SdlRenderer::Present() {
+    SDL_RenderPresent(_renderer);
+}
 
 }  // namespace engine

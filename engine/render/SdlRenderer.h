@@ -21,7 +21,7 @@ class SdlTexture;
 // - headless: SDL's software renderer on an off-screen surface, which needs no display and no
 //   video subsystem at all.
 class SdlRenderer final : public Renderer {
-public:
+  public:
     static std::unique_ptr<SdlRenderer> CreateHeadless(int width, int height);
     static std::unique_ptr<SdlRenderer> CreateForWindow(SDL_Window* window);
     ~SdlRenderer() override;
@@ -60,7 +60,7 @@ public:
     const std::string& BackendName() const { return _backendName; }
     SDL_Renderer* Handle() const { return _renderer; }
 
-private:
+  private:
     SdlRenderer(SDL_Renderer* renderer, SDL_Window* window, SDL_Surface* surface);
     SDL_Texture* HandleOf(const Texture& texture) const;
     void ApplyClip();

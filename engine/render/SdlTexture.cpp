@@ -6,7 +6,10 @@ namespace engine {
 
 SdlTexture::SdlTexture(SDL_Texture* texture, int width, int height, bool isTarget,
                        std::weak_ptr<const void> rendererAlive)
-    : _texture(texture), _width(width), _height(height), _isTarget(isTarget),
+    : _texture(texture),
+      _width(width),
+      _height(height),
+      _isTarget(isTarget),
       _alive(std::move(rendererAlive)) {}
 
 SdlTexture::~SdlTexture() {

@@ -10,7 +10,7 @@ namespace engine {
 // A texture of an SDL renderer. It may outlive its renderer (a sprite kept by a test after the
 // renderer went): the SDL object is then already gone and is not freed twice.
 class SdlTexture final : public Texture {
-public:
+  public:
     SdlTexture(SDL_Texture* texture, int width, int height, bool isTarget,
                std::weak_ptr<const void> rendererAlive);
     ~SdlTexture() override;
@@ -25,7 +25,7 @@ public:
     // Decoded size in bytes (4 per pixel), for memory reports.
     size_t ByteSize() const { return static_cast<size_t>(_width) * _height * 4; }
 
-private:
+  private:
     SDL_Texture* _texture;
     int _width;
     int _height;

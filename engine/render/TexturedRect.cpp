@@ -36,8 +36,10 @@ void DrawTexturedRects(Renderer& renderer, const Texture* texture, const Texture
     std::vector<int> indices;
     vertices.reserve(count * 4);
     indices.reserve(count * 6);
-    const float invW = texture && texture->Width() > 0 ? 1.0f / static_cast<float>(texture->Width()) : 0;
-    const float invH = texture && texture->Height() > 0 ? 1.0f / static_cast<float>(texture->Height()) : 0;
+    const float invW =
+        texture && texture->Width() > 0 ? 1.0f / static_cast<float>(texture->Width()) : 0;
+    const float invH =
+        texture && texture->Height() > 0 ? 1.0f / static_cast<float>(texture->Height()) : 0;
     for (size_t i = 0; i < count; ++i) {
         const Rect& l = pieces[i].local;
         const Rect& s = pieces[i].src;

@@ -10,18 +10,29 @@ namespace {
 
 InputEvent::Key ToKey(SDL_Keycode key) {
     switch (key) {
-        case SDLK_BACKSPACE: return InputEvent::Key::Backspace;
-        case SDLK_DELETE: return InputEvent::Key::Delete;
+        case SDLK_BACKSPACE:
+            return InputEvent::Key::Backspace;
+        case SDLK_DELETE:
+            return InputEvent::Key::Delete;
         case SDLK_RETURN:
-        case SDLK_KP_ENTER: return InputEvent::Key::Return;
-        case SDLK_ESCAPE: return InputEvent::Key::Escape;
-        case SDLK_LEFT: return InputEvent::Key::Left;
-        case SDLK_RIGHT: return InputEvent::Key::Right;
-        case SDLK_HOME: return InputEvent::Key::Home;
-        case SDLK_END: return InputEvent::Key::End;
-        case SDLK_TAB: return InputEvent::Key::Tab;
-        case SDLK_AC_BACK: return InputEvent::Key::Back;
-        default: return InputEvent::Key::Other;
+        case SDLK_KP_ENTER:
+            return InputEvent::Key::Return;
+        case SDLK_ESCAPE:
+            return InputEvent::Key::Escape;
+        case SDLK_LEFT:
+            return InputEvent::Key::Left;
+        case SDLK_RIGHT:
+            return InputEvent::Key::Right;
+        case SDLK_HOME:
+            return InputEvent::Key::Home;
+        case SDLK_END:
+            return InputEvent::Key::End;
+        case SDLK_TAB:
+            return InputEvent::Key::Tab;
+        case SDLK_AC_BACK:
+            return InputEvent::Key::Back;
+        default:
+            return InputEvent::Key::Other;
     }
 }
 
@@ -62,7 +73,9 @@ SdlRenderer* Window::Renderer() {
     return _renderer.get();
 }
 
-void Window::SetTitle(const std::string& title) { SDL_SetWindowTitle(_window, title.c_str()); }
+void Window::SetTitle(const std::string& title) {
+    SDL_SetWindowTitle(_window, title.c_str());
+}
 
 int Window::Width() const {
     int w = 0, h = 0;
@@ -89,7 +102,9 @@ float Window::PixelRatioY() const {
 bool Window::TranslateEvent(const SDL_Event& event, float ratioX, float ratioY, InputEvent& out) {
     out = InputEvent{};
     switch (event.type) {
-        case SDL_QUIT: out.type = InputEvent::Type::Quit; return true;
+        case SDL_QUIT:
+            out.type = InputEvent::Type::Quit;
+            return true;
         case SDL_WINDOWEVENT:
             switch (event.window.event) {
                 case SDL_WINDOWEVENT_SIZE_CHANGED:
@@ -97,16 +112,21 @@ bool Window::TranslateEvent(const SDL_Event& event, float ratioX, float ratioY, 
                     out.x = static_cast<float>(event.window.data1) * ratioX;
                     out.y = static_cast<float>(event.window.data2) * ratioY;
                     return true;
-                case SDL_WINDOWEVENT_FOCUS_GAINED: out.type = InputEvent::Type::FocusGained; return true;
-                case SDL_WINDOWEVENT_FOCUS_LOST: out.type = InputEvent::Type::FocusLost; return true;
-                default: return false;
+                case SDL_WINDOWEVENT_FOCUS_GAINED:
+                    out.type = InputEvent::Type::FocusGained;
+                    return true;
+                case SDL_WINDOWEVENT_FOCUS_LOST:
+                    out.type = InputEvent::Type::FocusLost;
+                    return true;
+                default:
+                    return false;
             }
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP:
             // Touches reach us as the left button (SDL turns them into mouse events).
             if (event.button.button != SDL_BUTTON_LEFT) return false;
             out.type = event.type == SDL_MOUSEBUTTONDOWN ? InputEvent::Type::PointerDown
-                                                        : InputEvent::Type::PointerUp;
+                                                         : InputEvent::Type::PointerUp;
             out.x = static_cast<float>(event.button.x) * ratioX;
             out.y = static_cast<float>(event.button.y) * ratioY;
             return true;
@@ -132,7 +152,8 @@ bool Window::TranslateEvent(const SDL_Event& event, float ratioX, float ratioY, 
             out.type = InputEvent::Type::KeyDown;
             out.key = ToKey(event.key.keysym.sym);
             return true;
-        default: return false;
+        default:
+            return false;
     }
 }
 

@@ -15,7 +15,7 @@ class SdlRenderer;
 // The desktop window and its event pump. Mouse and touch arrive as the one pointer; positions
 // are turned into output pixels (they differ from window coordinates on high-density screens).
 class Window {
-public:
+  public:
     static constexpr int kDefaultWidth = 540;
     static constexpr int kDefaultHeight = 960;
 
@@ -46,7 +46,7 @@ public:
     static bool TranslateEvent(const SDL_Event& event, float pixelRatioX, float pixelRatioY,
                                InputEvent& out);
 
-private:
+  private:
     explicit Window(SDL_Window* window) : _window(window) {}
     float PixelRatioX() const;
     float PixelRatioY() const;

@@ -107,7 +107,8 @@ void Resources::IndexManifest(const std::filesystem::path& manifest) {
             std::string name;
             if (!page.is_string() || !Normalize(page.get<std::string>(), name) ||
                 name.find('/') != std::string::npos) {
-                Log::Warning("The sprite atlas " + where + " names a page that is not a file name; "
+                Log::Warning("The sprite atlas " + where +
+                             " names a page that is not a file name; "
                              "its sprites are skipped.");
                 pages.emplace_back();
                 continue;
@@ -126,14 +127,17 @@ void Resources::IndexManifest(const std::filesystem::path& manifest) {
         std::string path;
         if (!entry.is_object() || !entry.contains("path") || !entry["path"].is_string() ||
             !Normalize(entry["path"].get<std::string>(), path)) {
-            Log::Warning("The sprite atlas " + where + " has a sprite without a usable path; skipped.");
+            Log::Warning("The sprite atlas " + where +
+                         " has a sprite without a usable path; skipped.");
             continue;
         }
         AtlasSprite sprite;
         float page = -1;
-        if (!ReadNumber(entry, "page", page) || page < 0 || page >= static_cast<float>(pages.size()) ||
-            page != std::floor(page) || pages[static_cast<size_t>(page)].empty()) {
-            Log::Warning("Sprite " + path + " of atlas " + where + " is on no valid page; skipped.");
+        if (!ReadNumber(entry, "page", page) || page < 0 ||
+            page >= static_cast<float>(pages.size()) || page != std::floor(page) ||
+            pages[static_cast<size_t>(page)].empty()) {
+            Log::Warning("Sprite " + path + " of atlas " + where +
+                         " is on no valid page; skipped.");
             continue;
         }
         sprite.page = pages[static_cast<size_t>(page)];
@@ -142,7 +146,8 @@ void Resources::IndexManifest(const std::filesystem::path& manifest) {
             !ReadNumber(entry, "w", r.width) || !ReadNumber(entry, "h", r.height) || r.x < 0 ||
             r.y < 0 || r.width <= 0 || r.height <= 0 || r.x + r.width > kMaxPageSide ||
             r.y + r.height > kMaxPageSide) {
-            Log::Warning("Sprite " + path + " of atlas " + where + " has no valid rectangle; skipped.");
+            Log::Warning("Sprite " + path + " of atlas " + where +
+                         " has no valid rectangle; skipped.");
             continue;
         }
         float pivot = 0;
@@ -290,7 +295,8 @@ std::vector<std::shared_ptr<Sprite>> Resources::LoadAllSprites(std::string_view 
     if (auto it = _atlasFolders.find(normalized); it != _atlasFolders.end()) names = it->second;
     for (const std::string& name : LoosePicturesIn(normalized)) names.insert(name);
     for (const std::string& name : names) {
-        if (auto sprite = MakeSprite(normalized + "/" + name, true)) result.push_back(std::move(sprite));
+        if (auto sprite = MakeSprite(normalized + "/" + name, true))
+            result.push_back(std::move(sprite));
     }
     if (names.empty()) LogMissingOnce("sprite folder", normalized);
     return result;
@@ -333,7 +339,8 @@ std::filesystem::path Resources::SkeletonPath(std::string_view name) {
         LogMissingOnce("skeleton (not a name)", std::string(name));
         return {};
     }
-    const std::filesystem::path path = _contentDir / "Skeleton" / normalized / (normalized + ".json");
+    const std::filesystem::path path =
+        _contentDir / "Skeleton" / normalized / (normalized + ".json");
     std::error_code ec;
     if (!std::filesystem::is_regular_file(path, ec)) {
         LogMissingOnce("skeleton", normalized);

@@ -23,7 +23,7 @@ class Renderer;
 // use and cached. A missing resource reads as null or empty and is logged once per path.
 // Lives in the engine as a system so that game code reaches it through Resources::Current().
 class Resources final : public EngineSystem {
-public:
+  public:
     Resources(std::filesystem::path contentDir, Renderer& renderer);
     ~Resources() override;
 
@@ -60,7 +60,7 @@ public:
     // Drops cached sprites and textures that nothing outside the cache uses any more.
     void ReleaseUnused();
 
-private:
+  private:
     struct AtlasSprite {
         std::string page;  // page picture, relative to the content folder
         Rect rect;

@@ -68,7 +68,8 @@ const std::vector<uint8_t>* FontLibrary::BytesOf(Face face) {
     const auto path = Find(kFileNames[static_cast<int>(face)]);
     if (path.empty()) return nullptr;
     std::ifstream in(path, std::ios::binary);
-    std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)),
+                               std::istreambuf_iterator<char>());
     if (bytes.empty()) return nullptr;
     _files[face] = path;
     return &(_bytes[face] = std::move(bytes));

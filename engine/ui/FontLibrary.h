@@ -15,7 +15,7 @@ namespace engine {
 // can't show, each regular and bold, opened at any pixel size and cached. Fonts are found by a
 // short list of folders, not one fixed path. One per process: the font engine is process-wide.
 class FontLibrary {
-public:
+  public:
     enum class Face { Regular, Bold, FallbackRegular, FallbackBold };
 
     static FontLibrary& Shared();
@@ -36,7 +36,7 @@ public:
     std::filesystem::path FileOf(Face face);
     size_t OpenFontCount() const { return _fonts.size(); }
 
-private:
+  private:
     FontLibrary();
     const std::vector<uint8_t>* BytesOf(Face face);
     std::filesystem::path Find(std::string_view fileName) const;

@@ -51,13 +51,15 @@ void Image::Draw(DrawContext& context) {
         case Type::Filled:
             DrawFilled(context, rect, toTarget, c);
             return;
-        case Type::Simple: break;
+        case Type::Simple:
+            break;
     }
     const Rect src = sprite ? sprite->rect : Rect{};
     DrawTexturedRect(context.renderer, texture, {src, rect}, toTarget, c, blend);
 }
 
-void Image::DrawSliced(DrawContext& context, const Rect& rect, const Affine& toTarget, const Color& c) {
+void Image::DrawSliced(DrawContext& context, const Rect& rect, const Affine& toTarget,
+                       const Color& c) {
     const Rect& s = sprite->rect;
     const float* b = sprite->border;  // left, top, right, bottom in sprite pixels
     // Borders keep their size unless the rectangle is too small for both.
@@ -84,14 +86,16 @@ void Image::DrawSliced(DrawContext& context, const Rect& rect, const Affine& toT
             if (row == 1 && col == 1 && !fillCenter) continue;
             const Rect local{lx[col], ly[row + 1], lx[col + 1] - lx[col], ly[row] - ly[row + 1]};
             const Rect src{sx[col], sy[row], sx[col + 1] - sx[col], sy[row + 1] - sy[row]};
-            if (local.width <= 0 || local.height <= 0 || src.width <= 0 || src.height <= 0) continue;
+            if (local.width <= 0 || local.height <= 0 || src.width <= 0 || src.height <= 0)
+                continue;
             pieces[count++] = {src, local};
         }
     }
     DrawTexturedRects(context.renderer, sprite->texture.get(), pieces, count, toTarget, c, blend);
 }
 
-void Image::DrawFilled(DrawContext& context, const Rect& rect, const Affine& toTarget, const Color& c) {
+void Image::DrawFilled(DrawContext& context, const Rect& rect, const Affine& toTarget,
+                       const Color& c) {
     const float amount = std::isfinite(fillAmount) ? Clamp01(fillAmount) : 0.0f;
     if (amount <= 0) return;
     const Texture* texture = sprite ? sprite->texture.get() : nullptr;
@@ -125,7 +129,8 @@ void Image::DrawFilled(DrawContext& context, const Rect& rect, const Affine& toT
     DrawTexturedRect(context.renderer, texture, {src, local}, toTarget, c, blend);
 }
 
-void Image::DrawRadial(DrawContext& context, const Rect& rect, const Affine& toTarget, const Color& c) {
+void Image::DrawRadial(DrawContext& context, const Rect& rect, const Affine& toTarget,
+                       const Color& c) {
     // Worked out on the unit square [-1, 1]^2 so that an eighth of the turn reaches a corner
     // whatever the rectangle's proportions, then stretched onto the rectangle.
     constexpr float kPi = 3.14159265358979f;

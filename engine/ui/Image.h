@@ -15,7 +15,7 @@ namespace engine {
 // - Filled: the part given by fillAmount (0..1), growing from fillOrigin: horizontally, vertically
 //   or as a full turn around the centre.
 class Image : public Graphic {
-public:
+  public:
     enum class Type { Simple, Sliced, Filled };
     enum class FillMethod { Horizontal, Vertical, Radial360 };
     // Values of fillOrigin per method.
@@ -38,7 +38,7 @@ public:
 
     void Draw(DrawContext& context) override;
 
-private:
+  private:
     void DrawSliced(DrawContext& context, const Rect& rect, const Affine& toTarget, const Color& c);
     void DrawFilled(DrawContext& context, const Rect& rect, const Affine& toTarget, const Color& c);
     void DrawRadial(DrawContext& context, const Rect& rect, const Affine& toTarget, const Color& c);

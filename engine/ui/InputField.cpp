@@ -43,9 +43,13 @@ void InputField::SetTextWithoutNotify(std::string text) {
     Refresh();
 }
 
-bool InputField::IsFocused() const { return FocusHolder().Get() == this; }
+bool InputField::IsFocused() const {
+    return FocusHolder().Get() == this;
+}
 
-InputField* InputField::Focused() { return FocusHolder().Get(); }
+InputField* InputField::Focused() {
+    return FocusHolder().Get();
+}
 
 void InputField::ActivateInputField() {
     if (IsFocused() || !IsActiveAndEnabled()) return;
@@ -62,7 +66,9 @@ void InputField::DeactivateInputField() {
     if (onEndEdit) onEndEdit(_text);
 }
 
-void InputField::OnPointerClick() { ActivateInputField(); }
+void InputField::OnPointerClick() {
+    ActivateInputField();
+}
 
 bool InputField::RouteInput(const InputEvent& event) {
     InputField* focused = Focused();
@@ -96,7 +102,8 @@ bool InputField::HandleInput(const InputEvent& event) {
                 case InputEvent::Key::Back:
                     DeactivateInputField();
                     break;
-                default: break;
+                default:
+                    break;
             }
             _focusTime = Now();  // the caret shows at once after a key
             return true;
@@ -106,7 +113,8 @@ bool InputField::HandleInput(const InputEvent& event) {
         case InputEvent::Type::FocusLost:
             DeactivateInputField();
             return false;
-        default: return false;
+        default:
+            return false;
     }
 }
 
@@ -137,9 +145,13 @@ void InputField::Refresh() {
     if (Text* hint = placeholder.Get()) hint->SetEnabled(_text.empty());
 }
 
-void InputField::Update() { Refresh(); }
+void InputField::Update() {
+    Refresh();
+}
 
-void InputField::OnDisable() { DeactivateInputField(); }
+void InputField::OnDisable() {
+    DeactivateInputField();
+}
 
 bool InputField::CaretVisible() const {
     if (!IsFocused()) return false;
@@ -156,7 +168,8 @@ void InputField::Draw(DrawContext& context) {
     const float height = text->LineHeight();
     const Rect caret{end.x + caretWidth * 0.5f, end.y - height * 0.5f, caretWidth, height};
     const Color c = color.WithAlpha(color.a * context.alpha);
-    DrawTexturedRect(context.renderer, nullptr, {{}, caret}, context.ToTarget(text->Transform()), c);
+    DrawTexturedRect(context.renderer, nullptr, {{}, caret}, context.ToTarget(text->Transform()),
+                     c);
 }
 
 }  // namespace engine

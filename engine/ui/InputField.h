@@ -16,7 +16,7 @@ class Text;
 // press anywhere else ends the edit. Only one field is focused at a time.
 // The window loop (or the event system) hands every input event to RouteInput.
 class InputField : public Graphic {
-public:
+  public:
     InputField() { color = Color(0.25f, 0.2f, 0.3f, 1); }
 
     Ref<Text> textComponent;
@@ -52,7 +52,7 @@ public:
     void OnDisable() override;
     void Draw(DrawContext& context) override;
 
-private:
+  private:
     void Refresh();
     void Append(const std::string& typed);
     void Changed();

@@ -22,10 +22,12 @@ void RawImage::Draw(DrawContext& context) {
     if (texture) {
         const float w = static_cast<float>(texture->Width());
         const float h = static_cast<float>(texture->Height());
-        src = Rect{uvRect.x * w, uvRect.y * h, uvRect.width * w, uvRect.height * h}.Intersect({0, 0, w, h});
+        src = Rect{uvRect.x * w, uvRect.y * h, uvRect.width * w, uvRect.height * h}.Intersect(
+            {0, 0, w, h});
         if (src.width <= 0 || src.height <= 0) return;
     }
-    DrawTexturedRect(context.renderer, texture.get(), {src, rect}, context.ToTarget(Transform()), c, blend);
+    DrawTexturedRect(context.renderer, texture.get(), {src, rect}, context.ToTarget(Transform()), c,
+                     blend);
 }
 
 }  // namespace engine

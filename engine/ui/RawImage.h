@@ -10,7 +10,7 @@ namespace engine {
 // given by uvRect, in 0..1 of the texture with y down from its top. Without a texture it is a
 // plain rectangle of its colour.
 class RawImage : public Graphic {
-public:
+  public:
     std::shared_ptr<Texture> texture;
     Rect uvRect{0, 0, 1, 1};
     BlendMode blend = BlendMode::Blend;

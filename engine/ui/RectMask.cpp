@@ -18,7 +18,9 @@ Rect RectMask::ClipOnTarget(const Affine& canvasToTarget) const {
     return {lo.x, lo.y, hi.x - lo.x, hi.y - lo.y};
 }
 
-bool RectMask::Contains(Vec2 worldPoint) const { return Transform().ContainsWorldPoint(worldPoint); }
+bool RectMask::Contains(Vec2 worldPoint) const {
+    return Transform().ContainsWorldPoint(worldPoint);
+}
 
 bool RectMask::IsVisibleAt(const GameObject& object, Vec2 worldPoint) {
     for (const GameObject* o = object.Parent(); o; o = o->Parent()) {

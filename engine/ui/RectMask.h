@@ -10,7 +10,7 @@ class GameObject;
 // is axis-aligned on the target: under a rotated parent it is the rectangle's bounding box.
 // The object's own graphics are not clipped, only its children.
 class RectMask : public Component {
-public:
+  public:
     // The clip in target pixels for a canvas-to-target map.
     Rect ClipOnTarget(const Affine& canvasToTarget) const;
     // Whether a world point lies inside this mask's rectangle.

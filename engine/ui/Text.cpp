@@ -30,8 +30,8 @@ void DrawPicture(Renderer& renderer, const Texture& picture, Vec2 topLeft, float
         renderer.DrawTexture(picture, src, {std::round(p.x), std::round(p.y), w, h}, color);
         return;
     }
-    const TexturedRect piece{src, {topLeft.x, topLeft.y - h / pixelsPerUnit, w / pixelsPerUnit,
-                                   h / pixelsPerUnit}};
+    const TexturedRect piece{
+        src, {topLeft.x, topLeft.y - h / pixelsPerUnit, w / pixelsPerUnit, h / pixelsPerUnit}};
     DrawTexturedRect(renderer, &picture, piece, toTarget, color);
 }
 
@@ -108,14 +108,26 @@ void Text::Rebuild(const Key& key) {
 Vec2 Text::BoxTopLeft(const Rect& rect, float width, float height) const {
     Vec2 p;
     switch (horizontalAlign) {
-        case HorizontalAlign::Left: p.x = rect.x; break;
-        case HorizontalAlign::Center: p.x = rect.x + (rect.width - width) * 0.5f; break;
-        case HorizontalAlign::Right: p.x = rect.x + rect.width - width; break;
+        case HorizontalAlign::Left:
+            p.x = rect.x;
+            break;
+        case HorizontalAlign::Center:
+            p.x = rect.x + (rect.width - width) * 0.5f;
+            break;
+        case HorizontalAlign::Right:
+            p.x = rect.x + rect.width - width;
+            break;
     }
     switch (verticalAlign) {
-        case VerticalAlign::Top: p.y = rect.y + rect.height; break;
-        case VerticalAlign::Middle: p.y = rect.y + (rect.height + height) * 0.5f; break;
-        case VerticalAlign::Bottom: p.y = rect.y + height; break;
+        case VerticalAlign::Top:
+            p.y = rect.y + rect.height;
+            break;
+        case VerticalAlign::Middle:
+            p.y = rect.y + (rect.height + height) * 0.5f;
+            break;
+        case VerticalAlign::Bottom:
+            p.y = rect.y + height;
+            break;
     }
     return p;
 }
@@ -123,17 +135,31 @@ Vec2 Text::BoxTopLeft(const Rect& rect, float width, float height) const {
 void Text::Draw(DrawContext& context) {
     if (_text.empty()) return;
     const Affine toTarget = context.ToTarget(Transform());
-    const float pixelsPerUnit = std::sqrt(std::fabs(toTarget.a * toTarget.d - toTarget.b * toTarget.c));
+    const float pixelsPerUnit =
+        std::sqrt(std::fabs(toTarget.a * toTarget.d - toTarget.b * toTarget.c));
     if (!(pixelsPerUnit > 1e-4f)) return;
     const Key key = MakeKey(pixelsPerUnit, &context.renderer);
-    if (!_built || !(key == _key)) Rebuild(key);
-    _pixelsPerUnit = pixelsPerUnit;
+    float s = pixelsPerUnit;  // pixels of the picture per local unit
+    if (!_built || !(key == _key)) {
+        // While the scale moves from frame to frame (a popup growing in), the picture made at
+        // the last scale is stretched; it is made again, sharp, once the scale holds still.
+        const bool scaleMoving = _built && _fill && pixelsPerUnit != _lastPixelsPerUnit;
+        const bool onlyScaleChanged = _built && MakeKey(_pixelsPerUnit, &context.renderer) == _key;
+        const float ratio = pixelsPerUnit / _pixelsPerUnit;
+        if (scaleMoving && onlyScaleChanged && ratio > 0.5f && ratio < 2.0f) {
+            s = _pixelsPerUnit;
+        } else {
+            Rebuild(key);
+            _pixelsPerUnit = pixelsPerUnit;
+        }
+    }
+    _lastPixelsPerUnit = pixelsPerUnit;
     if (!_fill) return;
     const float alpha = color.a * context.alpha;
     if (alpha <= 0) return;
-    const float s = pixelsPerUnit;
-    const Vec2 topLeft = BoxTopLeft(Transform().LocalRect(), static_cast<float>(_layout.Width()) / s,
-                                    static_cast<float>(_layout.Height()) / s);
+    const Vec2 topLeft =
+        BoxTopLeft(Transform().LocalRect(), static_cast<float>(_layout.Width()) / s,
+                   static_cast<float>(_layout.Height()) / s);
     const float pad = static_cast<float>(_outlinePixels) / s;
     const Vec2 outlineTopLeft{topLeft.x - pad, topLeft.y + pad};
     Renderer& renderer = context.renderer;
@@ -199,7 +225,8 @@ Vec2 Text::EndOfTextPosition() const {
         return {topLeft.x, topLeft.y - static_cast<float>(layout.FontHeight()) / (2 * s)};
     }
     const size_t last = layout.Lines().size() - 1;
-    const float x = static_cast<float>(layout.LineX(last, horizontalAlign) + layout.LineWidths()[last]);
+    const float x =
+        static_cast<float>(layout.LineX(last, horizontalAlign) + layout.LineWidths()[last]);
     const float y = static_cast<float>(static_cast<int>(last) * layout.LineStep()) +
                     static_cast<float>(layout.FontHeight()) * 0.5f;
     return {topLeft.x + x / s, topLeft.y - y / s};

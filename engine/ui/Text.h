@@ -15,7 +15,7 @@ class Texture;
 // until something that changes them changes, so an unchanged text costs one copy per frame.
 // Texts do not catch taps by default (a label over a button must not swallow its clicks).
 class Text : public Graphic {
-public:
+  public:
     Text() { raycastTarget = false; }
 
     int fontSize = 40;
@@ -54,7 +54,7 @@ public:
 
     void Draw(DrawContext& context) override;
 
-private:
+  private:
     struct Key {
         std::string text;
         int pixelSize = 0;
@@ -82,7 +82,8 @@ private:
     Key _key;
     bool _built = false;
     TextLayout _layout;
-    float _pixelsPerUnit = 1;
+    float _pixelsPerUnit = 1;  // scale the cached picture was made at
+    float _lastPixelsPerUnit = 0;
     std::shared_ptr<Texture> _fill;
     std::shared_ptr<Texture> _outline;
     int _outlinePixels = 0;

@@ -12,7 +12,7 @@ namespace engine {
 namespace {
 // Far beyond any interface text; keeps a runaway string from asking for a giant picture.
 constexpr int kMaxPictureSide = 8192;
-}
+}  // namespace
 
 int TextLayout::Measure(std::string_view text) const {
     if (text.empty()) return 0;
@@ -31,12 +31,15 @@ TextLayout TextLayout::Build(std::string_view text, const TextLayoutOptions& opt
     layout._font = fonts.Get(layout._face, layout._options.pixelSize);
     if (!layout._font) return layout;
     layout._fontHeight = TTF_FontHeight(layout._font);
-    const float spacing = std::isfinite(options.lineSpacing) ? std::clamp(options.lineSpacing, 0.1f, 10.0f) : 1.0f;
-    layout._lineStep = std::max(1, static_cast<int>(std::lround(TTF_FontLineSkip(layout._font) * spacing)));
+    const float spacing =
+        std::isfinite(options.lineSpacing) ? std::clamp(options.lineSpacing, 0.1f, 10.0f) : 1.0f;
+    layout._lineStep =
+        std::max(1, static_cast<int>(std::lround(TTF_FontLineSkip(layout._font) * spacing)));
     size_t start = 0;
     while (true) {
         const size_t end = text.find('\n', start);
-        std::string_view paragraph = text.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start);
+        std::string_view paragraph = text.substr(
+            start, end == std::string_view::npos ? std::string_view::npos : end - start);
         if (!paragraph.empty() && paragraph.back() == '\r') paragraph.remove_suffix(1);
         layout.BreakParagraph(paragraph);
         if (end == std::string_view::npos) break;
@@ -49,9 +52,10 @@ TextLayout TextLayout::Build(std::string_view text, const TextLayoutOptions& opt
     }
     for (int w : layout._widths) layout._width = std::max(layout._width, w);
     layout._width = std::min(layout._width, kMaxPictureSide);
-    layout._height = layout._lines.empty()
-                         ? 0
-                         : static_cast<int>(layout._lines.size() - 1) * layout._lineStep + layout._fontHeight;
+    layout._height =
+        layout._lines.empty()
+            ? 0
+            : static_cast<int>(layout._lines.size() - 1) * layout._lineStep + layout._fontHeight;
     return layout;
 }
 
@@ -101,9 +105,12 @@ void TextLayout::BreakParagraph(std::string_view paragraph) {
 int TextLayout::LineX(size_t line, HorizontalAlign align) const {
     if (line >= _widths.size()) return 0;
     switch (align) {
-        case HorizontalAlign::Left: return 0;
-        case HorizontalAlign::Center: return (_width - _widths[line]) / 2;
-        case HorizontalAlign::Right: return _width - _widths[line];
+        case HorizontalAlign::Left:
+            return 0;
+        case HorizontalAlign::Center:
+            return (_width - _widths[line]) / 2;
+        case HorizontalAlign::Right:
+            return _width - _widths[line];
     }
     return 0;
 }
@@ -111,7 +118,8 @@ int TextLayout::LineX(size_t line, HorizontalAlign align) const {
 Bitmap TextLayout::Rasterize(HorizontalAlign align, int outline) const {
     Bitmap picture;
     if (!_font || _width <= 0 || _height <= 0) return picture;
-    TTF_Font* font = outline > 0 ? FontLibrary::Shared().Get(_face, _options.pixelSize, outline) : _font;
+    TTF_Font* font =
+        outline > 0 ? FontLibrary::Shared().Get(_face, _options.pixelSize, outline) : _font;
     if (!font) return picture;
     picture.width = _width + 2 * outline;
     picture.height = _height + 2 * outline;
@@ -133,8 +141,9 @@ Bitmap TextLayout::Rasterize(HorizontalAlign align, int outline) const {
         for (int y = 0; y < surface->h; ++y) {
             const int py = oy + y;
             if (py < 0 || py >= picture.height) continue;
-            const auto* row = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(surface->pixels) +
-                                                                static_cast<size_t>(y) * surface->pitch);
+            const auto* row =
+                reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(surface->pixels) +
+                                                  static_cast<size_t>(y) * surface->pitch);
             for (int x = 0; x < surface->w; ++x) {
                 const int px = ox + x;
                 if (px < 0 || px >= picture.width) continue;

@@ -23,7 +23,7 @@ struct TextLayoutOptions {
 // break; with wrapping, lines break at spaces, and a word wider than the line breaks between
 // characters (which also wraps texts written without spaces).
 class TextLayout {
-public:
+  public:
     static TextLayout Build(std::string_view text, const TextLayoutOptions& options);
 
     const std::vector<std::string>& Lines() const { return _lines; }
@@ -40,7 +40,7 @@ public:
     // every side and shows the outline only (draw the fill over it).
     Bitmap Rasterize(HorizontalAlign align, int outline = 0) const;
 
-private:
+  private:
     void BreakParagraph(std::string_view paragraph);
     int Measure(std::string_view text) const;
 

@@ -39,8 +39,9 @@ void UiRenderSystem::CollectCanvases(Engine& engine) {
         Canvas* canvas = root.GetComponent<Canvas>();
         if (canvas && canvas->Enabled()) _canvases.push_back(canvas);
     });
-    std::stable_sort(_canvases.begin(), _canvases.end(),
-                     [](const Canvas* a, const Canvas* b) { return a->sortingOrder < b->sortingOrder; });
+    std::stable_sort(_canvases.begin(), _canvases.end(), [](const Canvas* a, const Canvas* b) {
+        return a->sortingOrder < b->sortingOrder;
+    });
 }
 
 void UiRenderSystem::FitCanvases() {
@@ -57,7 +58,8 @@ void UiRenderSystem::RenderNow() {
 void UiRenderSystem::DrawCanvases() {
     _renderer.SetTarget(nullptr);
     _renderer.Clear(clearColor);
-    for (Canvas* canvas : _canvases) DrawTree(canvas->Object(), canvas->CanvasToScreenMatrix(), 1.0f);
+    for (Canvas* canvas : _canvases)
+        DrawTree(canvas->Object(), canvas->CanvasToScreenMatrix(), 1.0f);
     ++_framesDrawn;
 }
 

@@ -19,7 +19,7 @@ class GameObject;
 // Canvases draw in ascending sortingOrder, each tree in hierarchy order; inactive objects are
 // skipped, canvas group alphas multiply, rect masks clip their children.
 class UiRenderSystem final : public EngineSystem {
-public:
+  public:
     explicit UiRenderSystem(Renderer& renderer);
     // The current engine's UI renderer, or null.
     static UiRenderSystem* Current();
@@ -55,7 +55,7 @@ public:
     // Root canvases in drawing order, as last collected.
     const std::vector<Canvas*>& Canvases() const { return _canvases; }
 
-private:
+  private:
     void CollectCanvases(Engine& engine);
     void FitCanvases();
     void DrawCanvases();

@@ -75,12 +75,13 @@ TEST(SdlRenderer, TextureCopiesHonourSourceFlipsAndTint) {
     r->Clear(Color::Black());
     // Top-right quadrant (red) scaled up, then the whole texture mirrored both ways.
     r->DrawTexture(*texture, {2, 0, 2, 2}, {0, 0, 10, 10}, Color::White());
-    r->DrawTexture(*texture, {0, 0, 4, 4}, {20, 0, 20, 20}, Color::White(), engine::BlendMode::Blend,
-                   true, true);
+    r->DrawTexture(*texture, {0, 0, 4, 4}, {20, 0, 20, 20}, Color::White(),
+                   engine::BlendMode::Blend, true, true);
     r->DrawTexture(*texture, {0, 0, 2, 2}, {10, 10, 10, 10}, Color(1, 1, 1, 0.5f));
     const Bitmap frame = r->ReadPixels({});
     EXPECT_TRUE(Near(PixelAt(frame, 5, 5), {255, 0, 0, 255}));
-    EXPECT_TRUE(Near(PixelAt(frame, 22, 2), {255, 255, 0, 255})) << "bottom-right shows at top-left";
+    EXPECT_TRUE(Near(PixelAt(frame, 22, 2), {255, 255, 0, 255}))
+        << "bottom-right shows at top-left";
     EXPECT_TRUE(Near(PixelAt(frame, 37, 17), {0, 0, 255, 255})) << "top-left shows at bottom-right";
     EXPECT_TRUE(Near(PixelAt(frame, 15, 15), {0, 0, 128, 255})) << "half alpha over black";
 }
@@ -228,13 +229,13 @@ TEST(Window, EventsBecomePlainInputEventsInOutputPixels) {
 }
 
 TEST(Window, WindowRendererDrawsWhatTheHeadlessOneDraws) {
-    // SDL's off-screen video driver gives a real window without a display; software rendering
-    // keeps GPU drivers out of the sanitizer runs.
-    setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    // SDL's dummy video driver gives a real window without a display; it and software
+    // rendering keep GPU drivers (and their leaks) out of the sanitizer runs.
+    setenv("SDL_VIDEODRIVER", "dummy", 1);
     SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
     auto window = engine::Window::Create("Sweet Duo test", 60, 40, false);
     unsetenv("SDL_VIDEODRIVER");
-    if (!window) GTEST_SKIP() << "no off-screen video driver here";
+    if (!window) GTEST_SKIP() << "no dummy video driver here";
     engine::SdlRenderer* windowed = window->Renderer();
     SDL_ResetHint(SDL_HINT_RENDER_DRIVER);
     ASSERT_TRUE(windowed);

@@ -33,7 +33,7 @@ void WritePng(const std::filesystem::path& path, int w, int h) {
 
 // A small content folder: one atlas with two pages, loose pictures, texts and a skeleton.
 class ResourcesTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         dir = world.DataDir() / "content";
         WritePng(dir / "Ui/Ui_0.png", 64, 64);
@@ -52,8 +52,8 @@ protected:
             { "path": "Ui/Bad/Outside", "page": 1, "x": 30, "y": 30, "w": 4, "h": 4 },
             { "path": "../Escape", "page": 0, "x": 0, "y": 0, "w": 4, "h": 4 }
           ]})");
-        WritePng(dir / "Ui/Icons/A3.png", 3, 5);      // loose, in the same folder as atlas sprites
-        WritePng(dir / "Ui/Icons/B2.png", 9, 9);      // shadowed by the atlas sprite of that path
+        WritePng(dir / "Ui/Icons/A3.png", 3, 5);  // loose, in the same folder as atlas sprites
+        WritePng(dir / "Ui/Icons/B2.png", 9, 9);  // shadowed by the atlas sprite of that path
         WritePng(dir / "Background/Sky.png", 12, 7);
         Write(dir / "Broken/Broken.atlas.json", "{ not json");
         Write(dir / "Json/ListName.json", "[\"Ann\"]");
@@ -92,7 +92,8 @@ TEST_F(ResourcesTest, AtlasSpritesCarryRectPivotAndBorderAndShareTheirPageLazily
     EXPECT_EQ(button->NativeSize(), (engine::Vec2{40, 20}));
     EXPECT_FLOAT_EQ(button->pivot.x, 0.25f);
     EXPECT_FLOAT_EQ(button->pivot.y, 0.5f);
-    EXPECT_EQ(std::vector<float>(button->border, button->border + 4), (std::vector<float>{5, 6, 7, 8}));
+    EXPECT_EQ(std::vector<float>(button->border, button->border + 4),
+              (std::vector<float>{5, 6, 7, 8}));
     ASSERT_TRUE(button->texture);
     EXPECT_EQ(button->texture->Width(), 64);
     EXPECT_EQ(resources.LoadedTextureCount(), 1u);
@@ -107,7 +108,8 @@ TEST_F(ResourcesTest, FolderSpritesComeInByteWiseNameOrderWithLoosePictures) {
     const auto icons = resources.LoadAllSprites("Ui/Icons");
     // Upper case sorts before lower case; sub-folders and atlas pages are not included.
     EXPECT_EQ(Names(icons), (std::vector<std::string>{"A3", "B2", "a1", "b10"}));
-    EXPECT_EQ(icons[1]->NativeSize(), (engine::Vec2{8, 8})) << "the atlas wins over a loose picture";
+    EXPECT_EQ(icons[1]->NativeSize(), (engine::Vec2{8, 8}))
+        << "the atlas wins over a loose picture";
     EXPECT_EQ(icons[0]->NativeSize(), (engine::Vec2{3, 5}));
     EXPECT_TRUE(resources.LoadAllSprites("Ui/Icons/Deeper").size() == 1);
     EXPECT_TRUE(Names(resources.LoadAllSprites("Ui")) == std::vector<std::string>{"ButtonPink"})

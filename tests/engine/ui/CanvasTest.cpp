@@ -17,8 +17,8 @@ TEST(Canvas, ScalerMatchesWidthOnPhonesAndHeightOnWiderScreens) {
         Vec2 canvasSize;
     };
     const Case cases[] = {
-        {540, 960, 0, 0.5f, {1080, 1920}},            // exactly 9:16 still matches width
-        {1080, 2400, 0, 1.0f, {1080, 2400}},          // tall phone: taller canvas
+        {540, 960, 0, 0.5f, {1080, 1920}},              // exactly 9:16 still matches width
+        {1080, 2400, 0, 1.0f, {1080, 2400}},            // tall phone: taller canvas
         {1200, 1600, 1, 1600.0f / 1920, {1440, 1920}},  // tablet: wider canvas
         {1080, 1920, 0, 1.0f, {1080, 1920}},
     };

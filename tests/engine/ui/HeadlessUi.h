@@ -21,13 +21,14 @@ inline Rgba PixelAt(const engine::Bitmap& frame, int x, int y) {
 }
 
 // Channels within a tolerance (blending and filtering round differently per back end).
-inline ::testing::AssertionResult Near(const Rgba& actual, const Rgba& expected, int tolerance = 3) {
+inline ::testing::AssertionResult Near(const Rgba& actual, const Rgba& expected,
+                                       int tolerance = 3) {
     for (int i = 0; i < 4; ++i) {
         if (std::abs(actual[i] - expected[i]) > tolerance) {
             return ::testing::AssertionFailure()
-                   << "got (" << actual[0] << "," << actual[1] << "," << actual[2] << "," << actual[3]
-                   << ") expected (" << expected[0] << "," << expected[1] << "," << expected[2] << ","
-                   << expected[3] << ")";
+                   << "got (" << actual[0] << "," << actual[1] << "," << actual[2] << ","
+                   << actual[3] << ") expected (" << expected[0] << "," << expected[1] << ","
+                   << expected[2] << "," << expected[3] << ")";
         }
     }
     return ::testing::AssertionSuccess();
@@ -37,7 +38,7 @@ inline ::testing::AssertionResult Near(const Rgba& actual, const Rgba& expected,
 // reference size equals the frame, so one canvas unit is one pixel. Canvas point (0, 0) is the
 // frame's centre, y up.
 class HeadlessUi {
-public:
+  public:
     explicit HeadlessUi(int width = 200, int height = 200)
         : renderer(engine::SdlRenderer::CreateHeadless(width, height)) {
         world = std::make_unique<TestWorld>();

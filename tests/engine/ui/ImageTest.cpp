@@ -79,7 +79,8 @@ TEST(Image, SlicedBordersShrinkWhenTheRectangleIsTooSmall) {
     const auto frame = ui.Frame();
     // 4 units for two 3-pixel borders: each gets 2, no centre is left, nothing spills outside.
     // (Stretched simply, the middle two columns would be blue.)
-    for (int x = 98; x < 102; ++x) EXPECT_TRUE(Near(PixelAt(frame, x, 100), {255, 0, 0, 255}, 60)) << x;
+    for (int x = 98; x < 102; ++x)
+        EXPECT_TRUE(Near(PixelAt(frame, x, 100), {255, 0, 0, 255}, 60)) << x;
     EXPECT_TRUE(Near(PixelAt(frame, 97, 100), {0, 0, 0, 255}));
     EXPECT_TRUE(Near(PixelAt(frame, 102, 100), {0, 0, 0, 255}));
 }
@@ -110,8 +111,10 @@ TEST(Image, FillAmountShowsThatPartFromItsOrigin) {
         image->fillAmount = 0.5f;
         image->color = Color(1, 1, 1, 1);
         const auto frame = ui.Frame();
-        EXPECT_TRUE(Near(PixelAt(frame, int(c.shownPixel.x), int(c.shownPixel.y)), {255, 255, 255, 255}));
-        EXPECT_TRUE(Near(PixelAt(frame, int(c.hiddenPixel.x), int(c.hiddenPixel.y)), {0, 0, 0, 255}));
+        EXPECT_TRUE(
+            Near(PixelAt(frame, int(c.shownPixel.x), int(c.shownPixel.y)), {255, 255, 255, 255}));
+        EXPECT_TRUE(
+            Near(PixelAt(frame, int(c.hiddenPixel.x), int(c.hiddenPixel.y)), {0, 0, 0, 255}));
     }
 }
 

@@ -50,6 +50,11 @@ struct Field {
         field->onValueChanged = [this](const std::string& v) { changes.push_back(v); };
         field->onEndEdit = [this](const std::string& v) { ends.push_back(v); };
     }
+    // The world outlives this record; its teardown ends the edit and must not report here.
+    ~Field() {
+        field->onValueChanged = nullptr;
+        field->onEndEdit = nullptr;
+    }
     InputField* field;
     Text* text;
     Text* hint;
@@ -137,7 +142,7 @@ TEST(InputField, OnlyOneFieldIsFocusedAndHidingOneEndsItsEdit) {
 TEST(InputField, CaretBlinksAfterTheText) {
     HeadlessUi ui;
     Field f(ui);
-    f.field->caretBlinkRate = 1;  // on for half a second, off for half a second
+    f.field->caretBlinkRate = 1;           // on for half a second, off for half a second
     f.hint->color = Color(0, 0.5f, 0, 1);  // not counted as ink below
     auto caretInk = [&] {
         const auto frame = ui.Frame();

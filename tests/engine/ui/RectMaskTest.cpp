@@ -27,7 +27,8 @@ TEST(RectMask, ClipsChildrenToItsRectangleButNotItselfOrSiblings) {
     EXPECT_TRUE(Near(PixelAt(frame, 52, 82), {255, 0, 0, 255}));
     EXPECT_TRUE(Near(PixelAt(frame, 100, 70), {0, 0, 0, 255}));
     EXPECT_TRUE(Near(PixelAt(frame, 30, 100), {0, 0, 0, 255}));
-    EXPECT_TRUE(Near(PixelAt(frame, 100, 20), {0, 255, 0, 255})) << "the clip ends with the mask's tree";
+    EXPECT_TRUE(Near(PixelAt(frame, 100, 20), {0, 255, 0, 255}))
+        << "the clip ends with the mask's tree";
 }
 
 TEST(RectMask, NestedMasksIntersectAndDisabledMasksDoNotClip) {

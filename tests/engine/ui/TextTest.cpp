@@ -49,7 +49,7 @@ Text* MakeText(HeadlessUi& ui, const std::string& s, engine::Vec2 size, int font
 }  // namespace
 
 class TextTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         if (!engine::FontLibrary::Shared().Available()) GTEST_SKIP() << "no font installed";
     }
@@ -185,7 +185,8 @@ TEST_F(TextTest, TextsThatTheRoundedFaceCannotShowUseTheFallback) {
     EXPECT_EQ(fonts.FaceFor("Hello", false), engine::FontLibrary::Face::Regular);
     EXPECT_EQ(fonts.FaceFor("Hello", true), engine::FontLibrary::Face::Bold);
     // U+2603 SNOWMAN is in DejaVu Sans, not in Comfortaa.
-    EXPECT_EQ(fonts.FaceFor("Snow \xE2\x98\x83", false), engine::FontLibrary::Face::FallbackRegular);
+    EXPECT_EQ(fonts.FaceFor("Snow \xE2\x98\x83", false),
+              engine::FontLibrary::Face::FallbackRegular);
 }
 
 TEST_F(TextTest, CaretPositionFollowsTheEndOfTheText) {
@@ -200,4 +201,25 @@ TEST_F(TextTest, CaretPositionFollowsTheEndOfTheText) {
     EXPECT_GT(three, empty + 10);
     EXPECT_GT(text->EndOfTextPosition().x, three + 10);
     EXPECT_GT(text->LineHeight(), 15);
+}
+
+TEST_F(TextTest, AGrowingTextIsStretchedUntilItsScaleHoldsStill) {
+    HeadlessUi ui;
+    auto* popup = ui.Box("Popup", {0, 0}, {180, 60});
+    auto* text = ui.Box("Label", {0, 0}, {180, 60}, popup)->AddComponent<Text>();
+    text->SetText("Congratulations");
+    text->fontSize = 24;
+    ui.Frame();
+    EXPECT_EQ(text->RasterizeCount(), 1);
+    for (float scale : {0.7f, 0.8f, 0.9f, 1.1f}) {
+        popup->Transform().localScale = {scale, scale, 1};
+        const auto ink = InkOf(ui.Frame());
+        EXPECT_GT(ink.count, 50) << "still drawn while stretched";
+    }
+    EXPECT_EQ(text->RasterizeCount(), 1);
+    popup->Transform().localScale = {1.1f, 1.1f, 1};
+    ui.Frame();
+    EXPECT_EQ(text->RasterizeCount(), 2) << "sharp again at the final scale";
+    ui.Frame();
+    EXPECT_EQ(text->RasterizeCount(), 2);
 }

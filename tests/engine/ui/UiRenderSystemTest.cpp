@@ -135,8 +135,9 @@ TEST(UiRenderSystem, SubtreeCaptureDrawsOnlyThatTree) {
     EXPECT_TRUE(Near(PixelAt(photo, 50, 50), {0, 255, 0, 255}));
     EXPECT_TRUE(Near(PixelAt(photo, 10, 10), {0, 0, 0, 255}));
     group->alpha = 0.5f;  // its own group still applies
-    EXPECT_TRUE(Near(PixelAt(ui.ui->CaptureArea({-50, -50, 100, 100}, 100, 100, photoFrame), 50, 50),
-                     {0, 128, 0, 255}));
+    EXPECT_TRUE(
+        Near(PixelAt(ui.ui->CaptureArea({-50, -50, 100, 100}, 100, 100, photoFrame), 50, 50),
+             {0, 128, 0, 255}));
 }
 
 TEST(UiRenderSystem, RawImageShowsARenderTextureWithItsUvRect) {
