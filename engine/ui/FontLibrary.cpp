@@ -55,7 +55,7 @@ void FontLibrary::AddSearchFolder(const std::filesystem::path& folder) {
 std::filesystem::path FontLibrary::Find(std::string_view fileName) const {
     std::error_code ec;
     for (const auto& folder : _folders) {
-        const auto candidate = folder / fileName;
+        auto candidate = folder / fileName;
         if (std::filesystem::is_regular_file(candidate, ec)) return candidate;
     }
     return {};
