@@ -11,7 +11,9 @@ namespace engine {
 
 BlockingPanel* BlockingPanel::Create(const std::string& name, int sortingOrder) {
     GameObject* root = GameObject::Create(name);
-    if (!root) return nullptr;
+    if (!root) {
+        return nullptr;
+    }
     auto* canvas = root->AddComponent<Canvas>();
     canvas->sortingOrder = sortingOrder;
     root->AddComponent<RaycastArea>()->color = Color::Clear();
@@ -20,27 +22,43 @@ BlockingPanel* BlockingPanel::Create(const std::string& name, int sortingOrder) 
     return panel;
 }
 
-bool BlockingPanel::IsShown() const { return GetGameObject() && Object().ActiveSelf(); }
+bool BlockingPanel::IsShown() const {
+    return GetGameObject() && Object().ActiveSelf();
+}
 
 void BlockingPanel::SetShown(bool shown) {
-    if (!GetGameObject()) return;
-    if (shown) FitToOtherCanvases();
+    if (!GetGameObject()) {
+        return;
+    }
+    if (shown) {
+        FitToOtherCanvases();
+    }
     Object().SetActive(shown);
 }
 
-void BlockingPanel::Update() { FitToOtherCanvases(); }
+void BlockingPanel::Update() {
+    FitToOtherCanvases();
+}
 
 void BlockingPanel::FitToOtherCanvases() {
     Canvas* own = Object().GetComponent<Canvas>();
     Engine* engine = Engine::Current();
-    if (!own || !engine) return;
+    if (!own || !engine) {
+        return;
+    }
     // Any other root canvas knows the output size; they all share it.
     Canvas* reference = nullptr;
     engine->ForEachRoot([&](GameObject& root) {
-        if (reference || &root == GetGameObject() || !root.ActiveSelf()) return;
-        if (auto* c = root.GetComponent<Canvas>()) reference = c;
+        if (reference || &root == GetGameObject() || !root.ActiveSelf()) {
+            return;
+        }
+        if (auto* c = root.GetComponent<Canvas>()) {
+            reference = c;
+        }
     });
-    if (!reference) return;
+    if (!reference) {
+        return;
+    }
     own->referenceResolution = reference->referenceResolution;
     own->matchWidthOrHeight = reference->matchWidthOrHeight;
     const Vec2 output = reference->OutputSize();

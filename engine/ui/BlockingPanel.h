@@ -11,7 +11,7 @@ class Canvas;
 // while shown (screen transitions, input blocking). It is a root canvas of its own with a very
 // high sortingOrder, fitted to the same output as the other canvases, and starts hidden.
 class BlockingPanel : public Component {
-public:
+  public:
     static constexpr int kSortingOrder = 30000;
 
     // A new panel as a root of the active scene; mark its object persistent to keep it across
@@ -26,7 +26,7 @@ public:
 
     void Update() override;
 
-private:
+  private:
     void FitToOtherCanvases();
 };
 

@@ -6,19 +6,25 @@
 namespace engine {
 
 Graphic* Button::TintTarget() const {
-    if (Graphic* g = targetGraphic.Get()) return g;
+    if (Graphic* g = targetGraphic.Get()) {
+        return g;
+    }
     return GetGameObject() ? Object().GetComponent<Graphic>() : nullptr;
 }
 
 void Button::SetInteractable(bool value) {
     interactable = value;
-    if (value || !_pressed) return;
+    if (value || !_pressed) {
+        return;
+    }
     _pressCancelled = true;
     Release(true);
 }
 
 void Button::OnPointerDown(const PointerEvent&) {
-    if (!IsInteractable() || _pressed) return;
+    if (!IsInteractable() || _pressed) {
+        return;
+    }
     _pressed = true;
     _pressCancelled = false;
     if (transition == Transition::ColorTint) {
@@ -33,13 +39,17 @@ void Button::OnPointerDown(const PointerEvent&) {
 }
 
 void Button::OnPointerUp(const PointerEvent&) {
-    if (_pressed) Release(true);
+    if (_pressed) {
+        Release(true);
+    }
 }
 
 void Button::OnPointerClick(const PointerEvent&) {
     const bool cancelled = _pressCancelled;
     _pressCancelled = false;
-    if (!IsInteractable() || cancelled) return;
+    if (!IsInteractable() || cancelled) {
+        return;
+    }
     onClick.Invoke();
 }
 
@@ -55,9 +65,13 @@ void Button::Release(bool notify) {
     if (_tinted) {
         _tinted = false;
         Graphic* g = TintTarget();
-        if (g && g->color == _tintedColor) g->color = _untinted;
+        if (g && g->color == _tintedColor) {
+            g->color = _untinted;
+        }
     }
-    if (notify) onPointerUp.Invoke();
+    if (notify) {
+        onPointerUp.Invoke();
+    }
 }
 
 }  // namespace engine

@@ -17,7 +17,7 @@ class Button : public Component,
                public IPointerDownHandler,
                public IPointerUpHandler,
                public IPointerClickHandler {
-public:
+  public:
     enum class Transition { None, ColorTint };
 
     bool interactable = true;
@@ -43,7 +43,7 @@ public:
 
     void OnDisable() override;
 
-private:
+  private:
     Graphic* TintTarget() const;
     void Release(bool notify);
 

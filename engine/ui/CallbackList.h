@@ -12,7 +12,7 @@ namespace engine {
 // call works on a snapshot and skips listeners removed meanwhile.
 template <class... Args>
 class CallbackList {
-public:
+  public:
     using Listener = std::function<void(Args...)>;
     using Id = uint64_t;
 
@@ -23,27 +23,35 @@ public:
     }
     void RemoveListener(Id id) {
         std::erase_if(_entries, [id](const auto& e) {
-            if (e->id != id) return false;
+            if (e->id != id) {
+                return false;
+            }
             e->alive = false;
             return true;
         });
     }
     void RemoveAllListeners() {
-        for (auto& e : _entries) e->alive = false;
+        for (auto& e : _entries) {
+            e->alive = false;
+        }
         _entries.clear();
     }
     size_t Count() const { return _entries.size(); }
     bool Empty() const { return _entries.empty(); }
 
     void Invoke(Args... args) const {
-        if (_entries.empty()) return;
+        if (_entries.empty()) {
+            return;
+        }
         const auto snapshot = _entries;
         for (const auto& e : snapshot) {
-            if (e->alive && e->fn) e->fn(args...);
+            if (e->alive && e->fn) {
+                e->fn(args...);
+            }
         }
     }
 
-private:
+  private:
     struct Entry {
         Id id;
         Listener fn;

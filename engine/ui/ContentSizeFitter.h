@@ -8,7 +8,7 @@ namespace engine {
 // a text's words): per axis, not at all, to the minimum or to the preferred size. The object
 // grows away from its pivot (a top-pivoted list content grows downwards).
 class ContentSizeFitter : public LayoutController {
-public:
+  public:
     enum class FitMode { Unconstrained, MinSize, PreferredSize };
     FitMode horizontalFit = FitMode::Unconstrained;
     FitMode verticalFit = FitMode::Unconstrained;
@@ -16,7 +16,7 @@ public:
     bool Apply(bool force) override;
     int Order() const override { return 0; }
 
-private:
+  private:
     Vec2 _applied{-1, -1};
 };
 

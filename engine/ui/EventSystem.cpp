@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <memory>
+#include <typeinfo>
+#include <unordered_map>
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -13,12 +15,16 @@
 namespace engine {
 namespace {
 
-bool Usable(const Component& c) { return !c.IsDestroyed() && c.IsActiveAndEnabled(); }
+bool Usable(const Component& c) {
+    return !c.IsDestroyed() && c.IsActiveAndEnabled();
+}
 
 template <class I>
 bool HasHandler(const GameObject& object) {
     for (const auto& c : object.Components()) {
-        if (Usable(*c) && dynamic_cast<I*>(c.get())) return true;
+        if (Usable(*c) && dynamic_cast<I*>(c.get())) {
+            return true;
+        }
     }
     return false;
 }
@@ -27,7 +33,9 @@ bool HasHandler(const GameObject& object) {
 template <class I>
 GameObject* FindHandler(GameObject* from) {
     for (GameObject* o = from; o; o = o->Parent()) {
-        if (!o->IsDestroyed() && HasHandler<I>(*o)) return o;
+        if (!o->IsDestroyed() && HasHandler<I>(*o)) {
+            return o;
+        }
     }
     return nullptr;
 }
@@ -36,39 +44,54 @@ GameObject* FindHandler(GameObject* from) {
 // handler may add or destroy components, and re-checks each before the call.
 template <class I, class Fn>
 void Send(GameObject* object, Fn&& fn) {
-    if (!object || object->IsDestroyed()) return;
+    if (!object || object->IsDestroyed()) {
+        return;
+    }
     const std::vector<std::shared_ptr<Component>> components = object->Components();
     for (const auto& c : components) {
-        if (!Usable(*c)) continue;
-        if (auto* handler = dynamic_cast<I*>(c.get())) fn(*handler);
+        if (!Usable(*c)) {
+            continue;
+        }
+        if (auto* handler = dynamic_cast<I*>(c.get())) {
+            fn(*handler);
+        }
     }
 }
 
 void FindCanvases(GameObject& object, std::vector<Canvas*>& out) {
-    if (!object.ActiveSelf() || object.IsDestroyed()) return;
+    if (!object.ActiveSelf() || object.IsDestroyed()) {
+        return;
+    }
     if (auto* canvas = object.GetComponent<Canvas>(); canvas && canvas->Enabled()) {
         out.push_back(canvas);
         return;  // a canvas inside a canvas is part of the outer one's tree
     }
-    for (const auto& child : object.Children()) FindCanvases(*child, out);
+    for (const auto& child : object.Children()) {
+        FindCanvases(*child, out);
+    }
 }
 
 // Top first: highest sortingOrder, then the later root.
 std::vector<Canvas*> CanvasesTopFirst() {
     std::vector<Canvas*> canvases;
     Engine* engine = Engine::Current();
-    if (!engine) return canvases;
+    if (!engine) {
+        return canvases;
+    }
     engine->ForEachRoot([&](GameObject& root) { FindCanvases(root, canvases); });
     std::reverse(canvases.begin(), canvases.end());
-    std::stable_sort(canvases.begin(), canvases.end(),
-                     [](const Canvas* a, const Canvas* b) { return a->sortingOrder > b->sortingOrder; });
+    std::stable_sort(canvases.begin(), canvases.end(), [](const Canvas* a, const Canvas* b) {
+        return a->sortingOrder > b->sortingOrder;
+    });
     return canvases;
 }
 
 Canvas* CanvasOf(GameObject* object) {
     Canvas* found = nullptr;
     for (GameObject* o = object; o; o = o->Parent()) {
-        if (auto* c = o->GetComponent<Canvas>(); c && c->Enabled()) found = c;
+        if (auto* c = o->GetComponent<Canvas>(); c && c->Enabled()) {
+            found = c;
+        }
     }
     return found;  // the outermost, matching how canvases are walked
 }
@@ -78,64 +101,135 @@ struct GroupState {
     bool interactable = true;
 };
 
-bool RaycastNode(GameObject& node, const Affine& parentWorld, GroupState state, Vec2 point,
-                 RaycastHit& hit) {
-    if (!node.ActiveSelf() || node.IsDestroyed() || node.IsDestroyPending()) return false;
+enum ComponentKind : unsigned { kGroup = 1, kFilter = 2, kGraphic = 4 };
+
+// What a component is, looked up once per concrete type: a cross-cast per component of every
+// object would dominate the walk.
+unsigned KindOf(Component& c, std::unordered_map<const std::type_info*, unsigned>& kinds) {
+    auto [it, inserted] = kinds.try_emplace(&typeid(c), 0u);
+    if (inserted) {
+        unsigned kind = 0;
+        if (dynamic_cast<CanvasGroup*>(&c)) {
+            kind |= kGroup;
+        }
+        if (dynamic_cast<IRaycastFilter*>(&c)) {
+            kind |= kFilter;
+        }
+        if (dynamic_cast<Graphic*>(&c)) {
+            kind |= kGraphic;
+        }
+        it->second = kind;
+    }
+    return it->second;
+}
+
+struct RaycastWalk {
+    Vec2 point;
+    RaycastHit& hit;
+    std::unordered_map<const std::type_info*, unsigned>& kinds;
+};
+
+bool RaycastNode(GameObject& node, const Affine& parentWorld, const Rect& parentRect,
+                 GroupState state, RaycastWalk& walk) {
+    if (!node.ActiveSelf() || node.IsDestroyed() || node.IsDestroyPending()) {
+        return false;
+    }
+    // RectTransform's placement rules, fed with the parent's rectangle handed down the walk
+    // instead of asking every ancestor again.
     const RectTransform& rt = node.Transform();
-    const Affine world = parentWorld * Affine::TRS(rt.LocalPosition(), rt.localRotation,
-                                                   {rt.localScale.x, rt.localScale.y});
+    const Vec2 size{(rt.anchorMax.x - rt.anchorMin.x) * parentRect.width + rt.sizeDelta.x,
+                    (rt.anchorMax.y - rt.anchorMin.y) * parentRect.height + rt.sizeDelta.y};
+    const Rect rect{-rt.pivot.x * size.x, -rt.pivot.y * size.y, size.x, size.y};
+    const Vec2 anchorRef{
+        parentRect.x + Lerp(rt.anchorMin.x, rt.anchorMax.x, rt.pivot.x) * parentRect.width,
+        parentRect.y + Lerp(rt.anchorMin.y, rt.anchorMax.y, rt.pivot.y) * parentRect.height};
+    const Affine world =
+        parentWorld * Affine::TRS(anchorRef + rt.anchoredPosition, rt.localRotation,
+                                  {rt.localScale.x, rt.localScale.y});
     const auto& components = node.Components();
     bool hasGraphic = false;
     for (const auto& c : components) {
-        if (c->IsDestroyed() || !c->Enabled()) continue;
-        if (auto* group = dynamic_cast<CanvasGroup*>(c.get())) {
+        if (c->IsDestroyed() || !c->Enabled()) {
+            continue;
+        }
+        const unsigned kind = KindOf(*c, walk.kinds);
+        if (kind == 0) {
+            continue;
+        }
+        if (kind & kGroup) {
+            const auto* group = static_cast<const CanvasGroup*>(c.get());
             if (group->ignoreParentGroups) {
                 state = {group->blocksRaycasts, group->interactable};
             } else {
                 state.blocks = state.blocks && group->blocksRaycasts;
                 state.interactable = state.interactable && group->interactable;
             }
-        } else if (auto* filter = dynamic_cast<IRaycastFilter*>(c.get())) {
-            if (!filter->IsRaycastLocationValid(point)) return false;
-        } else if (auto* g = dynamic_cast<Graphic*>(c.get()); g && g->raycastTarget) {
+        }
+        if (kind & kFilter) {
+            if (!dynamic_cast<IRaycastFilter*>(c.get())->IsRaycastLocationValid(walk.point)) {
+                return false;
+            }
+        }
+        if ((kind & kGraphic) && static_cast<const Graphic*>(c.get())->raycastTarget) {
             hasGraphic = true;
         }
     }
     const auto& children = node.Children();
     for (size_t i = children.size(); i-- > 0;) {
-        if (RaycastNode(*children[i], world, state, point, hit)) return true;
+        if (RaycastNode(*children[i], world, rect, state, walk)) {
+            return true;
+        }
     }
-    if (!hasGraphic || !state.blocks) return false;
-    if (!rt.LocalRect().Contains(world.Inverse().Apply(point))) return false;
+    if (!hasGraphic || !state.blocks) {
+        return false;
+    }
+    if (!rect.Contains(world.Inverse().Apply(walk.point))) {
+        return false;
+    }
     // Later components of one object draw over earlier ones.
     for (size_t i = components.size(); i-- > 0;) {
-        auto* g = dynamic_cast<Graphic*>(components[i].get());
-        if (!g || g->IsDestroyed() || !g->Enabled() || !g->raycastTarget) continue;
-        if (!g->Raycast(point)) continue;
-        hit.object = &node;
-        hit.graphic = g;
-        hit.worldPoint = point;
-        hit.interactable = state.interactable;
+        Component& c = *components[i];
+        if (c.IsDestroyed() || !c.Enabled() || !(KindOf(c, walk.kinds) & kGraphic)) {
+            continue;
+        }
+        auto* g = static_cast<Graphic*>(&c);
+        if (!g->raycastTarget || !g->Raycast(walk.point)) {
+            continue;
+        }
+        walk.hit.object = &node;
+        walk.hit.graphic = g;
+        walk.hit.worldPoint = walk.point;
+        walk.hit.interactable = state.interactable;
         return true;
     }
     return false;
 }
 
 bool PathMatches(const GameObject& object, std::string_view nameOrPath) {
-    if (nameOrPath.find('/') == std::string_view::npos) return object.Name() == nameOrPath;
+    if (nameOrPath.find('/') == std::string_view::npos) {
+        return object.Name() == nameOrPath;
+    }
     const std::string path = object.Path();
-    if (path == nameOrPath) return true;
+    if (path == nameOrPath) {
+        return true;
+    }
     return path.size() > nameOrPath.size() &&
            path.compare(path.size() - nameOrPath.size(), nameOrPath.size(), nameOrPath) == 0 &&
            path[path.size() - nameOrPath.size() - 1] == '/';
 }
 
 void CollectClickObjects(GameObject& node, std::vector<GameObject*>& out) {
-    if (!node.ActiveSelf() || node.IsDestroyed() || node.IsDestroyPending()) return;
+    if (!node.ActiveSelf() || node.IsDestroyed() || node.IsDestroyPending()) {
+        return;
+    }
     const auto& children = node.Children();
-    for (size_t i = children.size(); i-- > 0;) CollectClickObjects(*children[i], out);
+    for (size_t i = children.size(); i-- > 0;) {
+        CollectClickObjects(*children[i], out);
+    }
     for (const auto& c : node.Components()) {
-        if (!Usable(*c)) continue;
+        if (!Usable(*c)) {
+            continue;
+        }
         auto* handler = dynamic_cast<IPointerClickHandler*>(c.get());
         if (handler && handler->IsClickable()) {
             out.push_back(&node);
@@ -159,7 +253,9 @@ Vec2 EventSystem::WorldToPixel(const Canvas& canvas, Vec2 world) {
     return canvas.CanvasToScreen(canvas.Transform().WorldToLocal().Apply(world));
 }
 
-void EventSystem::Enqueue(InputEvent event) { _queue.push_back(std::move(event)); }
+void EventSystem::Enqueue(InputEvent event) {
+    _queue.push_back(std::move(event));
+}
 
 void EventSystem::PointerDown(Vec2 pixel) {
     InputEvent e;
@@ -223,12 +319,16 @@ bool EventSystem::TapByName(std::string_view nameOrPath) {
 }
 
 void EventSystem::OnFrame(Engine&, FramePhase phase) {
-    if (phase != FramePhase::Early) return;
+    if (phase != FramePhase::Early) {
+        return;
+    }
     // A click handler disabled while the pointer is held has lost that press for good, even if
     // it comes back before the release.
     if (_pointerDown) {
         GameObject* click = _clickTarget.Get();
-        if (click && !HasHandler<IPointerClickHandler>(*click)) _clickTarget.Reset();
+        if (click && !HasHandler<IPointerClickHandler>(*click)) {
+            _clickTarget.Reset();
+        }
     }
     ProcessEvents();
 }
@@ -240,13 +340,24 @@ void EventSystem::ProcessEvents() {
     for (const InputEvent& e : _processing) {
         const Vec2 pixel{e.x, e.y};
         switch (e.type) {
-            case InputEvent::Type::PointerDown: HandleDown(pixel); break;
-            case InputEvent::Type::PointerMove: HandleMove(pixel); break;
-            case InputEvent::Type::PointerUp: HandleUp(pixel); break;
-            case InputEvent::Type::Wheel: HandleWheel(e.wheelY); break;
+            case InputEvent::Type::PointerDown:
+                HandleDown(pixel);
+                break;
+            case InputEvent::Type::PointerMove:
+                HandleMove(pixel);
+                break;
+            case InputEvent::Type::PointerUp:
+                HandleUp(pixel);
+                break;
+            case InputEvent::Type::Wheel:
+                HandleWheel(e.wheelY);
+                break;
             case InputEvent::Type::TextInput:
-            case InputEvent::Type::KeyDown: HandleText(e); break;
-            default: break;  // window events belong to the app loop
+            case InputEvent::Type::KeyDown:
+                HandleText(e);
+                break;
+            default:
+                break;  // window events belong to the app loop
         }
     }
     _processing.clear();
@@ -256,11 +367,15 @@ RaycastHit EventSystem::Raycast(Vec2 pixel) const {
     RaycastHit hit;
     for (Canvas* canvas : CanvasesTopFirst()) {
         const Vec2 out = canvas->OutputSize();
-        if (pixel.x < 0 || pixel.y < 0 || pixel.x > out.x || pixel.y > out.y) continue;
+        if (pixel.x < 0 || pixel.y < 0 || pixel.x > out.x || pixel.y > out.y) {
+            continue;
+        }
         GameObject& root = canvas->Object();
-        const Vec2 world = PixelToWorld(*canvas, pixel);
-        const Affine parentWorld = root.Parent() ? root.Parent()->Transform().LocalToWorld() : Affine{};
-        if (RaycastNode(root, parentWorld, {}, world, hit)) {
+        RaycastWalk walk{PixelToWorld(*canvas, pixel), hit, _kinds};
+        const GameObject* parent = root.Parent();
+        const Affine parentWorld = parent ? parent->Transform().LocalToWorld() : Affine{};
+        const Rect parentRect = parent ? parent->Transform().LocalRect() : Rect{};
+        if (RaycastNode(root, parentWorld, parentRect, {}, walk)) {
             hit.canvas = canvas;
             return hit;
         }
@@ -271,7 +386,9 @@ RaycastHit EventSystem::Raycast(Vec2 pixel) const {
 PointerEvent EventSystem::MakeEvent(Vec2 pixel, const RaycastHit* hit) const {
     PointerEvent e;
     Canvas* canvas = _pressCanvas.Get();
-    if (!canvas && hit) canvas = hit->canvas;
+    if (!canvas && hit) {
+        canvas = hit->canvas;
+    }
     e.canvas = canvas;
     e.pixelPosition = pixel;
     e.pressPixelPosition = _pressPixel;
@@ -285,17 +402,23 @@ PointerEvent EventSystem::MakeEvent(Vec2 pixel, const RaycastHit* hit) const {
         e.delta = pixel - _lastPixel;
     }
     e.pressed = _pressTarget;
-    if (hit) e.hit = hit->object;
+    if (hit) {
+        e.hit = hit->object;
+    }
     e.dragging = _dragging;
     return e;
 }
 
 void EventSystem::SetSelected(GameObject* object) {
-    if (_selected.Get() == object) return;
+    if (_selected.Get() == object) {
+        return;
+    }
     GameObject* previous = _selected.Get();
     _selected = object;
     Send<ISelectHandler>(previous, [](ISelectHandler& h) { h.OnDeselect(); });
-    if (_selected.Get() == object) Send<ISelectHandler>(object, [](ISelectHandler& h) { h.OnSelect(); });
+    if (_selected.Get() == object) {
+        Send<ISelectHandler>(object, [](ISelectHandler& h) { h.OnSelect(); });
+    }
 }
 
 void EventSystem::ResetPress() {
@@ -310,7 +433,9 @@ void EventSystem::ResetPress() {
 }
 
 void EventSystem::HandleDown(Vec2 pixel) {
-    if (_pointerDown) HandleUp(_lastPixel);  // a release we never saw
+    if (_pointerDown) {
+        HandleUp(_lastPixel);  // a release we never saw
+    }
     const RaycastHit hit = Raycast(pixel);
     _pointerDown = true;
     _moved = false;
@@ -330,9 +455,9 @@ void EventSystem::HandleDown(Vec2 pixel) {
 
     const PointerEvent e = MakeEvent(pixel, &hit);
     Send<IPointerDownHandler>(press, [&](IPointerDownHandler& h) { h.OnPointerDown(e); });
-    Send<IInitializePotentialDragHandler>(_dragTarget.Get(), [&](IInitializePotentialDragHandler& h) {
-        h.OnInitializePotentialDrag(e);
-    });
+    Send<IInitializePotentialDragHandler>(
+        _dragTarget.Get(),
+        [&](IInitializePotentialDragHandler& h) { h.OnInitializePotentialDrag(e); });
 }
 
 void EventSystem::HandleMove(Vec2 pixel) {
@@ -355,7 +480,8 @@ void EventSystem::HandleMove(Vec2 pixel) {
                 GameObject* press = _pressTarget.Get();
                 if (press && press != drag) {
                     const PointerEvent up = MakeEvent(pixel, nullptr);
-                    Send<IPointerUpHandler>(press, [&](IPointerUpHandler& h) { h.OnPointerUp(up); });
+                    Send<IPointerUpHandler>(press,
+                                            [&](IPointerUpHandler& h) { h.OnPointerUp(up); });
                     _pressTarget.Reset();
                 }
                 // The drag begins where the press was, then follows the pointer.
@@ -379,8 +505,12 @@ void EventSystem::HandleUp(Vec2 pixel) {
         _lastPixel = pixel;
         return;
     }
-    if (pixel != _lastPixel) HandleMove(pixel);
-    if (!_pointerDown) return;  // a handler ended the press while moving
+    if (pixel != _lastPixel) {
+        HandleMove(pixel);
+    }
+    if (!_pointerDown) {
+        return;  // a handler ended the press while moving
+    }
     const RaycastHit hit = Raycast(pixel);
     const PointerEvent e = MakeEvent(pixel, &hit);
     GameObject* press = _pressTarget.Get();
@@ -397,7 +527,8 @@ void EventSystem::HandleUp(Vec2 pixel) {
     if (!moved && click) {
         GameObject* target = hit && hit.interactable ? hit.object : nullptr;
         if (FindHandler<IPointerClickHandler>(target) == click) {
-            Send<IPointerClickHandler>(click, [&](IPointerClickHandler& h) { h.OnPointerClick(e); });
+            Send<IPointerClickHandler>(click,
+                                       [&](IPointerClickHandler& h) { h.OnPointerClick(e); });
         }
     }
     if (drag) {
@@ -408,9 +539,13 @@ void EventSystem::HandleUp(Vec2 pixel) {
 }
 
 void EventSystem::HandleWheel(float wheelY) {
-    if (wheelY == 0) return;
+    if (wheelY == 0) {
+        return;
+    }
     const RaycastHit hit = Raycast(_lastPixel);
-    if (!hit || !hit.interactable) return;
+    if (!hit || !hit.interactable) {
+        return;
+    }
     PointerEvent e = MakeEvent(_lastPixel, &hit);
     e.delta = {};
     e.wheel = wheelY;
@@ -429,9 +564,13 @@ void EventSystem::HandleText(const InputEvent& event) {
 }
 
 bool EventSystem::FindReachablePixel(GameObject& area, GameObject& target, Vec2& pixel) const {
-    if (!area.ActiveInHierarchy()) return false;
+    if (!area.ActiveInHierarchy()) {
+        return false;
+    }
     Canvas* canvas = CanvasOf(&area);
-    if (!canvas) return false;
+    if (!canvas) {
+        return false;
+    }
     const RectTransform& rt = area.Transform();
     const Rect r = rt.LocalRect();
     const Affine world = rt.LocalToWorld();
@@ -444,7 +583,9 @@ bool EventSystem::FindReachablePixel(GameObject& area, GameObject& target, Vec2&
     for (const Vec2& local : samples) {
         const Vec2 candidate = WorldToPixel(*canvas, world.Apply(local));
         const RaycastHit hit = Raycast(candidate);
-        if (!hit || !hit.interactable) continue;
+        if (!hit || !hit.interactable) {
+            continue;
+        }
         if (FindHandler<IPointerClickHandler>(hit.object) == &target) {
             pixel = candidate;
             return true;
@@ -456,21 +597,33 @@ bool EventSystem::FindReachablePixel(GameObject& area, GameObject& target, Vec2&
 void EventSystem::CollectTappables(std::vector<Tappable>& out) const {
     out.clear();
     std::vector<GameObject*> candidates;
-    for (Canvas* canvas : CanvasesTopFirst()) CollectClickObjects(canvas->Object(), candidates);
+    for (Canvas* canvas : CanvasesTopFirst()) {
+        CollectClickObjects(canvas->Object(), candidates);
+    }
     for (GameObject* object : candidates) {
         Vec2 pixel;
-        if (FindReachablePixel(*object, *object, pixel)) out.push_back({object, object->Path(), pixel});
+        if (FindReachablePixel(*object, *object, pixel)) {
+            out.push_back({object, object->Path(), pixel});
+        }
     }
 }
 
 GameObject* EventSystem::FindTappable(std::string_view nameOrPath) const {
-    if (nameOrPath.empty()) return nullptr;
+    if (nameOrPath.empty()) {
+        return nullptr;
+    }
     std::vector<GameObject*> candidates;
-    for (Canvas* canvas : CanvasesTopFirst()) CollectClickObjects(canvas->Object(), candidates);
+    for (Canvas* canvas : CanvasesTopFirst()) {
+        CollectClickObjects(canvas->Object(), candidates);
+    }
     for (GameObject* object : candidates) {
-        if (!PathMatches(*object, nameOrPath)) continue;
+        if (!PathMatches(*object, nameOrPath)) {
+            continue;
+        }
         Vec2 pixel;
-        if (FindReachablePixel(*object, *object, pixel)) return object;
+        if (FindReachablePixel(*object, *object, pixel)) {
+            return object;
+        }
     }
     return nullptr;
 }

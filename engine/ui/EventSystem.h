@@ -1,6 +1,8 @@
 #pragma once
 #include <string>
 #include <string_view>
+#include <typeinfo>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/core/EngineSystem.h"
@@ -50,7 +52,7 @@ struct Tappable {
 // dragThreshold in between. Moving beyond the threshold starts a drag on the nearest drag handler
 // above the press (a scroll view); the pressed object then gets its pointer up and no click.
 class EventSystem : public EngineSystem {
-public:
+  public:
     // In canvas units of the canvas pressed on, so it scales with the window like the UI does.
     float dragThreshold = 20;
 
@@ -101,7 +103,7 @@ public:
     static Vec2 PixelToWorld(const Canvas& canvas, Vec2 pixel);
     static Vec2 WorldToPixel(const Canvas& canvas, Vec2 world);
 
-private:
+  private:
     void HandleDown(Vec2 pixel);
     void HandleMove(Vec2 pixel);
     void HandleUp(Vec2 pixel);
@@ -125,6 +127,7 @@ private:
     Ref<GameObject> _clickTarget;
     Ref<GameObject> _dragTarget;
     Ref<GameObject> _selected;
+    mutable std::unordered_map<const std::type_info*, unsigned> _kinds;  // component types seen
 };
 
 }  // namespace engine

@@ -7,7 +7,9 @@
 
 namespace engine {
 namespace {
-int CeilDiv(int a, int b) { return b <= 0 ? 0 : (a + b - 1) / b; }
+int CeilDiv(int a, int b) {
+    return b <= 0 ? 0 : (a + b - 1) / b;
+}
 }  // namespace
 
 void GridLayoutGroup::CellCounts(int childCount, int& columns, int& rows) const {
@@ -66,7 +68,9 @@ void GridLayoutGroup::Arrange(std::vector<Placement>& out) const {
     const std::vector<GameObject*> children = LayoutChildren();
     const int n = static_cast<int>(children.size());
     out.resize(children.size());
-    if (n == 0) return;
+    if (n == 0) {
+        return;
+    }
     int columns = 1, rows = 1;
     CellCounts(n, columns, rows);
     // Fill along the start axis first.
@@ -94,10 +98,15 @@ void GridLayoutGroup::Arrange(std::vector<Placement>& out) const {
             x = i / perLine;
             y = i % perLine;
         }
-        if (fromRight) x = usedColumns - 1 - x;
-        if (fromBottom) y = usedRows - 1 - y;
+        if (fromRight) {
+            x = usedColumns - 1 - x;
+        }
+        if (fromBottom) {
+            y = usedRows - 1 - y;
+        }
         out[i].child = children[i];
-        out[i].position = {start.x + x * (cellSize.x + spacing.x), start.y + y * (cellSize.y + spacing.y)};
+        out[i].position = {start.x + x * (cellSize.x + spacing.x),
+                           start.y + y * (cellSize.y + spacing.y)};
         out[i].size = cellSize;
     }
 }

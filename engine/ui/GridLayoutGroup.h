@@ -8,7 +8,7 @@ namespace engine {
 // width. Every child is sized to the cell. The block of used cells is aligned in the padded
 // rectangle by childAlignment.
 class GridLayoutGroup : public LayoutGroup {
-public:
+  public:
     enum class Corner { UpperLeft, UpperRight, LowerLeft, LowerRight };
     enum class Axis { Horizontal, Vertical };
     enum class Constraint { Flexible, FixedColumnCount, FixedRowCount };
@@ -23,11 +23,11 @@ public:
     // Columns and rows the children take at the group's current size.
     void CellCounts(int childCount, int& columns, int& rows) const;
 
-protected:
+  protected:
     AxisTotals Totals(int axis) const override;
     void Arrange(std::vector<Placement>& out) const override;
 
-private:
+  private:
     int Count() const { return constraintCount < 1 ? 1 : constraintCount; }
 };
 

@@ -19,7 +19,9 @@ HorizontalOrVerticalLayoutGroup::ChildSize HorizontalOrVerticalLayoutGroup::Size
         s.min = s.preferred = axis == 0 ? size.x : size.y;
         s.flexible = 0;
     }
-    if (Expands(axis)) s.flexible = std::max(s.flexible, 1.0f);
+    if (Expands(axis)) {
+        s.flexible = std::max(s.flexible, 1.0f);
+    }
     return s;
 }
 
@@ -50,14 +52,19 @@ LayoutGroup::AxisTotals HorizontalOrVerticalLayoutGroup::Totals(int axis) const 
 
 void HorizontalOrVerticalLayoutGroup::Arrange(std::vector<Placement>& out) const {
     std::vector<GameObject*> children = LayoutChildren();
-    if (reverseArrangement) std::reverse(children.begin(), children.end());
+    if (reverseArrangement) {
+        std::reverse(children.begin(), children.end());
+    }
     out.resize(children.size());
-    for (size_t i = 0; i < children.size(); ++i) out[i].child = children[i];
+    for (size_t i = 0; i < children.size(); ++i) {
+        out[i].child = children[i];
+    }
     ArrangeAxis(0, children, out);
     ArrangeAxis(1, children, out);
 }
 
-void HorizontalOrVerticalLayoutGroup::ArrangeAxis(int axis, const std::vector<GameObject*>& children,
+void HorizontalOrVerticalLayoutGroup::ArrangeAxis(int axis,
+                                                  const std::vector<GameObject*>& children,
                                                   std::vector<Placement>& out) const {
     const float size = axis == 0 ? OwnSize().x : OwnSize().y;
     const bool across = _vertical != (axis == 1);

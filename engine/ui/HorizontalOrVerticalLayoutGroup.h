@@ -9,7 +9,7 @@ namespace engine {
 // child at least 1 flexible). Across the line a controlled child fills the inner size (up to
 // its preferred size unless flexible); otherwise it is aligned in it.
 class HorizontalOrVerticalLayoutGroup : public LayoutGroup {
-public:
+  public:
     float spacing = 0;
     bool childControlWidth = false;
     bool childControlHeight = false;
@@ -18,18 +18,20 @@ public:
     // Lays the children out last to first.
     bool reverseArrangement = false;
 
-protected:
+  protected:
     explicit HorizontalOrVerticalLayoutGroup(bool vertical) : _vertical(vertical) {}
     AxisTotals Totals(int axis) const override;
     void Arrange(std::vector<Placement>& out) const override;
 
-private:
+  private:
     struct ChildSize {
         float min, preferred, flexible;
     };
     ChildSize SizeOf(const GameObject& child, int axis) const;
     bool Controls(int axis) const { return axis == 0 ? childControlWidth : childControlHeight; }
-    bool Expands(int axis) const { return axis == 0 ? childForceExpandWidth : childForceExpandHeight; }
+    bool Expands(int axis) const {
+        return axis == 0 ? childForceExpandWidth : childForceExpandHeight;
+    }
     void ArrangeAxis(int axis, const std::vector<GameObject*>& children,
                      std::vector<Placement>& out) const;
 

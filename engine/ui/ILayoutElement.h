@@ -7,7 +7,7 @@ namespace engine {
 // flexible size is the share of extra room it takes (0 for none). A component whose preferred
 // size is left at a negative value has no say on that axis.
 class ILayoutElement {
-public:
+  public:
     virtual ~ILayoutElement() = default;
     virtual float MinWidth() const { return 0; }
     virtual float MinHeight() const { return 0; }

@@ -7,7 +7,9 @@
 namespace engine {
 
 void LayoutController::Rebuild() {
-    if (GetGameObject()) LayoutSystem::RebuildNow(Object());
+    if (GetGameObject()) {
+        LayoutSystem::RebuildNow(Object());
+    }
 }
 
 void LayoutController::OnEnable() {
@@ -18,13 +20,19 @@ void LayoutController::OnEnable() {
 }
 
 void LayoutController::OnDisable() {
-    if (!_registered) return;
+    if (!_registered) {
+        return;
+    }
     _registered = false;
-    if (LayoutSystem* system = LayoutSystem::Current()) system->Unregister(this);
+    if (LayoutSystem* system = LayoutSystem::Current()) {
+        system->Unregister(this);
+    }
 }
 
 void LayoutController::Update() {
-    if (!_registered) Apply(false);
+    if (!_registered) {
+        Apply(false);
+    }
 }
 
 }  // namespace engine

@@ -10,7 +10,7 @@ namespace engine {
 // settings). With a LayoutSystem in the engine this runs in the Late phase, parents before
 // children; without one it runs in the component's own Update.
 class LayoutController : public Component {
-public:
+  public:
     // Writes the result now even if it did not change, and for everything laid out below.
     void Rebuild();
     // Work out the result; write it when it changed or when forced. Returns whether it wrote.
@@ -22,7 +22,7 @@ public:
     void OnDisable() override;
     void Update() override;
 
-private:
+  private:
     bool _registered = false;
 };
 

@@ -7,7 +7,7 @@ namespace engine {
 // Fixed layout sizes for its object, overriding what its other components would say. A negative
 // value leaves that one to them. With ignoreLayout the object is left out of its parent's group.
 class LayoutElement : public Component, public ILayoutElement {
-public:
+  public:
     bool ignoreLayout = false;
     float minWidth = -1;
     float minHeight = -1;

@@ -7,14 +7,20 @@ namespace engine {
 
 std::vector<GameObject*> LayoutGroup::LayoutChildren() const {
     std::vector<GameObject*> children;
-    if (!GetGameObject()) return children;
+    if (!GetGameObject()) {
+        return children;
+    }
     for (const auto& child : Object().Children()) {
-        if (layout::TakesPart(*child)) children.push_back(child.get());
+        if (layout::TakesPart(*child)) {
+            children.push_back(child.get());
+        }
     }
     return children;
 }
 
-Vec2 LayoutGroup::OwnSize() const { return Transform().Size(); }
+Vec2 LayoutGroup::OwnSize() const {
+    return Transform().Size();
+}
 
 Vec2 LayoutGroup::InnerSize() const {
     const Vec2 size = OwnSize();
@@ -23,7 +29,8 @@ Vec2 LayoutGroup::InnerSize() const {
 
 float LayoutGroup::AlignmentOnAxis(int axis) const {
     const int a = static_cast<int>(childAlignment);
-    return axis == 0 ? (a % 3) * 0.5f : (a / 3) * 0.5f;
+    const int column = a % 3, row = a / 3;
+    return static_cast<float>(axis == 0 ? column : row) * 0.5f;
 }
 
 float LayoutGroup::StartOffset(int axis, float requiredWithoutPadding) const {
@@ -35,7 +42,9 @@ float LayoutGroup::StartOffset(int axis, float requiredWithoutPadding) const {
 bool LayoutGroup::Apply(bool force) {
     _scratch.clear();
     Arrange(_scratch);
-    if (!force && _scratch == _applied) return false;
+    if (!force && _scratch == _applied) {
+        return false;
+    }
     for (const Placement& p : _scratch) {
         RectTransform& rt = p.child->Transform();
         rt.SetAnchor({0, 1});

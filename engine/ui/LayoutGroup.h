@@ -16,7 +16,7 @@ class GameObject;
 // to the parent's top-left corner. Its own preferred size, from its children, lets a content
 // size fitter or an outer group size it.
 class LayoutGroup : public LayoutController, public ILayoutElement {
-public:
+  public:
     RectOffset padding;
     ChildAlignment childAlignment = ChildAlignment::UpperLeft;
 
@@ -29,7 +29,7 @@ public:
     float FlexibleWidth() const override { return Totals(0).flexible; }
     float FlexibleHeight() const override { return Totals(1).flexible; }
 
-protected:
+  protected:
     struct AxisTotals {
         float min = 0, preferred = 0, flexible = 0;
     };
@@ -52,10 +52,12 @@ protected:
     // Offset from the top-left to where content of that size starts on the axis, given the
     // alignment and the room left over.
     float StartOffset(int axis, float requiredWithoutPadding) const;
-    float PaddingOn(int axis) const { return axis == 0 ? padding.Horizontal() : padding.Vertical(); }
+    float PaddingOn(int axis) const {
+        return axis == 0 ? padding.Horizontal() : padding.Vertical();
+    }
     float LeadingPadding(int axis) const { return axis == 0 ? padding.left : padding.top; }
 
-private:
+  private:
     std::vector<Placement> _applied;
     std::vector<Placement> _scratch;
 };

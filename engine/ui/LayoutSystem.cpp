@@ -11,22 +11,33 @@ namespace {
 
 int DepthOf(const GameObject* object) {
     int depth = 0;
-    for (const GameObject* o = object->Parent(); o; o = o->Parent()) ++depth;
+    for (const GameObject* o = object->Parent(); o; o = o->Parent()) {
+        ++depth;
+    }
     return depth;
 }
 
 void CollectControllers(GameObject& object, std::vector<LayoutController*>& out) {
-    if (!object.ActiveSelf() || object.IsDestroyed()) return;
+    if (!object.ActiveSelf() || object.IsDestroyed()) {
+        return;
+    }
     std::vector<LayoutController*> own;
     for (const auto& c : object.Components()) {
-        if (c->IsDestroyed() || !c->Enabled()) continue;
-        if (auto* controller = dynamic_cast<LayoutController*>(c.get())) own.push_back(controller);
+        if (c->IsDestroyed() || !c->Enabled()) {
+            continue;
+        }
+        if (auto* controller = dynamic_cast<LayoutController*>(c.get())) {
+            own.push_back(controller);
+        }
     }
-    std::stable_sort(own.begin(), own.end(), [](const LayoutController* a, const LayoutController* b) {
-        return a->Order() < b->Order();
-    });
+    std::stable_sort(own.begin(), own.end(),
+                     [](const LayoutController* a, const LayoutController* b) {
+                         return a->Order() < b->Order();
+                     });
     out.insert(out.end(), own.begin(), own.end());
-    for (const auto& child : object.Children()) CollectControllers(*child, out);
+    for (const auto& child : object.Children()) {
+        CollectControllers(*child, out);
+    }
 }
 
 }  // namespace
@@ -42,17 +53,22 @@ void LayoutSystem::Register(LayoutController* controller) {
 }
 
 void LayoutSystem::Unregister(LayoutController* controller) {
-    std::erase_if(_controllers, [controller](const Entry& e) { return e.controller == controller; });
+    std::erase_if(_controllers,
+                  [controller](const Entry& e) { return e.controller == controller; });
 }
 
 void LayoutSystem::RebuildNow(GameObject& root) {
     std::vector<LayoutController*> controllers;
     CollectControllers(root, controllers);
-    for (LayoutController* c : controllers) c->Apply(true);
+    for (LayoutController* c : controllers) {
+        c->Apply(true);
+    }
 }
 
 void LayoutSystem::OnFrame(Engine&, FramePhase phase) {
-    if (phase != FramePhase::Late) return;
+    if (phase != FramePhase::Late) {
+        return;
+    }
     std::erase_if(_controllers, [](const Entry& e) { return e.life.expired(); });
     _sorted = _controllers;
     for (Entry& e : _sorted) {
@@ -60,13 +76,17 @@ void LayoutSystem::OnFrame(Engine&, FramePhase phase) {
         e.depth = object ? DepthOf(object) : 0;
     }
     std::stable_sort(_sorted.begin(), _sorted.end(), [](const Entry& a, const Entry& b) {
-        if (a.depth != b.depth) return a.depth < b.depth;
+        if (a.depth != b.depth) {
+            return a.depth < b.depth;
+        }
         return a.controller->Order() < b.controller->Order();
     });
     for (const Entry& e : _sorted) {
         // A layout callback of an earlier one may have disabled or destroyed this one.
         const auto alive = e.life.lock();
-        if (!alive || !e.controller->IsActiveAndEnabled()) continue;
+        if (!alive || !e.controller->IsActiveAndEnabled()) {
+            continue;
+        }
         e.controller->Apply(false);
     }
 }

@@ -16,7 +16,7 @@ class LayoutController;
 // so a parent's sizes reach its children's layouts in the same frame. Controllers enabled
 // before the system was added run from their own Update instead.
 class LayoutSystem : public EngineSystem {
-public:
+  public:
     static LayoutSystem* Current();
 
     void Register(LayoutController* controller);
@@ -28,7 +28,7 @@ public:
 
     void OnFrame(Engine& engine, FramePhase phase) override;
 
-private:
+  private:
     struct Entry {
         LayoutController* controller;
         std::weak_ptr<Component> life;

@@ -19,10 +19,10 @@ struct PointerEvent {
     Vec2 delta;  // world units moved since the previous pointer event
     Vec2 pressPosition;
     Vec2 pressPixelPosition;
-    float wheel = 0;            // wheel notches, positive away from the user (scroll up)
-    Ref<GameObject> pressed;    // the object that received the pointer down, if any
-    Ref<GameObject> hit;        // the topmost raycast target under the pointer, if any
-    Ref<Canvas> canvas;         // the canvas the positions are measured in
+    float wheel = 0;          // wheel notches, positive away from the user (scroll up)
+    Ref<GameObject> pressed;  // the object that received the pointer down, if any
+    Ref<GameObject> hit;      // the topmost raycast target under the pointer, if any
+    Ref<Canvas> canvas;       // the canvas the positions are measured in
     bool dragging = false;
 };
 
@@ -31,7 +31,7 @@ struct PointerEvent {
 // implementing the interface, and then to every such component of that object.
 
 class IPointerDownHandler {
-public:
+  public:
     virtual ~IPointerDownHandler() = default;
     virtual void OnPointerDown(const PointerEvent& event) = 0;
 };
@@ -39,14 +39,14 @@ public:
 // Sent to the object that received the pointer down, when the pointer is released or when a drag
 // takes the pointer over (so a pressed button always sees its release).
 class IPointerUpHandler {
-public:
+  public:
     virtual ~IPointerUpHandler() = default;
     virtual void OnPointerUp(const PointerEvent& event) = 0;
 };
 
 // Down and up on the same object without moving beyond the drag threshold.
 class IPointerClickHandler {
-public:
+  public:
     virtual ~IPointerClickHandler() = default;
     virtual void OnPointerClick(const PointerEvent& event) = 0;
     // A handler that would ignore a click right now (a disabled button) is not tappable.
@@ -56,32 +56,32 @@ public:
 // Sent at pointer down to the object that would receive a drag, so a moving list can stop
 // under the finger even when the press lands on a button inside it.
 class IInitializePotentialDragHandler {
-public:
+  public:
     virtual ~IInitializePotentialDragHandler() = default;
     virtual void OnInitializePotentialDrag(const PointerEvent& event) = 0;
 };
 
 class IBeginDragHandler {
-public:
+  public:
     virtual ~IBeginDragHandler() = default;
     virtual void OnBeginDrag(const PointerEvent& event) = 0;
 };
 
 class IDragHandler {
-public:
+  public:
     virtual ~IDragHandler() = default;
     virtual void OnDrag(const PointerEvent& event) = 0;
 };
 
 class IEndDragHandler {
-public:
+  public:
     virtual ~IEndDragHandler() = default;
     virtual void OnEndDrag(const PointerEvent& event) = 0;
 };
 
 // The mouse wheel, sent to the nearest handler under the pointer.
 class IScrollHandler {
-public:
+  public:
     virtual ~IScrollHandler() = default;
     virtual void OnScroll(const PointerEvent& event) = 0;
 };
@@ -89,7 +89,7 @@ public:
 // Keyboard focus. A pointer down selects the nearest ISelectHandler above the hit (or nothing);
 // the previously selected one is told first.
 class ISelectHandler {
-public:
+  public:
     virtual ~ISelectHandler() = default;
     virtual void OnSelect() = 0;
     virtual void OnDeselect() = 0;
@@ -97,7 +97,7 @@ public:
 
 // Typed text and keys, sent to the components of the selected object.
 class ITextInputHandler {
-public:
+  public:
     virtual ~ITextInputHandler() = default;
     virtual void OnTextInput(const std::string& utf8) = 0;
     virtual void OnKeyDown(InputEvent::Key key) = 0;
@@ -106,7 +106,7 @@ public:
 // A component that limits where its object and everything below it can be hit (a clipping
 // mask). A point it rejects skips the object and its whole subtree during raycasts.
 class IRaycastFilter {
-public:
+  public:
     virtual ~IRaycastFilter() = default;
     virtual bool IsRaycastLocationValid(Vec2 worldPoint) const = 0;
 };

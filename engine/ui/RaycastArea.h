@@ -6,7 +6,7 @@ namespace engine {
 // An invisible raycast target covering its object's rectangle: a touch layer, an input blocker,
 // a hit area larger than the picture it belongs to.
 class RaycastArea : public Graphic {
-public:
+  public:
     void Draw(DrawContext&) override {}
 };
 

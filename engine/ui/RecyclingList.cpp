@@ -10,12 +10,16 @@ namespace engine {
 
 void RecyclingList::Setup(ScrollRect* scroll, ObjectTemplate cellTemplate, BindFn bindFn) {
     ReleaseAll();
-    if (ScrollRect* old = _scroll.Get(); old && _listener) old->onValueChanged.RemoveListener(_listener);
+    if (ScrollRect* old = _scroll.Get(); old && _listener) {
+        old->onValueChanged.RemoveListener(_listener);
+    }
     _listener = 0;
     _scroll = scroll;
     _template = std::move(cellTemplate);
     bind = std::move(bindFn);
-    if (!scroll) return;
+    if (!scroll) {
+        return;
+    }
     if (GameObject* content = scroll->content.Get()) {
         RectTransform& rt = content->Transform();
         const float width = rt.Size().x;
@@ -26,12 +30,16 @@ void RecyclingList::Setup(ScrollRect* scroll, ObjectTemplate cellTemplate, BindF
     _listener = scroll->onValueChanged.AddListener([this](Vec2) { UpdateCells(); });
 }
 
-int RecyclingList::RowCount() const { return (_count + Columns() - 1) / Columns(); }
+int RecyclingList::RowCount() const {
+    return (_count + Columns() - 1) / Columns();
+}
 
 float RecyclingList::ContentHeight() const {
     const int rows = RowCount();
     float height = padding.Vertical();
-    if (rows > 0) height += rows * cellSize.y + (rows - 1) * spacing.y;
+    if (rows > 0) {
+        height += rows * cellSize.y + (rows - 1) * spacing.y;
+    }
     return height;
 }
 
@@ -64,17 +72,27 @@ void RecyclingList::PlaceCell(GameObject* cell, int index) const {
 GameObject* RecyclingList::Acquire(int index) {
     ScrollRect* scroll = _scroll.Get();
     GameObject* content = scroll ? scroll->content.Get() : nullptr;
-    if (!content) return nullptr;
+    if (!content) {
+        return nullptr;
+    }
     GameObject* cell = ObjectPool::Get().Spawn(_template, content);
-    if (!cell) return nullptr;
+    if (!cell) {
+        return nullptr;
+    }
     PlaceCell(cell, index);
-    if (bind) bind(index, cell);
+    if (bind) {
+        bind(index, cell);
+    }
     return cell;
 }
 
 void RecyclingList::Release(GameObject* cell, int index) {
-    if (!cell) return;
-    if (unbind) unbind(index, cell);
+    if (!cell) {
+        return;
+    }
+    if (unbind) {
+        unbind(index, cell);
+    }
     ObjectPool::Get().Recycle(cell);
 }
 
@@ -115,15 +133,20 @@ void RecyclingList::Relayout() {
 }
 
 GameObject* RecyclingList::CellAt(int index) const {
-    if (index < _first || index >= _first + static_cast<int>(_cells.size())) return nullptr;
+    if (index < _first || index >= _first + static_cast<int>(_cells.size())) {
+        return nullptr;
+    }
     return _cells[index - _first].Get();
 }
 
 void RecyclingList::ScrollToIndex(int index) {
     ScrollRect* scroll = _scroll.Get();
-    if (!scroll || _count == 0) return;
+    if (!scroll || _count == 0) {
+        return;
+    }
     index = std::clamp(index, 0, _count - 1);
-    const float top = padding.top + (index / Columns()) * (cellSize.y + spacing.y);
+    const int row = index / Columns();
+    const float top = padding.top + static_cast<float>(row) * (cellSize.y + spacing.y);
     const float hidden = ContentHeight() - scroll->ViewBounds().height;
     scroll->StopMovement();
     scroll->SetVerticalNormalizedPosition(hidden > 0 ? 1 - std::min(top, hidden) / hidden : 1);
@@ -133,7 +156,9 @@ void RecyclingList::ScrollToIndex(int index) {
 void RecyclingList::UpdateCells() {
     ScrollRect* scroll = _scroll.Get();
     GameObject* content = scroll ? scroll->content.Get() : nullptr;
-    if (!content || !IsActiveAndEnabled()) return;
+    if (!content || !IsActiveAndEnabled()) {
+        return;
+    }
 
     // The view's top and bottom as distances down from the content's top edge.
     const Rect view = scroll->ViewBounds();
@@ -159,11 +184,15 @@ void RecyclingList::UpdateCells() {
     }
 
     const int liveEnd = _first + static_cast<int>(_cells.size());
-    if (begin == _first && end == liveEnd) return;
+    if (begin == _first && end == liveEnd) {
+        return;
+    }
     if (begin >= end || end <= _first || begin >= liveEnd || _cells.empty()) {
         ReleaseAll();
         _first = begin;
-        for (int i = begin; i < end; ++i) _cells.push_back(Acquire(i));
+        for (int i = begin; i < end; ++i) {
+            _cells.push_back(Acquire(i));
+        }
         return;
     }
     while (_first < begin) {
@@ -184,7 +213,9 @@ void RecyclingList::UpdateCells() {
     }
 }
 
-void RecyclingList::OnEnable() { UpdateCells(); }
+void RecyclingList::OnEnable() {
+    UpdateCells();
+}
 
 void RecyclingList::OnDestroy() {
     if (ScrollRect* scroll = _scroll.Get(); scroll && _listener) {
@@ -194,6 +225,8 @@ void RecyclingList::OnDestroy() {
     _cells.clear();
 }
 
-void RecyclingList::Update() { UpdateCells(); }
+void RecyclingList::Update() {
+    UpdateCells();
+}
 
 }  // namespace engine

@@ -23,7 +23,7 @@ class ScrollRect;
 // content): rows from the top, `columns` cells per row, from the left after the padding, the
 // grid centred across the content when `centerColumns` is set.
 class RecyclingList : public Component {
-public:
+  public:
     using BindFn = std::function<void(int index, GameObject* cell)>;
 
     int columns = 1;
@@ -65,7 +65,7 @@ public:
     void OnDestroy() override;
     void Update() override;
 
-private:
+  private:
     void Release(GameObject* cell, int index);
     GameObject* Acquire(int index);
     void ReleaseAll();

@@ -9,10 +9,18 @@
 namespace engine {
 namespace {
 
-float& Axis(Vec2& v, int axis) { return axis == 0 ? v.x : v.y; }
-float Axis(const Vec2& v, int axis) { return axis == 0 ? v.x : v.y; }
-float RectMin(const Rect& r, int axis) { return axis == 0 ? r.x : r.y; }
-float RectSize(const Rect& r, int axis) { return axis == 0 ? r.width : r.height; }
+float& Axis(Vec2& v, int axis) {
+    return axis == 0 ? v.x : v.y;
+}
+float Axis(const Vec2& v, int axis) {
+    return axis == 0 ? v.x : v.y;
+}
+float RectMin(const Rect& r, int axis) {
+    return axis == 0 ? r.x : r.y;
+}
+float RectSize(const Rect& r, int axis) {
+    return axis == 0 ? r.width : r.height;
+}
 
 Rect BoundsOf(const Vec2* points, int count) {
     Vec2 lo = points[0], hi = points[0];
@@ -42,7 +50,9 @@ float SmoothDamp(float current, float target, float& velocity, float smoothTime,
 
 // The rubber band: the further past the end, the less the content follows the finger.
 float RubberDelta(float overStretching, float viewSize) {
-    if (viewSize <= 0) return 0;
+    if (viewSize <= 0) {
+        return 0;
+    }
     const float magnitude = (1 - 1 / (std::abs(overStretching) * 0.55f / viewSize + 1)) * viewSize;
     return overStretching < 0 ? -magnitude : magnitude;
 }
@@ -50,7 +60,9 @@ float RubberDelta(float overStretching, float viewSize) {
 }  // namespace
 
 GameObject* ScrollRect::ViewportObject() const {
-    if (GameObject* v = viewport.Get()) return v;
+    if (GameObject* v = viewport.Get()) {
+        return v;
+    }
     return GetGameObject();
 }
 
@@ -67,10 +79,16 @@ Vec2 ScrollRect::ContentPosition() const {
 
 void ScrollRect::SetContentPosition(Vec2 position) {
     GameObject* c = content.Get();
-    if (!c) return;
+    if (!c) {
+        return;
+    }
     Vec2& current = c->Transform().anchoredPosition;
-    if (!horizontal) position.x = current.x;
-    if (!vertical) position.y = current.y;
+    if (!horizontal) {
+        position.x = current.x;
+    }
+    if (!vertical) {
+        position.y = current.y;
+    }
     current = position;
 }
 
@@ -86,7 +104,9 @@ void ScrollRect::UpdateBounds() {
         _viewBounds = view->Transform().LocalRect();
     } else {
         view->Transform().WorldCorners(corners);
-        for (Vec2& p : corners) p = WorldToScroll(p);
+        for (Vec2& p : corners) {
+            p = WorldToScroll(p);
+        }
         _viewBounds = BoundsOf(corners, 4);
     }
     const RectTransform& rt = c->Transform();
@@ -101,7 +121,9 @@ void ScrollRect::UpdateBounds() {
     // Content smaller than the view behaves as if it filled the view, from its pivot.
     for (int axis = 0; axis < 2; ++axis) {
         const float excess = RectSize(_viewBounds, axis) - RectSize(bounds, axis);
-        if (excess <= 0) continue;
+        if (excess <= 0) {
+            continue;
+        }
         const float pivot = Axis(rt.pivot, axis);
         if (axis == 0) {
             bounds.x -= excess * pivot;
@@ -126,10 +148,14 @@ Rect ScrollRect::ContentBounds() {
 
 Vec2 ScrollRect::CalculateOffset(Vec2 delta) const {
     Vec2 offset;
-    if (movementType == MovementType::Unrestricted) return offset;
+    if (movementType == MovementType::Unrestricted) {
+        return offset;
+    }
     const bool enabled[2] = {horizontal, vertical};
     for (int axis = 0; axis < 2; ++axis) {
-        if (!enabled[axis]) continue;
+        if (!enabled[axis]) {
+            continue;
+        }
         const float min = RectMin(_contentBounds, axis) + Axis(delta, axis);
         const float max = min + RectSize(_contentBounds, axis);
         const float viewMin = RectMin(_viewBounds, axis);
@@ -177,21 +203,29 @@ void ScrollRect::SetNormalizedPosition(Vec2 value) {
 
 void ScrollRect::SetNormalizedPositionAxis(float value, int axis) {
     GameObject* c = content.Get();
-    if (!c || !std::isfinite(value)) return;
+    if (!c || !std::isfinite(value)) {
+        return;
+    }
     UpdateBounds();
     const float hidden = RectSize(_contentBounds, axis) - RectSize(_viewBounds, axis);
     const float wantedMin = RectMin(_viewBounds, axis) - value * hidden;
     Vec2& position = c->Transform().anchoredPosition;
     const float moved = wantedMin - RectMin(_contentBounds, axis);
-    if (std::abs(moved) > 0.0001f) Axis(position, axis) += moved;
+    if (std::abs(moved) > 0.0001f) {
+        Axis(position, axis) += moved;
+    }
     Axis(_velocity, axis) = 0;
     UpdateBounds();
 }
 
-void ScrollRect::OnInitializePotentialDrag(const PointerEvent&) { _velocity = {}; }
+void ScrollRect::OnInitializePotentialDrag(const PointerEvent&) {
+    _velocity = {};
+}
 
 void ScrollRect::OnBeginDrag(const PointerEvent& event) {
-    if (!IsActiveAndEnabled() || !content) return;
+    if (!IsActiveAndEnabled() || !content) {
+        return;
+    }
     UpdateBounds();
     _pointerStart = WorldToScroll(event.position);
     _contentStart = ContentPosition();
@@ -199,25 +233,39 @@ void ScrollRect::OnBeginDrag(const PointerEvent& event) {
 }
 
 void ScrollRect::OnDrag(const PointerEvent& event) {
-    if (!_dragging || !IsActiveAndEnabled() || !content) return;
+    if (!_dragging || !IsActiveAndEnabled() || !content) {
+        return;
+    }
     UpdateBounds();
     const Vec2 pointerDelta = WorldToScroll(event.position) - _pointerStart;
     Vec2 position = _contentStart + pointerDelta;
-    if (!horizontal) position.x = ContentPosition().x;
-    if (!vertical) position.y = ContentPosition().y;
+    if (!horizontal) {
+        position.x = ContentPosition().x;
+    }
+    if (!vertical) {
+        position.y = ContentPosition().y;
+    }
     const Vec2 offset = CalculateOffset(position - ContentPosition());
     position += offset;
     if (movementType == MovementType::Elastic) {
-        if (offset.x != 0) position.x -= RubberDelta(offset.x, _viewBounds.width);
-        if (offset.y != 0) position.y -= RubberDelta(offset.y, _viewBounds.height);
+        if (offset.x != 0) {
+            position.x -= RubberDelta(offset.x, _viewBounds.width);
+        }
+        if (offset.y != 0) {
+            position.y -= RubberDelta(offset.y, _viewBounds.height);
+        }
     }
     SetContentPosition(position);
 }
 
-void ScrollRect::OnEndDrag(const PointerEvent&) { _dragging = false; }
+void ScrollRect::OnEndDrag(const PointerEvent&) {
+    _dragging = false;
+}
 
 void ScrollRect::OnScroll(const PointerEvent& event) {
-    if (!IsActiveAndEnabled() || !content) return;
+    if (!IsActiveAndEnabled() || !content) {
+        return;
+    }
     UpdateBounds();
     // Away from the user goes back towards the start: the top, or the left end.
     Vec2 delta;
@@ -234,7 +282,9 @@ void ScrollRect::OnScroll(const PointerEvent& event) {
     _velocity = {};
 }
 
-void ScrollRect::OnEnable() { _hasPrev = false; }
+void ScrollRect::OnEnable() {
+    _hasPrev = false;
+}
 
 void ScrollRect::OnDisable() {
     _dragging = false;
@@ -244,7 +294,9 @@ void ScrollRect::OnDisable() {
 void ScrollRect::Update() {
     GameObject* c = content.Get();
     Engine* engine = Engine::Current();
-    if (!c || !engine) return;
+    if (!c || !engine) {
+        return;
+    }
     const float dt = engine->Time().unscaledDeltaTime;
     UpdateBounds();
     if (dt > 0) {
@@ -256,10 +308,14 @@ void ScrollRect::Update() {
                 if (movementType == MovementType::Elastic && Axis(offset, axis) != 0) {
                     float& p = Axis(position, axis);
                     p = SmoothDamp(p, p + Axis(offset, axis), v, elasticity, dt);
-                    if (std::abs(v) < 1) v = 0;
+                    if (std::abs(v) < 1) {
+                        v = 0;
+                    }
                 } else if (inertia) {
                     v *= std::pow(std::clamp(decelerationRate, 0.0f, 1.0f), dt);
-                    if (std::abs(v) < 1) v = 0;
+                    if (std::abs(v) < 1) {
+                        v = 0;
+                    }
                     Axis(position, axis) += v * dt;
                 } else {
                     v = 0;
@@ -268,8 +324,12 @@ void ScrollRect::Update() {
             if (movementType == MovementType::Clamped) {
                 const Vec2 clamp = CalculateOffset(position - ContentPosition());
                 position += clamp;
-                if (clamp.x != 0) _velocity.x = 0;
-                if (clamp.y != 0) _velocity.y = 0;
+                if (clamp.x != 0) {
+                    _velocity.x = 0;
+                }
+                if (clamp.y != 0) {
+                    _velocity.y = 0;
+                }
             }
             SetContentPosition(position);
             UpdateBounds();

@@ -21,7 +21,7 @@ class ScrollRect : public Component,
                    public IDragHandler,
                    public IEndDragHandler,
                    public IScrollHandler {
-public:
+  public:
     enum class MovementType { Unrestricted, Elastic, Clamped };
 
     Ref<GameObject> content;
@@ -71,7 +71,7 @@ public:
     void OnDisable() override;
     void Update() override;
 
-private:
+  private:
     void UpdateBounds();
     // How far the content must move so that it covers the view, after moving it by delta.
     Vec2 CalculateOffset(Vec2 delta) const;

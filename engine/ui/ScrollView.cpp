@@ -10,7 +10,9 @@ ScrollView CreateScrollView(GameObject* parent, const std::string& name, Vec2 po
                             bool vertical) {
     ScrollView view;
     view.root = GameObject::Create(name, parent);
-    if (!view.root) return view;
+    if (!view.root) {
+        return view;
+    }
     view.root->Transform().anchoredPosition = position;
     view.root->Transform().sizeDelta = size;
     // Drags between the rows land on the view itself.

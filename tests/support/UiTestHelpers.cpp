@@ -8,19 +8,21 @@ namespace engine {
 void PrintTo(const Rect& r, std::ostream* os) {
     *os << "{" << r.x << ", " << r.y << ", " << r.width << " x " << r.height << "}";
 }
-void PrintTo(const Vec2& v, std::ostream* os) { *os << "(" << v.x << ", " << v.y << ")"; }
+void PrintTo(const Vec2& v, std::ostream* os) {
+    *os << "(" << v.x << ", " << v.y << ")";
+}
 }  // namespace engine
 
 namespace testing_support {
 namespace {
 
 class PlainTexture : public engine::Texture {
-public:
+  public:
     PlainTexture(int w, int h) : _w(w), _h(h) {}
     int Width() const override { return _w; }
     int Height() const override { return _h; }
 
-private:
+  private:
     int _w, _h;
 };
 
@@ -40,7 +42,9 @@ engine::GameObject* MakeBox(engine::GameObject* parent, const std::string& name,
     engine::GameObject* box = engine::GameObject::Create(name, parent);
     box->Transform().anchoredPosition = position;
     box->Transform().sizeDelta = size;
-    if (target) box->AddComponent<engine::RaycastArea>();
+    if (target) {
+        box->AddComponent<engine::RaycastArea>();
+    }
     return box;
 }
 
@@ -48,12 +52,16 @@ engine::Button* MakeButton(engine::GameObject* parent, const std::string& name,
                            engine::Vec2 position, engine::Vec2 size, int* clicks) {
     engine::GameObject* box = MakeBox(parent, name, position, size, true);
     auto* button = box->AddComponent<engine::Button>();
-    if (clicks) button->onClick.AddListener([clicks] { ++*clicks; });
+    if (clicks) {
+        button->onClick.AddListener([clicks] { ++*clicks; });
+    }
     return button;
 }
 
 engine::EventSystem& Events(TestWorld& world) {
-    if (auto* events = world.Engine().GetSystem<engine::EventSystem>()) return *events;
+    if (auto* events = world.Engine().GetSystem<engine::EventSystem>()) {
+        return *events;
+    }
     return world.Engine().AddSystem(std::make_unique<engine::EventSystem>());
 }
 

@@ -48,7 +48,7 @@ void TapPixel(TestWorld& world, engine::Vec2 pixel);
 
 // Records what is drawn, to check graphics without a real back end.
 class RecordingRenderer : public engine::Renderer {
-public:
+  public:
     struct Geometry {
         const engine::Texture* texture;
         std::vector<engine::Vertex> vertices;
@@ -72,8 +72,8 @@ public:
     void SetTarget(const std::shared_ptr<engine::Texture>&) override {}
     void Clear(const engine::Color&) override {}
     void DrawTexture(const engine::Texture& texture, const engine::Rect& src,
-                     const engine::Rect& dst, const engine::Color& color, engine::BlendMode,
-                     bool, bool) override {
+                     const engine::Rect& dst, const engine::Color& color, engine::BlendMode, bool,
+                     bool) override {
         textures.push_back({&texture, src, dst, color});
     }
     void FillRect(const engine::Rect&, const engine::Color&) override {}

@@ -26,19 +26,29 @@ void ParticleSystem::ForSelfAndChildren(bool withChildren, Fn&& fn) {
     // Active children only: an inactive one plays when it is shown, if it plays on awake.
     std::vector<ParticleSystem*> systems;
     Object().GetComponentsInChildren<ParticleSystem>(systems, false);
-    if (std::find(systems.begin(), systems.end(), this) == systems.end()) fn(*this);
-    for (ParticleSystem* s : systems) fn(*s);
+    if (std::find(systems.begin(), systems.end(), this) == systems.end()) {
+        fn(*this);
+    }
+    for (ParticleSystem* s : systems) {
+        fn(*s);
+    }
 }
 
 void ParticleSystem::Awake() {
-    if (Engine* engine = Engine::Current()) _rng.Seed(engine->Rng().Engine()());
+    if (Engine* engine = Engine::Current()) {
+        _rng.Seed(engine->Rng().Engine()());
+    }
 }
 
 void ParticleSystem::OnEnable() {
-    if (playOnAwake) PlaySelf();
+    if (playOnAwake) {
+        PlaySelf();
+    }
 }
 
-void ParticleSystem::OnDisable() { StopSelf(StopBehavior::StopEmittingAndClear); }
+void ParticleSystem::OnDisable() {
+    StopSelf(StopBehavior::StopEmittingAndClear);
+}
 
 void ParticleSystem::Play(bool withChildren) {
     ForSelfAndChildren(withChildren, [](ParticleSystem& s) { s.PlaySelf(); });
@@ -53,7 +63,9 @@ void ParticleSystem::Clear(bool withChildren) {
 }
 
 void ParticleSystem::PlaySelf() {
-    if (_playing && _emitting) return;
+    if (_playing && _emitting) {
+        return;
+    }
     _playing = true;
     _emitting = true;
     _time = 0;
@@ -64,15 +76,21 @@ void ParticleSystem::PlaySelf() {
 void ParticleSystem::StopSelf(StopBehavior behavior) {
     _playing = false;
     _emitting = false;
-    if (behavior == StopBehavior::StopEmittingAndClear) _particles.clear();
+    if (behavior == StopBehavior::StopEmittingAndClear) {
+        _particles.clear();
+    }
 }
 
 void ParticleSystem::Emit(int count) {
-    for (int i = 0; i < count; ++i) EmitOne();
+    for (int i = 0; i < count; ++i) {
+        EmitOne();
+    }
 }
 
 void ParticleSystem::EmitOne() {
-    if (static_cast<int>(_particles.size()) >= maxParticles) return;
+    if (static_cast<int>(_particles.size()) >= maxParticles) {
+        return;
+    }
     Particle p;
     Vec2 offset;
     if (radius > 0) {
@@ -118,7 +136,9 @@ void ParticleSystem::EmitBetween(float from, float to) {
 }
 
 void ParticleSystem::Simulate(float dt) {
-    if (!(dt > 0)) return;
+    if (!(dt > 0)) {
+        return;
+    }
     Vec2 gravity{0, -kGravity * gravityModifier};
     if (simulationSpace == SimulationSpace::Local && gravity.y != 0 && GetGameObject()) {
         gravity = Transform().WorldToLocal().ApplyVector(gravity);
@@ -155,18 +175,26 @@ void ParticleSystem::Simulate(float dt) {
             }
         }
     }
-    if (_playing && !_emitting && _particles.empty()) _playing = false;
+    if (_playing && !_emitting && _particles.empty()) {
+        _playing = false;
+    }
 }
 
 void ParticleSystem::Update() {
     Engine* engine = Engine::Current();
-    if (!engine) return;
+    if (!engine) {
+        return;
+    }
     Simulate(useUnscaledTime ? engine->Time().unscaledDeltaTime : engine->Time().deltaTime);
 }
 
 Color ParticleSystem::Tint(float t) const {
-    if (colorOverLifetime.empty()) return Color::White();
-    if (t <= colorOverLifetime.front().time) return colorOverLifetime.front().color;
+    if (colorOverLifetime.empty()) {
+        return Color::White();
+    }
+    if (t <= colorOverLifetime.front().time) {
+        return colorOverLifetime.front().color;
+    }
     for (size_t i = 1; i < colorOverLifetime.size(); ++i) {
         const GradientKey& a = colorOverLifetime[i - 1];
         const GradientKey& b = colorOverLifetime[i];
@@ -179,12 +207,16 @@ Color ParticleSystem::Tint(float t) const {
 }
 
 void ParticleSystem::Draw(DrawContext& context) {
-    if (_particles.empty()) return;
+    if (_particles.empty()) {
+        return;
+    }
     const Affine m = simulationSpace == SimulationSpace::World ? context.canvasToTarget
                                                                : context.ToTarget(Transform());
     Color base = color;
     base.a *= context.alpha;
-    if (base.a <= 0) return;
+    if (base.a <= 0) {
+        return;
+    }
 
     bool rotated = !m.IsAxisAligned();
     for (size_t i = 0; i < _particles.size() && !rotated; ++i) {
@@ -196,23 +228,29 @@ void ParticleSystem::Draw(DrawContext& context) {
     for (const Particle& p : _particles) {
         const Sprite* s = p.sprite >= 0 ? sprites[p.sprite].get() : nullptr;
         const Texture* t = s ? s->texture.get() : nullptr;
-        if (std::find(textures.begin(), textures.end(), t) == textures.end()) textures.push_back(t);
+        if (std::find(textures.begin(), textures.end(), t) == textures.end()) {
+            textures.push_back(t);
+        }
     }
     for (const Texture* texture : textures) {
         _vertices.clear();
         _indices.clear();
         for (const Particle& p : _particles) {
             const Sprite* sprite = p.sprite >= 0 ? sprites[p.sprite].get() : nullptr;
-            if ((sprite ? sprite->texture.get() : nullptr) != texture) continue;
+            if ((sprite ? sprite->texture.get() : nullptr) != texture) {
+                continue;
+            }
             const float life = std::clamp(p.age / p.lifetime, 0.0f, 1.0f);
             const float width = p.size * Lerp(1, endSizeMultiplier, life);
-            const float aspect = sprite && sprite->rect.width > 0 ? sprite->rect.height / sprite->rect.width : 1;
+            const float aspect =
+                sprite && sprite->rect.width > 0 ? sprite->rect.height / sprite->rect.width : 1;
             const float hw = width * 0.5f, hh = width * aspect * 0.5f;
             const Color tint = p.color * Tint(life) * base;
             Rect src{0, 0, 1, 1};
             if (sprite && texture && texture->Width() > 0 && texture->Height() > 0) {
                 src = {sprite->rect.x / texture->Width(), sprite->rect.y / texture->Height(),
-                       sprite->rect.width / texture->Width(), sprite->rect.height / texture->Height()};
+                       sprite->rect.width / texture->Width(),
+                       sprite->rect.height / texture->Height()};
             }
             if (!rotated) {
                 const Vec2 a = m.Apply(p.position + Vec2{-hw, hh});
@@ -236,11 +274,14 @@ void ParticleSystem::Draw(DrawContext& context) {
             _vertices.push_back({corner(hw, hh), tint, {src.x + src.width, src.y}});
             _vertices.push_back({corner(hw, -hh), tint, {src.x + src.width, src.y + src.height}});
             _vertices.push_back({corner(-hw, -hh), tint, {src.x, src.y + src.height}});
-            for (int k : {0, 1, 2, 0, 2, 3}) _indices.push_back(first + k);
+            for (int k : {0, 1, 2, 0, 2, 3}) {
+                _indices.push_back(first + k);
+            }
         }
         if (!_vertices.empty()) {
-            context.renderer.DrawGeometry(texture, _vertices.data(), static_cast<int>(_vertices.size()),
-                                          _indices.data(), static_cast<int>(_indices.size()), blend);
+            context.renderer.DrawGeometry(texture, _vertices.data(),
+                                          static_cast<int>(_vertices.size()), _indices.data(),
+                                          static_cast<int>(_indices.size()), blend);
         }
     }
 }

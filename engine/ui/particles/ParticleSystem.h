@@ -22,17 +22,17 @@ struct Sprite;
 // batch per texture, or as plain copies when nothing is rotated. The random source is seeded from
 // the engine's when the component is added, so runs with one seed repeat exactly.
 class ParticleSystem : public Graphic {
-public:
+  public:
     struct Range {
         float min = 0;
         float max = 0;
         float Pick(Random& rng) const { return rng.Range(min, max); }
     };
     struct Burst {
-        float time = 0;      // seconds into the cycle
+        float time = 0;  // seconds into the cycle
         int minCount = 10;
         int maxCount = 10;
-        int cycles = 1;      // repeats within one cycle of the system
+        int cycles = 1;  // repeats within one cycle of the system
         float interval = 0.1f;
     };
     struct GradientKey {
@@ -119,7 +119,7 @@ public:
     void Draw(DrawContext& context) override;
     bool Raycast(Vec2) const override { return false; }
 
-private:
+  private:
     void PlaySelf();
     void StopSelf(StopBehavior behavior);
     void EmitOne();

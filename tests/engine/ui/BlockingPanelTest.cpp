@@ -3,8 +3,8 @@
 #include <vector>
 
 #include "engine/ui/BlockingPanel.h"
-#include "engine/ui/ScrollView.h"
 #include "engine/ui/ScrollRect.h"
+#include "engine/ui/ScrollView.h"
 #include "tests/support/UiTestHelpers.h"
 
 using engine::BlockingPanel;
@@ -21,7 +21,8 @@ TEST(BlockingPanel, SwallowsEveryPointerEventWhileShown) {
     int clicks = 0, popupClicks = 0;
     MakeButton(&canvas->Object(), "OnClickBattle", {-300, 0}, {200, 200}, &clicks);
     MakeButton(&popups->Object(), "OnClickYes", {300, 700}, {200, 200}, &popupClicks);
-    engine::ScrollView list = engine::CreateScrollView(&canvas->Object(), "List", {0, -500}, {600, 600});
+    engine::ScrollView list =
+        engine::CreateScrollView(&canvas->Object(), "List", {0, -500}, {600, 600});
     list.content->Transform().sizeDelta.y = 3000;
     BlockingPanel* panel = BlockingPanel::Create();
     EXPECT_FALSE(panel->IsShown());
@@ -37,7 +38,8 @@ TEST(BlockingPanel, SwallowsEveryPointerEventWhileShown) {
     }
     testing_support::TapPixel(world, canvas->CanvasToScreen({-300, 0}));
     testing_support::TapPixel(world, popups->CanvasToScreen({300, 700}));
-    testing_support::DragPixels(world, canvas->CanvasToScreen({0, -600}), canvas->CanvasToScreen({0, -300}), 5);
+    testing_support::DragPixels(world, canvas->CanvasToScreen({0, -600}),
+                                canvas->CanvasToScreen({0, -300}), 5);
     events.PointerMove(canvas->CanvasToScreen({0, -500}));
     events.Wheel(-3);
     world.Frames(1);

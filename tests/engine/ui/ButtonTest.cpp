@@ -75,15 +75,25 @@ TEST(Button, DisabledOrDestroyedMidPressGetsNoClick) {
     for (int variant = 0; variant < 3; ++variant) {
         ButtonFixture f;
         f.Press();
-        if (variant == 0) f.button->Object().SetActive(false);
-        if (variant == 1) f.button->SetEnabled(false);
-        if (variant == 2) GameObject::Destroy(&f.button->Object());
+        if (variant == 0) {
+            f.button->Object().SetActive(false);
+        }
+        if (variant == 1) {
+            f.button->SetEnabled(false);
+        }
+        if (variant == 2) {
+            GameObject::Destroy(&f.button->Object());
+        }
         f.world.Frames(1);
         if (variant != 2) {
             EXPECT_FALSE(f.button->IsPressed());
         }
-        if (variant == 0) f.button->Object().SetActive(true);
-        if (variant == 1) f.button->SetEnabled(true);
+        if (variant == 0) {
+            f.button->Object().SetActive(true);
+        }
+        if (variant == 1) {
+            f.button->SetEnabled(true);
+        }
         f.Release();
         EXPECT_EQ(std::count(f.journal.begin(), f.journal.end(), "click"), 0) << variant;
     }

@@ -32,13 +32,13 @@ class Recorder : public engine::Component,
                  public engine::IPointerDownHandler,
                  public engine::IPointerUpHandler,
                  public engine::IPointerClickHandler {
-public:
+  public:
     explicit Recorder(std::vector<std::string>& journal) : _journal(journal) {}
     void OnPointerDown(const PointerEvent&) override { _journal.push_back(Name() + ".down"); }
     void OnPointerUp(const PointerEvent&) override { _journal.push_back(Name() + ".up"); }
     void OnPointerClick(const PointerEvent&) override { _journal.push_back(Name() + ".click"); }
 
-private:
+  private:
     std::vector<std::string>& _journal;
 };
 
@@ -47,7 +47,7 @@ class DragRecorder : public engine::Component,
                      public engine::IDragHandler,
                      public engine::IEndDragHandler,
                      public engine::IScrollHandler {
-public:
+  public:
     explicit DragRecorder(std::vector<std::string>& journal) : _journal(journal) {}
     void OnBeginDrag(const PointerEvent& e) override {
         _journal.push_back(Name() + ".begin");
@@ -66,20 +66,22 @@ public:
     Vec2 total;
     float wheel = 0;
 
-private:
+  private:
     std::vector<std::string>& _journal;
 };
 
 // Accepts points only in the left half of its object.
 class LeftHalfFilter : public engine::Component, public engine::IRaycastFilter {
-public:
+  public:
     bool IsRaycastLocationValid(Vec2 world) const override {
         return world.x <= Transform().Position().x;
     }
 };
 
 // Pixel of canvas point p on a 1080 x 1920 canvas.
-Vec2 Px(Vec2 p) { return {540 + p.x, 960 - p.y}; }
+Vec2 Px(Vec2 p) {
+    return {540 + p.x, 960 - p.y};
+}
 
 std::string HitName(EventSystem& events, Vec2 canvasPoint) {
     const engine::RaycastHit hit = events.Raycast(Px(canvasPoint));
@@ -113,7 +115,7 @@ TEST(EventSystem, TopmostTargetWins) {
         {{0, -250}, "LaterCanvasBox"},  // equal order: the later root
         {{-300, -400}, "Rotated"},      // turned a quarter: tall, not wide
         {{-400, -500}, "-"},
-        {{900, 0}, "-"},                // outside every canvas
+        {{900, 0}, "-"},  // outside every canvas
     };
     for (const auto& c : cases) {
         EXPECT_EQ(HitName(events, c.point), c.expected) << c.point.x << "," << c.point.y;
@@ -157,8 +159,8 @@ TEST(EventSystem, CanvasGroupsGateTheirSubtree) {
         int below, inside;
     } cases[] = {
         {true, true, {0, 0}, 0, 1},
-        {false, true, {0, 0}, 1, 0},    // not blocking: the tap goes through to what is below
-        {true, false, {0, 0}, 0, 0},    // not interactable: swallowed, nobody reacts
+        {false, true, {0, 0}, 1, 0},      // not blocking: the tap goes through to what is below
+        {true, false, {0, 0}, 0, 0},      // not interactable: swallowed, nobody reacts
         {true, false, {150, 150}, 1, 0},  // outside the inner button nothing of the panel is hit
     };
     for (const Case& c : cases) {
@@ -289,7 +291,9 @@ TEST(EventSystem, TextGoesToTheSelectedObject) {
         void OnDeselect() override { selected = false; }
         void OnTextInput(const std::string& t) override { text += t; }
         void OnKeyDown(engine::InputEvent::Key key) override {
-            if (key == engine::InputEvent::Key::Backspace && !text.empty()) text.pop_back();
+            if (key == engine::InputEvent::Key::Backspace && !text.empty()) {
+                text.pop_back();
+            }
         }
     };
     auto* field = MakeBox(&canvas->Object(), "Field", {0, 0}, {300, 100})->AddComponent<Field>();
@@ -345,10 +349,13 @@ TEST(EventSystem, TappablesAreTheVisibleInteractableOnesTopmostFirst) {
     std::vector<engine::Tappable> tappables;
     events.CollectTappables(tappables);
     std::vector<std::string> paths;
-    for (const auto& t : tappables) paths.push_back(t.path);
-    EXPECT_EQ(paths, (std::vector<std::string>{"Popups/PopupAskQuit/OnClickYes",
-                                               "Canvas/Home/PartlyCovered",
-                                               "Canvas/Home/OnClickBattle"}))
+    paths.reserve(tappables.size());
+    for (const auto& t : tappables) {
+        paths.push_back(t.path);
+    }
+    EXPECT_EQ(paths,
+              (std::vector<std::string>{"Popups/PopupAskQuit/OnClickYes",
+                                        "Canvas/Home/PartlyCovered", "Canvas/Home/OnClickBattle"}))
         << "the home OnClickYes lies under the popup's, so it is not reachable either";
 
     EXPECT_EQ(events.FindTappable("OnClickYes")->Path(), "Popups/PopupAskQuit/OnClickYes");
@@ -373,7 +380,9 @@ TEST(EventSystem, TappablesAreTheVisibleInteractableOnesTopmostFirst) {
 
     // A partly covered button is tapped where it shows.
     int partly = 0;
-    events.FindTappable("PartlyCovered")->GetComponent<Button>()->onClick.AddListener([&] { ++partly; });
+    events.FindTappable("PartlyCovered")->GetComponent<Button>()->onClick.AddListener([&] {
+        ++partly;
+    });
     EXPECT_TRUE(events.TapByName("PartlyCovered"));
     world.Frames(1);
     EXPECT_EQ(partly, 1);

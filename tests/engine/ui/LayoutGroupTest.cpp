@@ -41,9 +41,13 @@ struct LayoutFixture {
     TestWorld world;
     engine::Canvas* canvas = MakeCanvas();
     explicit LayoutFixture(bool withSystem = true) {
-        if (withSystem) world.Engine().AddSystem(std::make_unique<engine::LayoutSystem>());
+        if (withSystem) {
+            world.Engine().AddSystem(std::make_unique<engine::LayoutSystem>());
+        }
     }
-    GameObject* Group(Vec2 size) { return MakeBox(&canvas->Object(), "Group", {0, 0}, size, false); }
+    GameObject* Group(Vec2 size) {
+        return MakeBox(&canvas->Object(), "Group", {0, 0}, size, false);
+    }
 };
 
 }  // namespace
@@ -57,7 +61,8 @@ TEST(LayoutGroup, VerticalPlacesChildrenWithPaddingSpacingAndAlignment) {
         // 290 left over vertically, split evenly; each child centred across the 370 inside.
         {ChildAlignment::MiddleCenter,
          {{95, 175, 200, 100}, {45, 280, 300, 50}, {145, 335, 100, 80}}},
-        {ChildAlignment::LowerRight, {{180, 320, 200, 100}, {80, 425, 300, 50}, {280, 480, 100, 80}}},
+        {ChildAlignment::LowerRight,
+         {{180, 320, 200, 100}, {80, 425, 300, 50}, {280, 480, 100, 80}}},
     };
     for (const auto& c : cases) {
         LayoutFixture f;
@@ -69,10 +74,12 @@ TEST(LayoutGroup, VerticalPlacesChildrenWithPaddingSpacingAndAlignment) {
         GameObject* kids[] = {Sized(group, "A", {200, 100}), Sized(group, "B", {300, 50}),
                               Sized(group, "C", {100, 80})};
         Sized(group, "Off", {500, 500})->SetActive(false);
-        Sized(group, "Ignored", {500, 500})->AddComponent<engine::LayoutElement>()->ignoreLayout = true;
+        Sized(group, "Ignored", {500, 500})->AddComponent<engine::LayoutElement>()->ignoreLayout =
+            true;
         f.world.Frames(1);
         for (int i = 0; i < 3; ++i) {
-            EXPECT_EQ(Placed(kids[i]), c.expected[i]) << static_cast<int>(c.alignment) << " child " << i;
+            EXPECT_EQ(Placed(kids[i]), c.expected[i])
+                << static_cast<int>(c.alignment) << " child " << i;
         }
         EXPECT_FLOAT_EQ(layout->PreferredHeight(), 30 + 40 + 100 + 50 + 80 + 10);
         EXPECT_FLOAT_EQ(layout->PreferredWidth(), 300 + 30);
@@ -85,11 +92,11 @@ TEST(LayoutGroup, HorizontalControlledSizesShareRoomByMinPreferredAndFlexible) {
         bool expand;
         std::vector<float> widths;
     } cases[] = {
-        {300, false, {100, 200, 0}},       // exactly the preferred sizes
-        {150, false, {62.5f, 87.5f, 0}},   // a quarter of the way from the minimums
-        {50, false, {50, 50, 0}},          // never below the minimums
-        {600, true, {200, 300, 100}},      // 300 extra, a third to each
-        {600, false, {100, 200, 0}},       // no flexible children: left over, left aligned
+        {300, false, {100, 200, 0}},      // exactly the preferred sizes
+        {150, false, {62.5f, 87.5f, 0}},  // a quarter of the way from the minimums
+        {50, false, {50, 50, 0}},         // never below the minimums
+        {600, true, {200, 300, 100}},     // 300 extra, a third to each
+        {600, false, {100, 200, 0}},      // no flexible children: left over, left aligned
     };
     for (const auto& c : cases) {
         LayoutFixture f;
@@ -127,20 +134,41 @@ TEST(LayoutGroup, GridFillsCellsFromItsCorner) {
         ChildAlignment alignment;
         Vec2 first, second, fourth;
     } cases[] = {
-        {GridLayoutGroup::Constraint::FixedColumnCount, GridLayoutGroup::Corner::UpperLeft,
-         ChildAlignment::UpperLeft, {0, 0}, {110, 0}, {0, 110}},
-        {GridLayoutGroup::Constraint::FixedColumnCount, GridLayoutGroup::Corner::UpperLeft,
-         ChildAlignment::UpperCenter, {40, 0}, {150, 0}, {40, 110}},  // 320 wide block in 400
-        {GridLayoutGroup::Constraint::FixedColumnCount, GridLayoutGroup::Corner::UpperRight,
-         ChildAlignment::UpperLeft, {220, 0}, {110, 0}, {220, 110}},
-        {GridLayoutGroup::Constraint::FixedColumnCount, GridLayoutGroup::Corner::LowerLeft,
-         ChildAlignment::UpperLeft, {0, 220}, {110, 220}, {0, 110}},
-        {GridLayoutGroup::Constraint::Flexible, GridLayoutGroup::Corner::UpperLeft,
-         ChildAlignment::UpperLeft, {0, 0}, {110, 0}, {330, 0}},  // four fit in 450
+        {GridLayoutGroup::Constraint::FixedColumnCount,
+         GridLayoutGroup::Corner::UpperLeft,
+         ChildAlignment::UpperLeft,
+         {0, 0},
+         {110, 0},
+         {0, 110}},
+        {GridLayoutGroup::Constraint::FixedColumnCount,
+         GridLayoutGroup::Corner::UpperLeft,
+         ChildAlignment::UpperCenter,
+         {40, 0},
+         {150, 0},
+         {40, 110}},  // 320 wide block in 400
+        {GridLayoutGroup::Constraint::FixedColumnCount,
+         GridLayoutGroup::Corner::UpperRight,
+         ChildAlignment::UpperLeft,
+         {220, 0},
+         {110, 0},
+         {220, 110}},
+        {GridLayoutGroup::Constraint::FixedColumnCount,
+         GridLayoutGroup::Corner::LowerLeft,
+         ChildAlignment::UpperLeft,
+         {0, 220},
+         {110, 220},
+         {0, 110}},
+        {GridLayoutGroup::Constraint::Flexible,
+         GridLayoutGroup::Corner::UpperLeft,
+         ChildAlignment::UpperLeft,
+         {0, 0},
+         {110, 0},
+         {330, 0}},  // four fit in 450
     };
     for (const auto& c : cases) {
         LayoutFixture f;
-        GameObject* group = f.Group({c.constraint == GridLayoutGroup::Constraint::Flexible ? 450.f : 400.f, 400});
+        GameObject* group =
+            f.Group({c.constraint == GridLayoutGroup::Constraint::Flexible ? 450.f : 400.f, 400});
         auto* grid = group->AddComponent<GridLayoutGroup>();
         grid->cellSize = {100, 100};
         grid->spacing = {10, 10};
@@ -149,12 +177,15 @@ TEST(LayoutGroup, GridFillsCellsFromItsCorner) {
         grid->startCorner = c.corner;
         grid->childAlignment = c.alignment;
         std::vector<GameObject*> kids;
-        for (int i = 0; i < 7; ++i) kids.push_back(Sized(group, "Cell", {30, 30}));
+        kids.reserve(7);
+        for (int i = 0; i < 7; ++i) {
+            kids.push_back(Sized(group, "Cell", {30, 30}));
+        }
         f.world.Frames(1);
         const int row = static_cast<int>(c.corner);
-        EXPECT_EQ(Placed(kids[0]), Rect(c.first.x, c.first.y, 100, 100)) << row;
-        EXPECT_EQ(Placed(kids[1]), Rect(c.second.x, c.second.y, 100, 100)) << row;
-        EXPECT_EQ(Placed(kids[3]), Rect(c.fourth.x, c.fourth.y, 100, 100)) << row;
+        EXPECT_EQ(Placed(kids[0]), (Rect{c.first.x, c.first.y, 100, 100})) << row;
+        EXPECT_EQ(Placed(kids[1]), (Rect{c.second.x, c.second.y, 100, 100})) << row;
+        EXPECT_EQ(Placed(kids[3]), (Rect{c.fourth.x, c.fourth.y, 100, 100})) << row;
     }
     LayoutFixture f;
     auto* grid = f.Group({400, 400})->AddComponent<GridLayoutGroup>();
@@ -162,7 +193,9 @@ TEST(LayoutGroup, GridFillsCellsFromItsCorner) {
     grid->constraintCount = 4;
     grid->spacing = {10, 20};
     grid->padding = {5, 5, 5, 5};
-    for (int i = 0; i < 40; ++i) Sized(&grid->Object(), "Item", {1, 1});
+    for (int i = 0; i < 40; ++i) {
+        Sized(&grid->Object(), "Item", {1, 1});
+    }
     EXPECT_FLOAT_EQ(grid->PreferredHeight(), 10 + 10 * 100 + 9 * 20);
     EXPECT_FLOAT_EQ(grid->PreferredWidth(), 10 + 4 * 100 + 3 * 10);
 }
@@ -176,7 +209,9 @@ TEST(LayoutGroup, FitterGrowsTheContentAndFollowsNewChildrenInTheSameFrame) {
         layout->spacing = 10;
         auto* fitter = content->AddComponent<engine::ContentSizeFitter>();
         fitter->verticalFit = engine::ContentSizeFitter::FitMode::PreferredSize;
-        for (int i = 0; i < 3; ++i) Sized(content, "Row", {500, 100});
+        for (int i = 0; i < 3; ++i) {
+            Sized(content, "Row", {500, 100});
+        }
         f.world.Frames(1);
         EXPECT_FLOAT_EQ(content->Transform().Size().y, 320) << withSystem;
         EXPECT_FLOAT_EQ(content->Transform().Size().x, 500) << "width is not fitted";
@@ -184,7 +219,7 @@ TEST(LayoutGroup, FitterGrowsTheContentAndFollowsNewChildrenInTheSameFrame) {
         GameObject* late = Sized(content, "Row", {500, 100});
         f.world.Frames(1);
         EXPECT_FLOAT_EQ(content->Transform().Size().y, 430) << withSystem;
-        EXPECT_EQ(Placed(late), Rect(0, 330, 500, 100)) << withSystem;
+        EXPECT_EQ(Placed(late), (Rect{0, 330, 500, 100})) << withSystem;
     }
 }
 
@@ -200,7 +235,7 @@ TEST(LayoutGroup, NestedGroupsSettleOuterFirstInOneFrame) {
     GameObject* button = Sized(row, "OnClickYes", {150, 80});
     f.world.Frames(1);
     EXPECT_FLOAT_EQ(row->Transform().Size().x, 600);
-    EXPECT_EQ(Placed(button), Rect(450, 0, 150, 80)) << "placed in the row's new width at once";
+    EXPECT_EQ(Placed(button), (Rect{450, 0, 150, 80})) << "placed in the row's new width at once";
 }
 
 TEST(LayoutGroup, LeavesTweenedChildrenAloneUntilTheLayoutChanges) {
@@ -216,9 +251,9 @@ TEST(LayoutGroup, LeavesTweenedChildrenAloneUntilTheLayoutChanges) {
 
     a->Transform().sizeDelta.y = 150;  // something the layout depends on
     f.world.Frames(1);
-    EXPECT_EQ(Placed(b), Rect(0, 150, 400, 100));
+    EXPECT_EQ(Placed(b), (Rect{0, 150, 400, 100}));
 
     b->Transform().anchoredPosition.y -= 250;
     group->GetComponent<engine::VerticalLayoutGroup>()->Rebuild();
-    EXPECT_EQ(Placed(b), Rect(0, 150, 400, 100)) << "Rebuild writes at once, changed or not";
+    EXPECT_EQ(Placed(b), (Rect{0, 150, 400, 100})) << "Rebuild writes at once, changed or not";
 }

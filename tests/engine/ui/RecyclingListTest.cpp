@@ -22,7 +22,7 @@ namespace {
 
 // Remembers which index each cell is bound to.
 class CellIndex : public engine::Component {
-public:
+  public:
     int index = -1;
 };
 
@@ -60,7 +60,9 @@ struct ListFixture {
     std::set<int> LiveIndices() {
         std::set<int> out;
         for (const auto& child : view.content->Children()) {
-            if (!child->ActiveSelf()) continue;
+            if (!child->ActiveSelf()) {
+                continue;
+            }
             const int index = child->GetComponent<CellIndex>()->index;
             EXPECT_TRUE(out.insert(index).second) << "index " << index << " bound twice";
             EXPECT_EQ(child->Transform().anchoredPosition, list->CellPosition(index));
@@ -70,7 +72,9 @@ struct ListFixture {
     }
     static std::set<int> Range(int from, int to) {
         std::set<int> s;
-        for (int i = from; i < to; ++i) s.insert(i);
+        for (int i = from; i < to; ++i) {
+            s.insert(i);
+        }
         return s;
     }
     float Y() const { return view.content->Transform().anchoredPosition.y; }
@@ -90,7 +94,7 @@ TEST(RecyclingList, KeepsOnlyTheRowsInReachAlive) {
         float y;
         int first, end;
     } positions[] = {
-        {450, 3, 14},      // rows 4.5 to 12.5 in view, margins to 3.5 and 13.5
+        {450, 3, 14},  // rows 4.5 to 12.5 in view, margins to 3.5 and 13.5
         {5000, 49, 59},
         {999'200, 9991, 10000},  // the bottom
         {0, 0, 9},

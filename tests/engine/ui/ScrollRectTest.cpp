@@ -24,7 +24,8 @@ struct ListFixture {
     TestWorld world;
     engine::EventSystem& events = Events(world);
     engine::Canvas* canvas = MakeCanvas();
-    engine::ScrollView view = engine::CreateScrollView(&canvas->Object(), "List", {0, 0}, {600, 800});
+    engine::ScrollView view =
+        engine::CreateScrollView(&canvas->Object(), "List", {0, 0}, {600, 800});
     ScrollRect& scroll = *view.scroll;
 
     ListFixture() { view.content->Transform().sizeDelta.y = 3000; }
@@ -89,7 +90,9 @@ TEST(ScrollRect, WithoutInertiaTheContentStopsOnRelease) {
 TEST(ScrollRect, ElasticPullGivesWayAndSpringsBack) {
     for (bool atBottom : {false, true}) {
         ListFixture f;
-        if (atBottom) f.SetY(2200);
+        if (atBottom) {
+            f.SetY(2200);
+        }
         const float end = atBottom ? 2200 : 0;
         const float pull = atBottom ? 300 : -300;  // past the end by 300 pixels of pointer
         DragPixels(f.world, ListFixture::Px(0, 0), ListFixture::Px(0, pull), 6, false);
@@ -130,10 +133,9 @@ TEST(ScrollRect, WheelScrollsBySensitivityWithinTheEnds) {
     const struct {
         float wheel, expectedY;
     } steps[] = {
-        {-1, 100},  // towards the user: further down the list
-        {-3, 400},
-        {2, 200},   // away: back towards the top
-        {5, 0},     // stops at the top
+        {-1, 100},              // towards the user: further down the list
+        {-3, 400},   {2, 200},  // away: back towards the top
+        {5, 0},                 // stops at the top
         {-30, 2200},
     };
     for (const auto& s : steps) {
@@ -147,9 +149,7 @@ TEST(ScrollRect, WheelScrollsBySensitivityWithinTheEnds) {
 
 TEST(ScrollRect, NormalizedPositionBothWays) {
     ListFixture f;
-    const struct {
-        float y, normalized;
-    } table[] = {{0, 1}, {2200, 0}, {1100, 0.5f}, {550, 0.75f}};
+    const struct { float y, normalized; } table[] = {{0, 1}, {2200, 0}, {1100, 0.5f}, {550, 0.75f}};
     for (const auto& row : table) {
         f.SetY(row.y);
         EXPECT_FLOAT_EQ(f.scroll.NormalizedPosition().y, row.normalized) << row.y;
@@ -190,8 +190,8 @@ TEST(ScrollRect, ValueChangedFiresOnlyWhenTheContentMoves) {
 TEST(ScrollRect, DraggingOverAButtonScrollsAndSuppressesItsClick) {
     ListFixture f;
     int clicks = 0, ups = 0;
-    engine::Button* row =
-        testing_support::MakeButton(f.view.content, "ItemLeaderboard3", {0, -150}, {500, 100}, &clicks);
+    engine::Button* row = testing_support::MakeButton(f.view.content, "ItemLeaderboard3", {0, -150},
+                                                      {500, 100}, &clicks);
     row->Transform().SetAnchor({0.5f, 1});  // 150 below the content's top: canvas y 250
     row->onPointerUp.AddListener([&] { ++ups; });
     DragPixels(f.world, ListFixture::Px(0, 250), ListFixture::Px(0, 400), 5);

@@ -19,7 +19,8 @@ namespace {
 struct ParticleFixture {
     TestWorld world;
     engine::Canvas* canvas = MakeCanvas();
-    GameObject* object = testing_support::MakeBox(&canvas->Object(), "PtcConfetti", {0, 0}, {10, 10}, false);
+    GameObject* object =
+        testing_support::MakeBox(&canvas->Object(), "PtcConfetti", {0, 0}, {10, 10}, false);
     ParticleSystem* ps = Make(object);
 
     explicit ParticleFixture(uint64_t seed = 1) : world({2026, 12, 24, 10, 0, 0}, seed) {}
@@ -103,7 +104,9 @@ TEST(ParticleSystem, PlayWithChildrenAndStartColourSetBeforePlay) {
     GameObject* hidden = GameObject::Create("Hidden", f.object);
     ParticleSystem* hiddenPs = ParticleFixture::Make(hidden);
     hidden->SetActive(false);
-    for (ParticleSystem* s : {f.ps, sparks, hiddenPs}) s->bursts = {{0, 3, 3, 1, 0}};
+    for (ParticleSystem* s : {f.ps, sparks, hiddenPs}) {
+        s->bursts = {{0, 3, 3, 1, 0}};
+    }
     const Color heart(0.9931225f, 0.4377358f, 1, 1);
     f.ps->startColor = heart;
     f.ps->Play();
@@ -111,8 +114,12 @@ TEST(ParticleSystem, PlayWithChildrenAndStartColourSetBeforePlay) {
     EXPECT_EQ(f.ps->ParticleCount(), 3);
     EXPECT_EQ(sparks->ParticleCount(), 3);
     EXPECT_EQ(hiddenPs->ParticleCount(), 0);
-    for (const auto& p : f.ps->Particles()) EXPECT_EQ(p.color, heart);
-    for (const auto& p : sparks->Particles()) EXPECT_EQ(p.color, Color::White());
+    for (const auto& p : f.ps->Particles()) {
+        EXPECT_EQ(p.color, heart);
+    }
+    for (const auto& p : sparks->Particles()) {
+        EXPECT_EQ(p.color, Color::White());
+    }
 
     f.ps->Stop(false, ParticleSystem::StopBehavior::StopEmittingAndClear);
     EXPECT_EQ(f.ps->ParticleCount(), 0);
@@ -145,7 +152,8 @@ TEST(ParticleSystem, GravitySpeedAndSpaces) {
     EXPECT_NEAR(f.ps->Particles()[0].position.y, -exact, exact * 0.02f);
 
     ParticleFixture g;
-    for (auto space : {ParticleSystem::SimulationSpace::Local, ParticleSystem::SimulationSpace::World}) {
+    for (auto space :
+         {ParticleSystem::SimulationSpace::Local, ParticleSystem::SimulationSpace::World}) {
         g.ps->Clear();
         g.ps->simulationSpace = space;
         g.ps->startSpeed = {100, 100};
@@ -155,10 +163,12 @@ TEST(ParticleSystem, GravitySpeedAndSpaces) {
         g.ps->Emit(1);
         g.world.Frames(30);
         g.object->Transform().anchoredPosition = {200, 300};  // the emitter moves away
-        const Vec2 drawnAt = space == ParticleSystem::SimulationSpace::World
-                                 ? g.ps->Particles()[0].position
-                                 : g.object->Transform().LocalToWorld().Apply(g.ps->Particles()[0].position);
-        const Vec2 expected = space == ParticleSystem::SimulationSpace::World ? Vec2{250, 0} : Vec2{250, 300};
+        const Vec2 drawnAt =
+            space == ParticleSystem::SimulationSpace::World
+                ? g.ps->Particles()[0].position
+                : g.object->Transform().LocalToWorld().Apply(g.ps->Particles()[0].position);
+        const Vec2 expected =
+            space == ParticleSystem::SimulationSpace::World ? Vec2{250, 0} : Vec2{250, 300};
         EXPECT_NEAR(drawnAt.x, expected.x, 0.5f);
         EXPECT_NEAR(drawnAt.y, expected.y, 0.5f);
         g.object->Transform().anchoredPosition = {0, 0};
@@ -174,7 +184,9 @@ TEST(ParticleSystem, SameSeedSameParticles) {
         f.ps->Play();
         f.world.Frames(10);
         std::vector<float> out;
-        for (const auto& p : f.ps->Particles()) out.push_back(p.position.x);
+        for (const auto& p : f.ps->Particles()) {
+            out.push_back(p.position.x);
+        }
         return out;
     };
     EXPECT_EQ(positions(7), positions(7));
