@@ -1,9 +1,15 @@
 #pragma once
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "engine/tween/Tween.h"
 #include "game/data/Configs.h"
+
+namespace engine {
+class Image;
+}
 
 // Static helpers shared by every screen: the item naming scheme and small utilities.
 class Slave {
@@ -21,4 +27,15 @@ public:
     // The categories cosplay mode always compares; the same list on every call.
     static const std::vector<Configs::ITEM_TYPE>& GetTabDefaultCosplay();
     static std::string_view DollWord(DollType dollType);
+
+    // Shows the filter image only for a colour other than None, tinted with that colour of the
+    // content's filter table at alpha filterAlpha.
+    static void ChangeFilterImageColor(engine::Image* filterImage, FilterColor filterColor,
+                                       float filterAlpha);
+
+    // The calendar clock's local date and time as ddMMyyyyHHmmss (names exported photos).
+    static std::string GetDateTime();
+    // A tween sequence of an interval of timeDelay seconds, then callback (when given): it
+    // follows the tweens' clock and belongs to no component.
+    static engine::Sequence DelayToCallCallback(float timeDelay, std::function<void()> callback);
 };
