@@ -163,7 +163,7 @@ class NullRenderer : public engine::Renderer {
   public:
     int OutputWidth() const override { return 1080; }
     int OutputHeight() const override { return 1920; }
-    std::shared_ptr<engine::Texture> CreateTexture(const engine::Image&,
+    std::shared_ptr<engine::Texture> CreateTexture(const engine::Bitmap&,
                                                    const std::string&) override {
         return std::make_shared<NullTexture>();
     }
@@ -183,7 +183,7 @@ class NullRenderer : public engine::Renderer {
     }
     void PushClip(const engine::Rect&) override {}
     void PopClip() override {}
-    engine::Image ReadPixels(const engine::Rect&) override { return {}; }
+    engine::Bitmap ReadPixels(const engine::Rect&) override { return {}; }
     void Present() override {}
     long draws = 0, vertices = 0;
 };

@@ -1,5 +1,6 @@
 #include "engine/ui/EventSystem.h"
 
+
 #include <algorithm>
 #include <memory>
 #include <typeinfo>
@@ -11,6 +12,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/InputField.h"
 
 namespace engine {
 namespace {
@@ -339,6 +341,9 @@ void EventSystem::ProcessEvents() {
     _processing.swap(_queue);
     for (const InputEvent& e : _processing) {
         const Vec2 pixel{e.x, e.y};
+        // A focused text field takes typed text and keys first, and hears of every press so it
+        // can end its edit when the press lands elsewhere.
+        if (InputField::RouteInput(e)) continue;
         switch (e.type) {
             case InputEvent::Type::PointerDown:
                 HandleDown(pixel);

@@ -5,6 +5,7 @@
 #include "engine/core/Ref.h"
 #include "engine/render/InputEvent.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/PointerHandlers.h"
 
 namespace engine {
 
@@ -15,7 +16,7 @@ class Text;
 // last character, return or escape ends the edit), draws a blinking caret after the text, and a
 // press anywhere else ends the edit. Only one field is focused at a time.
 // The window loop (or the event system) hands every input event to RouteInput.
-class InputField : public Graphic {
+class InputField : public Graphic, public IPointerClickHandler {
   public:
     InputField() { color = Color(0.25f, 0.2f, 0.3f, 1); }
 
@@ -40,8 +41,9 @@ class InputField : public Graphic {
     // The focused field, or null.
     static InputField* Focused();
 
-    // A tap on the field focuses it (the event system calls this on a click).
+    // A tap on the field focuses it.
     void OnPointerClick();
+    void OnPointerClick(const PointerEvent&) override { OnPointerClick(); }
     // Gives an input event to the focused field. Text and keys are taken (true) while a field is
     // focused; a pointer press outside it ends the edit. Pointer positions are output pixels.
     static bool RouteInput(const InputEvent& event);

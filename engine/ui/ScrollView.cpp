@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/RaycastArea.h"
+#include "engine/ui/RectMask.h"
 #include "engine/ui/ScrollRect.h"
 
 namespace engine {
@@ -20,7 +21,7 @@ ScrollView CreateScrollView(GameObject* parent, const std::string& name, Vec2 po
 
     view.viewport = GameObject::Create("Viewport", view.root);
     view.viewport->Transform().StretchToParent();
-    // TODO(ui): add the RectMask to the viewport once the clipping mask is in the engine.
+    view.viewport->AddComponent<RectMask>();
 
     view.content = GameObject::Create("Content", view.viewport);
     RectTransform& content = view.content->Transform();
