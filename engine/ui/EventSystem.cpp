@@ -13,6 +13,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/InputField.h"
+#include "engine/ui/RectMask.h"
 
 namespace engine {
 namespace {
@@ -42,6 +43,26 @@ GameObject* FindHandler(GameObject* from) {
     return nullptr;
 }
 
+// A one-line text field takes a tap to focus without being an IPointerClickHandler; it counts
+// as one here.
+InputField* UsableField(const GameObject& object) {
+    auto* field = object.GetComponent<InputField>();
+    return field && Usable(*field) ? field : nullptr;
+}
+
+bool HasClickHandler(const GameObject& object) {
+    return HasHandler<IPointerClickHandler>(object) || UsableField(object);
+}
+
+GameObject* FindClickTarget(GameObject* from) {
+    for (GameObject* o = from; o; o = o->Parent()) {
+        if (!o->IsDestroyed() && HasClickHandler(*o)) {
+            return o;
+        }
+    }
+    return nullptr;
+}
+
 // Calls fn on every enabled component of the object implementing I. Works on a snapshot, since a
 // handler may add or destroy components, and re-checks each before the call.
 template <class I, class Fn>
@@ -60,16 +81,22 @@ void Send(GameObject* object, Fn&& fn) {
     }
 }
 
-void FindCanvases(GameObject& object, std::vector<Canvas*>& out) {
-    if (!object.ActiveSelf() || object.IsDestroyed()) {
+void SendClick(GameObject* object, const PointerEvent& e) {
+    Send<IPointerClickHandler>(object, [&](IPointerClickHandler& h) { h.OnPointerClick(e); });
+    if (object && !object->IsDestroyed()) {
+        if (InputField* field = UsableField(*object)) {
+            field->OnPointerClick();
+        }
+    }
+}
+
+// Root canvases only, as they are drawn; a canvas inside a tree is part of that tree.
+void FindCanvas(GameObject& root, std::vector<Canvas*>& out) {
+    if (!root.ActiveSelf() || root.IsDestroyed()) {
         return;
     }
-    if (auto* canvas = object.GetComponent<Canvas>(); canvas && canvas->Enabled()) {
+    if (auto* canvas = root.GetComponent<Canvas>(); canvas && canvas->Enabled()) {
         out.push_back(canvas);
-        return;  // a canvas inside a canvas is part of the outer one's tree
-    }
-    for (const auto& child : object.Children()) {
-        FindCanvases(*child, out);
     }
 }
 
@@ -80,7 +107,7 @@ std::vector<Canvas*> CanvasesTopFirst() {
     if (!engine) {
         return canvases;
     }
-    engine->ForEachRoot([&](GameObject& root) { FindCanvases(root, canvases); });
+    engine->ForEachRoot([&](GameObject& root) { FindCanvas(root, canvases); });
     std::reverse(canvases.begin(), canvases.end());
     std::stable_sort(canvases.begin(), canvases.end(), [](const Canvas* a, const Canvas* b) {
         return a->sortingOrder > b->sortingOrder;
@@ -89,13 +116,12 @@ std::vector<Canvas*> CanvasesTopFirst() {
 }
 
 Canvas* CanvasOf(GameObject* object) {
-    Canvas* found = nullptr;
-    for (GameObject* o = object; o; o = o->Parent()) {
-        if (auto* c = o->GetComponent<Canvas>(); c && c->Enabled()) {
-            found = c;
-        }
+    GameObject* root = object;
+    while (root && root->Parent()) {
+        root = root->Parent();
     }
-    return found;  // the outermost, matching how canvases are walked
+    Canvas* canvas = root ? root->GetComponent<Canvas>() : nullptr;
+    return canvas && canvas->Enabled() ? canvas : nullptr;
 }
 
 struct GroupState {
@@ -103,7 +129,7 @@ struct GroupState {
     bool interactable = true;
 };
 
-enum ComponentKind : unsigned { kGroup = 1, kFilter = 2, kGraphic = 4 };
+enum ComponentKind : unsigned { kGroup = 1, kFilter = 2, kGraphic = 4, kMask = 8 };
 
 // What a component is, looked up once per concrete type: a cross-cast per component of every
 // object would dominate the walk.
@@ -119,6 +145,9 @@ unsigned KindOf(Component& c, std::unordered_map<const std::type_info*, unsigned
         }
         if (dynamic_cast<Graphic*>(&c)) {
             kind |= kGraphic;
+        }
+        if (dynamic_cast<RectMask*>(&c)) {
+            kind |= kMask;
         }
         it->second = kind;
     }
@@ -150,6 +179,7 @@ bool RaycastNode(GameObject& node, const Affine& parentWorld, const Rect& parent
                                   {rt.localScale.x, rt.localScale.y});
     const auto& components = node.Components();
     bool hasGraphic = false;
+    bool clipped = false;
     for (const auto& c : components) {
         if (c->IsDestroyed() || !c->Enabled()) {
             continue;
@@ -172,12 +202,15 @@ bool RaycastNode(GameObject& node, const Affine& parentWorld, const Rect& parent
                 return false;
             }
         }
+        if ((kind & kMask) && !static_cast<const RectMask*>(c.get())->Contains(walk.point)) {
+            clipped = true;  // a mask hides its children there, not its own graphics
+        }
         if ((kind & kGraphic) && static_cast<const Graphic*>(c.get())->raycastTarget) {
             hasGraphic = true;
         }
     }
     const auto& children = node.Children();
-    for (size_t i = children.size(); i-- > 0;) {
+    for (size_t i = clipped ? 0 : children.size(); i-- > 0;) {
         if (RaycastNode(*children[i], world, rect, state, walk)) {
             return true;
         }
@@ -233,7 +266,7 @@ void CollectClickObjects(GameObject& node, std::vector<GameObject*>& out) {
             continue;
         }
         auto* handler = dynamic_cast<IPointerClickHandler*>(c.get());
-        if (handler && handler->IsClickable()) {
+        if ((handler && handler->IsClickable()) || dynamic_cast<InputField*>(c.get())) {
             out.push_back(&node);
             break;
         }
@@ -301,7 +334,7 @@ bool EventSystem::Tap(GameObject* object) {
         Log::Warning("Cannot tap a missing object.");
         return false;
     }
-    GameObject* target = FindHandler<IPointerClickHandler>(object);
+    GameObject* target = FindClickTarget(object);
     Vec2 pixel;
     if (!target || !FindReachablePixel(*object, *target, pixel)) {
         Log::Warning("Cannot tap " + object->Path() + ": it is not a visible tappable object.");
@@ -328,7 +361,7 @@ void EventSystem::OnFrame(Engine&, FramePhase phase) {
     // it comes back before the release.
     if (_pointerDown) {
         GameObject* click = _clickTarget.Get();
-        if (click && !HasHandler<IPointerClickHandler>(*click)) {
+        if (click && !HasClickHandler(*click)) {
             _clickTarget.Reset();
         }
     }
@@ -375,12 +408,8 @@ RaycastHit EventSystem::Raycast(Vec2 pixel) const {
         if (pixel.x < 0 || pixel.y < 0 || pixel.x > out.x || pixel.y > out.y) {
             continue;
         }
-        GameObject& root = canvas->Object();
         RaycastWalk walk{PixelToWorld(*canvas, pixel), hit, _kinds};
-        const GameObject* parent = root.Parent();
-        const Affine parentWorld = parent ? parent->Transform().LocalToWorld() : Affine{};
-        const Rect parentRect = parent ? parent->Transform().LocalRect() : Rect{};
-        if (RaycastNode(root, parentWorld, parentRect, {}, walk)) {
+        if (RaycastNode(canvas->Object(), Affine{}, Rect{}, {}, walk)) {
             hit.canvas = canvas;
             return hit;
         }
@@ -454,7 +483,7 @@ void EventSystem::HandleDown(Vec2 pixel) {
     SetSelected(FindHandler<ISelectHandler>(target));
 
     GameObject* press = FindHandler<IPointerDownHandler>(target);
-    _clickTarget = FindHandler<IPointerClickHandler>(target);
+    _clickTarget = FindClickTarget(target);
     _pressTarget = press ? press : _clickTarget.Get();
     _dragTarget = FindHandler<IDragHandler>(target);
 
@@ -531,9 +560,8 @@ void EventSystem::HandleUp(Vec2 pixel) {
     Send<IPointerUpHandler>(press, [&](IPointerUpHandler& h) { h.OnPointerUp(e); });
     if (!moved && click) {
         GameObject* target = hit && hit.interactable ? hit.object : nullptr;
-        if (FindHandler<IPointerClickHandler>(target) == click) {
-            Send<IPointerClickHandler>(click,
-                                       [&](IPointerClickHandler& h) { h.OnPointerClick(e); });
+        if (FindClickTarget(target) == click) {
+            SendClick(click, e);
         }
     }
     if (drag) {
@@ -591,7 +619,7 @@ bool EventSystem::FindReachablePixel(GameObject& area, GameObject& target, Vec2&
         if (!hit || !hit.interactable) {
             continue;
         }
-        if (FindHandler<IPointerClickHandler>(hit.object) == &target) {
+        if (FindClickTarget(hit.object) == &target) {
             pixel = candidate;
             return true;
         }
