@@ -82,7 +82,8 @@ JsonFields::Json CosplayData::ToJson() const {
         json["numWatchedAds"] = record.numWatchedAds;
         json["dollType"] = std::string(EnumName(record.dollType));
         JsonFields::Json types = JsonFields::Json::array();
-        for (Configs::ITEM_TYPE type : record.totalItemType) types.push_back(std::string(EnumName(type)));
+        for (Configs::ITEM_TYPE type : record.totalItemType)
+            types.push_back(std::string(EnumName(type)));
         json["totalItemType"] = std::move(types);
         json["prevProgress"] = record.prevProgress;
         list.push_back(std::move(json));
@@ -130,7 +131,8 @@ std::optional<CosplayData> CosplayData::FromJson(const JsonFields::Json& json, s
         }
         if (const JsonFields::Json* types = JsonFields::Member(entry, "totalItemType")) {
             if (!types->is_array()) {
-                engine::Log::Warning("totalItemType of " + where + " is not an array; read as empty.");
+                engine::Log::Warning("totalItemType of " + where +
+                                     " is not an array; read as empty.");
             } else {
                 for (const JsonFields::Json& type : *types) {
                     std::optional<Configs::ITEM_TYPE> parsed;

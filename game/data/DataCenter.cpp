@@ -31,7 +31,9 @@ const DataCenter::SpriteList kNoSprites;
 
 }  // namespace
 
-void DataCenter::Awake() { LoadSceneContent(); }
+void DataCenter::Awake() {
+    LoadSceneContent();
+}
 
 void DataCenter::Start() {
     _listItemSetConfigGirl.clear();
@@ -66,7 +68,8 @@ void DataCenter::LoadPreview() {
             const auto category = static_cast<Configs::ITEM_TYPE>(c);
             SpriteList sprites;
             if (resources) {
-                sprites = resources->LoadAllSprites(Slave::ConvertIndexItemTypeToItemLink(category, doll));
+                sprites = resources->LoadAllSprites(
+                    Slave::ConvertIndexItemTypeToItemLink(category, doll));
             }
             previews.Set(category, std::move(sprites));
         }
@@ -82,9 +85,13 @@ void DataCenter::LoadItemSetConfig(const char* path, std::vector<ItemSetConfigDa
     }
 }
 
-void DataCenter::LoadItemSetConfigGirl() { LoadItemSetConfig(kItemSetGirlPath, _listItemSetConfigGirl); }
+void DataCenter::LoadItemSetConfigGirl() {
+    LoadItemSetConfig(kItemSetGirlPath, _listItemSetConfigGirl);
+}
 
-void DataCenter::LoadItemSetConfigBoy() { LoadItemSetConfig(kItemSetBoyPath, _listItemSetConfigBoy); }
+void DataCenter::LoadItemSetConfigBoy() {
+    LoadItemSetConfig(kItemSetBoyPath, _listItemSetConfigBoy);
+}
 
 void DataCenter::LoadFixedDataCosplay() {
     listItemCosplay = fixedConfigItemCosplay
@@ -146,13 +153,14 @@ void DataCenter::LoadSceneContent() {
             const JsonFields::Json* list = JsonFields::Member(*doc, "ListColorFilter");
             if (list && list->is_array()) {
                 for (const auto& entry : *list) {
-                    std::optional<FilterColor> filter =
-                        ParseFilterColor(JsonFields::String(entry, "filterColor", kColorFilterPath));
+                    std::optional<FilterColor> filter = ParseFilterColor(
+                        JsonFields::String(entry, "filterColor", kColorFilterPath));
                     std::optional<engine::Color> color =
                         ParseHexColor(JsonFields::String(entry, "color", kColorFilterPath));
                     if (!filter || !color) {
-                        engine::Log::Warning("An entry of " + std::string(kColorFilterPath) +
-                                             " has no known filter or no rrggbbaa colour; skipped.");
+                        engine::Log::Warning(
+                            "An entry of " + std::string(kColorFilterPath) +
+                            " has no known filter or no rrggbbaa colour; skipped.");
                         continue;
                     }
                     ListColorFilter[static_cast<size_t>(*filter)] = *color;
@@ -170,8 +178,8 @@ void DataCenter::LoadSceneContent() {
                 for (const auto& entry : *list) {
                     ListSpriteBgBattle.push_back(
                         LoadSprite(JsonFields::String(entry, "spriteBgBattle", kBattleThemePath)));
-                    ListSpriteNameBgBattle.push_back(
-                        LoadSprite(JsonFields::String(entry, "spriteNameBgBattle", kBattleThemePath)));
+                    ListSpriteNameBgBattle.push_back(LoadSprite(
+                        JsonFields::String(entry, "spriteNameBgBattle", kBattleThemePath)));
                 }
             }
         }

@@ -129,7 +129,8 @@ GalleryData GalleryData::FromJson(const JsonFields::Json& json) {
                                      " is not a filter colour name; None is used.");
             }
         }
-        doll.DollFilterAlpha = CleanAlpha(JsonFields::Float(record, "DollFilterAlpha", where), where);
+        doll.DollFilterAlpha =
+            CleanAlpha(JsonFields::Float(record, "DollFilterAlpha", where), where);
         doll.DollFlip = CleanFlip(JsonFields::Float(record, "DollFlip", where), where);
         gallery._listDollGalleryData.push_back(std::move(doll));
     }

@@ -29,7 +29,8 @@ void ItemSetConfigData::ParseItems(std::string_view where) {
             !ParseDecimal(piece.substr(dash + 1), number) || category < 0 ||
             category >= Configs::ITEM_TYPE_COUNT || number < 0 || number > 99) {
             engine::Log::Warning("Item set " + std::to_string(Id) + " of " + std::string(where) +
-                                 " has the malformed pair \"" + std::string(piece) + "\"; skipped.");
+                                 " has the malformed pair \"" + std::string(piece) +
+                                 "\"; skipped.");
         } else {
             ArrItem.push_back({category, number});
         }
@@ -39,7 +40,7 @@ void ItemSetConfigData::ParseItems(std::string_view where) {
 }
 
 std::vector<ItemSetConfigData> ItemSetConfigData::ParseList(std::string_view text,
-                                                           std::string_view where) {
+                                                            std::string_view where) {
     std::vector<ItemSetConfigData> result;
     std::optional<JsonFields::Json> doc = JsonFields::Parse(text, where);
     if (!doc) return result;

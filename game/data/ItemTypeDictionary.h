@@ -8,7 +8,7 @@
 // (replacing a value keeps its place), which is the order its save file lists them in.
 template <class V>
 class ItemTypeDictionary {
-public:
+  public:
     using Entry = std::pair<Configs::ITEM_TYPE, V>;
 
     V* Find(Configs::ITEM_TYPE key) {
@@ -47,6 +47,6 @@ public:
     auto begin() { return _entries.begin(); }
     auto end() { return _entries.end(); }
 
-private:
+  private:
     std::vector<Entry> _entries;
 };

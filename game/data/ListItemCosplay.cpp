@@ -40,8 +40,8 @@ ListItemCosplay ListItemCosplay::Parse(std::string_view text, std::string_view w
         }
         for (int bonus : JsonFields::IntArray(entry, "bonusItem", at)) {
             if (bonus < 1 || bonus > Configs::ITEM_TYPE_COUNT) {
-                engine::Log::Warning("The " + at + " names bonus category " + std::to_string(bonus) +
-                                     ", not 1-23; skipped.");
+                engine::Log::Warning("The " + at + " names bonus category " +
+                                     std::to_string(bonus) + ", not 1-23; skipped.");
                 continue;
             }
             data.bonusItem.push_back(bonus);

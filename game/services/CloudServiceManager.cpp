@@ -16,7 +16,9 @@ void CloudServiceManager::SetIsReady(bool ready) {
     if (CloudServiceManager* manager = Instance()) manager->_isReady = ready;
 }
 
-bool CloudServiceManager::IsDoneRemote() { return Exists() && Instance()->_isDoneRemote; }
+bool CloudServiceManager::IsDoneRemote() {
+    return Exists() && Instance()->_isDoneRemote;
+}
 
 void CloudServiceManager::SetIsDoneRemote(bool done) {
     if (CloudServiceManager* manager = Instance()) manager->_isDoneRemote = done;

@@ -14,7 +14,7 @@ namespace QuillmereSDK {
 // are held back as names until the analytics service is ready) and the remote key
 // declarations; the service start-up brings the services up and sets the two flags.
 class CloudServiceManager : public QM_Singleton<CloudServiceManager> {
-public:
+  public:
     // False from the component's start until the start-up has initialised the analytics
     // service. Reading it never creates the component.
     static bool IsReady();
@@ -41,8 +41,9 @@ public:
     // The whole asset in declaration order; null when it is absent.
     const QM_RemoteConfig* RemoteConfig();
 
-private:
-    void SendToAnalytics(const std::string& name, const std::vector<AnalyticsParameter>& parameters);
+  private:
+    void SendToAnalytics(const std::string& name,
+                         const std::vector<AnalyticsParameter>& parameters);
 
     bool _isReady = false;
     bool _isDoneRemote = false;

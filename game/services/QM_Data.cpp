@@ -66,6 +66,8 @@ std::optional<std::string> QM_Data::GetStringData(std::string_view key) {
     return prefs ? prefs->GetString(key, data->DefaultValue) : data->DefaultValue;
 }
 
-std::optional<std::string> QM_Data::GetJsonData(std::string_view key) { return GetStringData(key); }
+std::optional<std::string> QM_Data::GetJsonData(std::string_view key) {
+    return GetStringData(key);
+}
 
 }  // namespace QuillmereSDK

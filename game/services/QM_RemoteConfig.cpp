@@ -27,7 +27,8 @@ const RemoteConfigData* QM_RemoteConfig::Find(std::string_view key) const {
 
 std::optional<QM_RemoteConfig> QM_RemoteConfig::Parse(std::string_view text) {
     const nlohmann::json doc = nlohmann::json::parse(text, nullptr, false);
-    if (doc.is_discarded() || !doc.is_object() || !doc.contains("Data") || !doc["Data"].is_array()) {
+    if (doc.is_discarded() || !doc.is_object() || !doc.contains("Data") ||
+        !doc["Data"].is_array()) {
         QM_Utils::Log("The remote config declarations are not an object with a Data array.",
                       engine::LogLevel::Error);
         return std::nullopt;
@@ -37,13 +38,15 @@ std::optional<QM_RemoteConfig> QM_RemoteConfig::Parse(std::string_view text) {
     for (const nlohmann::json& entry : doc["Data"]) {
         const std::string where = "remote config declaration " + std::to_string(position++);
         if (!entry.is_object()) {
-            QM_Utils::Log("The " + where + " is not an object; skipped.", engine::LogLevel::Warning);
+            QM_Utils::Log("The " + where + " is not an object; skipped.",
+                          engine::LogLevel::Warning);
             continue;
         }
         RemoteConfigData data;
         auto name = entry.find("VariableName");
         if (name == entry.end() || !name->is_string() || name->get<std::string>().empty()) {
-            QM_Utils::Log("The " + where + " has no VariableName; skipped.", engine::LogLevel::Warning);
+            QM_Utils::Log("The " + where + " has no VariableName; skipped.",
+                          engine::LogLevel::Warning);
             continue;
         }
         data.VariableName = name->get<std::string>();

@@ -8,7 +8,9 @@
 
 namespace QuillmereSDK {
 
-void SDKManager::Awake() { Object().MarkPersistent(); }
+void SDKManager::Awake() {
+    Object().MarkPersistent();
+}
 
 void SDKManager::AddTrackingEvent(const std::string& name) {
     if (CloudServiceManager* manager = CloudServiceManager::Instance()) manager->LogEvent(name);
@@ -21,7 +23,9 @@ void SDKManager::AddTrackingEvent(const std::string& name,
     }
 }
 
-void SDKManager::PushAFEvent(const std::string& eventName) { PushAFEvent(eventName, {}); }
+void SDKManager::PushAFEvent(const std::string& eventName) {
+    PushAFEvent(eventName, {});
+}
 
 void SDKManager::PushAFEvent(const std::string& eventName,
                              const std::map<std::string, std::string>& eventValue) {

@@ -7,14 +7,15 @@ using testing_support::GameWorld;
 namespace {
 
 class Gallery : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         game.Start();
         userData = UserData::Instance();
         const char* codes[][2] = {{"01", "11"}, {"02", "12"}, {"03", "13"}};
         for (int i = 0; i < 3; ++i) {
-            userData->GalleryData.AddDoll(codes[i][0], codes[i][1], "Couple " + std::to_string(i + 1),
-                                          FilterColor::Green, 0.5f, 1.0f);
+            userData->GalleryData.AddDoll(codes[i][0], codes[i][1],
+                                          "Couple " + std::to_string(i + 1), FilterColor::Green,
+                                          0.5f, 1.0f);
         }
     }
     std::vector<std::string> Names() {
@@ -66,7 +67,8 @@ TEST_F(Gallery, RemovingTheCoupleShownAtHomeClearsTheChoice) {
         game.Restart();
         userData = UserData::Instance();
         for (int i = 1; i <= 3; ++i) {
-            userData->GalleryData.AddDoll("", "", "Couple " + std::to_string(i), FilterColor::None, 1, 1);
+            userData->GalleryData.AddDoll("", "", "Couple " + std::to_string(i), FilterColor::None,
+                                          1, 1);
         }
         userData->SetIndexCoupleShowHome(c.shown);
         userData->GalleryData.RemoveDoll(c.removed);

@@ -1,10 +1,19 @@
 #pragma once
+#include <ostream>
 #include <string>
 #include <vector>
 
 #include "game/data/DataCenter.h"
 #include "game/data/UserData.h"
 #include "tests/support/GameWorld.h"
+
+// Categories and dolls print by name in test failures.
+inline void PrintTo(Configs::ITEM_TYPE type, std::ostream* out) {
+    *out << EnumName(type);
+}
+inline void PrintTo(DollType doll, std::ostream* out) {
+    *out << EnumName(doll);
+}
 
 // Steps of a launch the data tests share: the catalogue loads its previews on its first frame,
 // and at 75 % of the loading bar the user data store reads the tab lists, rebuilds the lock
@@ -45,8 +54,9 @@ inline std::string LockTable(int category, const std::vector<int>& adsGirl,
         }
         return text + "]";
     };
-    return "{\"lockAdsDollGirl\":" + member(adsGirl) + ",\"lockDiamondDollGirl\":" +
-           member(diamondGirl) + ",\"lockAdsDollBoy\":" + member(adsBoy) +
+    return "{\"lockAdsDollGirl\":" + member(adsGirl) +
+           ",\"lockDiamondDollGirl\":" + member(diamondGirl) +
+           ",\"lockAdsDollBoy\":" + member(adsBoy) +
            ",\"lockDiamondDollBoy\":" + member(diamondBoy) + "}";
 }
 

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include "tests/game/data/GameDataRun.h"
 
@@ -9,7 +10,7 @@ using S = Configs::STATE_ITEM;
 namespace {
 
 class LockStates : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         game.Content().CopyTables();
         game.Content().AddPreviews(DollType::GIRL, T::CHOKER, {0, 1, 2, 3, 14});
@@ -79,10 +80,14 @@ TEST_F(LockStates, CheckItemIsFalseOutsideTheStringAndBeforeTheRebuild) {
         DollType doll;
         bool expected;
     } cases[] = {
-        {0, S::FREE, DollType::GIRL, true},      {2, S::LOCK_ADS, DollType::GIRL, true},
-        {3, S::LOCK_DIAMOND, DollType::GIRL, true}, {4, S::LOCK_DAILY, DollType::GIRL, true},
-        {4, S::FREE, DollType::GIRL, false},     {5, S::FREE, DollType::GIRL, false},
-        {-1, S::FREE, DollType::GIRL, false},    {4, S::FREE, DollType::BOY, true},
+        {0, S::FREE, DollType::GIRL, true},
+        {2, S::LOCK_ADS, DollType::GIRL, true},
+        {3, S::LOCK_DIAMOND, DollType::GIRL, true},
+        {4, S::LOCK_DAILY, DollType::GIRL, true},
+        {4, S::FREE, DollType::GIRL, false},
+        {5, S::FREE, DollType::GIRL, false},
+        {-1, S::FREE, DollType::GIRL, false},
+        {4, S::FREE, DollType::BOY, true},
         {0, S::FREE, static_cast<DollType>(2), false},
     };
     for (const Case& c : cases) {
@@ -115,14 +120,17 @@ TEST_F(LockStates, ABadRemoteLockTableIsLoggedAndLeavesItemsFree) {
     } cases[] = {
         {"not JSON", "{lockAdsDollGirl", "is not valid JSON"},
         {"not an object", "[1,2]", "is not a JSON object"},
-        {"member not an array", "{\"lockAdsDollGirl\":\"2\",\"lockDiamondDollGirl\":7}", "is not an array"},
+        {"member not an array", "{\"lockAdsDollGirl\":\"2\",\"lockDiamondDollGirl\":7}",
+         "is not an array"},
         {"category not an array",
-         "{\"lockAdsDollGirl\":[[],[],[],[],[],[],[],[],[],[],[],[],{\"a\":2}]}", "is not an array"},
+         "{\"lockAdsDollGirl\":[[],[],[],[],[],[],[],[],[],[],[],[],{\"a\":2}]}",
+         "is not an array"},
         {"items not integers",
          "{\"lockAdsDollGirl\":[[],[],[],[],[],[],[],[],[],[],[],[],[\"2\",2.5,null]]}",
          "is not an integer"},
         {"too many categories",
-         "{\"lockAdsDollGirl\":[[],[],[],[],[],[],[],[],[],[],[],[],[],[],[],[],[],[],[],[],[],[],[],[9],[9]]}",
+         "{\"lockAdsDollGirl\":[[],[],[],[],[],[],[],[],[],[],[],[],[],[],[],[],[],[],[],[],[],[],["
+         "],[9],[9]]}",
          "those after the 23rd are ignored"},
     };
     for (const Case& c : cases) {
@@ -167,6 +175,26 @@ TEST_F(LockStates, ADamagedLockFileIsReadAsNoUnlocks) {
     EXPECT_EQ(userData->GetDataByItemType(T::CHOKER, DollType::GIRL), "44023");
     EXPECT_TRUE(game.Logs().Contains("are not a text"));
     EXPECT_TRUE(game.Logs().Contains("unknown category \"WHISKERS\""));
+}
+
+ino_t FileId(const std::filesystem::path& path) {
+    struct stat info {};
+    return ::stat(path.c_str(), &info) == 0 ? info.st_ino : 0;
+}
+
+TEST_F(LockStates, ARebuildThatChangesNothingLeavesTheFilesAlone) {
+    UserData* userData = &Launch();
+    const auto girlFile = game.DataDir() / "dataGirl";
+    const ino_t first = FileId(girlFile);
+    ASSERT_NE(first, 0u);
+    userData = &Relaunch();
+    EXPECT_EQ(FileId(girlFile), first) << "same bytes: not written again";
+    userData->HandleItemData(T::CHOKER, 4, DollType::GIRL);
+    const ino_t unlocked = FileId(girlFile);
+    EXPECT_NE(unlocked, first);
+    userData = &Relaunch();
+    EXPECT_NE(FileId(girlFile), unlocked) << "the daily item was locked again: rewritten";
+    EXPECT_NE(game.SaveText("dataGirl").find("\"CHOKER\":\"44023\""), std::string::npos);
 }
 
 TEST_F(LockStates, DailyPositionsFollowTheItemNumberNotThePosition) {

@@ -11,7 +11,7 @@ using Type = engine::PreferenceStore::Type;
 namespace {
 
 class UserDataPreferences : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         game.Start();
         userData = UserData::Instance();
@@ -40,10 +40,16 @@ struct IntProperty {
     std::function<void(UserData&, int)> set;
 };
 
-#define BOOL_PROPERTY(key, fallback, name) \
-    BoolProperty{key, fallback, [](UserData& u) { return u.name(); }, [](UserData& u, bool v) { u.Set##name(v); }}
-#define INT_PROPERTY(key, fallback, name) \
-    IntProperty{key, fallback, [](UserData& u) { return u.name(); }, [](UserData& u, int v) { u.Set##name(v); }}
+#define BOOL_PROPERTY(key, fallback, name)                   \
+    BoolProperty {                                           \
+        key, fallback, [](UserData& u) { return u.name(); }, \
+            [](UserData& u, bool v) { u.Set##name(v); }      \
+    }
+#define INT_PROPERTY(key, fallback, name)                    \
+    IntProperty {                                            \
+        key, fallback, [](UserData& u) { return u.name(); }, \
+            [](UserData& u, int v) { u.Set##name(v); }       \
+    }
 
 TEST_F(UserDataPreferences, BooleansAreOneOrZeroAndTrueOnlyWhenExactlyOne) {
     const BoolProperty properties[] = {
