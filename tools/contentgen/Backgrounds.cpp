@@ -12,6 +12,7 @@
 #include "tools/contentgen/BgShapes.h"
 #include "tools/contentgen/Context.h"
 #include "tools/contentgen/UiContactSheet.h"
+#include "tools/contentgen/UiNames.h"
 #include "tools/contentgen/UiPaint.h"
 
 namespace contentgen {
@@ -41,12 +42,6 @@ constexpr LayerInfo kLayers[] = {{Layer::Scenery, "Scenery", "SCENERY"},
 struct Range {
     int first = 0, last = -1;  // empty when last < first
 };
-
-std::string TwoDigits(int n) {
-    char buf[8];
-    std::snprintf(buf, sizeof buf, "%02d", n);
-    return buf;
-}
 
 // Reads [first, last] of a background category for one doll; bad entries are reported and
 // give an empty range.

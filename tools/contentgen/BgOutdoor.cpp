@@ -11,9 +11,21 @@ using palette::kWhite;
 
 namespace {
 
-void Grass(cairo_t* cr, Rng& rng, double y0, double y1, Rgba blade, int count) {
+// The footprint of a Path(), so that flowers and grass keep off it.
+struct PathArea {
+    double horizonY = kH + 1, topHalf = 0, bottomHalf = 0;
+    bool Contains(double x, double y) const {
+        if (y < horizonY) return false;
+        const double t = (y - horizonY) / (kH - horizonY);
+        return std::abs(x - kW / 2) < topHalf + (bottomHalf - topHalf) * t + 24;
+    }
+};
+
+void Grass(cairo_t* cr, Rng& rng, double y0, double y1, Rgba blade, int count,
+           const PathArea& path = {}) {
     for (int i = 0; i < count; ++i) {
         const double x = rng.Range(0, kW), y = rng.Range(y0, y1);
+        if (path.Contains(x, y)) continue;
         const double h = rng.Range(14, 30) * (0.6 + (y - y0) / (y1 - y0));
         cairo_move_to(cr, x - 4, y);
         cairo_line_to(cr, x + rng.Range(-6, 6), y - h);
@@ -24,13 +36,14 @@ void Grass(cairo_t* cr, Rng& rng, double y0, double y1, Rgba blade, int count) {
     cairo_fill(cr);
 }
 
-void Flowers(cairo_t* cr, Rng& rng, int count, double y0, double y1) {
+void Flowers(cairo_t* cr, Rng& rng, int count, double y0, double y1, const PathArea& path = {}) {
     static const uint32_t petals[] = {0xffffff, 0xffb3d6, 0xfff08a, 0xd3b8ff, 0xffc2a8};
     for (int i = 0; i < count; ++i) {
-        const double y = rng.Range(y0, y1);
+        const double x = rng.Range(0, kW), y = rng.Range(y0, y1);
+        const Rgba petal = Rgba::Hex(petals[rng.Below(5)]);
+        if (path.Contains(x, y)) continue;
         const double r = 8 + 18 * (y - y0) / (y1 - y0);
-        Flower(cr, rng.Range(0, kW), y, r, Rgba::Hex(petals[rng.Below(5)]),
-               Rgba::Hex(0xffd23a));
+        Flower(cr, x, y, r, petal, Rgba::Hex(0xffd23a));
     }
 }
 
@@ -94,11 +107,13 @@ void PaintPark(cairo_t* cr, Rng& rng, bool alt) {
                   Rgba::Hex(0xa07f6a));
     }
     Hill(cr, 1130, 1070, 1110, Rgba::Hex(0xa8eab8), Rgba::Hex(0x7fd69a));
-    Path(cr, 1075, 26, 330, Rgba::Hex(0xfff2dc), Rgba::Hex(0xffe0b8));
-    Grass(cr, rng, 1120, 1900, Rgba::Hex(0x6fcf8c, 0.55), 120);
+    const PathArea path{1075, 26, 330};
+    Path(cr, path.horizonY, path.topHalf, path.bottomHalf, Rgba::Hex(0xfff2dc),
+         Rgba::Hex(0xffe0b8));
+    Grass(cr, rng, 1120, 1900, Rgba::Hex(0x6fcf8c, 0.55), 120, path);
     RoundTree(cr, 110, 1420, 470, Rgba::Hex(0x7fd69a), Rgba::Hex(0x9a6e58));
     RoundTree(cr, 990, 1340, 400, Rgba::Hex(0x8ee0a4), Rgba::Hex(0x9a6e58));
-    Flowers(cr, rng, 60, 1150, 1880);
+    Flowers(cr, rng, 60, 1150, 1880, path);
     if (alt) {
         Bunting(cr, 0, 560, kW, 520, 11, rng);
         Bokeh(cr, rng, 16, 200, 1400, Rgba::Hex(0xfff6c8), 8, 22);
@@ -393,8 +408,10 @@ void PaintGarden(cairo_t* cr, Rng& rng, bool) {
                Rgba::Hex(0xffe27a));
     }
     Hill(cr, 1160, 1110, 1150, Rgba::Hex(0xa6e8b8), Rgba::Hex(0x80d69a));
-    Path(cr, 1100, 60, 300, Rgba::Hex(0xfff4e4), Rgba::Hex(0xffe6c8));
-    Flowers(cr, rng, 150, 1140, 1900);
+    const PathArea path{1100, 60, 300};
+    Path(cr, path.horizonY, path.topHalf, path.bottomHalf, Rgba::Hex(0xfff4e4),
+         Rgba::Hex(0xffe6c8));
+    Flowers(cr, rng, 150, 1140, 1900, path);
     Butterfly(cr, 240, 760, 24, Rgba::Hex(0xffd95a));
     Butterfly(cr, 820, 700, 20, Rgba::Hex(0xffb3d6));
     Butterfly(cr, 680, 1250, 16, Rgba::Hex(0xc9b3ff));

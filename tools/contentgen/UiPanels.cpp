@@ -65,8 +65,10 @@ Surface Inset(int w, int h, double r, Rgba fill) {
     });
 }
 
+}  // namespace
+
 // The popup frame: a thick pastel border with a cream inner panel and dotted stitching.
-Surface PopupFrame(Rgba edge, Rgba inner, bool hearts) {
+Surface PopupFrameArt(Rgba edge, Rgba inner, bool hearts) {
     const int w = 320, h = 320;
     return Render(w, h, [&](cairo_t* cr) {
         const double m = 18, x = m, y = m - 4, pw = w - 2 * m, ph = h - 2 * m;
@@ -120,7 +122,7 @@ Surface PopupFrame(Rgba edge, Rgba inner, bool hearts) {
 }
 
 // A title ribbon with folded tails, sliced to stretch horizontally.
-Surface Ribbon(int w, int h, Rgba base) {
+Surface RibbonArt(int w, int h, Rgba base) {
     return Render(w, h, [&](cairo_t* cr) {
         const double tail = 56, m = 10, bandTop = 14, bandH = h - 2 * bandTop - 14;
         const Rgba ink = base.Ink(0.55);
@@ -167,6 +169,8 @@ Surface Ribbon(int w, int h, Rgba base) {
         });
     });
 }
+
+namespace {
 
 Surface Pill(int w, int h, Rgba fill, Rgba ink, double rim) {
     return Render(w, h, [&](cairo_t* cr) {
@@ -286,16 +290,16 @@ void AddPanels(AtlasBuilder& atlas) {
         Panel(200, 140, 34, Rgba::Hex(0xfff7cf), Rgba::Hex(0xffdf8a), Rgba::Hex(0xe8a63a), 5, 12),
         56, 56, 56, 56);
 
-    Add(atlas, "Ui/Popup/Frame", PopupFrame(palette::kPink, Rgba::Hex(0xfff3e4), true), 110, 110,
+    Add(atlas, "Ui/Popup/Frame", PopupFrameArt(palette::kPink, Rgba::Hex(0xfff3e4), true), 110, 110,
         110, 110);
-    Add(atlas, "Ui/Popup/FrameLilac", PopupFrame(palette::kLilac, Rgba::Hex(0xfbf7ff), true), 110,
+    Add(atlas, "Ui/Popup/FrameLilac", PopupFrameArt(palette::kLilac, Rgba::Hex(0xfbf7ff), true), 110,
         110, 110, 110);
-    Add(atlas, "Ui/Popup/FrameMint", PopupFrame(palette::kMint, Rgba::Hex(0xf4fff9), false), 110,
+    Add(atlas, "Ui/Popup/FrameMint", PopupFrameArt(palette::kMint, Rgba::Hex(0xf4fff9), false), 110,
         110, 110, 110);
-    Add(atlas, "Ui/Popup/TitleRibbon", Ribbon(520, 140, palette::kHotPink), 150, 60, 150, 70);
-    Add(atlas, "Ui/Popup/TitleRibbonLilac", Ribbon(520, 140, Rgba::Hex(0x9d7df2)), 150, 60, 150,
+    Add(atlas, "Ui/Popup/TitleRibbon", RibbonArt(520, 140, palette::kHotPink), 150, 60, 150, 70);
+    Add(atlas, "Ui/Popup/TitleRibbonLilac", RibbonArt(520, 140, Rgba::Hex(0x9d7df2)), 150, 60, 150,
         70);
-    Add(atlas, "Ui/Popup/TitleRibbonMint", Ribbon(520, 140, Rgba::Hex(0x3fc79d)), 150, 60, 150,
+    Add(atlas, "Ui/Popup/TitleRibbonMint", RibbonArt(520, 140, Rgba::Hex(0x3fc79d)), 150, 60, 150,
         70);
 
     Add(atlas, "Ui/Common/Toast", Pill(160, 96, palette::kPlum.WithAlpha(0.88), palette::kPlum, 5),
@@ -316,8 +320,8 @@ void AddPanels(AtlasBuilder& atlas) {
             kWhite.Apply(cr);
             cairo_fill(cr);
         }));
-    Add(atlas, "Ui/Fx/Rays", Rays(512, Rgba::Hex(0xfff0a8), 16));
-    Add(atlas, "Ui/Fx/RaysPink", Rays(512, Rgba::Hex(0xffc2e2), 12));
+    Add(atlas, "Ui/Fx/Rays", Rays(384, Rgba::Hex(0xfff0a8), 16));
+    Add(atlas, "Ui/Fx/RaysPink", Rays(384, Rgba::Hex(0xffc2e2), 12));
 }
 
 }  // namespace contentgen::ui
