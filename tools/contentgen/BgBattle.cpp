@@ -55,8 +55,8 @@ void PaintShoppingStreet(cairo_t* cr, Rng& rng, bool) {
     FluffyCloud(cr, 540, 260, 340);
     // Buildings in perspective: the far ones in the middle, shops at the sides.
     for (int i = 0; i < 5; ++i) {
-        Building(cr, rng, 330 + i * 90, 90, 700 + (i % 2) * 80, 1150, Rgba::Hex(kCandy[i]).Lighter(0.45),
-                 Rgba::Hex(0xffffff, 0.8), 0.5);
+        Building(cr, rng, 330 + i * 90, 90, 700 + (i % 2) * 80, 1150,
+                 Rgba::Hex(kCandy[i]).Lighter(0.45), Rgba::Hex(0xffffff, 0.8), 0.5);
     }
     Shopfront(cr, rng, -40, 380, 420, 1330, Rgba::Hex(0xffe6ee), Rgba::Hex(0xff8cc6));
     Shopfront(cr, rng, 740, 380, 480, 1330, Rgba::Hex(0xe6f0ff), Rgba::Hex(0x7fc8ff));

@@ -211,7 +211,8 @@ void PaintClassroom(cairo_t* cr, Rng& rng, bool) {
 }
 
 void PaintCafe(cairo_t* cr, Rng& rng, bool alt) {
-    Rect(cr, 0, 0, kW, 1000, Rgba::Hex(alt ? 0xffe6ee : 0xfff3e2), Rgba::Hex(alt ? 0xffd6e4 : 0xffe8d0));
+    Rect(cr, 0, 0, kW, 1000, Rgba::Hex(alt ? 0xffe6ee : 0xfff3e2),
+         Rgba::Hex(alt ? 0xffd6e4 : 0xffe8d0));
     // Wainscot.
     Rect(cr, 0, 1000, kW, 380, Rgba::Hex(0xe0b48e), Rgba::Hex(0xc89470));
     for (int i = 0; i < 9; ++i) {
@@ -220,7 +221,8 @@ void PaintCafe(cairo_t* cr, Rng& rng, bool alt) {
     Rgba::Hex(0xd8a680).Apply(cr);
     cairo_fill(cr);
     // Big window with a view.
-    const Rgba top = Rgba::Hex(alt ? 0xffa6c8 : 0x9fdcff), bottom = Rgba::Hex(alt ? 0xffd8b0 : 0xe6f6ff);
+    const Rgba top = Rgba::Hex(alt ? 0xffa6c8 : 0x9fdcff),
+               bottom = Rgba::Hex(alt ? 0xffd8b0 : 0xe6f6ff);
     Window(cr, 560, 260, 440, 560, top, bottom, Rgba::Hex(0xffffff));
     cairo_save(cr);
     RoundedRect(cr, 560, 260, 440, 560, 24);
@@ -233,8 +235,8 @@ void PaintCafe(cairo_t* cr, Rng& rng, bool alt) {
         cairo_move_to(cr, 530 + i * 62.5, 200);
         cairo_line_to(cr, 530 + (i + 1) * 62.5, 200);
         cairo_line_to(cr, 530 + (i + 1) * 62.5, 270);
-        cairo_curve_to(cr, 530 + (i + 0.5) * 62.5, 300, 530 + (i + 0.5) * 62.5, 300,
-                       530 + i * 62.5, 270);
+        cairo_curve_to(cr, 530 + (i + 0.5) * 62.5, 300, 530 + (i + 0.5) * 62.5, 300, 530 + i * 62.5,
+                       270);
         cairo_close_path(cr);
         Rgba::Hex(i % 2 ? 0xffffff : 0xff8cc6).Apply(cr);
         cairo_fill(cr);

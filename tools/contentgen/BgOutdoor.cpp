@@ -272,8 +272,9 @@ void PaintStarrySky(cairo_t* cr, Rng& rng, bool) {
     const Rgba tints[] = {Rgba::Hex(0xd9b8ff), Rgba::Hex(0xffc6e6), Rgba::Hex(0xffe0f0)};
     for (int layer = 0; layer < 3; ++layer) {
         for (int i = 0; i < 6; ++i) {
-            FluffyCloud(cr, -80 + i * 230 + rng.Range(-40, 40), 1380 + layer * 190 + rng.Range(-30, 30),
-                        rng.Range(320, 460), 0.95, tints[layer]);
+            FluffyCloud(cr, -80 + i * 230 + rng.Range(-40, 40),
+                        1380 + layer * 190 + rng.Range(-30, 30), rng.Range(320, 460), 0.95,
+                        tints[layer]);
         }
     }
     Bokeh(cr, rng, 14, 900, 1500, Rgba::Hex(0xfff0ff), 6, 16);
@@ -630,8 +631,8 @@ void PaintAutumn(cairo_t* cr, Rng& rng, bool) {
     Hill(cr, 1040, 990, 1020, Rgba::Hex(0xffd8a8), Rgba::Hex(0xf5c088));
     static const uint32_t leaves[] = {0xffa060, 0xff7f6a, 0xffd060, 0xf5905a};
     for (int i = 0; i < 9; ++i) {
-        RoundTree(cr, 30 + i * 125 + rng.Range(-20, 20), 1020 + rng.Range(0, 20), rng.Range(100, 140),
-                  Rgba::Hex(leaves[i % 4]), Rgba::Hex(0x8a5a48));
+        RoundTree(cr, 30 + i * 125 + rng.Range(-20, 20), 1020 + rng.Range(0, 20),
+                  rng.Range(100, 140), Rgba::Hex(leaves[i % 4]), Rgba::Hex(0x8a5a48));
     }
     Hill(cr, 1140, 1090, 1130, Rgba::Hex(0xf0c890), Rgba::Hex(0xe0aa70));
     Path(cr, 1090, 30, 330, Rgba::Hex(0xfff0d8), Rgba::Hex(0xffe0b8));
@@ -661,7 +662,8 @@ void PaintCastle(cairo_t* cr, Rng& rng, bool alt) {
         FluffyCloud(cr, 200, 300, 300, 0.9);
         FluffyCloud(cr, 880, 420, 260, 0.85);
     }
-    Hill(cr, 1040, 880, 1020, Rgba::Hex(alt ? 0x9a8ad8 : 0xc8eed8), Rgba::Hex(alt ? 0x7a6ac0 : 0xa6e0c0));
+    Hill(cr, 1040, 880, 1020, Rgba::Hex(alt ? 0x9a8ad8 : 0xc8eed8),
+         Rgba::Hex(alt ? 0x7a6ac0 : 0xa6e0c0));
     // The castle on the hill.
     const Rgba wall = Rgba::Hex(alt ? 0xe8dcff : 0xfff4fa), roof = Rgba::Hex(0xff8cc6);
     auto tower = [&](double x, double w, double top, double bottom) {
@@ -698,7 +700,8 @@ void PaintCastle(cairo_t* cr, Rng& rng, bool alt) {
     Rgba::Hex(0xc48ab8).Apply(cr);
     cairo_fill(cr);
     if (alt) Glow(cr, 540, 750, 420, Rgba::Hex(0xffd6f4, 0.25));
-    Hill(cr, 1160, 1100, 1150, Rgba::Hex(alt ? 0x8fd6c0 : 0xb0ecc4), Rgba::Hex(alt ? 0x6ab8a6 : 0x88dca4));
+    Hill(cr, 1160, 1100, 1150, Rgba::Hex(alt ? 0x8fd6c0 : 0xb0ecc4),
+         Rgba::Hex(alt ? 0x6ab8a6 : 0x88dca4));
     Path(cr, 960, 40, 320, Rgba::Hex(0xfff0f6), Rgba::Hex(0xffdcec));
     RoundTree(cr, 110, 1400, 430, Rgba::Hex(alt ? 0xc8a8ff : 0xffb6d5), Rgba::Hex(0x8f6070));
     RoundTree(cr, 990, 1330, 380, Rgba::Hex(alt ? 0xffb6d5 : 0xc8a8ff), Rgba::Hex(0x8f6070));

@@ -58,7 +58,8 @@ void GenerateInterface(const Context& ctx) {
     ui::WriteVersusSkeleton(ctx.outDir);
 
     WritePng(ContactSheet("Interface sprites",
-                          {&kit, &seasonal, &screens, &battleKit, &avatars, &particles, &battle}).get(),
+                          {&kit, &seasonal, &screens, &battleKit, &avatars, &particles, &battle})
+                 .get(),
              ctx.outDir / "Review" / "ContactSheetInterface.png");
 }
 

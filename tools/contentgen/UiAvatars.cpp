@@ -25,15 +25,20 @@ struct AvatarLook {
 const AvatarLook kLooks[] = {
     {0xe6dcff, 0xc9b3ff, 0xffe4d2, 0xff8cc6, 0x4a9cf0, 0xffffff, Hair::Long, Extra::Bow, true},
     {0xd2f5e8, 0x9fe6cc, 0xffdcc4, 0x9a6a4a, 0x3fae6a, 0x7cc8ff, Hair::Short, Extra::None, false},
-    {0xd6ecff, 0x9fd0ff, 0xffe8d8, 0xffd86a, 0x9a6ae0, 0xff8cc6, Hair::TwinTails, Extra::StarClip, true},
-    {0xffe0d0, 0xffc0a8, 0xf6cfb0, 0x3a3050, 0x8a5a3a, 0xb99bff, Hair::SidePart, Extra::Glasses, false},
+    {0xd6ecff, 0x9fd0ff, 0xffe8d8, 0xffd86a, 0x9a6ae0, 0xff8cc6, Hair::TwinTails, Extra::StarClip,
+     true},
+    {0xffe0d0, 0xffc0a8, 0xf6cfb0, 0x3a3050, 0x8a5a3a, 0xb99bff, Hair::SidePart, Extra::Glasses,
+     false},
     {0xffd6e8, 0xffb0d0, 0xffe4d2, 0xc0a0f0, 0xff5fa2, 0xfff3c4, Hair::Bob, Extra::CatEars, true},
-    {0xfff3c4, 0xffe07a, 0xffdcc4, 0x5a8ae0, 0xf0a030, 0x6fdcbc, Hair::Spiky, Extra::Headphones, false},
-    {0xd2f5e8, 0xa8ecd0, 0xf3c8a8, 0x8a5a3a, 0x2fb0a0, 0xffa98a, Hair::Ponytail, Extra::Flower, true},
+    {0xfff3c4, 0xffe07a, 0xffdcc4, 0x5a8ae0, 0xf0a030, 0x6fdcbc, Hair::Spiky, Extra::Headphones,
+     false},
+    {0xd2f5e8, 0xa8ecd0, 0xf3c8a8, 0x8a5a3a, 0x2fb0a0, 0xffa98a, Hair::Ponytail, Extra::Flower,
+     true},
     {0xffe6dc, 0xffc6d0, 0xffe8d8, 0x7fdcc0, 0x8a5ad8, 0xffffff, Hair::Long, Extra::None, true},
     {0xd6ecff, 0xa8d8ff, 0xf6d0b4, 0xff9a5a, 0x4a8af0, 0xffd95a, Hair::Short, Extra::Cap, false},
     {0xe6dcff, 0xd0bcff, 0xffe0cc, 0x2e2840, 0xe04a6a, 0xff8cc6, Hair::Bob, Extra::Bow, true},
-    {0xffd6e8, 0xffbcd8, 0xffe4d2, 0xd8d4ec, 0x8a6ae0, 0x7cc8ff, Hair::SidePart, Extra::None, false},
+    {0xffd6e8, 0xffbcd8, 0xffe4d2, 0xd8d4ec, 0x8a6ae0, 0x7cc8ff, Hair::SidePart, Extra::None,
+     false},
     {0xfff3c4, 0xffe48a, 0xf3c8a8, 0xff6f8f, 0xe0a020, 0xb99bff, Hair::Buns, Extra::StarClip, true},
 };
 
@@ -54,46 +59,56 @@ void BackHair(cairo_t* cr, const AvatarLook& k) {
     const Rgba top = hair.Lighter(0.2), bottom = hair.Darker(0.12);
     switch (k.hairStyle) {
         case Hair::Long:
-            FillPath(cr, [](cairo_t* t) { RoundedRect(t, 44, 60, 152, 200, 70); }, top, bottom, 60,
-                     240);
+            FillPath(
+                cr, [](cairo_t* t) { RoundedRect(t, 44, 60, 152, 200, 70); }, top, bottom, 60, 240);
             break;
         case Hair::TwinTails:
             for (int side = -1; side <= 1; side += 2) {
-                FillPath(cr, [side](cairo_t* t) {
-                    cairo_save(t);
-                    cairo_translate(t, kC + side * 78, 160);
-                    cairo_rotate(t, Deg(side * -12));
-                    cairo_scale(t, 28, 64);
-                    cairo_new_sub_path(t);
-                    cairo_arc(t, 0, 0, 1, 0, 2 * kPi);
-                    cairo_restore(t);
-                }, top, bottom, 90, 230);
+                FillPath(
+                    cr,
+                    [side](cairo_t* t) {
+                        cairo_save(t);
+                        cairo_translate(t, kC + side * 78, 160);
+                        cairo_rotate(t, Deg(side * -12));
+                        cairo_scale(t, 28, 64);
+                        cairo_new_sub_path(t);
+                        cairo_arc(t, 0, 0, 1, 0, 2 * kPi);
+                        cairo_restore(t);
+                    },
+                    top, bottom, 90, 230);
             }
             break;
         case Hair::Bob:
-            FillPath(cr, [](cairo_t* t) { RoundedRect(t, 46, 60, 148, 142, 62); }, top, bottom, 60,
-                     200);
+            FillPath(
+                cr, [](cairo_t* t) { RoundedRect(t, 46, 60, 148, 142, 62); }, top, bottom, 60, 200);
             break;
         case Hair::Ponytail:
-            FillPath(cr, [](cairo_t* t) {
-                cairo_save(t);
-                cairo_translate(t, 186, 150);
-                cairo_rotate(t, Deg(-20));
-                cairo_scale(t, 26, 62);
-                cairo_new_sub_path(t);
-                cairo_arc(t, 0, 0, 1, 0, 2 * kPi);
-                cairo_restore(t);
-            }, top, bottom, 90, 210);
+            FillPath(
+                cr,
+                [](cairo_t* t) {
+                    cairo_save(t);
+                    cairo_translate(t, 186, 150);
+                    cairo_rotate(t, Deg(-20));
+                    cairo_scale(t, 26, 62);
+                    cairo_new_sub_path(t);
+                    cairo_arc(t, 0, 0, 1, 0, 2 * kPi);
+                    cairo_restore(t);
+                },
+                top, bottom, 90, 210);
             break;
         case Hair::Buns:
             for (int side = -1; side <= 1; side += 2) {
-                FillPath(cr, [side](cairo_t* t) {
-                    cairo_new_sub_path(t);
-                    cairo_arc(t, kC + side * 52, 58, 28, 0, 2 * kPi);
-                }, top, bottom, 30, 90);
+                FillPath(
+                    cr,
+                    [side](cairo_t* t) {
+                        cairo_new_sub_path(t);
+                        cairo_arc(t, kC + side * 52, 58, 28, 0, 2 * kPi);
+                    },
+                    top, bottom, 30, 90);
             }
             break;
-        default: break;
+        default:
+            break;
     }
 }
 
@@ -124,7 +139,8 @@ void FrontHair(cairo_t* cr, const AvatarLook& k) {
         }
         cairo_close_path(t);
         if (k.hairStyle == Hair::Spiky) {
-            const double spikes[][3] = {{70, 70, -30}, {100, 46, -10}, {136, 44, 12}, {170, 66, 30}};
+            const double spikes[][3] = {
+                {70, 70, -30}, {100, 46, -10}, {136, 44, 12}, {170, 66, 30}};
             for (const auto& s : spikes) {
                 cairo_move_to(t, s[0] - 18, s[1] + 24);
                 cairo_line_to(t, s[0] + s[2] * 0.6, s[1] - 26);
@@ -149,17 +165,21 @@ void FrontHair(cairo_t* cr, const AvatarLook& k) {
 
 void Face(cairo_t* cr, const AvatarLook& k) {
     const Rgba skin = Rgba::Hex(k.skin);
-    FillPath(cr, [](cairo_t* t) { RoundedRect(t, 106, 170, 28, 30, 10); }, skin.Darker(0.08),
-             skin.Darker(0.12), 170, 200);
+    FillPath(
+        cr, [](cairo_t* t) { RoundedRect(t, 106, 170, 28, 30, 10); }, skin.Darker(0.08),
+        skin.Darker(0.12), 170, 200);
     // Shoulders.
-    FillPath(cr, [](cairo_t* t) {
-        cairo_move_to(t, 40, 250);
-        cairo_curve_to(t, 44, 200, 80, 190, kC, 190);
-        cairo_curve_to(t, 160, 190, 196, 200, 200, 250);
-        cairo_close_path(t);
-    }, Rgba::Hex(k.shirt).Lighter(0.2), Rgba::Hex(k.shirt).Darker(0.06), 190, 240);
-    FillPath(cr, [](cairo_t* t) { Ellipse(t, kC, 128, 60, 56); }, skin.Lighter(0.3), skin, 72,
-             184);
+    FillPath(
+        cr,
+        [](cairo_t* t) {
+            cairo_move_to(t, 40, 250);
+            cairo_curve_to(t, 44, 200, 80, 190, kC, 190);
+            cairo_curve_to(t, 160, 190, 196, 200, 200, 250);
+            cairo_close_path(t);
+        },
+        Rgba::Hex(k.shirt).Lighter(0.2), Rgba::Hex(k.shirt).Darker(0.06), 190, 240);
+    FillPath(
+        cr, [](cairo_t* t) { Ellipse(t, kC, 128, 60, 56); }, skin.Lighter(0.3), skin, 72, 184);
     // Eyes.
     const Rgba eye = Rgba::Hex(k.eyes);
     for (int side = -1; side <= 1; side += 2) {
@@ -198,16 +218,19 @@ void Accessory(cairo_t* cr, const AvatarLook& k) {
         case Extra::Bow: {
             StickerStyle s = StyleFor(palette::kHotPink, 2, 3);
             s.shadow = false;
-            Sticker(cr, [](cairo_t* t) {
-                for (int side = -1; side <= 1; side += 2) {
-                    cairo_move_to(t, 166, 66);
-                    cairo_line_to(t, 166 + side * 24, 50);
-                    cairo_line_to(t, 166 + side * 22, 84);
-                    cairo_close_path(t);
-                }
-                cairo_new_sub_path(t);
-                cairo_arc(t, 166, 66, 8, 0, 2 * kPi);
-            }, s);
+            Sticker(
+                cr,
+                [](cairo_t* t) {
+                    for (int side = -1; side <= 1; side += 2) {
+                        cairo_move_to(t, 166, 66);
+                        cairo_line_to(t, 166 + side * 24, 50);
+                        cairo_line_to(t, 166 + side * 22, 84);
+                        cairo_close_path(t);
+                    }
+                    cairo_new_sub_path(t);
+                    cairo_arc(t, 166, 66, 8, 0, 2 * kPi);
+                },
+                s);
             break;
         }
         case Extra::CatEars: {
@@ -242,7 +265,8 @@ void Accessory(cairo_t* cr, const AvatarLook& k) {
         case Extra::StarClip: {
             StickerStyle s = StyleFor(palette::kGold, 2, 3);
             s.shadow = false;
-            Sticker(cr, [](cairo_t* t) { Star(t, 168, 82, 16, 7, 5); }, s);
+            Sticker(
+                cr, [](cairo_t* t) { Star(t, 168, 82, 16, 7, 5); }, s);
             break;
         }
         case Extra::Headphones: {
@@ -284,7 +308,8 @@ void Accessory(cairo_t* cr, const AvatarLook& k) {
             cairo_fill(cr);
             break;
         }
-        case Extra::None: break;
+        case Extra::None:
+            break;
     }
 }
 
@@ -327,8 +352,7 @@ Surface Avatar(const AvatarLook& k, int index) {
 void AddAvatars(AtlasBuilder& atlas) {
     int i = 0;
     for (const AvatarLook& look : kLooks) {
-        Add(atlas, "Avatar/Avatar" + TwoDigits(i),
-            Avatar(look, i));
+        Add(atlas, "Avatar/Avatar" + TwoDigits(i), Avatar(look, i));
         ++i;
     }
 }

@@ -2,8 +2,8 @@
 #include <string>
 
 #include "tools/contentgen/UiKit.h"
-#include "tools/contentgen/UiNames.h"
 #include "tools/contentgen/UiLettering.h"
+#include "tools/contentgen/UiNames.h"
 
 // Battle theme titles (Battle/Title/BattleTitleNN, in battle-theme order) and the parts of the
 // roulette cards (Battle/Card/...).
@@ -70,7 +70,8 @@ Surface CardBase() {
         cairo_save(cr);
         RoundedRect(cr, x, y, cw, ch, r);
         cairo_clip(cr);
-        VerticalGradient(cr, y + ch * 0.6, y + ch, Rgba::Hex(0x4a2a5a, 0), Rgba::Hex(0x4a2a5a, 0.5));
+        VerticalGradient(cr, y + ch * 0.6, y + ch, Rgba::Hex(0x4a2a5a, 0),
+                         Rgba::Hex(0x4a2a5a, 0.5));
         cairo_paint(cr);
         cairo_restore(cr);
         RoundedRect(cr, x, y, cw, ch, r);
@@ -90,14 +91,16 @@ Surface CardBack() {
         StickerStyle s = StyleFor(palette::kLilac, 3, 6);
         s.top = Rgba::Hex(0xd8c8ff);
         s.bottom = Rgba::Hex(0x9d7df2);
-        Sticker(cr, [&](cairo_t* t) { RoundedRect(t, x, y, cw, ch, r); }, s, [&](cairo_t* t) {
-            for (int row = 0; row < 9; ++row)
-                for (int col = 0; col < 6; ++col) {
-                    Heart(t, x + 24 + col * 52 + (row % 2) * 26, y + 30 + row * 48, 20);
-                }
-            kWhite.WithAlpha(0.25).Apply(t);
-            cairo_fill(t);
-        });
+        Sticker(
+            cr, [&](cairo_t* t) { RoundedRect(t, x, y, cw, ch, r); }, s,
+            [&](cairo_t* t) {
+                for (int row = 0; row < 9; ++row)
+                    for (int col = 0; col < 6; ++col) {
+                        Heart(t, x + 24 + col * 52 + (row % 2) * 26, y + 30 + row * 48, 20);
+                    }
+                kWhite.WithAlpha(0.25).Apply(t);
+                cairo_fill(t);
+            });
         DrawIcon(cr, "Battle", w / 2.0, h / 2.0, 150);
     });
 }
@@ -106,7 +109,8 @@ Surface CardBack() {
 
 void AddBattleArt(AtlasBuilder& atlas) {
     int i = 0;
-    for (const Theme& t : kThemes) Add(atlas, "Battle/Title/BattleTitle" + TwoDigits(i++), Title(t));
+    for (const Theme& t : kThemes)
+        Add(atlas, "Battle/Title/BattleTitle" + TwoDigits(i++), Title(t));
     Add(atlas, "Battle/Card/Frame", CardBase(), 60, 60, 60, 60);
     Add(atlas, "Battle/Card/BorderChoose", CardFrame(palette::kHotPink, 9, true), 60, 60, 60, 60);
     Add(atlas, "Battle/Card/BorderHighlight", CardFrame(Rgba::Hex(0xffc53d), 9, true), 60, 60, 60,

@@ -208,19 +208,19 @@ void AddButtons(AtlasBuilder& atlas) {
     }
     Add(atlas, "Ui/Button/Close", CloseButton(88));
     static const std::pair<const char*, Rgba> iconButtons[] = {
-        {"Home", palette::kPink},        {"Back", palette::kSky},
-        {"Settings", palette::kLilac},   {"Camera", palette::kPink},
-        {"Mix", palette::kLilac},        {"Redo", palette::kMint},
-        {"Gallery", palette::kSky},      {"Leaderboard", palette::kLemon},
-        {"Tasks", palette::kLilac},      {"Calendar", palette::kPink},
-        {"Profile", palette::kSky},      {"Flip", palette::kPink},
-        {"Download", palette::kMint},    {"AddHome", palette::kPeach},
-        {"Zoom", palette::kSky},         {"Battle", palette::kCoral},
-        {"Gift", palette::kPink},        {"Video", palette::kCoral},
-        {"Cosplay", palette::kLilac},    {"DressUp", palette::kPink},
-        {"Diamond", palette::kSky},      {"Like", palette::kPink},
-        {"Edit", palette::kLemon},       {"Delete", palette::kCoral},
-        {"Bulb", palette::kLemon},       {"Plus", palette::kMint},
+        {"Home", palette::kPink},      {"Back", palette::kSky},
+        {"Settings", palette::kLilac}, {"Camera", palette::kPink},
+        {"Mix", palette::kLilac},      {"Redo", palette::kMint},
+        {"Gallery", palette::kSky},    {"Leaderboard", palette::kLemon},
+        {"Tasks", palette::kLilac},    {"Calendar", palette::kPink},
+        {"Profile", palette::kSky},    {"Flip", palette::kPink},
+        {"Download", palette::kMint},  {"AddHome", palette::kPeach},
+        {"Zoom", palette::kSky},       {"Battle", palette::kCoral},
+        {"Gift", palette::kPink},      {"Video", palette::kCoral},
+        {"Cosplay", palette::kLilac},  {"DressUp", palette::kPink},
+        {"Diamond", palette::kSky},    {"Like", palette::kPink},
+        {"Edit", palette::kLemon},     {"Delete", palette::kCoral},
+        {"Bulb", palette::kLemon},     {"Plus", palette::kMint},
     };
     for (const auto& [icon, ring] : iconButtons) {
         Add(atlas, std::string("Ui/Button/Icon") + icon, IconButton(icon, ring));

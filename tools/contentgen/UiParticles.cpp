@@ -32,7 +32,8 @@ Surface Sparkle() {
 
 Surface HeartWhite() {
     return Render(64, 64, [](cairo_t* cr) {
-        WhiteShaded(cr, [](cairo_t* t) { Heart(t, 32, 33, 56); }, 6, 60);
+        WhiteShaded(
+            cr, [](cairo_t* t) { Heart(t, 32, 33, 56); }, 6, 60);
         kWhite.Apply(cr);
         Ellipse(cr, 20, 20, 6, 4);
         cairo_fill(cr);
@@ -41,7 +42,8 @@ Surface HeartWhite() {
 
 Surface StarWhite() {
     return Render(64, 64, [](cairo_t* cr) {
-        WhiteShaded(cr, [](cairo_t* t) { Star(t, 32, 34, 30, 13, 5); }, 4, 62);
+        WhiteShaded(
+            cr, [](cairo_t* t) { Star(t, 32, 34, 30, 13, 5); }, 4, 62);
     });
 }
 
@@ -147,17 +149,27 @@ Surface Confetti(int shape, Rgba color) {
         cairo_translate(cr, 20, 20);
         cairo_new_path(cr);
         switch (shape) {
-            case 0: RoundedRect(cr, -14, -5, 28, 10, 3); break;
-            case 1: cairo_arc(cr, 0, 0, 10, 0, 2 * kPi); break;
-            case 2: RoundedRect(cr, -10, -10, 20, 20, 3); break;
+            case 0:
+                RoundedRect(cr, -14, -5, 28, 10, 3);
+                break;
+            case 1:
+                cairo_arc(cr, 0, 0, 10, 0, 2 * kPi);
+                break;
+            case 2:
+                RoundedRect(cr, -10, -10, 20, 20, 3);
+                break;
             case 3:
                 cairo_move_to(cr, 0, -13);
                 cairo_line_to(cr, 12, 10);
                 cairo_line_to(cr, -12, 10);
                 cairo_close_path(cr);
                 break;
-            case 4: Star(cr, 0, 1, 14, 6, 5); break;
-            default: Heart(cr, 0, 1, 26); break;
+            case 4:
+                Star(cr, 0, 1, 14, 6, 5);
+                break;
+            default:
+                Heart(cr, 0, 1, 26);
+                break;
         }
         VerticalGradient(cr, -14, 14, color.Lighter(0.35), color);
         cairo_fill(cr);

@@ -2,8 +2,8 @@
 #include <string>
 
 #include "tools/contentgen/UiKit.h"
-#include "tools/contentgen/UiNames.h"
 #include "tools/contentgen/UiLettering.h"
+#include "tools/contentgen/UiNames.h"
 #include "tools/contentgen/UiRandom.h"
 
 // Art of individual screens: home mode cards, leaderboard, daily reward, cosplay, gifts,
@@ -75,7 +75,8 @@ Surface ModeCard(const std::string& icon, Rgba base, uint64_t seed) {
         kWhite.WithAlpha(0.85).Apply(cr);
         cairo_fill(cr);
         cairo_restore(cr);
-        Gloss(cr, [&](cairo_t* t) { RoundedRect(t, x + 10, y + 6, cw - 20, 120, 50); }, 0.5);
+        Gloss(
+            cr, [&](cairo_t* t) { RoundedRect(t, x + 10, y + 6, cw - 20, 120, 50); }, 0.5);
         DrawIcon(cr, icon, cx, cy, 190);
     });
 }
@@ -85,30 +86,37 @@ Surface Medal(int rank) {
     static const uint32_t bottoms[] = {0xffb22e, 0xaab4c8, 0xe08a5a};
     return Render(120, 140, [&](cairo_t* cr) {
         StickerStyle ribbon = StyleFor(rank == 1 ? palette::kHotPink : palette::kSky, 2.5, 4);
-        Sticker(cr, [](cairo_t* t) {
-            cairo_move_to(t, 40, 8);
-            cairo_line_to(t, 60, 8);
-            cairo_line_to(t, 56, 60);
-            cairo_line_to(t, 36, 60);
-            cairo_close_path(t);
-            cairo_move_to(t, 60, 8);
-            cairo_line_to(t, 80, 8);
-            cairo_line_to(t, 84, 60);
-            cairo_line_to(t, 64, 60);
-            cairo_close_path(t);
-        }, ribbon);
+        Sticker(
+            cr,
+            [](cairo_t* t) {
+                cairo_move_to(t, 40, 8);
+                cairo_line_to(t, 60, 8);
+                cairo_line_to(t, 56, 60);
+                cairo_line_to(t, 36, 60);
+                cairo_close_path(t);
+                cairo_move_to(t, 60, 8);
+                cairo_line_to(t, 80, 8);
+                cairo_line_to(t, 84, 60);
+                cairo_line_to(t, 64, 60);
+                cairo_close_path(t);
+            },
+            ribbon);
         StickerStyle s = StyleFor(Rgba::Hex(bottoms[rank - 1]), 3, 5);
         s.top = Rgba::Hex(tops[rank - 1]);
         s.bottom = Rgba::Hex(bottoms[rank - 1]);
-        Sticker(cr, [](cairo_t* t) {
-            cairo_new_sub_path(t);
-            cairo_arc(t, 60, 86, 38, 0, 2 * kPi);
-        }, s, [&](cairo_t* t) {
-            cairo_arc(t, 60, 86, 27, 0, 2 * kPi);
-            kWhite.WithAlpha(0.5).Apply(t);
-            cairo_set_line_width(t, 3);
-            cairo_stroke(t);
-        });
+        Sticker(
+            cr,
+            [](cairo_t* t) {
+                cairo_new_sub_path(t);
+                cairo_arc(t, 60, 86, 38, 0, 2 * kPi);
+            },
+            s,
+            [&](cairo_t* t) {
+                cairo_arc(t, 60, 86, 27, 0, 2 * kPi);
+                kWhite.WithAlpha(0.5).Apply(t);
+                cairo_set_line_width(t, 3);
+                cairo_stroke(t);
+            });
         lettering::Style ls;
         ls.fillTop = kWhite;
         ls.fillBottom = kWhite.Mix(Rgba::Hex(bottoms[rank - 1]), 0.25);
@@ -133,12 +141,13 @@ Surface Podium() {
             StickerStyle st = StyleFor(Rgba::Hex(s.bottom), 3, 6);
             st.top = Rgba::Hex(s.top);
             st.bottom = Rgba::Hex(s.bottom);
-            Sticker(cr, [&](cairo_t* t) { RoundedRect(t, s.x, 280 - s.h, 200, s.h, 22); }, st,
-                    [&](cairo_t* t) {
-                        Star(t, s.x + 100, 280 - s.h + 50, 26, 12, 5);
-                        kWhite.WithAlpha(0.8).Apply(t);
-                        cairo_fill(t);
-                    });
+            Sticker(
+                cr, [&](cairo_t* t) { RoundedRect(t, s.x, 280 - s.h, 200, s.h, 22); }, st,
+                [&](cairo_t* t) {
+                    Star(t, s.x + 100, 280 - s.h + 50, 26, 12, 5);
+                    kWhite.WithAlpha(0.8).Apply(t);
+                    cairo_fill(t);
+                });
         }
     });
 }
@@ -161,14 +170,16 @@ Surface DayCard(Rgba top, Rgba bottom, Rgba ink, bool glow) {
         s.bottom = bottom;
         s.ink = ink;
         s.gloss = 0.25;
-        Sticker(cr, [](cairo_t* t) { RoundedRect(t, 16, 14, 168, 202, 32); }, s);
+        Sticker(
+            cr, [](cairo_t* t) { RoundedRect(t, 16, 14, 168, 202, 32); }, s);
     });
 }
 
 Surface CardHeader(Rgba base) {
     return Render(200, 70, [&](cairo_t* cr) {
         StickerStyle s = StyleFor(base, 2.5, 4);
-        Sticker(cr, [](cairo_t* t) { RoundedRect(t, 14, 10, 172, 46, 23); }, s);
+        Sticker(
+            cr, [](cairo_t* t) { RoundedRect(t, 14, 10, 172, 46, 23); }, s);
     });
 }
 
@@ -198,7 +209,8 @@ Surface DiamondPile() {
 
 Surface CosplayStar(bool complete) {
     return Render(120, 120, [&](cairo_t* cr) {
-        StickerStyle s = complete ? StyleFor(palette::kGold, 3.5, 5) : StyleFor(palette::kGray, 3.5, 5);
+        StickerStyle s =
+            complete ? StyleFor(palette::kGold, 3.5, 5) : StyleFor(palette::kGray, 3.5, 5);
         if (complete) {
             s.top = Rgba::Hex(0xfff29a);
             s.bottom = Rgba::Hex(0xffb22e);
@@ -207,7 +219,8 @@ Surface CosplayStar(bool complete) {
             s.bottom = Rgba::Hex(0xc9bfd2);
             s.gloss = 0.3;
         }
-        Sticker(cr, [](cairo_t* t) { Star(t, 60, 63, 50, 23, 5); }, s);
+        Sticker(
+            cr, [](cairo_t* t) { Star(t, 60, 63, 50, 23, 5); }, s);
     });
 }
 
@@ -233,19 +246,21 @@ Surface NamePanel(Rgba base) {
     return Render(300, 110, [&](cairo_t* cr) {
         StickerStyle s = StyleFor(base, 3, 6);
         s.top = base.Lighter(0.55);
-        Sticker(cr, [](cairo_t* t) { RoundedRect(t, 14, 12, 272, 78, 39); }, s);
+        Sticker(
+            cr, [](cairo_t* t) { RoundedRect(t, 14, 12, 272, 78, 39); }, s);
     });
 }
 
 Surface Logo() {
     return Render(760, 420, [](cairo_t* cr) {
-        Sticker(cr, [](cairo_t* t) { Heart(t, 380, 200, 300); },
-                [] {
-                    StickerStyle s = StyleFor(palette::kPink, 5, 8);
-                    s.top = Rgba::Hex(0xffd0e6);
-                    s.bottom = Rgba::Hex(0xff8cc6);
-                    return s;
-                }());
+        Sticker(
+            cr, [](cairo_t* t) { Heart(t, 380, 200, 300); },
+            [] {
+                StickerStyle s = StyleFor(palette::kPink, 5, 8);
+                s.top = Rgba::Hex(0xffd0e6);
+                s.bottom = Rgba::Hex(0xff8cc6);
+                return s;
+            }());
         lettering::Style sweet;
         sweet.fillTop = Rgba::Hex(0xffffff);
         sweet.fillBottom = Rgba::Hex(0xffd2ea);
@@ -277,12 +292,15 @@ void AddScreens(AtlasBuilder& atlas) {
     }
     Add(atlas, "Ui/Leaderboard/Podium", Podium());
 
-    Add(atlas, "Ui/Daily/Card", DayCard(Rgba::Hex(0xffffff), Rgba::Hex(0xfbeff7),
-                                        Rgba::Hex(0xe0b8d4), false), 48, 48, 48, 48);
-    Add(atlas, "Ui/Daily/CardToday", DayCard(Rgba::Hex(0xfffbe0), Rgba::Hex(0xffe9a0),
-                                             Rgba::Hex(0xe8a63a), true), 48, 48, 48, 48);
-    Add(atlas, "Ui/Daily/CardClaimed", DayCard(Rgba::Hex(0xf0fbf6), Rgba::Hex(0xcdeee0),
-                                               Rgba::Hex(0x7fc8a8), false), 48, 48, 48, 48);
+    Add(atlas, "Ui/Daily/Card",
+        DayCard(Rgba::Hex(0xffffff), Rgba::Hex(0xfbeff7), Rgba::Hex(0xe0b8d4), false), 48, 48, 48,
+        48);
+    Add(atlas, "Ui/Daily/CardToday",
+        DayCard(Rgba::Hex(0xfffbe0), Rgba::Hex(0xffe9a0), Rgba::Hex(0xe8a63a), true), 48, 48, 48,
+        48);
+    Add(atlas, "Ui/Daily/CardClaimed",
+        DayCard(Rgba::Hex(0xf0fbf6), Rgba::Hex(0xcdeee0), Rgba::Hex(0x7fc8a8), false), 48, 48, 48,
+        48);
     Add(atlas, "Ui/Daily/Header", CardHeader(palette::kLilac), 36, 30, 36, 30);
     Add(atlas, "Ui/Daily/HeaderToday", CardHeader(palette::kHotPink), 36, 30, 36, 30);
     Add(atlas, "Ui/Daily/HeaderClaimed", CardHeader(palette::kMint), 36, 30, 36, 30);
@@ -305,27 +323,32 @@ void AddScreens(AtlasBuilder& atlas) {
     // The three looks of an entry's progress bar: in progress, nearly there, complete.
     const Rgba progress[] = {palette::kHotPink, palette::kLilac, palette::kGold};
     for (int i = 0; i < 3; ++i) {
-        Add(atlas, "Ui/Cosplay/Progress" + TwoDigits(i), Render(100, 36, [&](cairo_t* cr) {
-                RoundedRect(cr, 1, 1, 98, 34, 17);
-                VerticalGradient(cr, 0, 36, progress[i].Lighter(0.45), progress[i].Darker(0.08));
-                cairo_fill(cr);
-                RoundedRect(cr, 12, 4, 76, 10, 5);
-                kWhite.WithAlpha(0.6).Apply(cr);
-                cairo_fill(cr);
-            }), 18, 17, 18, 17);
+        Add(atlas, "Ui/Cosplay/Progress" + TwoDigits(i),
+            Render(100, 36,
+                   [&](cairo_t* cr) {
+                       RoundedRect(cr, 1, 1, 98, 34, 17);
+                       VerticalGradient(cr, 0, 36, progress[i].Lighter(0.45),
+                                        progress[i].Darker(0.08));
+                       cairo_fill(cr);
+                       RoundedRect(cr, 12, 4, 76, 10, 5);
+                       kWhite.WithAlpha(0.6).Apply(cr);
+                       cairo_fill(cr);
+                   }),
+            18, 17, 18, 17);
     }
-    Add(atlas, "Ui/Cosplay/LockOverlay", Render(180, 180, [](cairo_t* cr) {
-            RoundedRect(cr, 12, 10, 156, 156, 32);
-            Rgba::Hex(0x6a3f78, 0.45).Apply(cr);
-            cairo_fill(cr);
-        }), 48, 48, 48, 48);
+    Add(atlas, "Ui/Cosplay/LockOverlay",
+        Render(180, 180,
+               [](cairo_t* cr) {
+                   RoundedRect(cr, 12, 10, 156, 156, 32);
+                   Rgba::Hex(0x6a3f78, 0.45).Apply(cr);
+                   cairo_fill(cr);
+               }),
+        48, 48, 48, 48);
 
-    Add(atlas, "Ui/Gift/GiftBig", Render(260, 260, [](cairo_t* cr) {
-            DrawIcon(cr, "Gift", 130, 135, 230);
-        }));
-    Add(atlas, "Ui/Gift/GiftBigOpen", Render(260, 260, [](cairo_t* cr) {
-            DrawIcon(cr, "GiftOpen", 130, 135, 230);
-        }));
+    Add(atlas, "Ui/Gift/GiftBig",
+        Render(260, 260, [](cairo_t* cr) { DrawIcon(cr, "Gift", 130, 135, 230); }));
+    Add(atlas, "Ui/Gift/GiftBigOpen",
+        Render(260, 260, [](cairo_t* cr) { DrawIcon(cr, "GiftOpen", 130, 135, 230); }));
     Add(atlas, "Ui/Gift/DiamondPile", DiamondPile());
 
     Add(atlas, "Ui/Tutorial/Highlight", HighlightRing(260, Rgba::Hex(0xfff08a, 0.95)));

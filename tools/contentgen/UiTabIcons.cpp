@@ -55,285 +55,398 @@ void Glyph(cairo_t* cr, int category, const Look& k) {
         case 0: {  // skin tones
             const uint32_t tones[] = {0xffe6d6, 0xf3c4a0, 0xc98e6a};
             for (int i = 0; i < 3; ++i) {
-                Sticker(cr, [i](cairo_t* t) { Circle(t, -20 + i * 20, 8 - (i % 2) * 18, 22); },
-                        G(Rgba::Hex(tones[i])));
+                Sticker(
+                    cr, [i](cairo_t* t) { Circle(t, -20 + i * 20, 8 - (i % 2) * 18, 22); },
+                    G(Rgba::Hex(tones[i])));
             }
             break;
         }
         case 1: {  // eye
-            Sticker(cr, [](cairo_t* t) {
-                cairo_move_to(t, -40, 4);
-                cairo_curve_to(t, -20, -30, 20, -30, 40, 4);
-                cairo_curve_to(t, 20, 30, -20, 30, -40, 4);
-                cairo_close_path(t);
-            }, G(Rgba::Hex(0xfdfbff)), [&](cairo_t* t) {
-                Fill(t, [](cairo_t* p) { Circle(p, 0, 4, 20); }, k.main);
-                Fill(t, [](cairo_t* p) { Circle(p, 0, 6, 10); }, k.main.Darker(0.45));
-                Fill(t, [](cairo_t* p) { Circle(p, -7, -3, 6); }, kWhite);
-            });
-            Stroke(cr, [](cairo_t* t) {
-                cairo_move_to(t, -44, 2);
-                cairo_curve_to(t, -22, -32, 22, -32, 44, 2);
-                cairo_move_to(t, 30, -16);
-                cairo_line_to(t, 42, -26);
-                cairo_move_to(t, 38, -6);
-                cairo_line_to(t, 48, -12);
-            }, 6, palette::kPlum);
+            Sticker(
+                cr,
+                [](cairo_t* t) {
+                    cairo_move_to(t, -40, 4);
+                    cairo_curve_to(t, -20, -30, 20, -30, 40, 4);
+                    cairo_curve_to(t, 20, 30, -20, 30, -40, 4);
+                    cairo_close_path(t);
+                },
+                G(Rgba::Hex(0xfdfbff)),
+                [&](cairo_t* t) {
+                    Fill(
+                        t, [](cairo_t* p) { Circle(p, 0, 4, 20); }, k.main);
+                    Fill(
+                        t, [](cairo_t* p) { Circle(p, 0, 6, 10); }, k.main.Darker(0.45));
+                    Fill(
+                        t, [](cairo_t* p) { Circle(p, -7, -3, 6); }, kWhite);
+                });
+            Stroke(
+                cr,
+                [](cairo_t* t) {
+                    cairo_move_to(t, -44, 2);
+                    cairo_curve_to(t, -22, -32, 22, -32, 44, 2);
+                    cairo_move_to(t, 30, -16);
+                    cairo_line_to(t, 42, -26);
+                    cairo_move_to(t, 38, -6);
+                    cairo_line_to(t, 48, -12);
+                },
+                6, palette::kPlum);
             break;
         }
         case 2: {  // eyebrows
             for (int side = -1; side <= 1; side += 2) {
-                LineSticker(cr, [side](cairo_t* t) {
-                    cairo_move_to(t, side * 8, 6);
-                    cairo_curve_to(t, side * 18, -10, side * 32, -10, side * 42, 0);
-                }, 9, k.main.Darker(0.2), 3, 4);
+                LineSticker(
+                    cr,
+                    [side](cairo_t* t) {
+                        cairo_move_to(t, side * 8, 6);
+                        cairo_curve_to(t, side * 18, -10, side * 32, -10, side * 42, 0);
+                    },
+                    9, k.main.Darker(0.2), 3, 4);
             }
             break;
         }
         case 3: {  // front hair (fringe)
-            Sticker(cr, [](cairo_t* t) {
-                cairo_move_to(t, -40, 20);
-                cairo_curve_to(t, -44, -40, 44, -40, 40, 20);
-                cairo_line_to(t, 28, 4);
-                cairo_line_to(t, 18, 22);
-                cairo_line_to(t, 6, 2);
-                cairo_line_to(t, -6, 22);
-                cairo_line_to(t, -16, 4);
-                cairo_line_to(t, -28, 20);
-                cairo_close_path(t);
-            }, G(k.main));
+            Sticker(
+                cr,
+                [](cairo_t* t) {
+                    cairo_move_to(t, -40, 20);
+                    cairo_curve_to(t, -44, -40, 44, -40, 40, 20);
+                    cairo_line_to(t, 28, 4);
+                    cairo_line_to(t, 18, 22);
+                    cairo_line_to(t, 6, 2);
+                    cairo_line_to(t, -6, 22);
+                    cairo_line_to(t, -16, 4);
+                    cairo_line_to(t, -28, 20);
+                    cairo_close_path(t);
+                },
+                G(k.main));
             break;
         }
         case 4: {  // back hair (long)
-            Sticker(cr, [](cairo_t* t) {
-                cairo_move_to(t, -30, 40);
-                cairo_curve_to(t, -48, 0, -48, -44, 0, -44);
-                cairo_curve_to(t, 48, -44, 48, 0, 30, 40);
-                cairo_curve_to(t, 20, 30, 22, 0, 18, -12);
-                cairo_curve_to(t, 10, -24, -10, -24, -18, -12);
-                cairo_curve_to(t, -22, 0, -20, 30, -30, 40);
-                cairo_close_path(t);
-            }, G(k.main));
+            Sticker(
+                cr,
+                [](cairo_t* t) {
+                    cairo_move_to(t, -30, 40);
+                    cairo_curve_to(t, -48, 0, -48, -44, 0, -44);
+                    cairo_curve_to(t, 48, -44, 48, 0, 30, 40);
+                    cairo_curve_to(t, 20, 30, 22, 0, 18, -12);
+                    cairo_curve_to(t, 10, -24, -10, -24, -18, -12);
+                    cairo_curve_to(t, -22, 0, -20, 30, -30, 40);
+                    cairo_close_path(t);
+                },
+                G(k.main));
             break;
         }
         case 5: {  // nose
-            Sticker(cr, [](cairo_t* t) { Circle(t, 0, 0, 40); }, G(kSkin), [](cairo_t* t) {
-                Stroke(t, [](cairo_t* p) {
-                    cairo_move_to(p, 4, -14);
-                    cairo_curve_to(p, 12, 4, 12, 10, 0, 12);
-                }, 6, Rgba::Hex(0xd08a70));
-            });
+            Sticker(
+                cr, [](cairo_t* t) { Circle(t, 0, 0, 40); }, G(kSkin),
+                [](cairo_t* t) {
+                    Stroke(
+                        t,
+                        [](cairo_t* p) {
+                            cairo_move_to(p, 4, -14);
+                            cairo_curve_to(p, 12, 4, 12, 10, 0, 12);
+                        },
+                        6, Rgba::Hex(0xd08a70));
+                });
             break;
         }
         case 6: {  // lips
-            Sticker(cr, [](cairo_t* t) {
-                cairo_move_to(t, -40, 0);
-                cairo_curve_to(t, -24, -20, -10, -20, 0, -10);
-                cairo_curve_to(t, 10, -20, 24, -20, 40, 0);
-                cairo_curve_to(t, 24, 28, -24, 28, -40, 0);
-                cairo_close_path(t);
-            }, G(k.main), [&](cairo_t* t) {
-                Stroke(t, [](cairo_t* p) {
-                    cairo_move_to(p, -36, 0);
-                    cairo_curve_to(p, -12, 6, 12, 6, 36, 0);
-                }, 3, k.main.Darker(0.35));
-            });
+            Sticker(
+                cr,
+                [](cairo_t* t) {
+                    cairo_move_to(t, -40, 0);
+                    cairo_curve_to(t, -24, -20, -10, -20, 0, -10);
+                    cairo_curve_to(t, 10, -20, 24, -20, 40, 0);
+                    cairo_curve_to(t, 24, 28, -24, 28, -40, 0);
+                    cairo_close_path(t);
+                },
+                G(k.main),
+                [&](cairo_t* t) {
+                    Stroke(
+                        t,
+                        [](cairo_t* p) {
+                            cairo_move_to(p, -36, 0);
+                            cairo_curve_to(p, -12, 6, 12, 6, 36, 0);
+                        },
+                        3, k.main.Darker(0.35));
+                });
             break;
         }
         case 7: {  // cheeks
-            Sticker(cr, [](cairo_t* t) { Circle(t, 0, 0, 40); }, G(kSkin), [&](cairo_t* t) {
-                for (int side = -1; side <= 1; side += 2) {
-                    Fill(t, [side](cairo_t* p) { Ellipse(p, side * 20, 8, 11, 7); },
-                         k.main.WithAlpha(0.85));
-                }
-                Fill(t, [](cairo_t* p) { Twinkle(p, 14, -16, 9); }, kWhite);
-            });
+            Sticker(
+                cr, [](cairo_t* t) { Circle(t, 0, 0, 40); }, G(kSkin),
+                [&](cairo_t* t) {
+                    for (int side = -1; side <= 1; side += 2) {
+                        Fill(
+                            t, [side](cairo_t* p) { Ellipse(p, side * 20, 8, 11, 7); },
+                            k.main.WithAlpha(0.85));
+                    }
+                    Fill(
+                        t, [](cairo_t* p) { Twinkle(p, 14, -16, 9); }, kWhite);
+                });
             break;
         }
         case 8: {  // left hand: a handbag
-            LineSticker(cr, [](cairo_t* t) {
-                cairo_new_sub_path(t);
-                cairo_arc(t, 0, -8, 22, kPi, 2 * kPi);
-            }, 6, k.accent, 2.5, 3.5);
-            Sticker(cr, [](cairo_t* t) { RoundedRect(t, -38, -10, 76, 50, 14); }, G(k.main),
-                    [&](cairo_t* t) {
-                        Fill(t, [](cairo_t* p) { RoundedRect(p, -38, -10, 76, 16, 8); },
-                             k.main.Darker(0.12));
-                        Fill(t, [](cairo_t* p) { Circle(p, 0, 6, 6); }, k.accent);
-                    });
+            LineSticker(
+                cr,
+                [](cairo_t* t) {
+                    cairo_new_sub_path(t);
+                    cairo_arc(t, 0, -8, 22, kPi, 2 * kPi);
+                },
+                6, k.accent, 2.5, 3.5);
+            Sticker(
+                cr, [](cairo_t* t) { RoundedRect(t, -38, -10, 76, 50, 14); }, G(k.main),
+                [&](cairo_t* t) {
+                    Fill(
+                        t, [](cairo_t* p) { RoundedRect(p, -38, -10, 76, 16, 8); },
+                        k.main.Darker(0.12));
+                    Fill(
+                        t, [](cairo_t* p) { Circle(p, 0, 6, 6); }, k.accent);
+                });
             break;
         }
         case 9: {  // right hand: a wand
-            LineSticker(cr, [](cairo_t* t) {
-                cairo_move_to(t, -28, 38);
-                cairo_line_to(t, 8, -6);
-            }, 7, k.main, 2.5, 3.5);
-            Sticker(cr, [](cairo_t* t) { Star(t, 16, -16, 26, 12, 5); }, G(k.accent));
-            Fill(cr, [](cairo_t* t) { Twinkle(t, -22, -28, 8); }, kWhite);
+            LineSticker(
+                cr,
+                [](cairo_t* t) {
+                    cairo_move_to(t, -28, 38);
+                    cairo_line_to(t, 8, -6);
+                },
+                7, k.main, 2.5, 3.5);
+            Sticker(
+                cr, [](cairo_t* t) { Star(t, 16, -16, 26, 12, 5); }, G(k.accent));
+            Fill(
+                cr, [](cairo_t* t) { Twinkle(t, -22, -28, 8); }, kWhite);
             break;
         }
         case 10: {  // outfit: a dress
-            Sticker(cr, [](cairo_t* t) {
-                cairo_move_to(t, -12, -40);
-                cairo_curve_to(t, -6, -34, 6, -34, 12, -40);
-                cairo_line_to(t, 14, -12);
-                cairo_curve_to(t, 26, 4, 38, 22, 42, 36);
-                cairo_curve_to(t, 20, 46, -20, 46, -42, 36);
-                cairo_curve_to(t, -38, 22, -26, 4, -14, -12);
-                cairo_close_path(t);
-            }, G(k.main), [&](cairo_t* t) {
-                Fill(t, [](cairo_t* p) { cairo_rectangle(p, -20, -15, 40, 8); }, k.accent);
-            });
+            Sticker(
+                cr,
+                [](cairo_t* t) {
+                    cairo_move_to(t, -12, -40);
+                    cairo_curve_to(t, -6, -34, 6, -34, 12, -40);
+                    cairo_line_to(t, 14, -12);
+                    cairo_curve_to(t, 26, 4, 38, 22, 42, 36);
+                    cairo_curve_to(t, 20, 46, -20, 46, -42, 36);
+                    cairo_curve_to(t, -38, 22, -26, 4, -14, -12);
+                    cairo_close_path(t);
+                },
+                G(k.main),
+                [&](cairo_t* t) {
+                    Fill(
+                        t, [](cairo_t* p) { cairo_rectangle(p, -20, -15, 40, 8); }, k.accent);
+                });
             break;
         }
         case 11: {  // necklace
-            Stroke(cr, [](cairo_t* t) {
-                cairo_move_to(t, -36, -30);
-                cairo_curve_to(t, -30, 16, 30, 16, 36, -30);
-            }, 5, palette::kGold.Darker(0.1));
+            Stroke(
+                cr,
+                [](cairo_t* t) {
+                    cairo_move_to(t, -36, -30);
+                    cairo_curve_to(t, -30, 16, 30, 16, 36, -30);
+                },
+                5, palette::kGold.Darker(0.1));
             for (int i = 0; i < 7; ++i) {
                 const double tt = i / 6.0;
                 const double x = -36 + 72 * tt;
                 const double y = -30 + 46 * 4 * tt * (1 - tt) * 0.75;
-                Fill(cr, [&](cairo_t* p) { Circle(p, x, y, 4); }, kWhite);
+                Fill(
+                    cr, [&](cairo_t* p) { Circle(p, x, y, 4); }, kWhite);
             }
-            Sticker(cr, [](cairo_t* t) { Heart(t, 0, 24, 30); }, G(k.main));
+            Sticker(
+                cr, [](cairo_t* t) { Heart(t, 0, 24, 30); }, G(k.main));
             break;
         }
         case 12: {  // choker
-            Sticker(cr, [](cairo_t* t) {
-                cairo_new_sub_path(t);
-                cairo_arc(t, 0, -40, 50, Deg(50), Deg(130));
-                cairo_arc_negative(t, 0, -40, 38, Deg(130), Deg(50));
-                cairo_close_path(t);
-            }, G(k.main.Darker(0.2)));
-            Sticker(cr, [](cairo_t* t) {
-                cairo_move_to(t, 0, 10);
-                cairo_line_to(t, -16, 0);
-                cairo_line_to(t, -16, 20);
-                cairo_close_path(t);
-                cairo_move_to(t, 0, 10);
-                cairo_line_to(t, 16, 0);
-                cairo_line_to(t, 16, 20);
-                cairo_close_path(t);
-            }, G(k.accent));
-            Sticker(cr, [](cairo_t* t) { Circle(t, 0, 10, 7); }, G(k.accent));
+            Sticker(
+                cr,
+                [](cairo_t* t) {
+                    cairo_new_sub_path(t);
+                    cairo_arc(t, 0, -40, 50, Deg(50), Deg(130));
+                    cairo_arc_negative(t, 0, -40, 38, Deg(130), Deg(50));
+                    cairo_close_path(t);
+                },
+                G(k.main.Darker(0.2)));
+            Sticker(
+                cr,
+                [](cairo_t* t) {
+                    cairo_move_to(t, 0, 10);
+                    cairo_line_to(t, -16, 0);
+                    cairo_line_to(t, -16, 20);
+                    cairo_close_path(t);
+                    cairo_move_to(t, 0, 10);
+                    cairo_line_to(t, 16, 0);
+                    cairo_line_to(t, 16, 20);
+                    cairo_close_path(t);
+                },
+                G(k.accent));
+            Sticker(
+                cr, [](cairo_t* t) { Circle(t, 0, 10, 7); }, G(k.accent));
             break;
         }
         case 13: {  // mask: a cloth face mask
-            Stroke(cr, [](cairo_t* t) {
-                cairo_move_to(t, -34, -14);
-                cairo_curve_to(t, -50, -16, -50, 16, -34, 14);
-                cairo_move_to(t, 34, -14);
-                cairo_curve_to(t, 50, -16, 50, 16, 34, 14);
-            }, 4, k.main.Darker(0.3));
-            Sticker(cr, [](cairo_t* t) {
-                cairo_move_to(t, -34, -20);
-                cairo_curve_to(t, -10, -28, 10, -28, 34, -20);
-                cairo_line_to(t, 34, 14);
-                cairo_curve_to(t, 10, 30, -10, 30, -34, 14);
-                cairo_close_path(t);
-            }, G(k.main), [&](cairo_t* t) {
-                Stroke(t, [](cairo_t* p) {
-                    for (int i = -1; i <= 1; ++i) {
-                        cairo_move_to(p, -30, i * 10);
-                        cairo_line_to(p, 30, i * 10);
-                    }
-                }, 2.5, k.main.Darker(0.15));
-                Fill(t, [](cairo_t* p) { Heart(p, 20, -8, 12); }, k.accent);
-            });
+            Stroke(
+                cr,
+                [](cairo_t* t) {
+                    cairo_move_to(t, -34, -14);
+                    cairo_curve_to(t, -50, -16, -50, 16, -34, 14);
+                    cairo_move_to(t, 34, -14);
+                    cairo_curve_to(t, 50, -16, 50, 16, 34, 14);
+                },
+                4, k.main.Darker(0.3));
+            Sticker(
+                cr,
+                [](cairo_t* t) {
+                    cairo_move_to(t, -34, -20);
+                    cairo_curve_to(t, -10, -28, 10, -28, 34, -20);
+                    cairo_line_to(t, 34, 14);
+                    cairo_curve_to(t, 10, 30, -10, 30, -34, 14);
+                    cairo_close_path(t);
+                },
+                G(k.main),
+                [&](cairo_t* t) {
+                    Stroke(
+                        t,
+                        [](cairo_t* p) {
+                            for (int i = -1; i <= 1; ++i) {
+                                cairo_move_to(p, -30, i * 10);
+                                cairo_line_to(p, 30, i * 10);
+                            }
+                        },
+                        2.5, k.main.Darker(0.15));
+                    Fill(
+                        t, [](cairo_t* p) { Heart(p, 20, -8, 12); }, k.accent);
+                });
             break;
         }
         case 14: {  // earrings
             for (int side = -1; side <= 1; side += 2) {
-                Stroke(cr, [side](cairo_t* t) {
-                    cairo_new_sub_path(t);
-                    cairo_arc(t, side * 20, -12, 13, 0, 2 * kPi);
-                }, 5, palette::kGold.Darker(0.05));
-                Sticker(cr, [side](cairo_t* t) {
-                    cairo_move_to(t, side * 20, 4);
-                    cairo_curve_to(t, side * 20 + 16, 22, side * 20 + 12, 38, side * 20, 38);
-                    cairo_curve_to(t, side * 20 - 12, 38, side * 20 - 16, 22, side * 20, 4);
-                    cairo_close_path(t);
-                }, G(k.main));
+                Stroke(
+                    cr,
+                    [side](cairo_t* t) {
+                        cairo_new_sub_path(t);
+                        cairo_arc(t, side * 20, -12, 13, 0, 2 * kPi);
+                    },
+                    5, palette::kGold.Darker(0.05));
+                Sticker(
+                    cr,
+                    [side](cairo_t* t) {
+                        cairo_move_to(t, side * 20, 4);
+                        cairo_curve_to(t, side * 20 + 16, 22, side * 20 + 12, 38, side * 20, 38);
+                        cairo_curve_to(t, side * 20 - 12, 38, side * 20 - 16, 22, side * 20, 4);
+                        cairo_close_path(t);
+                    },
+                    G(k.main));
             }
             break;
         }
         case 15: {  // blindfold (sleep mask)
-            Stroke(cr, [](cairo_t* t) {
-                cairo_move_to(t, -48, -4);
-                cairo_line_to(t, 48, -4);
-            }, 6, k.main.Darker(0.25));
-            Sticker(cr, [](cairo_t* t) {
-                cairo_move_to(t, -40, -12);
-                cairo_curve_to(t, -20, -24, 20, -24, 40, -12);
-                cairo_curve_to(t, 44, 14, 20, 22, 0, 12);
-                cairo_curve_to(t, -20, 22, -44, 14, -40, -12);
-                cairo_close_path(t);
-            }, G(k.main), [&](cairo_t* t) {
-                Stroke(t, [](cairo_t* p) {
-                    for (int side = -1; side <= 1; side += 2) {
-                        cairo_move_to(p, side * 20 - 10, 0);
-                        cairo_curve_to(p, side * 20 - 4, 8, side * 20 + 4, 8, side * 20 + 10, 0);
-                    }
-                }, 3.5, palette::kPlum);
-            });
+            Stroke(
+                cr,
+                [](cairo_t* t) {
+                    cairo_move_to(t, -48, -4);
+                    cairo_line_to(t, 48, -4);
+                },
+                6, k.main.Darker(0.25));
+            Sticker(
+                cr,
+                [](cairo_t* t) {
+                    cairo_move_to(t, -40, -12);
+                    cairo_curve_to(t, -20, -24, 20, -24, 40, -12);
+                    cairo_curve_to(t, 44, 14, 20, 22, 0, 12);
+                    cairo_curve_to(t, -20, 22, -44, 14, -40, -12);
+                    cairo_close_path(t);
+                },
+                G(k.main),
+                [&](cairo_t* t) {
+                    Stroke(
+                        t,
+                        [](cairo_t* p) {
+                            for (int side = -1; side <= 1; side += 2) {
+                                cairo_move_to(p, side * 20 - 10, 0);
+                                cairo_curve_to(p, side * 20 - 4, 8, side * 20 + 4, 8,
+                                               side * 20 + 10, 0);
+                            }
+                        },
+                        3.5, palette::kPlum);
+                });
             break;
         }
         case 16: {  // glasses
-            LineSticker(cr, [](cairo_t* t) {
-                cairo_new_sub_path(t);
-                cairo_arc(t, -22, 4, 17, 0, 2 * kPi);
-                cairo_new_sub_path(t);
-                cairo_arc(t, 22, 4, 17, 0, 2 * kPi);
-                cairo_move_to(t, -6, 0);
-                cairo_curve_to(t, -2, -6, 2, -6, 6, 0);
-                cairo_move_to(t, -39, 0);
-                cairo_line_to(t, -46, -8);
-                cairo_move_to(t, 39, 0);
-                cairo_line_to(t, 46, -8);
-            }, 6, k.main, 2.5, 3.5);
-            Fill(cr, [](cairo_t* t) {
-                Ellipse(t, -26, -2, 5, 3);
-                Ellipse(t, 18, -2, 5, 3);
-            }, kWhite.WithAlpha(0.9));
+            LineSticker(
+                cr,
+                [](cairo_t* t) {
+                    cairo_new_sub_path(t);
+                    cairo_arc(t, -22, 4, 17, 0, 2 * kPi);
+                    cairo_new_sub_path(t);
+                    cairo_arc(t, 22, 4, 17, 0, 2 * kPi);
+                    cairo_move_to(t, -6, 0);
+                    cairo_curve_to(t, -2, -6, 2, -6, 6, 0);
+                    cairo_move_to(t, -39, 0);
+                    cairo_line_to(t, -46, -8);
+                    cairo_move_to(t, 39, 0);
+                    cairo_line_to(t, 46, -8);
+                },
+                6, k.main, 2.5, 3.5);
+            Fill(
+                cr,
+                [](cairo_t* t) {
+                    Ellipse(t, -26, -2, 5, 3);
+                    Ellipse(t, 18, -2, 5, 3);
+                },
+                kWhite.WithAlpha(0.9));
             break;
         }
         case 17: {  // headdress: a big bow
             for (int side = -1; side <= 1; side += 2) {
-                Sticker(cr, [side](cairo_t* t) {
-                    cairo_move_to(t, 0, 0);
-                    cairo_curve_to(t, side * 20, -40, side * 50, -30, side * 44, 0);
-                    cairo_curve_to(t, side * 50, 30, side * 20, 40, 0, 0);
-                    cairo_close_path(t);
-                }, G(k.main));
+                Sticker(
+                    cr,
+                    [side](cairo_t* t) {
+                        cairo_move_to(t, 0, 0);
+                        cairo_curve_to(t, side * 20, -40, side * 50, -30, side * 44, 0);
+                        cairo_curve_to(t, side * 50, 30, side * 20, 40, 0, 0);
+                        cairo_close_path(t);
+                    },
+                    G(k.main));
             }
-            Sticker(cr, [](cairo_t* t) { Circle(t, 0, 0, 12); }, G(k.accent));
+            Sticker(
+                cr, [](cairo_t* t) { Circle(t, 0, 0, 12); }, G(k.accent));
             break;
         }
         case 18: {  // wings
             for (int side = -1; side <= 1; side += 2) {
-                Sticker(cr, [side](cairo_t* t) {
-                    cairo_move_to(t, side * 4, 10);
-                    cairo_curve_to(t, side * 20, -40, side * 50, -44, side * 46, -20);
-                    cairo_curve_to(t, side * 50, -4, side * 36, 4, side * 40, 14);
-                    cairo_curve_to(t, side * 42, 30, side * 24, 36, side * 4, 10);
-                    cairo_close_path(t);
-                }, G(k.main.Lighter(0.3)), [&](cairo_t* t) {
-                    Stroke(t, [side](cairo_t* p) {
-                        cairo_move_to(p, side * 10, 6);
-                        cairo_line_to(p, side * 36, -22);
-                        cairo_move_to(p, side * 10, 10);
-                        cairo_line_to(p, side * 36, 10);
-                    }, 2.5, k.main.Darker(0.1).WithAlpha(0.6));
-                });
+                Sticker(
+                    cr,
+                    [side](cairo_t* t) {
+                        cairo_move_to(t, side * 4, 10);
+                        cairo_curve_to(t, side * 20, -40, side * 50, -44, side * 46, -20);
+                        cairo_curve_to(t, side * 50, -4, side * 36, 4, side * 40, 14);
+                        cairo_curve_to(t, side * 42, 30, side * 24, 36, side * 4, 10);
+                        cairo_close_path(t);
+                    },
+                    G(k.main.Lighter(0.3)),
+                    [&](cairo_t* t) {
+                        Stroke(
+                            t,
+                            [side](cairo_t* p) {
+                                cairo_move_to(p, side * 10, 6);
+                                cairo_line_to(p, side * 36, -22);
+                                cairo_move_to(p, side * 10, 10);
+                                cairo_line_to(p, side * 36, 10);
+                            },
+                            2.5, k.main.Darker(0.1).WithAlpha(0.6));
+                    });
             }
             break;
         }
         case 19: {  // scenery: a little landscape picture
-            Sticker(cr, [](cairo_t* t) { RoundedRect(t, -40, -32, 80, 64, 10); },
-                    G(Rgba::Hex(0xbfe6ff)), [&](cairo_t* t) {
-                        Fill(t, [](cairo_t* p) {
+            Sticker(
+                cr, [](cairo_t* t) { RoundedRect(t, -40, -32, 80, 64, 10); },
+                G(Rgba::Hex(0xbfe6ff)),
+                [&](cairo_t* t) {
+                    Fill(
+                        t,
+                        [](cairo_t* p) {
                             cairo_move_to(p, -42, 34);
                             cairo_line_to(p, -14, 0);
                             cairo_line_to(p, 4, 18);
@@ -341,37 +454,47 @@ void Glyph(cairo_t* cr, int category, const Look& k) {
                             cairo_line_to(p, 42, 30);
                             cairo_line_to(p, 42, 34);
                             cairo_close_path(p);
-                        }, Rgba::Hex(0x6fd6a6));
-                        Fill(t, [](cairo_t* p) { Circle(p, 18, -14, 8); }, k.accent);
-                    });
+                        },
+                        Rgba::Hex(0x6fd6a6));
+                    Fill(
+                        t, [](cairo_t* p) { Circle(p, 18, -14, 8); }, k.accent);
+                });
             break;
         }
         case 20: {  // plain colour: a paint bucket swatch
-            Sticker(cr, [](cairo_t* t) { RoundedRect(t, -34, -34, 68, 68, 16); }, G(k.main));
-            Sticker(cr, [](cairo_t* t) {
-                cairo_move_to(t, 30, 8);
-                cairo_curve_to(t, 44, 26, 42, 40, 30, 40);
-                cairo_curve_to(t, 18, 40, 16, 26, 30, 8);
-                cairo_close_path(t);
-            }, G(k.main.Darker(0.1)));
+            Sticker(
+                cr, [](cairo_t* t) { RoundedRect(t, -34, -34, 68, 68, 16); }, G(k.main));
+            Sticker(
+                cr,
+                [](cairo_t* t) {
+                    cairo_move_to(t, 30, 8);
+                    cairo_curve_to(t, 44, 26, 42, 40, 30, 40);
+                    cairo_curve_to(t, 18, 40, 16, 26, 30, 8);
+                    cairo_close_path(t);
+                },
+                G(k.main.Darker(0.1)));
             break;
         }
         case 21: {  // pattern: a dotted swatch
-            Sticker(cr, [](cairo_t* t) { RoundedRect(t, -36, -36, 72, 72, 16); },
-                    G(k.main.Lighter(0.2)), [&](cairo_t* t) {
-                        for (int r = 0; r < 4; ++r)
-                            for (int c = 0; c < 4; ++c) {
-                                const double x = -27 + c * 18 + (r % 2) * 9, y = -27 + r * 18;
-                                Fill(t, [&](cairo_t* p) { Circle(p, x, y, 5); }, kWhite);
-                            }
-                    });
+            Sticker(
+                cr, [](cairo_t* t) { RoundedRect(t, -36, -36, 72, 72, 16); },
+                G(k.main.Lighter(0.2)),
+                [&](cairo_t* t) {
+                    for (int r = 0; r < 4; ++r)
+                        for (int c = 0; c < 4; ++c) {
+                            const double x = -27 + c * 18 + (r % 2) * 9, y = -27 + r * 18;
+                            Fill(
+                                t, [&](cairo_t* p) { Circle(p, x, y, 5); }, kWhite);
+                        }
+                });
             break;
         }
         default: {  // gradient: a fading swatch
             StickerStyle s = G(k.main);
             s.top = k.main;
             s.bottom = k.accent.Lighter(0.2);
-            Sticker(cr, [](cairo_t* t) { RoundedRect(t, -36, -36, 72, 72, 16); }, s);
+            Sticker(
+                cr, [](cairo_t* t) { RoundedRect(t, -36, -36, 72, 72, 16); }, s);
             break;
         }
     }
@@ -418,15 +541,19 @@ Surface Tile(int category, bool christmas) {
             snow.shadowDy = 2;
             snow.shadowBlur = 2;
             snow.gloss = 0;
-            Sticker(cr, [&](cairo_t* t) {
-                cairo_move_to(t, x + 8, y + 14);
-                cairo_curve_to(t, x + 8, y - 6, x + s - 8, y - 6, x + s - 8, y + 14);
-                for (int i = 0; i < 5; ++i) {
-                    const double bx = x + s - 8 - (i + 1) * (s - 16) / 5;
-                    cairo_curve_to(t, bx + 18, y + 26 + (i % 2) * 8, bx + 6, y + 26, bx, y + 14);
-                }
-                cairo_close_path(t);
-            }, snow);
+            Sticker(
+                cr,
+                [&](cairo_t* t) {
+                    cairo_move_to(t, x + 8, y + 14);
+                    cairo_curve_to(t, x + 8, y - 6, x + s - 8, y - 6, x + s - 8, y + 14);
+                    for (int i = 0; i < 5; ++i) {
+                        const double bx = x + s - 8 - (i + 1) * (s - 16) / 5;
+                        cairo_curve_to(t, bx + 18, y + 26 + (i % 2) * 8, bx + 6, y + 26, bx,
+                                       y + 14);
+                    }
+                    cairo_close_path(t);
+                },
+                snow);
             // A sprig of holly on the corner.
             for (int side = -1; side <= 1; side += 2) {
                 cairo_save(cr);

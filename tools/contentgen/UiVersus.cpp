@@ -27,9 +27,15 @@ struct SparkSpot {
 constexpr SparkSpot kSparks[] = {
     {"Spark1", 150, -130, 1.0}, {"Spark2", -170, 110, 0.8}, {"Spark3", 190, 90, 0.6}};
 
-Json Key(double time, const char* a, double va) { return Json{{"time", time}, {a, va}}; }
-Json Key2(double time, double x, double y) { return Json{{"time", time}, {"x", x}, {"y", y}}; }
-Json ColorKey(double time, const char* rgba) { return Json{{"time", time}, {"color", rgba}}; }
+Json Key(double time, const char* a, double va) {
+    return Json{{"time", time}, {a, va}};
+}
+Json Key2(double time, double x, double y) {
+    return Json{{"time", time}, {"x", x}, {"y", y}};
+}
+Json ColorKey(double time, const char* rgba) {
+    return Json{{"time", time}, {"color", rgba}};
+}
 
 Json OpenAnimation() {
     Json bones = Json::object();
@@ -101,17 +107,27 @@ void WriteVersusSkeleton(const std::filesystem::path& contentDir) {
     skeleton["bounds"] = {{"x", -300}, {"y", -280}, {"width", 600}, {"height", 560}};
     Json bones = Json::array();
     bones.push_back({{"name", "root"}});
-    bones.push_back({{"name", "emblem"}, {"parent", "root"}, {"x", 0}, {"y", 0}, {"rotation", 0},
-                     {"scaleX", 1}, {"scaleY", 1}});
+    bones.push_back({{"name", "emblem"},
+                     {"parent", "root"},
+                     {"x", 0},
+                     {"y", 0},
+                     {"rotation", 0},
+                     {"scaleX", 1},
+                     {"scaleY", 1}});
     Json slots = Json::array();
     Json skin = Json::object();
     const auto& pieces = VersusPieces();
     auto addSlot = [&](const std::string& slot, size_t piece, double x, double y, double rotation,
                        double scale) {
-        bones.push_back({{"name", slot}, {"parent", "emblem"}, {"x", x}, {"y", y},
-                         {"rotation", rotation}, {"scaleX", scale}, {"scaleY", scale}});
-        slots.push_back({{"name", slot}, {"bone", slot}, {"attachment", slot},
-                         {"color", "ffffffff"}});
+        bones.push_back({{"name", slot},
+                         {"parent", "emblem"},
+                         {"x", x},
+                         {"y", y},
+                         {"rotation", rotation},
+                         {"scaleX", scale},
+                         {"scaleY", scale}});
+        slots.push_back(
+            {{"name", slot}, {"bone", slot}, {"attachment", slot}, {"color", "ffffffff"}});
         skin[slot][slot] = {{"region", "Versus/" + pieces[piece].name},
                             {"x", 0},
                             {"y", 0},

@@ -13,8 +13,8 @@ using namespace paint;
 using palette::kWhite;
 
 Surface Scaled(int w, int h, double scale, const DrawFn& draw) {
-    return Render(static_cast<int>(std::lround(w * scale)), static_cast<int>(std::lround(h * scale)),
-                  [&](cairo_t* cr) {
+    return Render(static_cast<int>(std::lround(w * scale)),
+                  static_cast<int>(std::lround(h * scale)), [&](cairo_t* cr) {
                       cairo_scale(cr, scale, scale);
                       draw(cr);
                   });
@@ -38,11 +38,13 @@ Surface Burst(double s) {
         st.top = Rgba::Hex(0xfff6b0);
         st.bottom = Rgba::Hex(0xff9a3a);
         st.ink = Rgba::Hex(0xd0602a);
-        Sticker(cr, [](cairo_t* t) { Star(t, 220, 220, 200, 140, 16); }, st, [](cairo_t* t) {
-            Star(t, 220, 220, 150, 110, 16, -78.75);
-            Rgba::Hex(0xffffff, 0.35).Apply(t);
-            cairo_fill(t);
-        });
+        Sticker(
+            cr, [](cairo_t* t) { Star(t, 220, 220, 200, 140, 16); }, st,
+            [](cairo_t* t) {
+                Star(t, 220, 220, 150, 110, 16, -78.75);
+                Rgba::Hex(0xffffff, 0.35).Apply(t);
+                cairo_fill(t);
+            });
     });
 }
 
@@ -69,16 +71,19 @@ Surface Bolt(double s) {
         st.top = Rgba::Hex(0xfffbd0);
         st.bottom = Rgba::Hex(0xffc53d);
         st.ink = Rgba::Hex(0xc8702a);
-        Sticker(cr, [](cairo_t* t) {
-            cairo_move_to(t, 98, 16);
-            cairo_line_to(t, 26, 160);
-            cairo_line_to(t, 70, 160);
-            cairo_line_to(t, 44, 284);
-            cairo_line_to(t, 128, 120);
-            cairo_line_to(t, 84, 120);
-            cairo_line_to(t, 116, 16);
-            cairo_close_path(t);
-        }, st);
+        Sticker(
+            cr,
+            [](cairo_t* t) {
+                cairo_move_to(t, 98, 16);
+                cairo_line_to(t, 26, 160);
+                cairo_line_to(t, 70, 160);
+                cairo_line_to(t, 44, 284);
+                cairo_line_to(t, 128, 120);
+                cairo_line_to(t, 84, 120);
+                cairo_line_to(t, 116, 16);
+                cairo_close_path(t);
+            },
+            st);
     });
 }
 
@@ -112,12 +117,16 @@ const std::vector<VersusPiece>& VersusPieces() {
         {"Glow", Glow, 0, 0, 0},
         {"Burst", Burst, 0, 0, 0},
         {"Ring", Ring, 0, 0, 0},
-        {"V", [](double s) {
+        {"V",
+         [](double s) {
              return Letter(s, "V", Rgba::Hex(0xffe0f0), Rgba::Hex(0xff4f98), Rgba::Hex(0x8a1a52));
-         }, -88, -8, -6},
-        {"S", [](double s) {
+         },
+         -88, -8, -6},
+        {"S",
+         [](double s) {
              return Letter(s, "S", Rgba::Hex(0xe0f4ff), Rgba::Hex(0x3a9cf0), Rgba::Hex(0x1f4a9a));
-         }, 88, 14, 6},
+         },
+         88, 14, 6},
         {"Bolt", Bolt, 4, 20, 14},
         {"Spark", Spark, 150, -130, 0},
     };
@@ -165,8 +174,10 @@ Surface VersusBackdrop() {
         RadialGlow(cr, cx, cy, 520, kWhite.WithAlpha(0.95), kWhite.WithAlpha(0));
         cairo_paint(cr);
         // Lightning strokes.
-        const double bolts[][6] = {{80, 240, 420, 560, 300, 760},   {1000, 300, 700, 620, 820, 820},
-                                   {120, 1700, 420, 1300, 300, 1100}, {980, 1650, 680, 1250, 800, 1050}};
+        const double bolts[][6] = {{80, 240, 420, 560, 300, 760},
+                                   {1000, 300, 700, 620, 820, 820},
+                                   {120, 1700, 420, 1300, 300, 1100},
+                                   {980, 1650, 680, 1250, 800, 1050}};
         for (const auto& b : bolts) {
             cairo_move_to(cr, b[0], b[1]);
             cairo_line_to(cr, b[2], b[3]);
