@@ -1,7 +1,7 @@
 #include <algorithm>
 #include <cstdio>
-#include <functional>
 #include <fstream>
+#include <functional>
 #include <nlohmann/json.hpp>
 #include <set>
 #include <string>
@@ -12,6 +12,7 @@
 #include "tools/contentgen/BgShapes.h"
 #include "tools/contentgen/Context.h"
 #include "tools/contentgen/UiContactSheet.h"
+#include "tools/contentgen/UiNames.h"
 #include "tools/contentgen/UiPaint.h"
 
 namespace contentgen {
@@ -42,12 +43,6 @@ struct Range {
     int first = 0, last = -1;  // empty when last < first
 };
 
-std::string TwoDigits(int n) {
-    char buf[8];
-    std::snprintf(buf, sizeof buf, "%02d", n);
-    return buf;
-}
-
 // Reads [first, last] of a background category for one doll; bad entries are reported and
 // give an empty range.
 Range ReadRange(const nlohmann::json& catalogue, const char* doll, const char* key) {
@@ -65,8 +60,8 @@ Range ReadRange(const nlohmann::json& catalogue, const char* doll, const char* k
     }
     const int first = (*r)[0].get<int>(), last = (*r)[1].get<int>();
     if (first < 0 || last > 99 || first > last) {
-        std::fprintf(stderr, "contentgen: %s %s range [%d, %d] is outside 00..99; skipped.\n",
-                     doll, key, first, last);
+        std::fprintf(stderr, "contentgen: %s %s range [%d, %d] is outside 00..99; skipped.\n", doll,
+                     key, first, last);
         return {};
     }
     return {first, last};
@@ -85,9 +80,15 @@ void PaintLayer(cairo_t* cr, Layer layer, int number) {
             }
             break;
         }
-        case Layer::Plain: bg::PaintPlain(cr, number); break;
-        case Layer::Pattern: bg::PaintPattern(cr, number); break;
-        case Layer::Gradient: bg::PaintGradient(cr, number); break;
+        case Layer::Plain:
+            bg::PaintPlain(cr, number);
+            break;
+        case Layer::Pattern:
+            bg::PaintPattern(cr, number);
+            break;
+        case Layer::Gradient:
+            bg::PaintGradient(cr, number);
+            break;
     }
 }
 
@@ -121,12 +122,15 @@ Surface NonePreview() {
         VerticalGradient(cr, 0, kPreview, Rgba::Hex(0xfffaf4), Rgba::Hex(0xf6eaf2));
         cairo_paint(cr);
         const double c = kPreview / 2.0, r = 40;
-        LineSticker(cr, [&](cairo_t* t) {
-            cairo_new_sub_path(t);
-            cairo_arc(t, c, c, r, 0, 2 * kPi);
-            cairo_move_to(t, c - r * 0.7, c + r * 0.7);
-            cairo_line_to(t, c + r * 0.7, c - r * 0.7);
-        }, 11, Rgba::Hex(0xe0a8cc), 2.5, 4, false);
+        LineSticker(
+            cr,
+            [&](cairo_t* t) {
+                cairo_new_sub_path(t);
+                cairo_arc(t, c, c, r, 0, 2 * kPi);
+                cairo_move_to(t, c - r * 0.7, c + r * 0.7);
+                cairo_line_to(t, c + r * 0.7, c - r * 0.7);
+            },
+            11, Rgba::Hex(0xe0a8cc), 2.5, 4, false);
         FinishThumb(cr);
     });
 }
@@ -135,11 +139,14 @@ Surface Preview(Layer layer, int number, cairo_surface_t* picture) {
     return Render(kPreview, kPreview, [&](cairo_t* cr) {
         ClipThumb(cr);
         switch (layer) {
-            case Layer::Scenery: DrawCover(cr, picture, 0, 0, kPreview, kPreview, 0.42); break;
+            case Layer::Scenery:
+                DrawCover(cr, picture, 0, 0, kPreview, kPreview, 0.42);
+                break;
             case Layer::Plain: {
                 bg::PlainColor(number).Apply(cr);
                 cairo_paint(cr);
-                Gloss(cr, [](cairo_t* t) { RoundedRect(t, 0, 0, kPreview, kPreview, 28); }, 0.35);
+                Gloss(
+                    cr, [](cairo_t* t) { RoundedRect(t, 0, 0, kPreview, kPreview, 28); }, 0.35);
                 break;
             }
             case Layer::Pattern: {
@@ -175,7 +182,8 @@ void GenerateBackgrounds(const Context& ctx) {
         catalogue = nlohmann::json::parse(in, nullptr, false);
     }
     if (catalogue.is_discarded() || !catalogue.is_object()) {
-        std::fprintf(stderr, "contentgen: Catalogue.json is missing or not JSON; no backgrounds.\n");
+        std::fprintf(stderr,
+                     "contentgen: Catalogue.json is missing or not JSON; no backgrounds.\n");
         catalogue = nlohmann::json::object();
     }
 
@@ -191,8 +199,7 @@ void GenerateBackgrounds(const Context& ctx) {
         for (int n : numbers) {
             pictures[n] = Picture([&](cairo_t* cr) { PaintLayer(cr, info.layer, n); });
             const std::string name = std::string(info.folder) + TwoDigits(n);
-            WritePng(pictures[n].get(),
-                     ctx.outDir / "Background" / info.folder / (name + ".png"));
+            WritePng(pictures[n].get(), ctx.outDir / "Background" / info.folder / (name + ".png"));
             review.Add({"Background/" + std::string(info.folder) + "/" + name,
                         Thumbnail(pictures[n].get())});
         }
@@ -203,10 +210,11 @@ void GenerateBackgrounds(const Context& ctx) {
                 const std::string path = std::string("ItemDoll3/") + dolls[d] + "/" + info.folder +
                                          "/" + dolls[d] + info.folder + TwoDigits(n);
                 Surface s = n == 0 ? NonePreview() : Preview(info.layer, n, pictures[n].get());
-                if (d == 0) review.Add({path, Render(kPreview, kPreview, [&](cairo_t* cr) {
-                                           cairo_set_source_surface(cr, s.get(), 0, 0);
-                                           cairo_paint(cr);
-                                       })});
+                if (d == 0)
+                    review.Add({path, Render(kPreview, kPreview, [&](cairo_t* cr) {
+                                    cairo_set_source_surface(cr, s.get(), 0, 0);
+                                    cairo_paint(cr);
+                                })});
                 previews.Add({path, std::move(s)});
             }
         }

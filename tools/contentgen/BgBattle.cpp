@@ -55,8 +55,8 @@ void PaintShoppingStreet(cairo_t* cr, Rng& rng, bool) {
     FluffyCloud(cr, 540, 260, 340);
     // Buildings in perspective: the far ones in the middle, shops at the sides.
     for (int i = 0; i < 5; ++i) {
-        Building(cr, rng, 330 + i * 90, 90, 700 + (i % 2) * 80, 1150, Rgba::Hex(kCandy[i]).Lighter(0.45),
-                 Rgba::Hex(0xffffff, 0.8), 0.5);
+        Building(cr, rng, 330 + i * 90, 90, 700 + (i % 2) * 80, 1150,
+                 Rgba::Hex(kCandy[i]).Lighter(0.45), Rgba::Hex(0xffffff, 0.8), 0.5);
     }
     Shopfront(cr, rng, -40, 380, 420, 1330, Rgba::Hex(0xffe6ee), Rgba::Hex(0xff8cc6));
     Shopfront(cr, rng, 740, 380, 480, 1330, Rgba::Hex(0xe6f0ff), Rgba::Hex(0x7fc8ff));
@@ -146,17 +146,46 @@ void PaintGym(cairo_t* cr, Rng& rng, bool) {
         Window(cr, 80 + i * 330, 180, 260, 520, Rgba::Hex(0x9fdcff), Rgba::Hex(0xe6f6ff),
                Rgba::Hex(0xffffff));
     }
+    // Mirror wall with a light sheen.
+    Rect(cr, 0, 900, kW, 450, Rgba::Hex(0xf4faff), Rgba::Hex(0xdcecfa));
+    for (int i = 0; i < 4; ++i) {
+        cairo_move_to(cr, 120 + i * 280, 900);
+        cairo_line_to(cr, 200 + i * 280, 900);
+        cairo_line_to(cr, 120 + i * 280, 1350);
+        cairo_line_to(cr, 40 + i * 280, 1350);
+        cairo_close_path(cr);
+    }
+    kWhite.WithAlpha(0.6).Apply(cr);
+    cairo_fill(cr);
     // Dumbbell rack on the left.
-    Rect(cr, 30, 1040, 300, 24, Rgba::Hex(0xb8b0c8), Rgba::Hex(0xa098b0));
-    Rect(cr, 50, 1064, 20, 280, Rgba::Hex(0xb8b0c8), Rgba::Hex(0xa098b0));
-    Rect(cr, 290, 1064, 20, 280, Rgba::Hex(0xb8b0c8), Rgba::Hex(0xa098b0));
+    RoundedRect(cr, 20, 1120, 340, 26, 10);
+    Rgba::Hex(0xb8b0c8).Apply(cr);
+    cairo_fill(cr);
+    RoundedRect(cr, 20, 1240, 340, 26, 10);
+    cairo_fill(cr);
+    Rect(cr, 40, 1120, 22, 240, Rgba::Hex(0xb8b0c8), Rgba::Hex(0x9890a8));
+    Rect(cr, 318, 1120, 22, 240, Rgba::Hex(0xb8b0c8), Rgba::Hex(0x9890a8));
+    for (int shelf = 0; shelf < 2; ++shelf) {
+        for (int i = 0; i < 3; ++i) {
+            const double x = 90 + i * 100, y = 1090 + shelf * 120;
+            const Rgba c = Rgba::Hex(kCandy[(i + shelf * 3) % 6]);
+            Rect(cr, x, y + 12, 60, 10, Rgba::Hex(0xd0c8dc), Rgba::Hex(0xb0a8bc));
+            RoundedRect(cr, x - 18, y - 8, 26, 50, 9);
+            RoundedRect(cr, x + 52, y - 8, 26, 50, 9);
+            VerticalGradient(cr, y - 8, y + 42, c.Lighter(0.35), c);
+            cairo_fill(cr);
+        }
+    }
+    // A bench.
+    RoundedRect(cr, 420, 1250, 260, 40, 18);
+    Rgba::Hex(0xff8cc6).Apply(cr);
+    cairo_fill(cr);
+    Rect(cr, 450, 1290, 18, 70, Rgba::Hex(0xb8b0c8), Rgba::Hex(0x9890a8));
+    Rect(cr, 632, 1290, 18, 70, Rgba::Hex(0xb8b0c8), Rgba::Hex(0x9890a8));
+    // Water bottles.
     for (int i = 0; i < 3; ++i) {
-        const double x = 80 + i * 80;
-        const Rgba c = Rgba::Hex(kCandy[i]);
-        Rect(cr, x, 1010, 50, 10, Rgba::Hex(0xd0c8dc), Rgba::Hex(0xb0a8bc));
-        RoundedRect(cr, x - 14, 990, 22, 50, 8);
-        RoundedRect(cr, x + 42, 990, 22, 50, 8);
-        c.Apply(cr);
+        RoundedRect(cr, 470 + i * 60, 1190, 34, 60, 10);
+        Rgba::Hex(kCandy[(i + 2) % 6], 0.9).Apply(cr);
         cairo_fill(cr);
     }
     // Exercise balls on the right.
@@ -254,7 +283,10 @@ void PaintNightClub(cairo_t* cr, Rng& rng, bool) {
             cairo_line_to(cr, x1 + w1 - 3, y1 - 2);
             cairo_line_to(cr, x1 + 3, y1 - 2);
             cairo_close_path(cr);
-            Rgba::Hex(beams[(row * 3 + c + 8) % 5], 0.55 + 0.3 * ((row + c) % 2)).Apply(cr);
+            const Rgba tile = Rgba::Hex(beams[(row * 3 + c + 8) % 5]);
+            const bool lit = (row + c) % 2 == 0;
+            VerticalGradient(cr, y0, y1, tile.Lighter(lit ? 0.45 : 0.1).WithAlpha(lit ? 0.95 : 0.7),
+                             tile.WithAlpha(lit ? 0.85 : 0.55));
             cairo_fill(cr);
         }
     }
@@ -264,12 +296,12 @@ void PaintNightClub(cairo_t* cr, Rng& rng, bool) {
 void PaintParty(cairo_t* cr, Rng& rng, bool) {
     Rect(cr, 0, 0, kW, 1380, Rgba::Hex(0xffe6f2), Rgba::Hex(0xffd6ea));
     for (int i = 0; i < 70; ++i) {
+        cairo_new_sub_path(cr);
         cairo_arc(cr, 40 + (i % 10) * 110 + (i / 10 % 2) * 55, 60 + (i / 10) * 180, 14, 0, 2 * kPi);
     }
     kWhite.WithAlpha(0.6).Apply(cr);
     cairo_fill(cr);
-    Bunting(cr, 0, 160, kW, 180, 12, rng);
-    Bunting(cr, 0, 420, kW, 400, 12, rng);
+    Bunting(cr, 0, 200, kW, 220, 12, rng);
     // Streamers.
     for (int i = 0; i < 6; ++i) {
         const double x = 60 + i * 190;

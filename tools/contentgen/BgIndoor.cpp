@@ -124,6 +124,7 @@ void PaintBedroom(cairo_t* cr, Rng& rng, bool) {
     kWhite.Apply(cr);
     cairo_fill(cr);
     for (int i = 0; i < 5; ++i) {
+        cairo_new_sub_path(cr);
         cairo_arc(cr, 840 + i * 60, 1300 + (i % 2) * 60, 10, 0, 2 * kPi);
     }
     kWhite.WithAlpha(0.7).Apply(cr);
@@ -210,7 +211,8 @@ void PaintClassroom(cairo_t* cr, Rng& rng, bool) {
 }
 
 void PaintCafe(cairo_t* cr, Rng& rng, bool alt) {
-    Rect(cr, 0, 0, kW, 1000, Rgba::Hex(alt ? 0xffe6ee : 0xfff3e2), Rgba::Hex(alt ? 0xffd6e4 : 0xffe8d0));
+    Rect(cr, 0, 0, kW, 1000, Rgba::Hex(alt ? 0xffe6ee : 0xfff3e2),
+         Rgba::Hex(alt ? 0xffd6e4 : 0xffe8d0));
     // Wainscot.
     Rect(cr, 0, 1000, kW, 380, Rgba::Hex(0xe0b48e), Rgba::Hex(0xc89470));
     for (int i = 0; i < 9; ++i) {
@@ -219,7 +221,8 @@ void PaintCafe(cairo_t* cr, Rng& rng, bool alt) {
     Rgba::Hex(0xd8a680).Apply(cr);
     cairo_fill(cr);
     // Big window with a view.
-    const Rgba top = Rgba::Hex(alt ? 0xffa6c8 : 0x9fdcff), bottom = Rgba::Hex(alt ? 0xffd8b0 : 0xe6f6ff);
+    const Rgba top = Rgba::Hex(alt ? 0xffa6c8 : 0x9fdcff),
+               bottom = Rgba::Hex(alt ? 0xffd8b0 : 0xe6f6ff);
     Window(cr, 560, 260, 440, 560, top, bottom, Rgba::Hex(0xffffff));
     cairo_save(cr);
     RoundedRect(cr, 560, 260, 440, 560, 24);
@@ -232,8 +235,8 @@ void PaintCafe(cairo_t* cr, Rng& rng, bool alt) {
         cairo_move_to(cr, 530 + i * 62.5, 200);
         cairo_line_to(cr, 530 + (i + 1) * 62.5, 200);
         cairo_line_to(cr, 530 + (i + 1) * 62.5, 270);
-        cairo_curve_to(cr, 530 + (i + 0.5) * 62.5, 300, 530 + (i + 0.5) * 62.5, 300,
-                       530 + i * 62.5, 270);
+        cairo_curve_to(cr, 530 + (i + 0.5) * 62.5, 300, 530 + (i + 0.5) * 62.5, 300, 530 + i * 62.5,
+                       270);
         cairo_close_path(cr);
         Rgba::Hex(i % 2 ? 0xffffff : 0xff8cc6).Apply(cr);
         cairo_fill(cr);
@@ -288,22 +291,30 @@ void PaintCafe(cairo_t* cr, Rng& rng, bool alt) {
 }
 
 void PaintStage(cairo_t* cr, Rng& rng, bool alt) {
-    Sky(cr, Rgba::Hex(alt ? 0x3a2a70 : 0x4a2a5e), Rgba::Hex(alt ? 0x2a1f58 : 0x2e1a42),
-        Rgba::Hex(0x1e1433), 1400);
+    Sky(cr, Rgba::Hex(alt ? 0x5a3a9a : 0x7a3a8a), Rgba::Hex(alt ? 0x3a2a78 : 0x4a2660),
+        Rgba::Hex(0x2a1a44), 1400);
     const Rgba curtain = Rgba::Hex(alt ? 0xb08af0 : 0xff6f9f);
-    Spotlight(cr, 300, 0, 420, Rgba::Hex(0xfff0c0, 0.35));
-    Spotlight(cr, 780, 0, 420, Rgba::Hex(0xffd0f0, 0.35));
-    Spotlight(cr, 540, 0, 360, Rgba::Hex(0xffffff, 0.25));
+    // A backdrop of soft lights and a big star behind the performers.
+    Bokeh(cr, rng, 40, 200, 1350, Rgba::Hex(0xffc6f0), 10, 30);
+    Glow(cr, 540, 620, 420, Rgba::Hex(0xffb8e8, 0.35));
+    Star(cr, 540, 620, 230, 100, 5);
+    Rgba::Hex(0xffe9a0, 0.22).Apply(cr);
+    cairo_fill(cr);
+    Spotlight(cr, 300, 0, 420, Rgba::Hex(0xfff0c0, 0.3));
+    Spotlight(cr, 780, 0, 420, Rgba::Hex(0xffd0f0, 0.3));
+    Spotlight(cr, 540, 0, 360, Rgba::Hex(0xffffff, 0.2));
     Curtain(cr, 0, 0, 330, 1450, curtain, true);
     Curtain(cr, 750, 0, 330, 1450, curtain, false);
     // Valance with scallops.
     Rect(cr, 0, 0, kW, 140, curtain.Darker(0.1), curtain.Darker(0.2));
     for (int i = 0; i < 9; ++i) {
+        cairo_new_sub_path(cr);
         cairo_arc(cr, 60 + i * 120, 140, 60, 0, kPi);
     }
     curtain.Darker(0.2).Apply(cr);
     cairo_fill(cr);
     for (int i = 0; i < 9; ++i) {
+        cairo_new_sub_path(cr);
         cairo_arc(cr, 60 + i * 120, 150, 10, 0, 2 * kPi);
     }
     Rgba::Hex(0xffd95a).Apply(cr);

@@ -11,9 +11,21 @@ using palette::kWhite;
 
 namespace {
 
-void Grass(cairo_t* cr, Rng& rng, double y0, double y1, Rgba blade, int count) {
+// The footprint of a Path(), so that flowers and grass keep off it.
+struct PathArea {
+    double horizonY = kH + 1, topHalf = 0, bottomHalf = 0;
+    bool Contains(double x, double y) const {
+        if (y < horizonY) return false;
+        const double t = (y - horizonY) / (kH - horizonY);
+        return std::abs(x - kW / 2) < topHalf + (bottomHalf - topHalf) * t + 24;
+    }
+};
+
+void Grass(cairo_t* cr, Rng& rng, double y0, double y1, Rgba blade, int count,
+           const PathArea& path = {}) {
     for (int i = 0; i < count; ++i) {
         const double x = rng.Range(0, kW), y = rng.Range(y0, y1);
+        if (path.Contains(x, y)) continue;
         const double h = rng.Range(14, 30) * (0.6 + (y - y0) / (y1 - y0));
         cairo_move_to(cr, x - 4, y);
         cairo_line_to(cr, x + rng.Range(-6, 6), y - h);
@@ -24,13 +36,14 @@ void Grass(cairo_t* cr, Rng& rng, double y0, double y1, Rgba blade, int count) {
     cairo_fill(cr);
 }
 
-void Flowers(cairo_t* cr, Rng& rng, int count, double y0, double y1) {
+void Flowers(cairo_t* cr, Rng& rng, int count, double y0, double y1, const PathArea& path = {}) {
     static const uint32_t petals[] = {0xffffff, 0xffb3d6, 0xfff08a, 0xd3b8ff, 0xffc2a8};
     for (int i = 0; i < count; ++i) {
-        const double y = rng.Range(y0, y1);
+        const double x = rng.Range(0, kW), y = rng.Range(y0, y1);
+        const Rgba petal = Rgba::Hex(petals[rng.Below(5)]);
+        if (path.Contains(x, y)) continue;
         const double r = 8 + 18 * (y - y0) / (y1 - y0);
-        Flower(cr, rng.Range(0, kW), y, r, Rgba::Hex(petals[rng.Below(5)]),
-               Rgba::Hex(0xffd23a));
+        Flower(cr, x, y, r, petal, Rgba::Hex(0xffd23a));
     }
 }
 
@@ -94,11 +107,13 @@ void PaintPark(cairo_t* cr, Rng& rng, bool alt) {
                   Rgba::Hex(0xa07f6a));
     }
     Hill(cr, 1130, 1070, 1110, Rgba::Hex(0xa8eab8), Rgba::Hex(0x7fd69a));
-    Path(cr, 1075, 26, 330, Rgba::Hex(0xfff2dc), Rgba::Hex(0xffe0b8));
-    Grass(cr, rng, 1120, 1900, Rgba::Hex(0x6fcf8c, 0.55), 120);
+    const PathArea path{1075, 26, 330};
+    Path(cr, path.horizonY, path.topHalf, path.bottomHalf, Rgba::Hex(0xfff2dc),
+         Rgba::Hex(0xffe0b8));
+    Grass(cr, rng, 1120, 1900, Rgba::Hex(0x6fcf8c, 0.55), 120, path);
     RoundTree(cr, 110, 1420, 470, Rgba::Hex(0x7fd69a), Rgba::Hex(0x9a6e58));
     RoundTree(cr, 990, 1340, 400, Rgba::Hex(0x8ee0a4), Rgba::Hex(0x9a6e58));
-    Flowers(cr, rng, 60, 1150, 1880);
+    Flowers(cr, rng, 60, 1150, 1880, path);
     if (alt) {
         Bunting(cr, 0, 560, kW, 520, 11, rng);
         Bokeh(cr, rng, 16, 200, 1400, Rgba::Hex(0xfff6c8), 8, 22);
@@ -257,8 +272,9 @@ void PaintStarrySky(cairo_t* cr, Rng& rng, bool) {
     const Rgba tints[] = {Rgba::Hex(0xd9b8ff), Rgba::Hex(0xffc6e6), Rgba::Hex(0xffe0f0)};
     for (int layer = 0; layer < 3; ++layer) {
         for (int i = 0; i < 6; ++i) {
-            FluffyCloud(cr, -80 + i * 230 + rng.Range(-40, 40), 1380 + layer * 190 + rng.Range(-30, 30),
-                        rng.Range(320, 460), 0.95, tints[layer]);
+            FluffyCloud(cr, -80 + i * 230 + rng.Range(-40, 40),
+                        1380 + layer * 190 + rng.Range(-30, 30), rng.Range(320, 460), 0.95,
+                        tints[layer]);
         }
     }
     Bokeh(cr, rng, 14, 900, 1500, Rgba::Hex(0xfff0ff), 6, 16);
@@ -393,8 +409,10 @@ void PaintGarden(cairo_t* cr, Rng& rng, bool) {
                Rgba::Hex(0xffe27a));
     }
     Hill(cr, 1160, 1110, 1150, Rgba::Hex(0xa6e8b8), Rgba::Hex(0x80d69a));
-    Path(cr, 1100, 60, 300, Rgba::Hex(0xfff4e4), Rgba::Hex(0xffe6c8));
-    Flowers(cr, rng, 150, 1140, 1900);
+    const PathArea path{1100, 60, 300};
+    Path(cr, path.horizonY, path.topHalf, path.bottomHalf, Rgba::Hex(0xfff4e4),
+         Rgba::Hex(0xffe6c8));
+    Flowers(cr, rng, 150, 1140, 1900, path);
     Butterfly(cr, 240, 760, 24, Rgba::Hex(0xffd95a));
     Butterfly(cr, 820, 700, 20, Rgba::Hex(0xffb3d6));
     Butterfly(cr, 680, 1250, 16, Rgba::Hex(0xc9b3ff));
@@ -613,8 +631,8 @@ void PaintAutumn(cairo_t* cr, Rng& rng, bool) {
     Hill(cr, 1040, 990, 1020, Rgba::Hex(0xffd8a8), Rgba::Hex(0xf5c088));
     static const uint32_t leaves[] = {0xffa060, 0xff7f6a, 0xffd060, 0xf5905a};
     for (int i = 0; i < 9; ++i) {
-        RoundTree(cr, 30 + i * 125 + rng.Range(-20, 20), 1020 + rng.Range(0, 20), rng.Range(100, 140),
-                  Rgba::Hex(leaves[i % 4]), Rgba::Hex(0x8a5a48));
+        RoundTree(cr, 30 + i * 125 + rng.Range(-20, 20), 1020 + rng.Range(0, 20),
+                  rng.Range(100, 140), Rgba::Hex(leaves[i % 4]), Rgba::Hex(0x8a5a48));
     }
     Hill(cr, 1140, 1090, 1130, Rgba::Hex(0xf0c890), Rgba::Hex(0xe0aa70));
     Path(cr, 1090, 30, 330, Rgba::Hex(0xfff0d8), Rgba::Hex(0xffe0b8));
@@ -644,7 +662,8 @@ void PaintCastle(cairo_t* cr, Rng& rng, bool alt) {
         FluffyCloud(cr, 200, 300, 300, 0.9);
         FluffyCloud(cr, 880, 420, 260, 0.85);
     }
-    Hill(cr, 1040, 880, 1020, Rgba::Hex(alt ? 0x9a8ad8 : 0xc8eed8), Rgba::Hex(alt ? 0x7a6ac0 : 0xa6e0c0));
+    Hill(cr, 1040, 880, 1020, Rgba::Hex(alt ? 0x9a8ad8 : 0xc8eed8),
+         Rgba::Hex(alt ? 0x7a6ac0 : 0xa6e0c0));
     // The castle on the hill.
     const Rgba wall = Rgba::Hex(alt ? 0xe8dcff : 0xfff4fa), roof = Rgba::Hex(0xff8cc6);
     auto tower = [&](double x, double w, double top, double bottom) {
@@ -681,7 +700,8 @@ void PaintCastle(cairo_t* cr, Rng& rng, bool alt) {
     Rgba::Hex(0xc48ab8).Apply(cr);
     cairo_fill(cr);
     if (alt) Glow(cr, 540, 750, 420, Rgba::Hex(0xffd6f4, 0.25));
-    Hill(cr, 1160, 1100, 1150, Rgba::Hex(alt ? 0x8fd6c0 : 0xb0ecc4), Rgba::Hex(alt ? 0x6ab8a6 : 0x88dca4));
+    Hill(cr, 1160, 1100, 1150, Rgba::Hex(alt ? 0x8fd6c0 : 0xb0ecc4),
+         Rgba::Hex(alt ? 0x6ab8a6 : 0x88dca4));
     Path(cr, 960, 40, 320, Rgba::Hex(0xfff0f6), Rgba::Hex(0xffdcec));
     RoundTree(cr, 110, 1400, 430, Rgba::Hex(alt ? 0xc8a8ff : 0xffb6d5), Rgba::Hex(0x8f6070));
     RoundTree(cr, 990, 1330, 380, Rgba::Hex(alt ? 0xffb6d5 : 0xc8a8ff), Rgba::Hex(0x8f6070));

@@ -233,9 +233,9 @@ void Plaid(cairo_t* cr) {
 }
 
 using PatternFn = void (*)(cairo_t*);
-const PatternFn kPatterns[] = {Dots,     Hearts,  StarsPattern, Stripes,  Diagonal, Gingham,
-                               TinyFlowers, Clouds, Chevron,    Bows,     Argyle,   Sparkles,
-                               MoonsAndStars, Scallops, Confetti, Plaid};
+const PatternFn kPatterns[] = {Dots,          Hearts,   StarsPattern, Stripes, Diagonal, Gingham,
+                               TinyFlowers,   Clouds,   Chevron,      Bows,    Argyle,   Sparkles,
+                               MoonsAndStars, Scallops, Confetti,     Plaid};
 constexpr int kPatternCount = sizeof(kPatterns) / sizeof(kPatterns[0]);
 
 struct GradientLook {

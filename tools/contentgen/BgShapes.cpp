@@ -118,8 +118,8 @@ void RoundTree(cairo_t* cr, double x, double groundY, double size, Rgba leaf, Rg
     struct Puff {
         double dx, dy, r;
     };
-    const Puff puffs[] = {{0, -1.0, 0.42}, {-0.32, -0.78, 0.32}, {0.32, -0.8, 0.33},
-                          {-0.18, -1.2, 0.3}, {0.2, -1.18, 0.3}, {0, -0.7, 0.34}};
+    const Puff puffs[] = {{0, -1.0, 0.42},    {-0.32, -0.78, 0.32}, {0.32, -0.8, 0.33},
+                          {-0.18, -1.2, 0.3}, {0.2, -1.18, 0.3},    {0, -0.7, 0.34}};
     for (const Puff& p : puffs) {
         cairo_new_sub_path(cr);
         cairo_arc(cr, x + p.dx * s, groundY + p.dy * s, p.r * s, 0, 2 * kPi);
@@ -156,8 +156,8 @@ void PineTree(cairo_t* cr, double x, double groundY, double size, Rgba leaf, boo
         cairo_fill(cr);
         if (snow) {
             cairo_move_to(cr, x - half * 0.55, topY + (baseY - topY) * 0.55);
-            cairo_curve_to(cr, x - half * 0.3, topY + s * 0.05, x - half * 0.1, topY + s * 0.02,
-                           x, topY);
+            cairo_curve_to(cr, x - half * 0.3, topY + s * 0.05, x - half * 0.1, topY + s * 0.02, x,
+                           topY);
             cairo_curve_to(cr, x + half * 0.1, topY + s * 0.02, x + half * 0.3, topY + s * 0.05,
                            x + half * 0.55, topY + (baseY - topY) * 0.55);
             cairo_curve_to(cr, x + half * 0.2, topY + (baseY - topY) * 0.4, x,
@@ -186,8 +186,10 @@ void PalmTree(cairo_t* cr, double x, double groundY, double size, bool mirror) {
     for (double a : angles) {
         const double rad = Deg(a);
         const double len = s * 0.55;
-        const double ex = topX + std::cos(rad) * len, ey = topY + std::sin(rad) * len * 0.6 + s * 0.1;
-        const double mx = topX + std::cos(rad) * len * 0.5, my = topY + std::sin(rad) * len * 0.5 - s * 0.06;
+        const double ex = topX + std::cos(rad) * len,
+                     ey = topY + std::sin(rad) * len * 0.6 + s * 0.1;
+        const double mx = topX + std::cos(rad) * len * 0.5,
+                     my = topY + std::sin(rad) * len * 0.5 - s * 0.06;
         cairo_move_to(cr, topX, topY);
         cairo_curve_to(cr, mx, my - s * 0.05, ex, ey - s * 0.04, ex, ey);
         cairo_curve_to(cr, ex - std::cos(rad) * s * 0.05, ey + s * 0.03, mx, my + s * 0.06, topX,
@@ -388,8 +390,8 @@ void Spotlight(cairo_t* cr, double x, double topY, double spread, Rgba color) {
 }
 
 void Vignette(cairo_t* cr, double strength) {
-    cairo_pattern_t* p = cairo_pattern_create_radial(kW / 2, kH * 0.45, kH * 0.3, kW / 2, kH * 0.45,
-                                                     kH * 0.75);
+    cairo_pattern_t* p =
+        cairo_pattern_create_radial(kW / 2, kH * 0.45, kH * 0.3, kW / 2, kH * 0.45, kH * 0.75);
     cairo_pattern_add_color_stop_rgba(p, 0, 0.3, 0.15, 0.35, 0);
     cairo_pattern_add_color_stop_rgba(p, 1, 0.3, 0.15, 0.35, strength);
     cairo_set_source(cr, p);
@@ -407,8 +409,7 @@ void FloorGlow(cairo_t* cr, double y, Rgba color) {
     cairo_restore(cr);
 }
 
-void Path(cairo_t* cr, double horizonY, double topHalf, double bottomHalf, Rgba top,
-          Rgba bottom) {
+void Path(cairo_t* cr, double horizonY, double topHalf, double bottomHalf, Rgba top, Rgba bottom) {
     cairo_move_to(cr, kW / 2 - topHalf, horizonY);
     cairo_line_to(cr, kW / 2 + topHalf, horizonY);
     cairo_curve_to(cr, kW / 2 + topHalf * 3, horizonY + 200, kW / 2 + bottomHalf * 0.6, kH - 300,

@@ -3,6 +3,7 @@
 #include "tools/contentgen/Context.h"
 #include "tools/contentgen/UiContactSheet.h"
 #include "tools/contentgen/UiKit.h"
+#include "tools/contentgen/UiVersusArt.h"
 
 namespace contentgen {
 
@@ -25,16 +26,41 @@ void Add(AtlasBuilder& atlas, const std::string& path, Surface image, int left, 
 }  // namespace ui
 
 void GenerateInterface(const Context& ctx) {
+    // One atlas per family, so a screen only needs the pages of the families it shows.
     AtlasBuilder kit;
-    ui::AddIcons(kit);
     ui::AddButtons(kit);
     ui::AddPanels(kit);
     ui::AddMarks(kit);
+    ui::AddIcons(kit);
     ui::AddWidgets(kit);
+    AtlasBuilder seasonal;
+    ui::AddTabIcons(kit, seasonal);
+    ui::AddSeasonal(seasonal);
+    AtlasBuilder screens;
+    ui::AddScreens(screens);
+    AtlasBuilder battleKit;
+    ui::AddResult(battleKit);
+    AtlasBuilder avatars;
+    ui::AddAvatars(avatars);
+    AtlasBuilder particles;
+    ui::AddParticles(particles);
+    AtlasBuilder battle;
+    ui::AddBattleArt(battle);
 
-    WritePng(ContactSheet("Interface sprites", {&kit}).get(),
-             ctx.outDir / "Review" / "ContactSheetInterface.png");
     kit.WriteSpriteAtlas(ctx.outDir / "Ui", "Ui");
+    seasonal.WriteSpriteAtlas(ctx.outDir / "Ui", "UiChristmas");
+    screens.WriteSpriteAtlas(ctx.outDir / "Ui", "UiScreens");
+    battleKit.WriteSpriteAtlas(ctx.outDir / "Ui", "UiBattle");
+    avatars.WriteSpriteAtlas(ctx.outDir / "Avatar", "Avatar");
+    particles.WriteSpriteAtlas(ctx.outDir / "Particles", "Particles");
+    battle.WriteSpriteAtlas(ctx.outDir / "Battle", "Battle");
+    WritePng(ui::VersusBackdrop().get(), ctx.outDir / "Ui" / "Versus" / "BgBolt.png");
+    ui::WriteVersusSkeleton(ctx.outDir);
+
+    WritePng(ContactSheet("Interface sprites",
+                          {&kit, &seasonal, &screens, &battleKit, &avatars, &particles, &battle})
+                 .get(),
+             ctx.outDir / "Review" / "ContactSheetInterface.png");
 }
 
 }  // namespace contentgen

@@ -92,7 +92,9 @@ void RaisedFace(cairo_t* cr, const DrawFn& shape, double x0, double y0, double x
     cairo_fill(cr);
 }
 
-Surface Pill(int w, int h, Rgba base) {
+}  // namespace
+
+Surface PillButton(int w, int h, Rgba base) {
     return Render(w, h, [&](cairo_t* cr) {
         const double pad = 10, top = 8, lip = 9, bottom = 12 + lip;
         const double fh = h - top - bottom;
@@ -101,6 +103,8 @@ Surface Pill(int w, int h, Rgba base) {
             w - pad, top + fh, base, lip, 6);
     });
 }
+
+namespace {
 
 Surface Round(int d, Rgba base, double lip = 9) {
     const int w = d + 20, h = d + 20 + static_cast<int>(lip) + 4;
@@ -197,26 +201,26 @@ void AddButtons(AtlasBuilder& atlas) {
         const std::string n = t.name;
         // Sliced so the round ends and the two-tone face survive stretching; the middle rows
         // sit just below the face's colour step.
-        Add(atlas, "Ui/Button/Pill" + n, Pill(300, 128, t.base), 64, 60, 64, 64);
-        Add(atlas, "Ui/Button/PillSmall" + n, Pill(200, 96, t.base), 46, 44, 46, 48);
+        Add(atlas, "Ui/Button/Pill" + n, PillButton(300, 128, t.base), 64, 60, 64, 64);
+        Add(atlas, "Ui/Button/PillSmall" + n, PillButton(200, 96, t.base), 46, 44, 46, 48);
         Add(atlas, "Ui/Button/Round" + n, Round(136, t.base));
         Add(atlas, "Ui/Button/Square" + n, Square(150, t.base, 40), 56, 88, 56, 91);
     }
     Add(atlas, "Ui/Button/Close", CloseButton(88));
     static const std::pair<const char*, Rgba> iconButtons[] = {
-        {"Home", palette::kPink},        {"Back", palette::kSky},
-        {"Settings", palette::kLilac},   {"Camera", palette::kPink},
-        {"Mix", palette::kLilac},        {"Redo", palette::kMint},
-        {"Gallery", palette::kSky},      {"Leaderboard", palette::kLemon},
-        {"Tasks", palette::kLilac},      {"Calendar", palette::kPink},
-        {"Profile", palette::kSky},      {"Flip", palette::kPink},
-        {"Download", palette::kMint},    {"AddHome", palette::kPeach},
-        {"Zoom", palette::kSky},         {"Battle", palette::kCoral},
-        {"Gift", palette::kPink},        {"Video", palette::kCoral},
-        {"Cosplay", palette::kLilac},    {"DressUp", palette::kPink},
-        {"Diamond", palette::kSky},      {"Like", palette::kPink},
-        {"Edit", palette::kLemon},       {"Delete", palette::kCoral},
-        {"Bulb", palette::kLemon},       {"Plus", palette::kMint},
+        {"Home", palette::kPink},      {"Back", palette::kSky},
+        {"Settings", palette::kLilac}, {"Camera", palette::kPink},
+        {"Mix", palette::kLilac},      {"Redo", palette::kMint},
+        {"Gallery", palette::kSky},    {"Leaderboard", palette::kLemon},
+        {"Tasks", palette::kLilac},    {"Calendar", palette::kPink},
+        {"Profile", palette::kSky},    {"Flip", palette::kPink},
+        {"Download", palette::kMint},  {"AddHome", palette::kPeach},
+        {"Zoom", palette::kSky},       {"Battle", palette::kCoral},
+        {"Gift", palette::kPink},      {"Video", palette::kCoral},
+        {"Cosplay", palette::kLilac},  {"DressUp", palette::kPink},
+        {"Diamond", palette::kSky},    {"Like", palette::kPink},
+        {"Edit", palette::kLemon},     {"Delete", palette::kCoral},
+        {"Bulb", palette::kLemon},     {"Plus", palette::kMint},
     };
     for (const auto& [icon, ring] : iconButtons) {
         Add(atlas, std::string("Ui/Button/Icon") + icon, IconButton(icon, ring));

@@ -63,14 +63,18 @@ void Band(cairo_t* cr, double cx, double cy, double r0, double r1, double a0, do
 }
 
 void Slash(cairo_t* cr) {
-    LineSticker(cr, [](cairo_t* c) {
-        cairo_move_to(c, -36, -36);
-        cairo_line_to(c, 36, 36);
-    }, 10, palette::kRed);
+    LineSticker(
+        cr,
+        [](cairo_t* c) {
+            cairo_move_to(c, -36, -36);
+            cairo_line_to(c, 36, 36);
+        },
+        10, palette::kRed);
 }
 
 void Sparkle(cairo_t* cr, double x, double y, double r, Rgba c = kWhite) {
-    Fill(cr, [&](cairo_t* t) { Twinkle(t, x, y, r); }, c);
+    Fill(
+        cr, [&](cairo_t* t) { Twinkle(t, x, y, r); }, c);
 }
 
 // --- icons -----------------------------------------------------------------------------
@@ -85,36 +89,58 @@ void Diamond(cairo_t* cr) {
         cairo_close_path(c);
     };
     Sticker(cr, body, S(Rgba::Hex(0xd4f6ff), Rgba::Hex(0x5aa6ff)), [](cairo_t* c) {
-        Fill(c, [](cairo_t* t) {
-            cairo_move_to(t, -26, -26); cairo_line_to(t, -10, -26);
-            cairo_line_to(t, -18, -8); cairo_line_to(t, -42, -8); cairo_close_path(t);
-        }, kWhite.WithAlpha(0.55));
-        Fill(c, [](cairo_t* t) {
-            cairo_move_to(t, 18, -8); cairo_line_to(t, 42, -8);
-            cairo_line_to(t, 0, 38); cairo_close_path(t);
-        }, Rgba::Hex(0x3c6fe0, 0.35));
-        Line(c, [](cairo_t* t) {
-            cairo_move_to(t, -42, -8); cairo_line_to(t, 42, -8);
-            cairo_move_to(t, -10, -26); cairo_line_to(t, -18, -8); cairo_line_to(t, 0, 38);
-            cairo_line_to(t, 18, -8); cairo_line_to(t, 10, -26);
-        }, 2.2, kWhite.WithAlpha(0.75));
+        Fill(
+            c,
+            [](cairo_t* t) {
+                cairo_move_to(t, -26, -26);
+                cairo_line_to(t, -10, -26);
+                cairo_line_to(t, -18, -8);
+                cairo_line_to(t, -42, -8);
+                cairo_close_path(t);
+            },
+            kWhite.WithAlpha(0.55));
+        Fill(
+            c,
+            [](cairo_t* t) {
+                cairo_move_to(t, 18, -8);
+                cairo_line_to(t, 42, -8);
+                cairo_line_to(t, 0, 38);
+                cairo_close_path(t);
+            },
+            Rgba::Hex(0x3c6fe0, 0.35));
+        Line(
+            c,
+            [](cairo_t* t) {
+                cairo_move_to(t, -42, -8);
+                cairo_line_to(t, 42, -8);
+                cairo_move_to(t, -10, -26);
+                cairo_line_to(t, -18, -8);
+                cairo_line_to(t, 0, 38);
+                cairo_line_to(t, 18, -8);
+                cairo_line_to(t, 10, -26);
+            },
+            2.2, kWhite.WithAlpha(0.75));
     });
     Sparkle(cr, 30, -30, 10);
 }
 
 void HeartIcon(cairo_t* cr) {
-    Sticker(cr, [](cairo_t* c) { Heart(c, 0, 2, 86); }, S(kPinkTop, kPinkBottom));
-    Fill(cr, [](cairo_t* t) { Ellipse(t, -20, -16, 9, 6); }, kWhite.WithAlpha(0.8));
+    Sticker(
+        cr, [](cairo_t* c) { Heart(c, 0, 2, 86); }, S(kPinkTop, kPinkBottom));
+    Fill(
+        cr, [](cairo_t* t) { Ellipse(t, -20, -16, 9, 6); }, kWhite.WithAlpha(0.8));
 }
 
 void StarIcon(cairo_t* cr) {
-    Sticker(cr, [](cairo_t* c) { Star(c, 0, 4, 46, 21, 5); }, S(kGoldTop, kGoldBottom));
+    Sticker(
+        cr, [](cairo_t* c) { Star(c, 0, 4, 46, 21, 5); }, S(kGoldTop, kGoldBottom));
 }
 
 void StarEmpty(cairo_t* cr) {
     StickerStyle s = S(kGrayTop, kGrayBottom);
     s.gloss = 0.3;
-    Sticker(cr, [](cairo_t* c) { Star(c, 0, 4, 46, 21, 5); }, s);
+    Sticker(
+        cr, [](cairo_t* c) { Star(c, 0, 4, 46, 21, 5); }, s);
 }
 
 void Trophy(cairo_t* cr) {
@@ -134,7 +160,8 @@ void Trophy(cairo_t* cr) {
         RoundedRect(c, -26, 26, 52, 14, 5);
     };
     Sticker(cr, cup, S(kGoldTop, kGoldBottom), [](cairo_t* c) {
-        Fill(c, [](cairo_t* t) { Star(t, 0, -14, 13, 6, 5); }, kWhite.WithAlpha(0.85));
+        Fill(
+            c, [](cairo_t* t) { Star(t, 0, -14, 13, 6, 5); }, kWhite.WithAlpha(0.85));
     });
 }
 
@@ -155,8 +182,10 @@ void Crown(cairo_t* cr) {
     };
     Sticker(cr, crown, S(kGoldTop, kGoldBottom), [](cairo_t* c) {
         for (int i = -1; i <= 1; ++i) {
-            Fill(c, [&](cairo_t* t) { Circle(t, i * 22, 25, 5.5); }, Rgba::Hex(0xff5fa2));
-            Fill(c, [&](cairo_t* t) { Circle(t, i * 22 - 1.5, 23.5, 1.8); }, kWhite);
+            Fill(
+                c, [&](cairo_t* t) { Circle(t, i * 22, 25, 5.5); }, Rgba::Hex(0xff5fa2));
+            Fill(
+                c, [&](cairo_t* t) { Circle(t, i * 22 - 1.5, 23.5, 1.8); }, kWhite);
         }
     });
 }
@@ -167,32 +196,44 @@ void Camera(cairo_t* cr) {
         RoundedRect(c, -20, -36, 40, 18, 7);
     };
     Sticker(cr, body, S(kPinkTop, kPinkBottom), [](cairo_t* c) {
-        Fill(c, [](cairo_t* t) { RoundedRect(t, 24, -16, 12, 8, 3); }, Rgba::Hex(0xfff1a0));
+        Fill(
+            c, [](cairo_t* t) { RoundedRect(t, 24, -16, 12, 8, 3); }, Rgba::Hex(0xfff1a0));
     });
-    Sticker(cr, [](cairo_t* c) { Circle(c, 0, 6, 19); }, S(kLilacTop, Rgba::Hex(0x6a57d8)),
-            [](cairo_t* c) {
-                Fill(c, [](cairo_t* t) { Circle(t, 0, 6, 9); }, Rgba::Hex(0x4a3aa8));
-                Fill(c, [](cairo_t* t) { Circle(t, -6, 0, 5); }, kWhite.WithAlpha(0.9));
-            });
+    Sticker(
+        cr, [](cairo_t* c) { Circle(c, 0, 6, 19); }, S(kLilacTop, Rgba::Hex(0x6a57d8)),
+        [](cairo_t* c) {
+            Fill(
+                c, [](cairo_t* t) { Circle(t, 0, 6, 9); }, Rgba::Hex(0x4a3aa8));
+            Fill(
+                c, [](cairo_t* t) { Circle(t, -6, 0, 5); }, kWhite.WithAlpha(0.9));
+        });
 }
 
 void Gallery(cairo_t* cr) {
     cairo_save(cr);
     cairo_rotate(cr, Deg(-12));
-    Sticker(cr, [](cairo_t* c) { RoundedRect(c, -40, -34, 76, 62, 10); },
-            S(kLilacTop, kLilacBottom));
+    Sticker(
+        cr, [](cairo_t* c) { RoundedRect(c, -40, -34, 76, 62, 10); }, S(kLilacTop, kLilacBottom));
     cairo_restore(cr);
     cairo_save(cr);
     cairo_translate(cr, 6, 6);
     cairo_rotate(cr, Deg(6));
     auto frame = [](cairo_t* c) { RoundedRect(c, -40, -32, 80, 64, 10); };
     Sticker(cr, frame, S(Rgba::Hex(0xe6f7ff), Rgba::Hex(0xa6dbff)), [](cairo_t* c) {
-        Fill(c, [](cairo_t* t) {
-            cairo_move_to(t, -42, 34); cairo_line_to(t, -14, 0); cairo_line_to(t, 4, 18);
-            cairo_line_to(t, 18, 4); cairo_line_to(t, 42, 30); cairo_line_to(t, 42, 34);
-            cairo_close_path(t);
-        }, Rgba::Hex(0x5fd3a8));
-        Fill(c, [](cairo_t* t) { Circle(t, 18, -14, 8); }, Rgba::Hex(0xffd24a));
+        Fill(
+            c,
+            [](cairo_t* t) {
+                cairo_move_to(t, -42, 34);
+                cairo_line_to(t, -14, 0);
+                cairo_line_to(t, 4, 18);
+                cairo_line_to(t, 18, 4);
+                cairo_line_to(t, 42, 30);
+                cairo_line_to(t, 42, 34);
+                cairo_close_path(t);
+            },
+            Rgba::Hex(0x5fd3a8));
+        Fill(
+            c, [](cairo_t* t) { Circle(t, 18, -14, 8); }, Rgba::Hex(0xffd24a));
     });
     cairo_restore(cr);
 }
@@ -220,12 +261,14 @@ void Gear(cairo_t* cr) {
 }
 
 void Home(cairo_t* cr) {
-    Sticker(cr, [](cairo_t* c) { RoundedRect(c, -30, -8, 60, 46, 6); },
-            S(kCreamTop, kCreamBottom), [](cairo_t* c) {
-                Fill(c, [](cairo_t* t) { RoundedRect(t, -10, 12, 20, 30, 6); },
-                     Rgba::Hex(0xff7fb0));
-                Fill(c, [](cairo_t* t) { Circle(t, 5, 26, 2); }, kWhite);
-            });
+    Sticker(
+        cr, [](cairo_t* c) { RoundedRect(c, -30, -8, 60, 46, 6); }, S(kCreamTop, kCreamBottom),
+        [](cairo_t* c) {
+            Fill(
+                c, [](cairo_t* t) { RoundedRect(t, -10, 12, 20, 30, 6); }, Rgba::Hex(0xff7fb0));
+            Fill(
+                c, [](cairo_t* t) { Circle(t, 5, 26, 2); }, kWhite);
+        });
     auto roof = [](cairo_t* c) {
         cairo_move_to(c, -48, 2);
         cairo_line_to(c, 0, -40);
@@ -236,7 +279,8 @@ void Home(cairo_t* cr) {
         cairo_close_path(c);
     };
     Sticker(cr, roof, S(kPinkTop, kPinkBottom));
-    Fill(cr, [](cairo_t* t) { Heart(t, 0, -8, 14); }, Rgba::Hex(0xff7fb0));
+    Fill(
+        cr, [](cairo_t* t) { Heart(t, 0, -8, 14); }, Rgba::Hex(0xff7fb0));
 }
 
 void NotePath(cairo_t* c) {
@@ -263,7 +307,9 @@ void NotePath(cairo_t* c) {
     cairo_close_path(c);
 }
 
-void MusicOn(cairo_t* cr) { Sticker(cr, NotePath, S(kLilacTop, kLilacBottom)); }
+void MusicOn(cairo_t* cr) {
+    Sticker(cr, NotePath, S(kLilacTop, kLilacBottom));
+}
 void MusicOff(cairo_t* cr) {
     Sticker(cr, NotePath, S(kGrayTop, kGrayBottom));
     Slash(cr);
@@ -281,24 +327,36 @@ void SpeakerPath(cairo_t* c) {
 
 void SoundOn(cairo_t* cr) {
     Sticker(cr, SpeakerPath, S(kMintTop, kMintBottom));
-    Sticker(cr, [](cairo_t* c) {
-        Band(c, 4, 0, 14, 22, Deg(-50), Deg(50));
-        Band(c, 4, 0, 30, 38, Deg(-50), Deg(50));
-    }, S(kMintTop, kMintBottom));
+    Sticker(
+        cr,
+        [](cairo_t* c) {
+            Band(c, 4, 0, 14, 22, Deg(-50), Deg(50));
+            Band(c, 4, 0, 30, 38, Deg(-50), Deg(50));
+        },
+        S(kMintTop, kMintBottom));
 }
 
 void SoundOff(cairo_t* cr) {
     Sticker(cr, SpeakerPath, S(kGrayTop, kGrayBottom));
-    LineSticker(cr, [](cairo_t* c) {
-        cairo_move_to(c, 18, -14); cairo_line_to(c, 42, 14);
-        cairo_move_to(c, 42, -14); cairo_line_to(c, 18, 14);
-    }, 9, palette::kRed);
+    LineSticker(
+        cr,
+        [](cairo_t* c) {
+            cairo_move_to(c, 18, -14);
+            cairo_line_to(c, 42, 14);
+            cairo_move_to(c, 42, -14);
+            cairo_line_to(c, 18, 14);
+        },
+        9, palette::kRed);
 }
 
-void PhonePath(cairo_t* c) { RoundedRect(c, -19, -38, 38, 76, 10); }
+void PhonePath(cairo_t* c) {
+    RoundedRect(c, -19, -38, 38, 76, 10);
+}
 void PhoneDetail(cairo_t* c) {
-    Fill(c, [](cairo_t* t) { RoundedRect(t, -12, -28, 24, 48, 4); }, kWhite.WithAlpha(0.7));
-    Fill(c, [](cairo_t* t) { Circle(t, 0, 29, 3.5); }, kWhite.WithAlpha(0.85));
+    Fill(
+        c, [](cairo_t* t) { RoundedRect(t, -12, -28, 24, 48, 4); }, kWhite.WithAlpha(0.7));
+    Fill(
+        c, [](cairo_t* t) { Circle(t, 0, 29, 3.5); }, kWhite.WithAlpha(0.85));
 }
 
 void VibrateOn(cairo_t* cr) {
@@ -325,17 +383,28 @@ void VibrateOff(cairo_t* cr) {
 }
 
 void Close(cairo_t* cr) {
-    LineSticker(cr, [](cairo_t* c) {
-        cairo_move_to(c, -26, -26); cairo_line_to(c, 26, 26);
-        cairo_move_to(c, 26, -26); cairo_line_to(c, -26, 26);
-    }, 18, palette::kCoral);
+    LineSticker(
+        cr,
+        [](cairo_t* c) {
+            cairo_move_to(c, -26, -26);
+            cairo_line_to(c, 26, 26);
+            cairo_move_to(c, 26, -26);
+            cairo_line_to(c, -26, 26);
+        },
+        18, palette::kCoral);
 }
 
 void Back(cairo_t* cr) {
-    LineSticker(cr, [](cairo_t* c) {
-        cairo_move_to(c, 30, 0); cairo_line_to(c, -26, 0);
-        cairo_move_to(c, -4, -26); cairo_line_to(c, -30, 0); cairo_line_to(c, -4, 26);
-    }, 16, palette::kSky);
+    LineSticker(
+        cr,
+        [](cairo_t* c) {
+            cairo_move_to(c, 30, 0);
+            cairo_line_to(c, -26, 0);
+            cairo_move_to(c, -4, -26);
+            cairo_line_to(c, -30, 0);
+            cairo_line_to(c, -4, 26);
+        },
+        16, palette::kSky);
 }
 
 void Dice(cairo_t* cr, double x, double y, double rot, StickerStyle style, Rgba pip,
@@ -343,15 +412,16 @@ void Dice(cairo_t* cr, double x, double y, double rot, StickerStyle style, Rgba 
     cairo_save(cr);
     cairo_translate(cr, x, y);
     cairo_rotate(cr, Deg(rot));
-    Sticker(cr, [](cairo_t* c) { RoundedRect(c, -24, -24, 48, 48, 11); }, style,
-            [&](cairo_t* c) {
-                static const double pos[9][2] = {{-12, -12}, {0, -12}, {12, -12}, {-12, 0}, {0, 0},
-                                                 {12, 0},    {-12, 12}, {0, 12},  {12, 12}};
-                for (int i = 0; i < count; ++i) {
-                    Fill(c, [&](cairo_t* t) { Circle(t, pos[pips[i]][0], pos[pips[i]][1], 5); },
-                         pip);
-                }
-            });
+    Sticker(
+        cr, [](cairo_t* c) { RoundedRect(c, -24, -24, 48, 48, 11); }, style,
+        [&](cairo_t* c) {
+            static const double pos[9][2] = {{-12, -12}, {0, -12},  {12, -12}, {-12, 0}, {0, 0},
+                                             {12, 0},    {-12, 12}, {0, 12},   {12, 12}};
+            for (int i = 0; i < count; ++i) {
+                Fill(
+                    c, [&](cairo_t* t) { Circle(t, pos[pips[i]][0], pos[pips[i]][1], 5); }, pip);
+            }
+        });
     cairo_restore(cr);
 }
 
@@ -363,47 +433,67 @@ void Mix(cairo_t* cr) {
 }
 
 void Redo(cairo_t* cr) {
-    LineSticker(cr, [](cairo_t* c) {
-        const double r = 27, cy = 4;
-        const double end = Deg(215);
-        cairo_new_sub_path(c);
-        cairo_arc(c, 0, cy, r, Deg(-75), end);
-        // Arrow head at the end of the sweep, pointing along its direction.
-        const double tx = r * std::cos(end), ty = cy + r * std::sin(end);
-        const double dir = end + Deg(90);
-        for (int s = -1; s <= 1; s += 2) {
-            const double a = dir + kPi + s * Deg(40);
-            cairo_move_to(c, tx + 20 * std::cos(a), ty + 20 * std::sin(a));
-            cairo_line_to(c, tx, ty);
-        }
-    }, 12, palette::kMint);
+    LineSticker(
+        cr,
+        [](cairo_t* c) {
+            const double r = 27, cy = 4;
+            const double end = Deg(215);
+            cairo_new_sub_path(c);
+            cairo_arc(c, 0, cy, r, Deg(-75), end);
+            // Arrow head at the end of the sweep, pointing along its direction.
+            const double tx = r * std::cos(end), ty = cy + r * std::sin(end);
+            const double dir = end + Deg(90);
+            for (int s = -1; s <= 1; s += 2) {
+                const double a = dir + kPi + s * Deg(40);
+                cairo_move_to(c, tx + 20 * std::cos(a), ty + 20 * std::sin(a));
+                cairo_line_to(c, tx, ty);
+            }
+        },
+        12, palette::kMint);
 }
 
 void Swap(cairo_t* cr) {
-    LineSticker(cr, [](cairo_t* c) {
-        cairo_move_to(c, -30, -14); cairo_line_to(c, 28, -14);
-        cairo_move_to(c, 12, -30); cairo_line_to(c, 30, -14); cairo_line_to(c, 12, 2);
-        cairo_move_to(c, 30, 18); cairo_line_to(c, -28, 18);
-        cairo_move_to(c, -12, 2); cairo_line_to(c, -30, 18); cairo_line_to(c, -12, 34);
-    }, 11, palette::kLilac);
+    LineSticker(
+        cr,
+        [](cairo_t* c) {
+            cairo_move_to(c, -30, -14);
+            cairo_line_to(c, 28, -14);
+            cairo_move_to(c, 12, -30);
+            cairo_line_to(c, 30, -14);
+            cairo_line_to(c, 12, 2);
+            cairo_move_to(c, 30, 18);
+            cairo_line_to(c, -28, 18);
+            cairo_move_to(c, -12, 2);
+            cairo_line_to(c, -30, 18);
+            cairo_line_to(c, -12, 34);
+        },
+        11, palette::kLilac);
 }
 
 void Video(cairo_t* cr) {
-    Sticker(cr, [](cairo_t* c) { RoundedRect(c, -42, -30, 84, 60, 16); },
-            S(kCoralTop, kCoralBottom), [](cairo_t* c) {
-                Fill(c, [](cairo_t* t) {
-                    cairo_move_to(t, -10, -16); cairo_line_to(t, 18, 0);
-                    cairo_line_to(t, -10, 16); cairo_close_path(t);
-                }, kWhite);
-            });
+    Sticker(
+        cr, [](cairo_t* c) { RoundedRect(c, -42, -30, 84, 60, 16); }, S(kCoralTop, kCoralBottom),
+        [](cairo_t* c) {
+            Fill(
+                c,
+                [](cairo_t* t) {
+                    cairo_move_to(t, -10, -16);
+                    cairo_line_to(t, 18, 0);
+                    cairo_line_to(t, -10, 16);
+                    cairo_close_path(t);
+                },
+                kWhite);
+        });
 }
 
 void GiftBox(cairo_t* cr, bool open) {
     const Rgba ribbon = Rgba::Hex(0xffe066);
-    Sticker(cr, [](cairo_t* c) { RoundedRect(c, -36, -4, 72, 44, 6); },
-            S(kPinkTop, kPinkBottom), [&](cairo_t* c) {
-                Fill(c, [](cairo_t* t) { cairo_rectangle(t, -8, -6, 16, 50); }, ribbon);
-            });
+    Sticker(
+        cr, [](cairo_t* c) { RoundedRect(c, -36, -4, 72, 44, 6); }, S(kPinkTop, kPinkBottom),
+        [&](cairo_t* c) {
+            Fill(
+                c, [](cairo_t* t) { cairo_rectangle(t, -8, -6, 16, 50); }, ribbon);
+        });
     cairo_save(cr);
     if (open) {
         cairo_translate(cr, -8, -30);
@@ -414,74 +504,102 @@ void GiftBox(cairo_t* cr, bool open) {
                     Rgba::Hex(0xfff3a0));
         }
     }
-    Sticker(cr, [](cairo_t* c) { RoundedRect(c, -42, -20, 84, 20, 6); },
-            S(Rgba::Hex(0xffc6e0), Rgba::Hex(0xff7fb6)), [&](cairo_t* c) {
-                Fill(c, [](cairo_t* t) { cairo_rectangle(t, -8, -22, 16, 26); }, ribbon);
-            });
+    Sticker(
+        cr, [](cairo_t* c) { RoundedRect(c, -42, -20, 84, 20, 6); },
+        S(Rgba::Hex(0xffc6e0), Rgba::Hex(0xff7fb6)),
+        [&](cairo_t* c) {
+            Fill(
+                c, [](cairo_t* t) { cairo_rectangle(t, -8, -22, 16, 26); }, ribbon);
+        });
     if (!open) {
-        Sticker(cr, [](cairo_t* c) {
-            for (int side = -1; side <= 1; side += 2) {
-                cairo_save(c);
-                cairo_translate(c, side * 14, -28);
-                cairo_rotate(c, Deg(side * 28));
-                cairo_scale(c, 15, 9);
-                cairo_new_sub_path(c);
-                cairo_arc(c, 0, 0, 1, 0, 2 * kPi);
-                cairo_restore(c);
-            }
-            Circle(c, 0, -24, 7);
-        }, S(Rgba::Hex(0xfff4b0), Rgba::Hex(0xffc93a)));
+        Sticker(
+            cr,
+            [](cairo_t* c) {
+                for (int side = -1; side <= 1; side += 2) {
+                    cairo_save(c);
+                    cairo_translate(c, side * 14, -28);
+                    cairo_rotate(c, Deg(side * 28));
+                    cairo_scale(c, 15, 9);
+                    cairo_new_sub_path(c);
+                    cairo_arc(c, 0, 0, 1, 0, 2 * kPi);
+                    cairo_restore(c);
+                }
+                Circle(c, 0, -24, 7);
+            },
+            S(Rgba::Hex(0xfff4b0), Rgba::Hex(0xffc93a)));
     }
     cairo_restore(cr);
 }
-void Gift(cairo_t* cr) { GiftBox(cr, false); }
-void GiftOpen(cairo_t* cr) { GiftBox(cr, true); }
+void Gift(cairo_t* cr) {
+    GiftBox(cr, false);
+}
+void GiftOpen(cairo_t* cr) {
+    GiftBox(cr, true);
+}
 
 void Calendar(cairo_t* cr) {
     auto page = [](cairo_t* c) { RoundedRect(c, -40, -32, 80, 72, 12); };
     Sticker(cr, page, S(kWhite, Rgba::Hex(0xfbeff6)), [](cairo_t* c) {
-        Fill(c, [](cairo_t* t) { cairo_rectangle(t, -44, -36, 88, 22); }, Rgba::Hex(0xff7aa8));
+        Fill(
+            c, [](cairo_t* t) { cairo_rectangle(t, -44, -36, 88, 22); }, Rgba::Hex(0xff7aa8));
         for (int r = 0; r < 2; ++r)
             for (int k = 0; k < 4; ++k) {
                 if (r == 1 && k == 2) continue;
-                Fill(c, [&](cairo_t* t) { RoundedRect(t, -28 + k * 15, -2 + r * 16, 10, 9, 3); },
-                     Rgba::Hex(0xe8dcf2));
+                Fill(
+                    c, [&](cairo_t* t) { RoundedRect(t, -28 + k * 15, -2 + r * 16, 10, 9, 3); },
+                    Rgba::Hex(0xe8dcf2));
             }
-        Fill(c, [](cairo_t* t) { Heart(t, 8, 19, 16); }, Rgba::Hex(0xff5f9f));
+        Fill(
+            c, [](cairo_t* t) { Heart(t, 8, 19, 16); }, Rgba::Hex(0xff5f9f));
     });
     for (int side = -1; side <= 1; side += 2) {
-        Sticker(cr, [side](cairo_t* c) { RoundedRect(c, side * 20 - 5, -42, 10, 20, 5); },
-                S(kGrayTop, Rgba::Hex(0x9d93a8)));
+        Sticker(
+            cr, [side](cairo_t* c) { RoundedRect(c, side * 20 - 5, -42, 10, 20, 5); },
+            S(kGrayTop, Rgba::Hex(0x9d93a8)));
     }
 }
 
 void Tasks(cairo_t* cr) {
-    Sticker(cr, [](cairo_t* c) { RoundedRect(c, -34, -36, 68, 80, 12); },
-            S(kLilacTop, kLilacBottom), [](cairo_t* c) {
-                Fill(c, [](cairo_t* t) { RoundedRect(t, -26, -24, 52, 62, 7); }, kWhite);
-                for (int i = 0; i < 3; ++i) {
-                    const double y = -10 + i * 17;
-                    Line(c, [&](cairo_t* t) {
-                        cairo_move_to(t, -19, y); cairo_line_to(t, -14, y + 5);
+    Sticker(
+        cr, [](cairo_t* c) { RoundedRect(c, -34, -36, 68, 80, 12); }, S(kLilacTop, kLilacBottom),
+        [](cairo_t* c) {
+            Fill(
+                c, [](cairo_t* t) { RoundedRect(t, -26, -24, 52, 62, 7); }, kWhite);
+            for (int i = 0; i < 3; ++i) {
+                const double y = -10 + i * 17;
+                Line(
+                    c,
+                    [&](cairo_t* t) {
+                        cairo_move_to(t, -19, y);
+                        cairo_line_to(t, -14, y + 5);
                         cairo_line_to(t, -6, y - 4);
-                    }, 4, Rgba::Hex(0x3fc79d));
-                    Line(c, [&](cairo_t* t) {
-                        cairo_move_to(t, 2, y + 1); cairo_line_to(t, 18, y + 1);
-                    }, 4.5, Rgba::Hex(0xd9cce6));
-                }
-            });
-    Sticker(cr, [](cairo_t* c) { RoundedRect(c, -16, -44, 32, 16, 6); },
-            S(Rgba::Hex(0xffe4f0), Rgba::Hex(0xff8fbf)));
+                    },
+                    4, Rgba::Hex(0x3fc79d));
+                Line(
+                    c,
+                    [&](cairo_t* t) {
+                        cairo_move_to(t, 2, y + 1);
+                        cairo_line_to(t, 18, y + 1);
+                    },
+                    4.5, Rgba::Hex(0xd9cce6));
+            }
+        });
+    Sticker(
+        cr, [](cairo_t* c) { RoundedRect(c, -16, -44, 32, 16, 6); },
+        S(Rgba::Hex(0xffe4f0), Rgba::Hex(0xff8fbf)));
 }
 
 void Leaderboard(cairo_t* cr) {
-    Sticker(cr, [](cairo_t* c) { RoundedRect(c, -44, 0, 30, 38, 5); },
-            S(Rgba::Hex(0xe6eef8), Rgba::Hex(0xa9b8d0)));
-    Sticker(cr, [](cairo_t* c) { RoundedRect(c, 14, 10, 30, 28, 5); },
-            S(Rgba::Hex(0xffd9c2), Rgba::Hex(0xf09a6a)));
-    Sticker(cr, [](cairo_t* c) { RoundedRect(c, -16, -16, 32, 54, 5); },
-            S(kGoldTop, kGoldBottom));
-    Sticker(cr, [](cairo_t* c) { Star(c, 0, -32, 14, 6.5, 5); }, S(kPinkTop, kPinkBottom));
+    Sticker(
+        cr, [](cairo_t* c) { RoundedRect(c, -44, 0, 30, 38, 5); },
+        S(Rgba::Hex(0xe6eef8), Rgba::Hex(0xa9b8d0)));
+    Sticker(
+        cr, [](cairo_t* c) { RoundedRect(c, 14, 10, 30, 28, 5); },
+        S(Rgba::Hex(0xffd9c2), Rgba::Hex(0xf09a6a)));
+    Sticker(
+        cr, [](cairo_t* c) { RoundedRect(c, -16, -16, 32, 54, 5); }, S(kGoldTop, kGoldBottom));
+    Sticker(
+        cr, [](cairo_t* c) { Star(c, 0, -32, 14, 6.5, 5); }, S(kPinkTop, kPinkBottom));
 }
 
 void HandPath(cairo_t* c) {
@@ -500,32 +618,45 @@ void Hand(cairo_t* cr) {
     StickerStyle s = S(kSkinTop, kSkinBottom);
     s.ink = Rgba::Hex(0xc4776a);
     Sticker(cr, HandPath, s, [](cairo_t* c) {
-        Line(c, [](cairo_t* t) {
-            cairo_move_to(t, 10, 2); cairo_line_to(t, 10, 12);
-            cairo_move_to(t, 22, 4); cairo_line_to(t, 22, 13);
-        }, 3, Rgba::Hex(0xe0927e, 0.8));
+        Line(
+            c,
+            [](cairo_t* t) {
+                cairo_move_to(t, 10, 2);
+                cairo_line_to(t, 10, 12);
+                cairo_move_to(t, 22, 4);
+                cairo_line_to(t, 22, 13);
+            },
+            3, Rgba::Hex(0xe0927e, 0.8));
     });
-    Sticker(cr, [](cairo_t* c) { RoundedRect(c, -22, 34, 46, 12, 4); },
-            S(kSkyTop, kSkyBottom));
+    Sticker(
+        cr, [](cairo_t* c) { RoundedRect(c, -22, 34, 46, 12, 4); }, S(kSkyTop, kSkyBottom));
 }
 
 void Check(cairo_t* cr) {
-    LineSticker(cr, [](cairo_t* c) {
-        cairo_move_to(c, -30, 2); cairo_line_to(c, -9, 24); cairo_line_to(c, 30, -22);
-    }, 18, palette::kGreen);
+    LineSticker(
+        cr,
+        [](cairo_t* c) {
+            cairo_move_to(c, -30, 2);
+            cairo_line_to(c, -9, 24);
+            cairo_line_to(c, 30, -22);
+        },
+        18, palette::kGreen);
 }
 
 void Cosplay(cairo_t* cr) {
     // Masquerade mask with a feather.
-    Sticker(cr, [](cairo_t* c) {
-        cairo_save(c);
-        cairo_translate(c, 34, -30);
-        cairo_rotate(c, Deg(30));
-        cairo_scale(c, 9, 20);
-        cairo_new_sub_path(c);
-        cairo_arc(c, 0, 0, 1, 0, 2 * kPi);
-        cairo_restore(c);
-    }, S(kPinkTop, kPinkBottom));
+    Sticker(
+        cr,
+        [](cairo_t* c) {
+            cairo_save(c);
+            cairo_translate(c, 34, -30);
+            cairo_rotate(c, Deg(30));
+            cairo_scale(c, 9, 20);
+            cairo_new_sub_path(c);
+            cairo_arc(c, 0, 0, 1, 0, 2 * kPi);
+            cairo_restore(c);
+        },
+        S(kPinkTop, kPinkBottom));
     auto mask = [](cairo_t* c) {
         cairo_move_to(c, -46, -8);
         cairo_curve_to(c, -46, -30, -10, -28, 0, -14);
@@ -543,34 +674,44 @@ void Cosplay(cairo_t* cr) {
             cairo_restore(c);
         }
     };
-    Sticker(cr, mask, S(kLilacTop, Rgba::Hex(0x8a62ea)), [](cairo_t* c) {
-        Sparkle(c, 0, 2, 5, Rgba::Hex(0xfff3a0));
-    });
-    LineSticker(cr, [](cairo_t* c) {
-        cairo_move_to(c, -40, 8); cairo_line_to(c, -46, 42);
-    }, 5, palette::kGold, 2.5, 3.5);
+    Sticker(cr, mask, S(kLilacTop, Rgba::Hex(0x8a62ea)),
+            [](cairo_t* c) { Sparkle(c, 0, 2, 5, Rgba::Hex(0xfff3a0)); });
+    LineSticker(
+        cr,
+        [](cairo_t* c) {
+            cairo_move_to(c, -40, 8);
+            cairo_line_to(c, -46, 42);
+        },
+        5, palette::kGold, 2.5, 3.5);
 }
 
 void Battle(cairo_t* cr) {
-    Sticker(cr, [](cairo_t* c) { Heart(c, -8, 0, 76); }, S(kPinkTop, kPinkBottom));
-    Sticker(cr, [](cairo_t* c) {
-        cairo_move_to(c, 22, -46);
-        cairo_line_to(c, -6, 4);
-        cairo_line_to(c, 12, 4);
-        cairo_line_to(c, 0, 46);
-        cairo_line_to(c, 38, -12);
-        cairo_line_to(c, 18, -12);
-        cairo_line_to(c, 30, -46);
-        cairo_close_path(c);
-    }, S(kGoldTop, kGoldBottom));
+    Sticker(
+        cr, [](cairo_t* c) { Heart(c, -8, 0, 76); }, S(kPinkTop, kPinkBottom));
+    Sticker(
+        cr,
+        [](cairo_t* c) {
+            cairo_move_to(c, 22, -46);
+            cairo_line_to(c, -6, 4);
+            cairo_line_to(c, 12, 4);
+            cairo_line_to(c, 0, 46);
+            cairo_line_to(c, 38, -12);
+            cairo_line_to(c, 18, -12);
+            cairo_line_to(c, 30, -46);
+            cairo_close_path(c);
+        },
+        S(kGoldTop, kGoldBottom));
 }
 
 void DressUp(cairo_t* cr) {
-    LineSticker(cr, [](cairo_t* c) {
-        cairo_move_to(c, -4, -34);
-        cairo_curve_to(c, -4, -46, 12, -46, 10, -36);
-        cairo_curve_to(c, 9, -30, 0, -30, 0, -26);
-    }, 4, palette::kGray, 2, 3, false);
+    LineSticker(
+        cr,
+        [](cairo_t* c) {
+            cairo_move_to(c, -4, -34);
+            cairo_curve_to(c, -4, -46, 12, -46, 10, -36);
+            cairo_curve_to(c, 9, -30, 0, -30, 0, -26);
+        },
+        4, palette::kGray, 2, 3, false);
     auto dress = [](cairo_t* c) {
         cairo_move_to(c, -12, -30);
         cairo_curve_to(c, -6, -24, 6, -24, 12, -30);
@@ -581,56 +722,93 @@ void DressUp(cairo_t* cr) {
         cairo_close_path(c);
     };
     Sticker(cr, dress, S(kPinkTop, kPinkBottom), [](cairo_t* c) {
-        Fill(c, [](cairo_t* t) { cairo_rectangle(t, -20, -9, 40, 8); }, Rgba::Hex(0xffe6f2));
-        Fill(c, [](cairo_t* t) { Heart(t, 0, -5, 12); }, Rgba::Hex(0xff5f9f));
+        Fill(
+            c, [](cairo_t* t) { cairo_rectangle(t, -20, -9, 40, 8); }, Rgba::Hex(0xffe6f2));
+        Fill(
+            c, [](cairo_t* t) { Heart(t, 0, -5, 12); }, Rgba::Hex(0xff5f9f));
         for (int i = 0; i < 4; ++i) {
-            Fill(c, [&](cairo_t* t) { Circle(t, -22 + i * 15, 34, 3); }, kWhite.WithAlpha(0.8));
+            Fill(
+                c, [&](cairo_t* t) { Circle(t, -22 + i * 15, 34, 3); }, kWhite.WithAlpha(0.8));
         }
     });
 }
 
 void Plus(cairo_t* cr) {
-    LineSticker(cr, [](cairo_t* c) {
-        cairo_move_to(c, 0, -28); cairo_line_to(c, 0, 28);
-        cairo_move_to(c, -28, 0); cairo_line_to(c, 28, 0);
-    }, 18, palette::kGreen);
+    LineSticker(
+        cr,
+        [](cairo_t* c) {
+            cairo_move_to(c, 0, -28);
+            cairo_line_to(c, 0, 28);
+            cairo_move_to(c, -28, 0);
+            cairo_line_to(c, 28, 0);
+        },
+        18, palette::kGreen);
 }
 
 void Profile(cairo_t* cr) {
-    Sticker(cr, [](cairo_t* c) {
-        cairo_move_to(c, -38, 40);
-        cairo_curve_to(c, -38, 6, 38, 6, 38, 40);
-        cairo_close_path(c);
-        Circle(c, 0, -18, 20);
-    }, S(kSkyTop, kSkyBottom));
+    Sticker(
+        cr,
+        [](cairo_t* c) {
+            cairo_move_to(c, -38, 40);
+            cairo_curve_to(c, -38, 6, 38, 6, 38, 40);
+            cairo_close_path(c);
+            Circle(c, 0, -18, 20);
+        },
+        S(kSkyTop, kSkyBottom));
 }
 
 void Flip(cairo_t* cr) {
-    Sticker(cr, [](cairo_t* c) {
-        cairo_move_to(c, -8, -32); cairo_line_to(c, -8, 32); cairo_line_to(c, -44, 32);
-        cairo_close_path(c);
-    }, S(kPinkTop, kPinkBottom));
-    Sticker(cr, [](cairo_t* c) {
-        cairo_move_to(c, 8, -32); cairo_line_to(c, 8, 32); cairo_line_to(c, 44, 32);
-        cairo_close_path(c);
-    }, S(kWhite, Rgba::Hex(0xf2e8f7)));
+    Sticker(
+        cr,
+        [](cairo_t* c) {
+            cairo_move_to(c, -8, -32);
+            cairo_line_to(c, -8, 32);
+            cairo_line_to(c, -44, 32);
+            cairo_close_path(c);
+        },
+        S(kPinkTop, kPinkBottom));
+    Sticker(
+        cr,
+        [](cairo_t* c) {
+            cairo_move_to(c, 8, -32);
+            cairo_line_to(c, 8, 32);
+            cairo_line_to(c, 44, 32);
+            cairo_close_path(c);
+        },
+        S(kWhite, Rgba::Hex(0xf2e8f7)));
     cairo_save(cr);
     const double dash[] = {6, 6};
     cairo_set_dash(cr, dash, 2, 0);
-    Line(cr, [](cairo_t* t) { cairo_move_to(t, 0, -44); cairo_line_to(t, 0, 44); }, 4,
-         Rgba::Hex(0x9d7df2));
+    Line(
+        cr,
+        [](cairo_t* t) {
+            cairo_move_to(t, 0, -44);
+            cairo_line_to(t, 0, 44);
+        },
+        4, Rgba::Hex(0x9d7df2));
     cairo_restore(cr);
 }
 
 void Download(cairo_t* cr) {
-    LineSticker(cr, [](cairo_t* c) {
-        cairo_move_to(c, -36, 14); cairo_line_to(c, -36, 32); cairo_line_to(c, 36, 32);
-        cairo_line_to(c, 36, 14);
-    }, 11, palette::kLilac);
-    LineSticker(cr, [](cairo_t* c) {
-        cairo_move_to(c, 0, -36); cairo_line_to(c, 0, 12);
-        cairo_move_to(c, -20, -8); cairo_line_to(c, 0, 12); cairo_line_to(c, 20, -8);
-    }, 13, palette::kMint);
+    LineSticker(
+        cr,
+        [](cairo_t* c) {
+            cairo_move_to(c, -36, 14);
+            cairo_line_to(c, -36, 32);
+            cairo_line_to(c, 36, 32);
+            cairo_line_to(c, 36, 14);
+        },
+        11, palette::kLilac);
+    LineSticker(
+        cr,
+        [](cairo_t* c) {
+            cairo_move_to(c, 0, -36);
+            cairo_line_to(c, 0, 12);
+            cairo_move_to(c, -20, -8);
+            cairo_line_to(c, 0, 12);
+            cairo_line_to(c, 20, -8);
+        },
+        13, palette::kMint);
 }
 
 void AddHome(cairo_t* cr) {
@@ -642,224 +820,360 @@ void AddHome(cairo_t* cr) {
     cairo_save(cr);
     cairo_translate(cr, 28, 26);
     cairo_scale(cr, 0.45, 0.45);
-    Sticker(cr, [](cairo_t* c) { Circle(c, 0, 0, 40); }, S(kMintTop, kMintBottom),
-            [](cairo_t* c) {
-                Line(c, [](cairo_t* t) {
-                    cairo_move_to(t, 0, -20); cairo_line_to(t, 0, 20);
-                    cairo_move_to(t, -20, 0); cairo_line_to(t, 20, 0);
-                }, 12, kWhite);
-            });
+    Sticker(
+        cr, [](cairo_t* c) { Circle(c, 0, 0, 40); }, S(kMintTop, kMintBottom),
+        [](cairo_t* c) {
+            Line(
+                c,
+                [](cairo_t* t) {
+                    cairo_move_to(t, 0, -20);
+                    cairo_line_to(t, 0, 20);
+                    cairo_move_to(t, -20, 0);
+                    cairo_line_to(t, 20, 0);
+                },
+                12, kWhite);
+        });
     cairo_restore(cr);
 }
 
 void Edit(cairo_t* cr) {
     cairo_save(cr);
     cairo_rotate(cr, Deg(45));
-    Sticker(cr, [](cairo_t* c) {
-        RoundedRect(c, -11, -42, 22, 62, 5);
-    }, S(kGoldTop, kGoldBottom), [](cairo_t* c) {
-        Fill(c, [](cairo_t* t) { cairo_rectangle(t, -12, -44, 24, 16); }, Rgba::Hex(0xff8fbf));
-        Fill(c, [](cairo_t* t) { cairo_rectangle(t, -12, -28, 24, 5); }, Rgba::Hex(0xd9d2e0));
-    });
-    Sticker(cr, [](cairo_t* c) {
-        cairo_move_to(c, -11, 22); cairo_line_to(c, 11, 22); cairo_line_to(c, 0, 44);
-        cairo_close_path(c);
-    }, S(kCreamTop, kCreamBottom), [](cairo_t* c) {
-        Fill(c, [](cairo_t* t) {
-            cairo_move_to(t, -4, 36); cairo_line_to(t, 4, 36); cairo_line_to(t, 0, 46);
-            cairo_close_path(t);
-        }, palette::kPlum);
-    });
+    Sticker(
+        cr, [](cairo_t* c) { RoundedRect(c, -11, -42, 22, 62, 5); }, S(kGoldTop, kGoldBottom),
+        [](cairo_t* c) {
+            Fill(
+                c, [](cairo_t* t) { cairo_rectangle(t, -12, -44, 24, 16); }, Rgba::Hex(0xff8fbf));
+            Fill(
+                c, [](cairo_t* t) { cairo_rectangle(t, -12, -28, 24, 5); }, Rgba::Hex(0xd9d2e0));
+        });
+    Sticker(
+        cr,
+        [](cairo_t* c) {
+            cairo_move_to(c, -11, 22);
+            cairo_line_to(c, 11, 22);
+            cairo_line_to(c, 0, 44);
+            cairo_close_path(c);
+        },
+        S(kCreamTop, kCreamBottom),
+        [](cairo_t* c) {
+            Fill(
+                c,
+                [](cairo_t* t) {
+                    cairo_move_to(t, -4, 36);
+                    cairo_line_to(t, 4, 36);
+                    cairo_line_to(t, 0, 46);
+                    cairo_close_path(t);
+                },
+                palette::kPlum);
+        });
     cairo_restore(cr);
 }
 
 void Delete(cairo_t* cr) {
-    Sticker(cr, [](cairo_t* c) {
-        cairo_move_to(c, -28, -18); cairo_line_to(c, 28, -18); cairo_line_to(c, 22, 40);
-        cairo_line_to(c, -22, 40); cairo_close_path(c);
-    }, S(kCoralTop, kCoralBottom), [](cairo_t* c) {
-        Line(c, [](cairo_t* t) {
-            for (int i = -1; i <= 1; ++i) {
-                cairo_move_to(t, i * 11, -6); cairo_line_to(t, i * 9, 30);
-            }
-        }, 4.5, kWhite.WithAlpha(0.8));
-    });
-    Sticker(cr, [](cairo_t* c) {
-        RoundedRect(c, -36, -32, 72, 12, 5);
-        RoundedRect(c, -10, -42, 20, 12, 4);
-    }, S(kCoralTop, kCoralBottom));
+    Sticker(
+        cr,
+        [](cairo_t* c) {
+            cairo_move_to(c, -28, -18);
+            cairo_line_to(c, 28, -18);
+            cairo_line_to(c, 22, 40);
+            cairo_line_to(c, -22, 40);
+            cairo_close_path(c);
+        },
+        S(kCoralTop, kCoralBottom),
+        [](cairo_t* c) {
+            Line(
+                c,
+                [](cairo_t* t) {
+                    for (int i = -1; i <= 1; ++i) {
+                        cairo_move_to(t, i * 11, -6);
+                        cairo_line_to(t, i * 9, 30);
+                    }
+                },
+                4.5, kWhite.WithAlpha(0.8));
+        });
+    Sticker(
+        cr,
+        [](cairo_t* c) {
+            RoundedRect(c, -36, -32, 72, 12, 5);
+            RoundedRect(c, -10, -42, 20, 12, 4);
+        },
+        S(kCoralTop, kCoralBottom));
 }
 
 void Bulb(cairo_t* cr) {
-    Fill(cr, [](cairo_t* t) { Circle(t, 0, -8, 46); }, Rgba::Hex(0xfff4a8, 0.0));
-    Sticker(cr, [](cairo_t* c) {
-        cairo_new_sub_path(c);
-        cairo_arc(c, 0, -10, 30, Deg(140), Deg(40));
-        cairo_line_to(c, 12, 22);
-        cairo_line_to(c, -12, 22);
-        cairo_close_path(c);
-    }, S(Rgba::Hex(0xfffbd0), Rgba::Hex(0xffd23a)), [](cairo_t* c) {
-        Line(c, [](cairo_t* t) {
-            cairo_move_to(t, -8, 18); cairo_line_to(t, -6, 2); cairo_line_to(t, 0, 8);
-            cairo_line_to(t, 6, 2); cairo_line_to(t, 8, 18);
-        }, 3, Rgba::Hex(0xf0a020));
-    });
-    Sticker(cr, [](cairo_t* c) { RoundedRect(c, -14, 22, 28, 18, 6); },
-            S(kLilacTop, kLilacBottom));
+    Fill(
+        cr, [](cairo_t* t) { Circle(t, 0, -8, 46); }, Rgba::Hex(0xfff4a8, 0.0));
+    Sticker(
+        cr,
+        [](cairo_t* c) {
+            cairo_new_sub_path(c);
+            cairo_arc(c, 0, -10, 30, Deg(140), Deg(40));
+            cairo_line_to(c, 12, 22);
+            cairo_line_to(c, -12, 22);
+            cairo_close_path(c);
+        },
+        S(Rgba::Hex(0xfffbd0), Rgba::Hex(0xffd23a)),
+        [](cairo_t* c) {
+            Line(
+                c,
+                [](cairo_t* t) {
+                    cairo_move_to(t, -8, 18);
+                    cairo_line_to(t, -6, 2);
+                    cairo_line_to(t, 0, 8);
+                    cairo_line_to(t, 6, 2);
+                    cairo_line_to(t, 8, 18);
+                },
+                3, Rgba::Hex(0xf0a020));
+        });
+    Sticker(
+        cr, [](cairo_t* c) { RoundedRect(c, -14, 22, 28, 18, 6); }, S(kLilacTop, kLilacBottom));
     for (int i = 0; i < 5; ++i) {
         const double a = Deg(-180 + i * 45);
-        LineSticker(cr, [a](cairo_t* c) {
-            cairo_move_to(c, 40 * std::cos(a), -10 + 40 * std::sin(a));
-            cairo_line_to(c, 47 * std::cos(a), -10 + 47 * std::sin(a));
-        }, 5, palette::kLemon, 2, 2.5, false);
+        LineSticker(
+            cr,
+            [a](cairo_t* c) {
+                cairo_move_to(c, 40 * std::cos(a), -10 + 40 * std::sin(a));
+                cairo_line_to(c, 47 * std::cos(a), -10 + 47 * std::sin(a));
+            },
+            5, palette::kLemon, 2, 2.5, false);
     }
 }
 
 void Zoom(cairo_t* cr) {
-    LineSticker(cr, [](cairo_t* c) {
-        cairo_move_to(c, 16, 16); cairo_line_to(c, 38, 38);
-    }, 14, palette::kLilac);
-    Sticker(cr, [](cairo_t* c) {
-        Circle(c, -8, -8, 32);
-        cairo_new_sub_path(c);
-        cairo_arc_negative(c, -8, -8, 22, 0, -2 * kPi);
-        cairo_close_path(c);
-    }, S(kSkyTop, kSkyBottom));
-    Fill(cr, [](cairo_t* t) { Circle(t, -8, -8, 22); }, Rgba::Hex(0xe6f6ff, 0.55));
-    Fill(cr, [](cairo_t* t) { Ellipse(t, -16, -18, 8, 5); }, kWhite.WithAlpha(0.8));
+    LineSticker(
+        cr,
+        [](cairo_t* c) {
+            cairo_move_to(c, 16, 16);
+            cairo_line_to(c, 38, 38);
+        },
+        14, palette::kLilac);
+    Sticker(
+        cr,
+        [](cairo_t* c) {
+            Circle(c, -8, -8, 32);
+            cairo_new_sub_path(c);
+            cairo_arc_negative(c, -8, -8, 22, 0, -2 * kPi);
+            cairo_close_path(c);
+        },
+        S(kSkyTop, kSkyBottom));
+    Fill(
+        cr, [](cairo_t* t) { Circle(t, -8, -8, 22); }, Rgba::Hex(0xe6f6ff, 0.55));
+    Fill(
+        cr, [](cairo_t* t) { Ellipse(t, -16, -18, 8, 5); }, kWhite.WithAlpha(0.8));
 }
 
 void Clock(cairo_t* cr) {
-    Sticker(cr, [](cairo_t* c) { Circle(c, 0, 0, 40); }, S(kMintTop, kMintBottom),
-            [](cairo_t* c) {
-                Fill(c, [](cairo_t* t) { Circle(t, 0, 0, 30); }, kWhite);
-                Line(c, [](cairo_t* t) {
-                    cairo_move_to(t, 0, -20); cairo_line_to(t, 0, 0); cairo_line_to(t, 14, 8);
-                }, 6, palette::kPlum);
-            });
+    Sticker(
+        cr, [](cairo_t* c) { Circle(c, 0, 0, 40); }, S(kMintTop, kMintBottom),
+        [](cairo_t* c) {
+            Fill(
+                c, [](cairo_t* t) { Circle(t, 0, 0, 30); }, kWhite);
+            Line(
+                c,
+                [](cairo_t* t) {
+                    cairo_move_to(t, 0, -20);
+                    cairo_line_to(t, 0, 0);
+                    cairo_line_to(t, 14, 8);
+                },
+                6, palette::kPlum);
+        });
 }
 
 void Face(cairo_t* cr, bool girl) {
     const Rgba hair = girl ? Rgba::Hex(0xff8cc6) : Rgba::Hex(0x6aa8f0);
     StickerStyle hs = S(hair.Lighter(0.35), hair.Darker(0.05));
     if (girl) {
-        Sticker(cr, [](cairo_t* c) {
-            Circle(c, -32, 12, 14);
-            Circle(c, 32, 12, 14);
-            Circle(c, 0, -4, 40);
-        }, hs);
+        Sticker(
+            cr,
+            [](cairo_t* c) {
+                Circle(c, -32, 12, 14);
+                Circle(c, 32, 12, 14);
+                Circle(c, 0, -4, 40);
+            },
+            hs);
     } else {
-        Sticker(cr, [](cairo_t* c) { Circle(c, 0, -6, 40); }, hs);
+        Sticker(
+            cr, [](cairo_t* c) { Circle(c, 0, -6, 40); }, hs);
     }
     StickerStyle fs = S(kSkinTop, kSkinBottom);
     fs.ink = Rgba::Hex(0xc4776a);
     fs.shadow = false;
     fs.rimWidth = 0;
-    Sticker(cr, [](cairo_t* c) { Ellipse(c, 0, 8, 30, 28); }, fs, [&](cairo_t* c) {
-        for (int side = -1; side <= 1; side += 2) {
-            Fill(c, [&](cairo_t* t) { Ellipse(t, side * 12, 10, 5, 7); }, palette::kPlum);
-            Fill(c, [&](cairo_t* t) { Circle(t, side * 12 - 1.5, 7, 2); }, kWhite);
-            Fill(c, [&](cairo_t* t) { Ellipse(t, side * 20, 20, 6, 3.5); },
-                 Rgba::Hex(0xff8fa8, 0.6));
-        }
-        Line(c, [](cairo_t* t) {
-            cairo_move_to(t, -5, 22); cairo_curve_to(t, -2, 26, 2, 26, 5, 22);
-        }, 2.5, Rgba::Hex(0xc4576a));
-    });
-    // Fringe over the forehead.
-    Sticker(cr, [girl](cairo_t* c) {
-        cairo_move_to(c, -34, 2);
-        cairo_curve_to(c, -34, -34, 34, -34, 34, 2);
-        if (girl) {
-            cairo_curve_to(c, 24, -8, 14, -10, 8, -4);
-            cairo_curve_to(c, 2, -12, -10, -12, -14, -4);
-            cairo_curve_to(c, -20, -10, -28, -8, -34, 2);
-        } else {
-            cairo_line_to(c, 22, -8);
-            cairo_line_to(c, 14, 0);
-            cairo_line_to(c, 6, -10);
-            cairo_line_to(c, -4, -2);
-            cairo_line_to(c, -12, -12);
-            cairo_line_to(c, -22, -2);
-        }
-        cairo_close_path(c);
-    }, [&] { StickerStyle s = hs; s.shadow = false; s.rimWidth = 0; return s; }());
-    if (girl) {
-        Sticker(cr, [](cairo_t* c) {
+    Sticker(
+        cr, [](cairo_t* c) { Ellipse(c, 0, 8, 30, 28); }, fs,
+        [&](cairo_t* c) {
             for (int side = -1; side <= 1; side += 2) {
-                cairo_move_to(c, 26, -34);
-                cairo_line_to(c, 26 + side * 16, -44);
-                cairo_line_to(c, 26 + side * 16, -24);
-                cairo_close_path(c);
+                Fill(
+                    c, [&](cairo_t* t) { Ellipse(t, side * 12, 10, 5, 7); }, palette::kPlum);
+                Fill(
+                    c, [&](cairo_t* t) { Circle(t, side * 12 - 1.5, 7, 2); }, kWhite);
+                Fill(
+                    c, [&](cairo_t* t) { Ellipse(t, side * 20, 20, 6, 3.5); },
+                    Rgba::Hex(0xff8fa8, 0.6));
             }
-            Circle(c, 26, -34, 6);
-        }, S(Rgba::Hex(0xfff4b0), Rgba::Hex(0xffc93a)));
+            Line(
+                c,
+                [](cairo_t* t) {
+                    cairo_move_to(t, -5, 22);
+                    cairo_curve_to(t, -2, 26, 2, 26, 5, 22);
+                },
+                2.5, Rgba::Hex(0xc4576a));
+        });
+    // Fringe over the forehead.
+    Sticker(
+        cr,
+        [girl](cairo_t* c) {
+            cairo_move_to(c, -34, 2);
+            cairo_curve_to(c, -34, -34, 34, -34, 34, 2);
+            if (girl) {
+                cairo_curve_to(c, 24, -8, 14, -10, 8, -4);
+                cairo_curve_to(c, 2, -12, -10, -12, -14, -4);
+                cairo_curve_to(c, -20, -10, -28, -8, -34, 2);
+            } else {
+                cairo_line_to(c, 22, -8);
+                cairo_line_to(c, 14, 0);
+                cairo_line_to(c, 6, -10);
+                cairo_line_to(c, -4, -2);
+                cairo_line_to(c, -12, -12);
+                cairo_line_to(c, -22, -2);
+            }
+            cairo_close_path(c);
+        },
+        [&] {
+            StickerStyle s = hs;
+            s.shadow = false;
+            s.rimWidth = 0;
+            return s;
+        }());
+    if (girl) {
+        Sticker(
+            cr,
+            [](cairo_t* c) {
+                for (int side = -1; side <= 1; side += 2) {
+                    cairo_move_to(c, 26, -34);
+                    cairo_line_to(c, 26 + side * 16, -44);
+                    cairo_line_to(c, 26 + side * 16, -24);
+                    cairo_close_path(c);
+                }
+                Circle(c, 26, -34, 6);
+            },
+            S(Rgba::Hex(0xfff4b0), Rgba::Hex(0xffc93a)));
     }
 }
-void Girl(cairo_t* cr) { Face(cr, true); }
-void Boy(cairo_t* cr) { Face(cr, false); }
+void Girl(cairo_t* cr) {
+    Face(cr, true);
+}
+void Boy(cairo_t* cr) {
+    Face(cr, false);
+}
 
 void Snowflake(cairo_t* cr) {
-    LineSticker(cr, [](cairo_t* c) {
-        for (int k = 0; k < 6; ++k) {
-            const double a = Deg(k * 60 - 90);
-            const double ca = std::cos(a), sa = std::sin(a);
-            cairo_move_to(c, 0, 0);
-            cairo_line_to(c, 40 * ca, 40 * sa);
-            for (double r : {20.0, 31.0}) {
-                const double len = r < 25 ? 12 : 8;
-                for (int s = -1; s <= 1; s += 2) {
-                    const double b = a + s * Deg(45);
-                    cairo_move_to(c, r * ca, r * sa);
-                    cairo_line_to(c, r * ca + len * std::cos(b), r * sa + len * std::sin(b));
+    LineSticker(
+        cr,
+        [](cairo_t* c) {
+            for (int k = 0; k < 6; ++k) {
+                const double a = Deg(k * 60 - 90);
+                const double ca = std::cos(a), sa = std::sin(a);
+                cairo_move_to(c, 0, 0);
+                cairo_line_to(c, 40 * ca, 40 * sa);
+                for (double r : {20.0, 31.0}) {
+                    const double len = r < 25 ? 12 : 8;
+                    for (int s = -1; s <= 1; s += 2) {
+                        const double b = a + s * Deg(45);
+                        cairo_move_to(c, r * ca, r * sa);
+                        cairo_line_to(c, r * ca + len * std::cos(b), r * sa + len * std::sin(b));
+                    }
                 }
             }
-        }
-    }, 6, Rgba::Hex(0x9fd8ff), 2.5, 3.5);
+        },
+        6, Rgba::Hex(0x9fd8ff), 2.5, 3.5);
 }
 
 void Lock(cairo_t* cr) {
-    Sticker(cr, [](cairo_t* c) { Band(c, 0, -8, 15, 26, Deg(180), Deg(360));
-                                 RoundedRect(c, -26, -10, 11, 14, 2);
-                                 RoundedRect(c, 15, -10, 11, 14, 2); },
-            S(kGrayTop, Rgba::Hex(0xa59bb2)));
-    Sticker(cr, [](cairo_t* c) { RoundedRect(c, -36, -6, 72, 50, 12); },
-            S(kGoldTop, kGoldBottom), [](cairo_t* c) {
-                Fill(c, [](cairo_t* t) {
+    Sticker(
+        cr,
+        [](cairo_t* c) {
+            Band(c, 0, -8, 15, 26, Deg(180), Deg(360));
+            RoundedRect(c, -26, -10, 11, 14, 2);
+            RoundedRect(c, 15, -10, 11, 14, 2);
+        },
+        S(kGrayTop, Rgba::Hex(0xa59bb2)));
+    Sticker(
+        cr, [](cairo_t* c) { RoundedRect(c, -36, -6, 72, 50, 12); }, S(kGoldTop, kGoldBottom),
+        [](cairo_t* c) {
+            Fill(
+                c,
+                [](cairo_t* t) {
                     Circle(t, 0, 12, 8);
-                    cairo_move_to(t, -5, 14); cairo_line_to(t, 5, 14);
-                    cairo_line_to(t, 3, 30); cairo_line_to(t, -3, 30); cairo_close_path(t);
-                }, Rgba::Hex(0x8a5a1a));
-            });
+                    cairo_move_to(t, -5, 14);
+                    cairo_line_to(t, 5, 14);
+                    cairo_line_to(t, 3, 30);
+                    cairo_line_to(t, -3, 30);
+                    cairo_close_path(t);
+                },
+                Rgba::Hex(0x8a5a1a));
+        });
 }
 
 void Like(cairo_t* cr) {
-    Sticker(cr, [](cairo_t* c) { Heart(c, 0, 2, 86); },
-            S(Rgba::Hex(0xff9fc4), Rgba::Hex(0xff3f7f)), [](cairo_t* c) {
-                Sparkle(c, 16, -12, 9);
-            });
-    Fill(cr, [](cairo_t* t) { Ellipse(t, -20, -16, 9, 6); }, kWhite.WithAlpha(0.85));
+    Sticker(
+        cr, [](cairo_t* c) { Heart(c, 0, 2, 86); }, S(Rgba::Hex(0xff9fc4), Rgba::Hex(0xff3f7f)),
+        [](cairo_t* c) { Sparkle(c, 16, -12, 9); });
+    Fill(
+        cr, [](cairo_t* t) { Ellipse(t, -20, -16, 9, 6); }, kWhite.WithAlpha(0.85));
 }
 
 using IconFn = void (*)(cairo_t*);
 const std::map<std::string, IconFn>& Registry() {
     static const std::map<std::string, IconFn> icons = {
-        {"AddHome", AddHome},   {"Back", Back},         {"Battle", Battle},
-        {"Boy", Boy},           {"Bulb", Bulb},         {"Calendar", Calendar},
-        {"Camera", Camera},     {"Check", Check},       {"Clock", Clock},
-        {"Close", Close},       {"Cosplay", Cosplay},   {"Crown", Crown},
-        {"Delete", Delete},     {"Diamond", Diamond},   {"Download", Download},
-        {"DressUp", DressUp},   {"Edit", Edit},         {"Flip", Flip},
-        {"Gallery", Gallery},   {"Gift", Gift},         {"GiftOpen", GiftOpen},
-        {"Girl", Girl},         {"Hand", Hand},         {"Heart", HeartIcon},
-        {"Home", Home},         {"Leaderboard", Leaderboard}, {"Like", Like},
-        {"Lock", Lock},         {"Mix", Mix},           {"MusicOff", MusicOff},
-        {"MusicOn", MusicOn},   {"Plus", Plus},         {"Profile", Profile},
-        {"Redo", Redo},         {"Settings", Gear},     {"Snowflake", Snowflake},
-        {"SoundOff", SoundOff}, {"SoundOn", SoundOn},   {"Star", StarIcon},
-        {"StarEmpty", StarEmpty}, {"Swap", Swap},       {"Tasks", Tasks},
-        {"Trophy", Trophy},     {"VibrateOff", VibrateOff}, {"VibrateOn", VibrateOn},
-        {"Video", Video},       {"Zoom", Zoom},
+        {"AddHome", AddHome},
+        {"Back", Back},
+        {"Battle", Battle},
+        {"Boy", Boy},
+        {"Bulb", Bulb},
+        {"Calendar", Calendar},
+        {"Camera", Camera},
+        {"Check", Check},
+        {"Clock", Clock},
+        {"Close", Close},
+        {"Cosplay", Cosplay},
+        {"Crown", Crown},
+        {"Delete", Delete},
+        {"Diamond", Diamond},
+        {"Download", Download},
+        {"DressUp", DressUp},
+        {"Edit", Edit},
+        {"Flip", Flip},
+        {"Gallery", Gallery},
+        {"Gift", Gift},
+        {"GiftOpen", GiftOpen},
+        {"Girl", Girl},
+        {"Hand", Hand},
+        {"Heart", HeartIcon},
+        {"Home", Home},
+        {"Leaderboard", Leaderboard},
+        {"Like", Like},
+        {"Lock", Lock},
+        {"Mix", Mix},
+        {"MusicOff", MusicOff},
+        {"MusicOn", MusicOn},
+        {"Plus", Plus},
+        {"Profile", Profile},
+        {"Redo", Redo},
+        {"Settings", Gear},
+        {"Snowflake", Snowflake},
+        {"SoundOff", SoundOff},
+        {"SoundOn", SoundOn},
+        {"Star", StarIcon},
+        {"StarEmpty", StarEmpty},
+        {"Swap", Swap},
+        {"Tasks", Tasks},
+        {"Trophy", Trophy},
+        {"VibrateOff", VibrateOff},
+        {"VibrateOn", VibrateOn},
+        {"Video", Video},
+        {"Zoom", Zoom},
     };
     return icons;
 }

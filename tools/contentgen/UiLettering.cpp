@@ -17,75 +17,239 @@ double Glyph(cairo_t* cr, char c) {
         cairo_curve_to(cr, a, b, c2, d, e, f);
     };
     switch (c) {
-        case 'A': M(0, 100); L(38, 0); L(76, 100); M(15, 64); L(61, 64); return 76;
+        case 'A':
+            M(0, 100);
+            L(38, 0);
+            L(76, 100);
+            M(15, 64);
+            L(61, 64);
+            return 76;
         case 'B':
-            M(0, 0); L(0, 100); M(0, 0); L(30, 0); C(62, 0, 62, 47, 30, 47); L(0, 47);
-            M(30, 47); C(68, 47, 68, 100, 32, 100); L(0, 100); return 60;
+            M(0, 0);
+            L(0, 100);
+            M(0, 0);
+            L(30, 0);
+            C(62, 0, 62, 47, 30, 47);
+            L(0, 47);
+            M(30, 47);
+            C(68, 47, 68, 100, 32, 100);
+            L(0, 100);
+            return 60;
         case 'C':
             cairo_new_sub_path(cr);
-            cairo_save(cr); cairo_translate(cr, 46, 50); cairo_scale(cr, 0.94, 1);
+            cairo_save(cr);
+            cairo_translate(cr, 46, 50);
+            cairo_scale(cr, 0.94, 1);
             cairo_arc_negative(cr, 0, 0, 50, Deg(-42), Deg(42));
-            cairo_restore(cr); return 86;
-        case 'D': M(0, 0); L(0, 100); L(22, 100); C(84, 100, 84, 0, 22, 0); L(0, 0); return 68;
-        case 'E': M(56, 0); L(0, 0); L(0, 100); L(56, 100); M(0, 50); L(44, 50); return 56;
-        case 'F': M(56, 0); L(0, 0); L(0, 100); M(0, 50); L(42, 50); return 54;
+            cairo_restore(cr);
+            return 86;
+        case 'D':
+            M(0, 0);
+            L(0, 100);
+            L(22, 100);
+            C(84, 100, 84, 0, 22, 0);
+            L(0, 0);
+            return 68;
+        case 'E':
+            M(56, 0);
+            L(0, 0);
+            L(0, 100);
+            L(56, 100);
+            M(0, 50);
+            L(44, 50);
+            return 56;
+        case 'F':
+            M(56, 0);
+            L(0, 0);
+            L(0, 100);
+            M(0, 50);
+            L(42, 50);
+            return 54;
         case 'G':
             cairo_new_sub_path(cr);
-            cairo_save(cr); cairo_translate(cr, 48, 50); cairo_scale(cr, 0.96, 1);
+            cairo_save(cr);
+            cairo_translate(cr, 48, 50);
+            cairo_scale(cr, 0.96, 1);
             cairo_arc_negative(cr, 0, 0, 50, Deg(-40), Deg(8));
             cairo_restore(cr);
-            M(95, 57); L(56, 57); return 96;
-        case 'H': M(0, 0); L(0, 100); M(68, 0); L(68, 100); M(0, 50); L(68, 50); return 68;
-        case 'I': M(0, 0); L(0, 100); return 0;
-        case 'K': M(0, 0); L(0, 100); M(60, 0); L(4, 60); M(22, 42); L(62, 100); return 62;
-        case 'L': M(0, 0); L(0, 100); L(52, 100); return 52;
-        case 'M': M(0, 100); L(6, 0); L(44, 62); L(82, 0); L(88, 100); return 88;
-        case 'N': M(0, 100); L(0, 0); L(68, 100); L(68, 0); return 68;
+            M(95, 57);
+            L(56, 57);
+            return 96;
+        case 'H':
+            M(0, 0);
+            L(0, 100);
+            M(68, 0);
+            L(68, 100);
+            M(0, 50);
+            L(68, 50);
+            return 68;
+        case 'I':
+            M(0, 0);
+            L(0, 100);
+            return 0;
+        case 'K':
+            M(0, 0);
+            L(0, 100);
+            M(60, 0);
+            L(4, 60);
+            M(22, 42);
+            L(62, 100);
+            return 62;
+        case 'L':
+            M(0, 0);
+            L(0, 100);
+            L(52, 100);
+            return 52;
+        case 'M':
+            M(0, 100);
+            L(6, 0);
+            L(44, 62);
+            L(82, 0);
+            L(88, 100);
+            return 88;
+        case 'N':
+            M(0, 100);
+            L(0, 0);
+            L(68, 100);
+            L(68, 0);
+            return 68;
         case 'O':
             cairo_new_sub_path(cr);
-            cairo_save(cr); cairo_translate(cr, 46, 50); cairo_scale(cr, 0.92, 1);
+            cairo_save(cr);
+            cairo_translate(cr, 46, 50);
+            cairo_scale(cr, 0.92, 1);
             cairo_arc(cr, 0, 0, 50, 0, 2 * paint::kPi);
-            cairo_restore(cr); cairo_close_path(cr); return 92;
-        case 'P': M(0, 100); L(0, 0); L(28, 0); C(66, 0, 66, 56, 28, 56); L(0, 56); return 58;
+            cairo_restore(cr);
+            cairo_close_path(cr);
+            return 92;
+        case 'P':
+            M(0, 100);
+            L(0, 0);
+            L(28, 0);
+            C(66, 0, 66, 56, 28, 56);
+            L(0, 56);
+            return 58;
         case 'R':
-            M(0, 100); L(0, 0); L(28, 0); C(66, 0, 66, 54, 28, 54); L(0, 54);
-            M(26, 54); L(62, 100); return 62;
+            M(0, 100);
+            L(0, 0);
+            L(28, 0);
+            C(66, 0, 66, 54, 28, 54);
+            L(0, 54);
+            M(26, 54);
+            L(62, 100);
+            return 62;
         case 'S':
-            M(58, 14); C(46, -6, 2, -4, 3, 26); C(4, 52, 60, 44, 60, 74);
-            C(60, 106, 10, 108, 0, 86); return 60;
-        case 'T': M(0, 0); L(70, 0); M(35, 0); L(35, 100); return 70;
-        case 'U': M(0, 0); L(0, 62); C(0, 110, 68, 110, 68, 62); L(68, 0); return 68;
-        case 'V': M(0, 0); L(38, 100); L(76, 0); return 76;
-        case 'W': M(0, 0); L(22, 100); L(52, 30); L(82, 100); L(104, 0); return 104;
-        case 'X': M(0, 0); L(68, 100); M(68, 0); L(0, 100); return 68;
-        case 'Y': M(0, 0); L(36, 48); L(72, 0); M(36, 48); L(36, 100); return 72;
-        case 'Z': M(0, 0); L(64, 0); L(0, 100); L(64, 100); return 64;
-        case '!': M(0, 0); L(0, 60); M(0, 100); L(0, 100.01); return 0;
+            M(58, 14);
+            C(46, -6, 2, -4, 3, 26);
+            C(4, 52, 60, 44, 60, 74);
+            C(60, 106, 10, 108, 0, 86);
+            return 60;
+        case 'T':
+            M(0, 0);
+            L(70, 0);
+            M(35, 0);
+            L(35, 100);
+            return 70;
+        case 'U':
+            M(0, 0);
+            L(0, 62);
+            C(0, 110, 68, 110, 68, 62);
+            L(68, 0);
+            return 68;
+        case 'V':
+            M(0, 0);
+            L(38, 100);
+            L(76, 0);
+            return 76;
+        case 'W':
+            M(0, 0);
+            L(22, 100);
+            L(52, 30);
+            L(82, 100);
+            L(104, 0);
+            return 104;
+        case 'X':
+            M(0, 0);
+            L(68, 100);
+            M(68, 0);
+            L(0, 100);
+            return 68;
+        case 'Y':
+            M(0, 0);
+            L(36, 48);
+            L(72, 0);
+            M(36, 48);
+            L(36, 100);
+            return 72;
+        case 'Z':
+            M(0, 0);
+            L(64, 0);
+            L(0, 100);
+            L(64, 100);
+            return 64;
+        case '!':
+            M(0, 0);
+            L(0, 60);
+            M(0, 100);
+            L(0, 100.01);
+            return 0;
         case '0':
             cairo_new_sub_path(cr);
-            cairo_save(cr); cairo_translate(cr, 32, 50); cairo_scale(cr, 0.64, 1);
+            cairo_save(cr);
+            cairo_translate(cr, 32, 50);
+            cairo_scale(cr, 0.64, 1);
             cairo_arc(cr, 0, 0, 50, 0, 2 * paint::kPi);
-            cairo_restore(cr); cairo_close_path(cr); return 64;
-        case '1': M(0, 18); L(24, 0); L(24, 100); return 24;
-        case '2': M(2, 20); C(10, -6, 60, -6, 60, 28); C(60, 50, 20, 70, 0, 100); L(62, 100); return 62;
-        case '3':
-            M(2, 12); C(20, -6, 60, 0, 58, 24); C(56, 46, 30, 48, 22, 48);
-            C(64, 48, 66, 100, 28, 100); C(14, 100, 4, 94, 0, 86); return 62;
-        case '4': M(48, 100); L(48, 0); L(0, 68); L(66, 68); return 66;
-        case '5':
-            M(58, 0); L(8, 0); L(2, 44); C(30, 30, 64, 40, 62, 70); C(60, 104, 14, 106, 0, 86);
+            cairo_restore(cr);
+            cairo_close_path(cr);
+            return 64;
+        case '1':
+            M(0, 18);
+            L(24, 0);
+            L(24, 100);
+            return 24;
+        case '2':
+            M(2, 20);
+            C(10, -6, 60, -6, 60, 28);
+            C(60, 50, 20, 70, 0, 100);
+            L(62, 100);
             return 62;
-        case 'x': M(0, 40); L(44, 100); M(44, 40); L(0, 100); return 44;
-        default: return 40;  // space and anything unknown
+        case '3':
+            M(2, 12);
+            C(20, -6, 60, 0, 58, 24);
+            C(56, 46, 30, 48, 22, 48);
+            C(64, 48, 66, 100, 28, 100);
+            C(14, 100, 4, 94, 0, 86);
+            return 62;
+        case '4':
+            M(48, 100);
+            L(48, 0);
+            L(0, 68);
+            L(66, 68);
+            return 66;
+        case '5':
+            M(58, 0);
+            L(8, 0);
+            L(2, 44);
+            C(30, 30, 64, 40, 62, 70);
+            C(60, 104, 14, 106, 0, 86);
+            return 62;
+        case 'x':
+            M(0, 40);
+            L(44, 100);
+            M(44, 40);
+            L(0, 100);
+            return 44;
+        default:
+            return 40;  // space and anything unknown
     }
 }
 
 constexpr double kUnits = 100;
 
 struct Metrics {
-    double scale;      // device units per glyph unit
-    double stroke;     // stroke width in glyph units
-    double gap;        // space between glyphs in glyph units
+    double scale;   // device units per glyph unit
+    double stroke;  // stroke width in glyph units
+    double gap;     // space between glyphs in glyph units
 };
 
 Metrics MetricsFor(double height, const Style& style) {
@@ -191,8 +355,8 @@ void Draw(cairo_t* cr, const std::string& text, double cx, double cy, double hei
         cairo_pattern_add_color_stop_rgba(p, 0, 1, 1, 1, 0.75);
         cairo_pattern_add_color_stop_rgba(p, 1, 1, 1, 1, 0.05);
         cairo_set_source(cr, p);
-        cairo_rectangle(cr, cx - advance * m.scale, cy - height / 2 - 2, 2 * advance * m.scale + height,
-                        height * 0.42);
+        cairo_rectangle(cr, cx - advance * m.scale, cy - height / 2 - 2,
+                        2 * advance * m.scale + height, height * 0.42);
         cairo_fill(cr);
         cairo_pattern_destroy(p);
     }

@@ -19,10 +19,13 @@ Surface Dot(int d, Rgba color) {
         s.shadowDy = 3;
         s.shadowBlur = 3;
         s.gloss = 0.45;
-        Sticker(cr, [&](cairo_t* t) {
-            cairo_new_sub_path(t);
-            cairo_arc(t, c, c - 1, r, 0, 2 * kPi);
-        }, s);
+        Sticker(
+            cr,
+            [&](cairo_t* t) {
+                cairo_new_sub_path(t);
+                cairo_arc(t, c, c - 1, r, 0, 2 * kPi);
+            },
+            s);
     });
 }
 
@@ -32,10 +35,13 @@ Surface Badge(int d, const std::string& icon, Rgba ring) {
         StickerStyle s = StyleFor(ring, 2.5, 4);
         s.shadowDy = 3;
         s.shadowBlur = 3;
-        Sticker(cr, [&](cairo_t* t) {
-            cairo_new_sub_path(t);
-            cairo_arc(t, c, c - 2, d * 0.4, 0, 2 * kPi);
-        }, s);
+        Sticker(
+            cr,
+            [&](cairo_t* t) {
+                cairo_new_sub_path(t);
+                cairo_arc(t, c, c - 2, d * 0.4, 0, 2 * kPi);
+            },
+            s);
         DrawIcon(cr, icon, c, c - 2, d * 0.62);
     });
 }
@@ -45,15 +51,18 @@ Surface NewMark() {
         StickerStyle s = StyleFor(palette::kRed, 3, 4);
         s.top = Rgba::Hex(0xff8aa0);
         s.bottom = Rgba::Hex(0xff3d62);
-        Sticker(cr, [](cairo_t* t) {
-            cairo_new_sub_path(t);
-            for (int i = 0; i < 28; ++i) {
-                const double a = 2 * kPi * i / 28;
-                const double r = (i % 2 == 0) ? 1.0 : 0.84;
-                cairo_line_to(t, 60 + 50 * r * std::cos(a), 40 + 32 * r * std::sin(a));
-            }
-            cairo_close_path(t);
-        }, s);
+        Sticker(
+            cr,
+            [](cairo_t* t) {
+                cairo_new_sub_path(t);
+                for (int i = 0; i < 28; ++i) {
+                    const double a = 2 * kPi * i / 28;
+                    const double r = (i % 2 == 0) ? 1.0 : 0.84;
+                    cairo_line_to(t, 60 + 50 * r * std::cos(a), 40 + 32 * r * std::sin(a));
+                }
+                cairo_close_path(t);
+            },
+            s);
         lettering::Style ls;
         ls.fillTop = kWhite;
         ls.fillBottom = Rgba::Hex(0xfff0a8);
@@ -72,10 +81,13 @@ Surface AlertBadge() {
         s.bottom = Rgba::Hex(0xff3d62);
         s.shadowDy = 3;
         s.shadowBlur = 3;
-        Sticker(cr, [](cairo_t* t) {
-            cairo_new_sub_path(t);
-            cairo_arc(t, 30, 29, 22, 0, 2 * kPi);
-        }, s);
+        Sticker(
+            cr,
+            [](cairo_t* t) {
+                cairo_new_sub_path(t);
+                cairo_arc(t, 30, 29, 22, 0, 2 * kPi);
+            },
+            s);
         kWhite.Apply(cr);
         RoundedRect(cr, 26.5, 14, 7, 20, 3.5);
         cairo_fill(cr);
@@ -132,10 +144,13 @@ Surface BorderOverlay(Rgba color, double width, bool glow, bool tick) {
             cairo_save(cr);
             cairo_translate(cr, 150, 28);
             StickerStyle s = StyleFor(palette::kGreen, 2, 3);
-            Sticker(cr, [](cairo_t* t) {
-                cairo_new_sub_path(t);
-                cairo_arc(t, 0, 0, 18, 0, 2 * kPi);
-            }, s);
+            Sticker(
+                cr,
+                [](cairo_t* t) {
+                    cairo_new_sub_path(t);
+                    cairo_arc(t, 0, 0, 18, 0, 2 * kPi);
+                },
+                s);
             cairo_move_to(cr, -8, 0);
             cairo_line_to(cr, -2, 7);
             cairo_line_to(cr, 9, -6);
@@ -150,12 +165,15 @@ Surface BorderOverlay(Rgba color, double width, bool glow, bool tick) {
 Surface NoneSymbol(int d) {
     return Render(d, d, [&](cairo_t* cr) {
         const double c = d / 2.0, r = d * 0.34;
-        LineSticker(cr, [&](cairo_t* t) {
-            cairo_new_sub_path(t);
-            cairo_arc(t, c, c, r, 0, 2 * kPi);
-            cairo_move_to(t, c - r * 0.7, c + r * 0.7);
-            cairo_line_to(t, c + r * 0.7, c - r * 0.7);
-        }, d * 0.09, Rgba::Hex(0xd8a6c8), 2.5, 4);
+        LineSticker(
+            cr,
+            [&](cairo_t* t) {
+                cairo_new_sub_path(t);
+                cairo_arc(t, c, c, r, 0, 2 * kPi);
+                cairo_move_to(t, c - r * 0.7, c + r * 0.7);
+                cairo_line_to(t, c + r * 0.7, c - r * 0.7);
+            },
+            d * 0.09, Rgba::Hex(0xd8a6c8), 2.5, 4);
     });
 }
 
@@ -167,7 +185,8 @@ Surface PriceTag() {
         s.ink = Rgba::Hex(0x5a8fd0);
         s.shadowDy = 3;
         s.shadowBlur = 3;
-        Sticker(cr, [](cairo_t* t) { RoundedRect(t, 10, 10, 130, 42, 21); }, s);
+        Sticker(
+            cr, [](cairo_t* t) { RoundedRect(t, 10, 10, 130, 42, 21); }, s);
         DrawIcon(cr, "Diamond", 32, 31, 50);
     });
 }
@@ -190,7 +209,8 @@ Surface TabBorder() {
         cairo_set_line_width(cr, 7);
         cairo_stroke(cr);
         // Small heart on the top edge marks the open tab.
-        Sticker(cr, [](cairo_t* t) { Heart(t, 75, 11, 26); }, StyleFor(palette::kHotPink, 2, 3));
+        Sticker(
+            cr, [](cairo_t* t) { Heart(t, 75, 11, 26); }, StyleFor(palette::kHotPink, 2, 3));
     });
 }
 
@@ -198,10 +218,11 @@ Surface TabBorder() {
 
 void AddMarks(AtlasBuilder& atlas) {
     // The dot stretches sideways into a pill when it carries a two-digit count.
-    Add(atlas, "Ui/Badge/RedDot", Dot(44, palette::kRed), 30, 30, 30, 30);
+    Add(atlas, "Ui/Badge/RedDot", Dot(44, palette::kRed), 29, 30, 29, 30);
     Add(atlas, "Ui/Badge/Alert", AlertBadge());
     Add(atlas, "Ui/Mark/New", NewMark());
-    Add(atlas, "Ui/Mark/Lock", Render(96, 96, [](cairo_t* cr) { DrawIcon(cr, "Lock", 48, 47, 86); }));
+    Add(atlas, "Ui/Mark/Lock",
+        Render(96, 96, [](cairo_t* cr) { DrawIcon(cr, "Lock", 48, 47, 86); }));
     Add(atlas, "Ui/Mark/LockDaily", Render(104, 104, [](cairo_t* cr) {
             DrawIcon(cr, "Calendar", 46, 46, 80);
             DrawIcon(cr, "Lock", 72, 70, 48);
@@ -211,10 +232,13 @@ void AddMarks(AtlasBuilder& atlas) {
     Add(atlas, "Ui/Mark/Hint", Badge(76, "Star", palette::kLemon));
     Add(atlas, "Ui/Mark/Tick", Render(72, 72, [](cairo_t* cr) {
             StickerStyle s = StyleFor(palette::kGreen, 2.5, 4);
-            Sticker(cr, [](cairo_t* t) {
-                cairo_new_sub_path(t);
-                cairo_arc(t, 36, 34, 24, 0, 2 * kPi);
-            }, s);
+            Sticker(
+                cr,
+                [](cairo_t* t) {
+                    cairo_new_sub_path(t);
+                    cairo_arc(t, 36, 34, 24, 0, 2 * kPi);
+                },
+                s);
             cairo_move_to(cr, 25, 35);
             cairo_line_to(cr, 33, 43);
             cairo_line_to(cr, 48, 26);
@@ -228,12 +252,12 @@ void AddMarks(AtlasBuilder& atlas) {
         ItemFrame(Rgba::Hex(0xffffff), Rgba::Hex(0xfbf1f8), Rgba::Hex(0xe4bfd9)), 48, 48, 48, 48);
     Add(atlas, "Ui/Item/FrameLocked",
         ItemFrame(Rgba::Hex(0xf4f0f6), Rgba::Hex(0xe6dfea), Rgba::Hex(0xc9bcd1)), 48, 48, 48, 48);
-    Add(atlas, "Ui/Item/ChosenBorder", BorderOverlay(palette::kHotPink, 7, true, false), 48, 48,
-        48, 48);
+    Add(atlas, "Ui/Item/ChosenBorder", BorderOverlay(palette::kHotPink, 7, true, false), 48, 48, 48,
+        48);
     Add(atlas, "Ui/Item/BgFrame", BorderOverlay(Rgba::Hex(0xe8d6f0), 4, false, false), 48, 48, 48,
         48);
-    Add(atlas, "Ui/Item/BgFrameChosen", BorderOverlay(palette::kHotPink, 7, true, true), 48, 48,
-        48, 48);
+    Add(atlas, "Ui/Item/BgFrameChosen", BorderOverlay(palette::kHotPink, 7, true, true), 48, 48, 48,
+        48);
     Add(atlas, "Ui/Item/None", NoneSymbol(120));
     Add(atlas, "Ui/Tab/Border", TabBorder(), 50, 50, 50, 50);
 }

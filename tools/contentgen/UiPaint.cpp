@@ -45,12 +45,12 @@ void Heart(cairo_t* cr, double cx, double cy, double width) {
     const double top = cy - 0.78 * s;
     cairo_new_sub_path(cr);
     cairo_move_to(cr, cx, top + 0.42 * s);
-    cairo_curve_to(cr, cx - 0.12 * s, top - 0.08 * s, cx - 1.0 * s, top - 0.1 * s,
-                   cx - 1.0 * s, top + 0.55 * s);
+    cairo_curve_to(cr, cx - 0.12 * s, top - 0.08 * s, cx - 1.0 * s, top - 0.1 * s, cx - 1.0 * s,
+                   top + 0.55 * s);
     cairo_curve_to(cr, cx - 1.0 * s, top + 1.05 * s, cx - 0.35 * s, top + 1.3 * s, cx,
                    top + 1.62 * s);
-    cairo_curve_to(cr, cx + 0.35 * s, top + 1.3 * s, cx + 1.0 * s, top + 1.05 * s,
-                   cx + 1.0 * s, top + 0.55 * s);
+    cairo_curve_to(cr, cx + 0.35 * s, top + 1.3 * s, cx + 1.0 * s, top + 1.05 * s, cx + 1.0 * s,
+                   top + 0.55 * s);
     cairo_curve_to(cr, cx + 1.0 * s, top - 0.1 * s, cx + 0.12 * s, top - 0.08 * s, cx,
                    top + 0.42 * s);
     cairo_close_path(cr);
@@ -82,8 +82,8 @@ void Cloud(cairo_t* cr, double cx, double cy, double width) {
     struct Puff {
         double x, y, r;
     };
-    const Puff puffs[] = {{-3.2, 0.4, 1.8}, {-1.4, -0.9, 2.5}, {1.2, -1.4, 2.8},
-                          {3.4, 0.1, 1.9}, {0.2, 0.6, 2.2}};
+    const Puff puffs[] = {
+        {-3.2, 0.4, 1.8}, {-1.4, -0.9, 2.5}, {1.2, -1.4, 2.8}, {3.4, 0.1, 1.9}, {0.2, 0.6, 2.2}};
     for (const Puff& p : puffs) {
         cairo_new_sub_path(cr);
         cairo_arc(cr, cx + p.x * u, cy + p.y * u, p.r * u, 0, 2 * kPi);
@@ -156,8 +156,7 @@ void Blur(cairo_surface_t* surface, int radius) {
     cairo_surface_mark_dirty(surface);
 }
 
-void SoftShadow(cairo_t* cr, const DrawFn& paintShape, double dx, double dy, int blur,
-                Rgba color) {
+void SoftShadow(cairo_t* cr, const DrawFn& paintShape, double dx, double dy, int blur, Rgba color) {
     cairo_surface_t* target = cairo_get_target(cr);
     const int w = cairo_image_surface_get_width(target);
     const int h = cairo_image_surface_get_height(target);
@@ -223,7 +222,8 @@ void Sticker(cairo_t* cr, const DrawFn& path, const StickerStyle& style, const D
                 cairo_stroke_preserve(t);
                 cairo_fill(t);
             },
-            0, style.shadowDy, style.shadowBlur, style.ink.Darker(0.3).WithAlpha(style.shadowAlpha));
+            0, style.shadowDy, style.shadowBlur,
+            style.ink.Darker(0.3).WithAlpha(style.shadowAlpha));
     }
     cairo_new_path(cr);
     path(cr);

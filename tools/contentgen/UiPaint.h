@@ -12,7 +12,9 @@ namespace contentgen::paint {
 using DrawFn = std::function<void(cairo_t*)>;
 
 constexpr double kPi = 3.14159265358979323846;
-constexpr double Deg(double d) { return d * kPi / 180.0; }
+constexpr double Deg(double d) {
+    return d * kPi / 180.0;
+}
 
 // Creates a transparent surface, runs draw on it and returns it.
 Surface Render(int width, int height, const DrawFn& draw);
@@ -36,8 +38,7 @@ void Blur(cairo_surface_t* surface, int radius);
 
 // Paints the shape that paintShape draws (with the shadow colour as source) blurred and
 // offset in device pixels under whatever is drawn next. The target must be an image surface.
-void SoftShadow(cairo_t* cr, const DrawFn& paintShape, double dx, double dy, int blur,
-                Rgba color);
+void SoftShadow(cairo_t* cr, const DrawFn& paintShape, double dx, double dy, int blur, Rgba color);
 
 // The look of a sticker-like shape: soft shadow, white rim, coloured ink line, gradient body
 // and a glossy highlight.

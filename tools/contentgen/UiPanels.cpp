@@ -65,8 +65,10 @@ Surface Inset(int w, int h, double r, Rgba fill) {
     });
 }
 
+}  // namespace
+
 // The popup frame: a thick pastel border with a cream inner panel and dotted stitching.
-Surface PopupFrame(Rgba edge, Rgba inner, bool hearts) {
+Surface PopupFrameArt(Rgba edge, Rgba inner, bool hearts) {
     const int w = 320, h = 320;
     return Render(w, h, [&](cairo_t* cr) {
         const double m = 18, x = m, y = m - 4, pw = w - 2 * m, ph = h - 2 * m;
@@ -91,7 +93,8 @@ Surface PopupFrame(Rgba edge, Rgba inner, bool hearts) {
         cairo_stroke_preserve(cr);
         VerticalGradient(cr, y, y + ph, edge.Lighter(0.35), edge.Darker(0.04));
         cairo_fill(cr);
-        Gloss(cr, [&](cairo_t* t) { RoundedRect(t, x + 6, y + 4, pw - 12, 60, 30); }, 0.45);
+        Gloss(
+            cr, [&](cairo_t* t) { RoundedRect(t, x + 6, y + 4, pw - 12, 60, 30); }, 0.45);
         const double bi = 22;
         RoundedRect(cr, x + bi, y + bi, pw - 2 * bi, ph - 2 * bi, r - bi);
         edge.Ink(0.35).Apply(cr);
@@ -112,15 +115,16 @@ Surface PopupFrame(Rgba edge, Rgba inner, bool hearts) {
         if (hearts) {
             for (int side = -1; side <= 1; side += 2) {
                 const double hx = w / 2.0 + side * (pw / 2 - 30);
-                Sticker(cr, [&](cairo_t* t) { Heart(t, hx, y + ph - 26, 22); },
-                        StyleFor(palette::kHotPink, 2, 3));
+                Sticker(
+                    cr, [&](cairo_t* t) { Heart(t, hx, y + ph - 26, 22); },
+                    StyleFor(palette::kHotPink, 2, 3));
             }
         }
     });
 }
 
 // A title ribbon with folded tails, sliced to stretch horizontally.
-Surface Ribbon(int w, int h, Rgba base) {
+Surface RibbonArt(int w, int h, Rgba base) {
     return Render(w, h, [&](cairo_t* cr) {
         const double tail = 56, m = 10, bandTop = 14, bandH = h - 2 * bandTop - 14;
         const Rgba ink = base.Ink(0.55);
@@ -168,10 +172,14 @@ Surface Ribbon(int w, int h, Rgba base) {
     });
 }
 
+namespace {
+
 Surface Pill(int w, int h, Rgba fill, Rgba ink, double rim) {
     return Render(w, h, [&](cairo_t* cr) {
         const double m = rim + 6;
-        auto shape = [&](cairo_t* t) { RoundedRect(t, m, m - 2, w - 2 * m, h - 2 * m, (h - 2 * m) / 2); };
+        auto shape = [&](cairo_t* t) {
+            RoundedRect(t, m, m - 2, w - 2 * m, h - 2 * m, (h - 2 * m) / 2);
+        };
         SoftShadow(
             cr,
             [&](cairo_t* t) {
@@ -218,8 +226,9 @@ Surface AvatarFrame(int d) {
         s.top = Rgba::Hex(0xffc4e1);
         s.bottom = Rgba::Hex(0xff6faa);
         Sticker(cr, ring, s);
-        Sticker(cr, [&](cairo_t* t) { Heart(t, c + r * 0.72, c + r * 0.72, 30); },
-                StyleFor(palette::kHotPink, 2.5, 4));
+        Sticker(
+            cr, [&](cairo_t* t) { Heart(t, c + r * 0.72, c + r * 0.72, 30); },
+            StyleFor(palette::kHotPink, 2.5, 4));
     });
 }
 
@@ -247,8 +256,8 @@ Surface Rays(int d, Rgba color, int count) {
 
 Surface Glow(int d) {
     return Render(d, d, [&](cairo_t* cr) {
-        cairo_pattern_t* p = cairo_pattern_create_radial(d / 2.0, d / 2.0, 0, d / 2.0, d / 2.0,
-                                                         d / 2.0);
+        cairo_pattern_t* p =
+            cairo_pattern_create_radial(d / 2.0, d / 2.0, 0, d / 2.0, d / 2.0, d / 2.0);
         cairo_pattern_add_color_stop_rgba(p, 0, 1, 1, 1, 1);
         cairo_pattern_add_color_stop_rgba(p, 0.35, 1, 1, 1, 0.6);
         cairo_pattern_add_color_stop_rgba(p, 1, 1, 1, 1, 0);
@@ -286,16 +295,16 @@ void AddPanels(AtlasBuilder& atlas) {
         Panel(200, 140, 34, Rgba::Hex(0xfff7cf), Rgba::Hex(0xffdf8a), Rgba::Hex(0xe8a63a), 5, 12),
         56, 56, 56, 56);
 
-    Add(atlas, "Ui/Popup/Frame", PopupFrame(palette::kPink, Rgba::Hex(0xfff3e4), true), 110, 110,
+    Add(atlas, "Ui/Popup/Frame", PopupFrameArt(palette::kPink, Rgba::Hex(0xfff3e4), true), 110, 110,
         110, 110);
-    Add(atlas, "Ui/Popup/FrameLilac", PopupFrame(palette::kLilac, Rgba::Hex(0xfbf7ff), true), 110,
+    Add(atlas, "Ui/Popup/FrameLilac", PopupFrameArt(palette::kLilac, Rgba::Hex(0xfbf7ff), true),
+        110, 110, 110, 110);
+    Add(atlas, "Ui/Popup/FrameMint", PopupFrameArt(palette::kMint, Rgba::Hex(0xf4fff9), false), 110,
         110, 110, 110);
-    Add(atlas, "Ui/Popup/FrameMint", PopupFrame(palette::kMint, Rgba::Hex(0xf4fff9), false), 110,
-        110, 110, 110);
-    Add(atlas, "Ui/Popup/TitleRibbon", Ribbon(520, 140, palette::kHotPink), 150, 60, 150, 70);
-    Add(atlas, "Ui/Popup/TitleRibbonLilac", Ribbon(520, 140, Rgba::Hex(0x9d7df2)), 150, 60, 150,
+    Add(atlas, "Ui/Popup/TitleRibbon", RibbonArt(520, 140, palette::kHotPink), 150, 60, 150, 70);
+    Add(atlas, "Ui/Popup/TitleRibbonLilac", RibbonArt(520, 140, Rgba::Hex(0x9d7df2)), 150, 60, 150,
         70);
-    Add(atlas, "Ui/Popup/TitleRibbonMint", Ribbon(520, 140, Rgba::Hex(0x3fc79d)), 150, 60, 150,
+    Add(atlas, "Ui/Popup/TitleRibbonMint", RibbonArt(520, 140, Rgba::Hex(0x3fc79d)), 150, 60, 150,
         70);
 
     Add(atlas, "Ui/Common/Toast", Pill(160, 96, palette::kPlum.WithAlpha(0.88), palette::kPlum, 5),
@@ -303,12 +312,15 @@ void AddPanels(AtlasBuilder& atlas) {
     Add(atlas, "Ui/Common/InputField", Inset(160, 100, 30, Rgba::Hex(0xffffff)), 40, 40, 40, 40);
     Add(atlas, "Ui/Common/CurrencyBar",
         Pill(200, 84, Rgba::Hex(0xffffff, 0.92), Rgba::Hex(0xc58bc0), 5), 40, 40, 40, 40);
-    Add(atlas, "Ui/Common/NamePlate",
-        Pill(200, 84, Rgba::Hex(0xfff6fb), Rgba::Hex(0xff8cc6), 5), 40, 40, 40, 40);
-    Add(atlas, "Ui/Common/White", Render(16, 16, [](cairo_t* cr) {
-            kWhite.Apply(cr);
-            cairo_paint(cr);
-        }), 4, 4, 4, 4);
+    Add(atlas, "Ui/Common/NamePlate", Pill(200, 84, Rgba::Hex(0xfff6fb), Rgba::Hex(0xff8cc6), 5),
+        40, 40, 40, 40);
+    Add(atlas, "Ui/Common/White",
+        Render(16, 16,
+               [](cairo_t* cr) {
+                   kWhite.Apply(cr);
+                   cairo_paint(cr);
+               }),
+        4, 4, 4, 4);
     Add(atlas, "Ui/Common/Glow", Glow(128));
     Add(atlas, "Ui/Common/AvatarFrame", AvatarFrame(220));
     Add(atlas, "Ui/Common/AvatarMask", Render(180, 180, [](cairo_t* cr) {
@@ -316,8 +328,8 @@ void AddPanels(AtlasBuilder& atlas) {
             kWhite.Apply(cr);
             cairo_fill(cr);
         }));
-    Add(atlas, "Ui/Fx/Rays", Rays(512, Rgba::Hex(0xfff0a8), 16));
-    Add(atlas, "Ui/Fx/RaysPink", Rays(512, Rgba::Hex(0xffc2e2), 12));
+    Add(atlas, "Ui/Fx/Rays", Rays(384, Rgba::Hex(0xfff0a8), 16));
+    Add(atlas, "Ui/Fx/RaysPink", Rays(384, Rgba::Hex(0xffc2e2), 12));
 }
 
 }  // namespace contentgen::ui

@@ -6,7 +6,7 @@ namespace contentgen {
 // A small seeded generator (splitmix64) so that every picture is the same on every build and
 // every standard library; the standard distributions are not portable across implementations.
 class Rng {
-public:
+  public:
     explicit Rng(uint64_t seed) : _state(seed) {}
     uint64_t Next() {
         uint64_t z = (_state += 0x9e3779b97f4a7c15ull);
@@ -20,7 +20,7 @@ public:
     // Uniform integer in [0, n); n must be positive.
     int Below(int n) { return static_cast<int>(Next() % static_cast<uint64_t>(n)); }
 
-private:
+  private:
     uint64_t _state;
 };
 

@@ -76,10 +76,13 @@ Surface Knob(int d, bool heart) {
         s.shadowDy = 4;
         s.shadowBlur = 4;
         s.shadowAlpha = 0.35;
-        Sticker(cr, [&](cairo_t* t) {
-            cairo_new_sub_path(t);
-            cairo_arc(t, c, c - 2, d / 2.0, 0, 2 * kPi);
-        }, s);
+        Sticker(
+            cr,
+            [&](cairo_t* t) {
+                cairo_new_sub_path(t);
+                cairo_arc(t, c, c - 2, d / 2.0, 0, 2 * kPi);
+            },
+            s);
         if (heart) {
             palette::kHotPink.Apply(cr);
             Heart(cr, c, c - 1, d * 0.45);
@@ -144,8 +147,8 @@ Surface PhotoFrame() {
         const double cx[] = {m + 22, w - m - 22}, cy[] = {m + 22, h - m - 22};
         for (double x : cx)
             for (double y : cy)
-                Sticker(cr, [&](cairo_t* t) { Heart(t, x, y, 30); },
-                        StyleFor(palette::kHotPink, 2, 3));
+                Sticker(
+                    cr, [&](cairo_t* t) { Heart(t, x, y, 30); }, StyleFor(palette::kHotPink, 2, 3));
     });
 }
 
@@ -156,33 +159,44 @@ Surface FrameDecor() {
         s.top = Rgba::Hex(0xffb3d6);
         s.bottom = Rgba::Hex(0xff4f98);
         for (int side = -1; side <= 1; side += 2) {
-            Sticker(cr, [side](cairo_t* t) {
-                cairo_move_to(t, 160 + side * 10, 70);
-                cairo_line_to(t, 160 + side * 40, 130);
-                cairo_line_to(t, 160 + side * 54, 112);
-                cairo_line_to(t, 160 + side * 62, 132);
-                cairo_line_to(t, 160 + side * 28, 66);
-                cairo_close_path(t);
-            }, s);
+            Sticker(
+                cr,
+                [side](cairo_t* t) {
+                    cairo_move_to(t, 160 + side * 10, 70);
+                    cairo_line_to(t, 160 + side * 40, 130);
+                    cairo_line_to(t, 160 + side * 54, 112);
+                    cairo_line_to(t, 160 + side * 62, 132);
+                    cairo_line_to(t, 160 + side * 28, 66);
+                    cairo_close_path(t);
+                },
+                s);
         }
         for (int side = -1; side <= 1; side += 2) {
-            Sticker(cr, [side](cairo_t* t) {
-                cairo_move_to(t, 160, 62);
-                cairo_curve_to(t, 160 + side * 40, 10, 160 + side * 110, 30, 160 + side * 96, 70);
-                cairo_curve_to(t, 160 + side * 84, 104, 160 + side * 40, 90, 160, 66);
-                cairo_close_path(t);
-            }, s, [side](cairo_t* t) {
-                cairo_move_to(t, 160 + side * 20, 62);
-                cairo_curve_to(t, 160 + side * 50, 44, 160 + side * 70, 50, 160 + side * 80, 62);
-                Rgba::Hex(0xd9387c, 0.6).Apply(t);
-                cairo_set_line_width(t, 4);
-                cairo_stroke(t);
-            });
+            Sticker(
+                cr,
+                [side](cairo_t* t) {
+                    cairo_move_to(t, 160, 62);
+                    cairo_curve_to(t, 160 + side * 40, 10, 160 + side * 110, 30, 160 + side * 96,
+                                   70);
+                    cairo_curve_to(t, 160 + side * 84, 104, 160 + side * 40, 90, 160, 66);
+                    cairo_close_path(t);
+                },
+                s,
+                [side](cairo_t* t) {
+                    cairo_move_to(t, 160 + side * 20, 62);
+                    cairo_curve_to(t, 160 + side * 50, 44, 160 + side * 70, 50, 160 + side * 80,
+                                   62);
+                    Rgba::Hex(0xd9387c, 0.6).Apply(t);
+                    cairo_set_line_width(t, 4);
+                    cairo_stroke(t);
+                });
         }
-        Sticker(cr, [](cairo_t* t) { RoundedRect(t, 144, 46, 32, 34, 12); }, s);
+        Sticker(
+            cr, [](cairo_t* t) { RoundedRect(t, 144, 46, 32, 34, 12); }, s);
         for (int side = -1; side <= 1; side += 2) {
-            Sticker(cr, [side](cairo_t* t) { Heart(t, 160 + side * 132, 84, 30); },
-                    StyleFor(palette::kPink, 2.5, 4));
+            Sticker(
+                cr, [side](cairo_t* t) { Heart(t, 160 + side * 132, 84, 30); },
+                StyleFor(palette::kPink, 2.5, 4));
             palette::kWhite.Apply(cr);
             Twinkle(cr, 160 + side * 124, 30, 10);
             cairo_fill(cr);
@@ -228,7 +242,8 @@ void AddWidgets(AtlasBuilder& atlas) {
             Surface t = Track(156, 84, palette::kMint);
             cairo_set_source_surface(cr, t.get(), 0, 0);
             cairo_paint(cr);
-            Gloss(cr, [](cairo_t* c) { RoundedRect(c, 12, 10, 132, 30, 15); }, 0.5);
+            Gloss(
+                cr, [](cairo_t* c) { RoundedRect(c, 12, 10, 132, 30, 15); }, 0.5);
         }));
     Add(atlas, "Ui/Switch/TrackOff", Track(156, 84, Rgba::Hex(0xd9d0e0)));
     Add(atlas, "Ui/Switch/Knob", Knob(62, false));
@@ -239,17 +254,17 @@ void AddWidgets(AtlasBuilder& atlas) {
         const char* name;
         Rgba base;
     };
-    const FillTint fills[] = {{"Pink", palette::kHotPink}, {"Mint", palette::kMint},
-                              {"Gold", palette::kGold},    {"Lilac", palette::kLilac},
+    const FillTint fills[] = {{"Pink", palette::kHotPink},
+                              {"Mint", palette::kMint},
+                              {"Gold", palette::kGold},
+                              {"Lilac", palette::kLilac},
                               {"Sky", palette::kSky}};
     for (const FillTint& f : fills) {
-        Add(atlas, std::string("Ui/Progress/Fill") + f.name, Fill(100, 36, f.base), 18, 17, 18,
-            17);
+        Add(atlas, std::string("Ui/Progress/Fill") + f.name, Fill(100, 36, f.base), 18, 17, 18, 17);
     }
-    Add(atlas, "Ui/Progress/TrackVertical", Track(50, 240, Rgba::Hex(0xe6daf0), false), 24, 26,
-        24, 26);
-    Add(atlas, "Ui/Progress/FillVertical", Fill(36, 220, palette::kHotPink, false), 17, 18, 17,
-        18);
+    Add(atlas, "Ui/Progress/TrackVertical", Track(50, 240, Rgba::Hex(0xe6daf0), false), 24, 26, 24,
+        26);
+    Add(atlas, "Ui/Progress/FillVertical", Fill(36, 220, palette::kHotPink, false), 17, 18, 17, 18);
     Add(atlas, "Ui/Progress/Knob", Knob(54, true));
 
     Add(atlas, "Ui/Photo/Frame", PhotoFrame(), 84, 84, 84, 84);
