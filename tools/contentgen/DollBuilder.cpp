@@ -49,7 +49,11 @@ DollRig::Region DollBuilder::Rasterize(const std::string& name, const DollArtSet
     cairo_translate(cr, -px0, -py0);
     cairo_scale(cr, scale, scale);
     draw(cr, DollColor{});
+    const cairo_status_t status = cairo_status(cr);
     cairo_destroy(cr);
+    if (status != CAIRO_STATUS_SUCCESS) {
+        throw std::runtime_error("drawing " + name + " failed: " + cairo_status_to_string(status));
+    }
     cairo_surface_flush(canvas.get());
 
     const unsigned char* data = cairo_image_surface_get_data(canvas.get());

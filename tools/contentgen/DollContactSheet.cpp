@@ -99,6 +99,38 @@ void DollContactSheet::Write(const std::filesystem::path& file, const DollRig& r
     WritePng(sheet.get(), file);
 }
 
+void DollContactSheet::WriteLooks(const std::filesystem::path& file, const DollRig& rig,
+                                  const std::vector<Look>& looks, int perRow, int height,
+                                  const double* crop) {
+    DollRenderer renderer(rig);
+    const int cellW = crop ? static_cast<int>(height * (crop[2] - crop[0]) / (crop[3] - crop[1])) : height * 9 / 16;
+    const int rows = static_cast<int>((looks.size() + perRow - 1) / perRow);
+    Surface s = MakeSurface(cellW * perRow, (height + 24) * rows);
+    cairo_t* cr = cairo_create(s.get());
+    cairo_set_source_rgb(cr, 0.99, 0.96, 0.97);
+    cairo_paint(cr);
+    for (size_t i = 0; i < looks.size(); ++i) {
+        const double x0 = static_cast<double>(i % perRow) * cellW;
+        const double y0 = static_cast<double>(i / perRow) * (height + 24);
+        double box[4];
+        renderer.Extent(looks[i].skins, box);
+        if (crop) std::copy(crop, crop + 4, box);
+        const double f = std::min((height - 10) / (box[3] - box[1]), (cellW - 8) / (box[2] - box[0]));
+        cairo_save(cr);
+        cairo_rectangle(cr, x0, y0, cellW, height);
+        cairo_clip(cr);
+        cairo_translate(cr, x0 + cellW / 2.0, y0 + height - 4);
+        cairo_scale(cr, f, f);
+        cairo_translate(cr, -(box[0] + box[2]) / 2, -box[3]);
+        renderer.Draw(cr, looks[i].skins);
+        cairo_restore(cr);
+        cairo_set_source_rgb(cr, 0.35, 0.2, 0.3);
+        Label(cr, x0 + cellW / 2.0, y0 + height + 16, looks[i].title, 14, true);
+    }
+    cairo_destroy(cr);
+    WritePng(s.get(), file);
+}
+
 void DollContactSheet::WriteLook(const std::filesystem::path& file, const DollRig& rig,
                                  const Look& look, int height) {
     DollRenderer renderer(rig);

@@ -21,6 +21,11 @@ public:
     static void Write(const std::filesystem::path& file, const DollRig& rig,
                       const DollArtSet& art, const std::vector<Surface>& previews,
                       const std::vector<Look>& looks);
+    // Many looks in rows of `perRow`, each `height` pixels high, titled. With a crop (world
+    // rectangle) every look shows that part of the doll, e.g. head and shoulders.
+    static void WriteLooks(const std::filesystem::path& file, const DollRig& rig,
+                           const std::vector<Look>& looks, int perRow, int height,
+                           const double* crop = nullptr);
     // The doll in one look, large, on a soft backdrop: the close review of faces and fit.
     static void WriteLook(const std::filesystem::path& file, const DollRig& rig, const Look& look,
                           int height);

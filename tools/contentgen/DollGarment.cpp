@@ -708,6 +708,13 @@ void DrawTrousers(cairo_t* cr, const DollAnatomy& a, const G& g) {
         }
     }
     cairo_restore(cr);
+    if (g.apron) {
+        const auto o = SkirtOutline(a, a.waistY - 2, g.apronColor.r > 0.6 ? a.kneeY - 40 : a.crotchY + 60, 6, 0);
+        std::vector<DollPoint> narrow;
+        for (auto p : o) narrow.push_back({p.x * 0.72, p.y, p.sharp});
+        Garment(cr, narrow, g.apronColor, Pattern::None, g.apronColor);
+        return;
+    }
     // Waistband.
     CelFill(cr, PathOf({{-a.waistX - 8, top - 2, true}, {a.waistX + 8, top - 2, true}, {a.waistX + 9, top + 18, true},
                         {-a.waistX - 9, top + 18, true}}),

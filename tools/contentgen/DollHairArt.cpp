@@ -70,8 +70,10 @@ DollPoint LockCentre(const Lock& l, double t) {
 }
 
 double LockWidth(const Lock& l, double t) {
-    if (l.flat) return l.width * (1.0 - 0.15 * t);
-    return l.width * std::pow(1.0 - t, 0.75);
+    // Narrow at the root so a slanted lock never pokes out above the crown.
+    const double root = std::min(1.0, 0.4 + t * 4.0);
+    if (l.flat) return l.width * (1.0 - 0.15 * t) * root;
+    return l.width * std::pow(1.0 - t, 0.75) * root;
 }
 
 std::vector<DollPoint> LockOutline(const Lock& l) {
@@ -110,14 +112,41 @@ void PiecePath(cairo_t* cr, const Piece& p) {
     else if (p.kind == Piece::kBlob) Smooth(cr, p.points, true);
 }
 
-void UnionPath(cairo_t* cr, const HairDesign& d) {
-    for (const Piece& p : d.pieces) PiecePath(cr, p);
+// Fills every piece on its own: the pieces' outlines run either way round, so one path of all of
+// them would leave holes where they overlap.
+void FillUnion(cairo_t* cr, const HairDesign& d) {
+    for (const Piece& p : d.pieces) {
+        cairo_new_path(cr);
+        PiecePath(cr, p);
+        cairo_fill(cr);
+    }
 }
 
 // --- drawing ----------------------------------------------------------------------------------
 
-void DrawHair(cairo_t* cr, const HairDesign& d, const DollColor& tint) {
+void DrawHair(cairo_t* cr, const DollAnatomy& a, const HairDesign& d, const DollColor& tint) {
     const HairInk ink = Ink(tint);
+    // Shadow the hair casts on the forehead, kept off the hair itself; it takes the hair's tint.
+    if (d.foreheadShadow) {
+        cairo_save(cr);
+        cairo_new_path(cr);
+        HeadPath(cr, a);
+        cairo_clip(cr);
+        cairo_push_group(cr);
+        cairo_save(cr);
+        cairo_translate(cr, 4, 13);
+        cairo_set_source_rgba(cr, 0, 0, 0, 1);
+        FillUnion(cr, d);
+        cairo_restore(cr);
+        cairo_set_operator(cr, CAIRO_OPERATOR_CLEAR);
+        FillUnion(cr, d);
+        cairo_pattern_t* mask = cairo_pop_group(cr);
+        const DollColor shadow = ink.deep.Mix({0.55, 0.3, 0.35, 1}, 0.5);
+        cairo_set_source_rgba(cr, shadow.r, shadow.g, shadow.b, 0.26);
+        cairo_mask(cr, mask);
+        cairo_pattern_destroy(mask);
+        cairo_restore(cr);
+    }
     constexpr double kLine = 3.2;
     // Outline of the union first, then fills on top: one clean silhouette, no seams between locks.
     cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
@@ -201,33 +230,9 @@ bool IsLightHair(const DollColor& tint) { return 0.3 * tint.r + 0.59 * tint.g + 
 // Light hair takes a white shine, dark hair a cooler, softer one: two shine pictures per style.
 std::string ShineKey(const DollColor& tint) { return IsLightHair(tint) ? "ShineLight" : "ShineDark"; }
 
-void DrawShine(cairo_t* cr, const DollAnatomy& a, const HairDesign& d, const DollColor& tint) {
-    // Shadow the hair casts on the forehead, kept off the hair itself.
-    if (d.foreheadShadow) {
-        cairo_save(cr);
-        cairo_new_path(cr);
-        HeadPath(cr, a);
-        cairo_clip(cr);
-        cairo_push_group(cr);
-        cairo_save(cr);
-        cairo_translate(cr, 4, 13);
-        cairo_new_path(cr);
-        UnionPath(cr, d);
-        cairo_restore(cr);
-        cairo_set_source_rgba(cr, 0.62, 0.3, 0.36, 0.2);
-        cairo_fill(cr);
-        cairo_new_path(cr);
-        UnionPath(cr, d);
-        cairo_set_operator(cr, CAIRO_OPERATOR_CLEAR);
-        cairo_fill(cr);
-        cairo_pop_group_to_source(cr);
-        cairo_paint(cr);
-        cairo_restore(cr);
-    }
-    cairo_save(cr);
-    cairo_new_path(cr);
-    UnionPath(cr, d);
-    cairo_clip(cr);
+void DrawShine(cairo_t* cr, const HairDesign& d, const DollColor& tint) {
+    // Highlights are painted into a group and masked by the hair's silhouette.
+    cairo_push_group(cr);
     const DollColor shine = IsLightHair(tint) ? DollColor{1, 1, 1, 0.62} : DollColor{0.86, 0.9, 1.0, 0.42};
     if (d.band) {
         cairo_new_path(cr);
@@ -254,7 +259,15 @@ void DrawShine(cairo_t* cr, const DollAnatomy& a, const HairDesign& d, const Dol
         shine.Alpha(shine.a * 0.75).Set(cr);
         cairo_fill(cr);
     }
-    cairo_restore(cr);
+    cairo_pattern_t* highlights = cairo_pop_group(cr);
+    cairo_push_group(cr);
+    cairo_set_source_rgba(cr, 0, 0, 0, 1);
+    FillUnion(cr, d);
+    cairo_pattern_t* silhouette = cairo_pop_group(cr);
+    cairo_set_source(cr, highlights);
+    cairo_mask(cr, silhouette);
+    cairo_pattern_destroy(highlights);
+    cairo_pattern_destroy(silhouette);
     for (const auto& tie : d.ties) {
         cairo_save(cr);
         tie(cr);
@@ -725,9 +738,15 @@ void Mass(HairDesign& d, const DollAnatomy& a, double endY, double spread, int t
         const double rootY = topY + 30 + std::abs(u) * 40;
         const double tipX = u * spread + side * flip * std::abs(u);
         const double tipY = endY + rng.Range(-14, 14) - (1 - std::abs(u)) * 6;
-        const double width = (2 * spread) / std::max(1, tips - 1) * 1.6 + 10;
-        const double bulge = side * (h.R + vol - std::abs(rootX)) * 0.5 * std::abs(u);
-        d.pieces.push_back(LockPiece({rootX, rootY}, {tipX, tipY}, width, -bulge + wave * (i % 2 ? 1 : -1),
+        const double width = std::min(90.0, (2 * spread) / std::max(1, tips - 1) * 1.6 + 10);
+        // Outer locks swell to the hair's volume beside the head, halfway down.
+        const double targetX = side * std::max(0.0, h.R + vol - 0.3 * width) * std::abs(u);
+        const double midX = (rootX + tipX) / 2;
+        const double len = std::max(1.0, std::hypot(tipX - rootX, tipY - rootY));
+        const double nx = -(tipY - rootY) / len;
+        double bend = 0;
+        if (side * (targetX - midX) > 0) bend = (targetX - midX) / nx * std::abs(u);
+        d.pieces.push_back(LockPiece({rootX, rootY}, {tipX, tipY}, width, bend + wave * (i % 2 ? 1 : -1),
                                      -side * flip, flat, std::abs(u) < 0.35 ? 1 : 0));
     }
 }
@@ -921,10 +940,10 @@ void AddHair(DollArtSet& art, const DollAnatomy& a, const DollCatalogue& c) {
         const DollColor tint = colour(code);
         const std::string region = w + "/FrontHair/Style" + DollCatalogue::Two(shape);
         auto& skin = art.AddSkin(c.SkinLink(kFrontHair, code));
-        skin.layers.push_back({"FrontHair", region, [d](cairo_t* cr, const DollColor& t) { DrawHair(cr, d, t); }, tint});
+        skin.layers.push_back({"FrontHair", region, [a, d](cairo_t* cr, const DollColor& t) { DrawHair(cr, a, d, t); }, tint});
         const std::string shineRegion = region + ShineKey(tint);
         skin.layers.push_back({"FrontHairShine", shineRegion,
-                               [a, d, tint](cairo_t* cr, const DollColor&) { DrawShine(cr, a, d, tint); }, {}});
+                               [d, tint](cairo_t* cr, const DollColor&) { DrawShine(cr, d, tint); }, {}});
         DollArtSet::Preview p;
         p.category = kFrontHair;
         p.code = code;
@@ -938,11 +957,11 @@ void AddHair(DollArtSet& art, const DollAnatomy& a, const DollCatalogue& c) {
         const DollColor tint = colour(code);
         const std::string region = w + "/BackHair/Style" + DollCatalogue::Two(shape);
         auto& skin = art.AddSkin(c.SkinLink(kBackHair, code));
-        skin.layers.push_back({"BackHair", region, [d](cairo_t* cr, const DollColor& t) { DrawHair(cr, d, t); }, tint});
+        skin.layers.push_back({"BackHair", region, [a, d](cairo_t* cr, const DollColor& t) { DrawHair(cr, a, d, t); }, tint});
         if (!d.streaks.empty() || !d.ties.empty()) {
             const std::string shineRegion = region + ShineKey(tint);
             skin.layers.push_back({"BackHairShine", shineRegion,
-                                   [a, d, tint](cairo_t* cr, const DollColor&) { DrawShine(cr, a, d, tint); }, {}});
+                                   [d, tint](cairo_t* cr, const DollColor&) { DrawShine(cr, d, tint); }, {}});
         }
         DollArtSet::Preview p;
         p.category = kBackHair;

@@ -6,12 +6,14 @@ namespace contentgen {
 
 namespace {
 
-// Pixel scales: faces are small and looked at closely, hair and clothes are large and soft.
-constexpr double kLarge = 0.4;
-constexpr double kBody = 0.42;
-constexpr double kHead = 0.5;
-constexpr double kSmall = 0.6;
-constexpr double kFace = 0.8;
+// Pixel scales (pixels per skeleton unit): faces are small and looked at closely, hair and
+// clothes are large and soft. Together they keep both dolls' pages within their memory budget.
+constexpr double kWings = 0.3;
+constexpr double kLarge = 0.32;
+constexpr double kBody = 0.36;
+constexpr double kHead = 0.42;
+constexpr double kSmall = 0.5;
+constexpr double kFace = 0.64;
 
 struct SlotDef {
     const char* name;
@@ -21,7 +23,7 @@ struct SlotDef {
 
 // Back to front.
 constexpr SlotDef kSlots[] = {
-    {"Wings", "chest", kLarge},
+    {"Wings", "chest", kWings},
     {"BackHair", "hairBack", kLarge},
     {"BackHairShine", "hairBack", kLarge},
     {"OutfitBack", "chest", kLarge},
@@ -94,13 +96,22 @@ void DollLayout::Build(DollRig& rig, const DollAnatomy& a) {
 void DollLayout::Box(const std::string& slot, const DollAnatomy& a, double box[4]) {
     const double top = a.headCy - a.craniumRy;
     double b[4] = {-600, top - 260, 600, 40};  // the whole doll with room for wings and hats
-    if (IsOneOf(slot, {"Cheeks", "LeftEyeWhite", "RightEyeWhite", "LeftIris", "RightIris",
+    if (slot == "Wings") {
+        const double r[4] = {-760, top - 300, 760, 40};
+        std::memcpy(b, r, sizeof b);
+    } else if (IsOneOf(slot, {"Cheeks", "LeftEyeWhite", "RightEyeWhite", "LeftIris", "RightIris",
                        "LeftEyeLash", "RightEyeLash", "Nose", "Mouth", "LeftEyebrow",
                        "RightEyebrow", "Mask", "Blindfold", "Glasses", "Head"})) {
-        const double r[4] = {-300, top - 60, 300, a.chinY + 80};
+        const double r[4] = {-300, top - 60, 300, a.chinY + 160};
         std::memcpy(b, r, sizeof b);
     } else if (IsOneOf(slot, {"LeftEarring", "RightEarring", "Choker", "Necklace"})) {
         const double r[4] = {-300, a.earY - 80, 300, a.waistY};
+        std::memcpy(b, r, sizeof b);
+    } else if (slot.find("HandItem") != std::string::npos) {
+        // Held things reach far: a balloon floats above the shoulder.
+        const double side = slot.rfind("Left", 0) == 0 ? -1 : 1;
+        const double cx = side * a.wristX;
+        const double r[4] = {cx - 340, a.wristY - 780, cx + 340, a.wristY + 340};
         std::memcpy(b, r, sizeof b);
     } else if (slot.find("Hand") != std::string::npos) {
         const double side = slot.rfind("Left", 0) == 0 ? -1 : 1;
@@ -108,7 +119,7 @@ void DollLayout::Box(const std::string& slot, const DollAnatomy& a, double box[4
         const double r[4] = {cx - 200, a.wristY - 260, cx + 200, a.wristY + 240};
         std::memcpy(b, r, sizeof b);
     } else if (IsOneOf(slot, {"FrontHair", "FrontHairShine", "Headdress"})) {
-        const double r[4] = {-460, top - 300, 460, a.waistY + 200};
+        const double r[4] = {-460, top - 420, 460, a.waistY + 200};
         std::memcpy(b, r, sizeof b);
     }
     std::memcpy(box, b, sizeof b);

@@ -17,7 +17,7 @@ namespace contentgen {
 
 namespace {
 
-constexpr int kPreviewSize = 144;
+constexpr int kPreviewSize = 132;
 
 // A random look for the review sheet: every must-have category and about half of the others.
 DollLook RandomLook(const DollCatalogue& c, DollRandom& rng) {
@@ -43,7 +43,10 @@ DollStats BuildDoll(const Context& ctx, const DollAnatomy& a, int threads) {
     dollart::AddBody(art, a, c);
     dollart::AddFace(art, a, c);
     dollart::AddHair(art, a, c);
+    dollart::AddHands(art, a, c);
     dollart::AddOutfits(art, a, c);
+    dollart::AddAccessories(art, a, c);
+    dollart::AddWings(art, a, c);
 
     DollRig rig(a.word);
     DollLayout::Build(rig, a);
@@ -76,6 +79,28 @@ DollStats BuildDoll(const Context& ctx, const DollAnatomy& a, int threads) {
     double bounds[4];
     renderer.Extent(looks[0].skins, bounds);
     stats.skeletonBytes = rig.Write(ctx.outDir / "Skeleton" / a.word, DollAnimations::Build(a), bounds);
+    std::vector<DollContactSheet::Look> outfits;
+    for (int code = c.first[kOutfit]; code <= c.last[kOutfit]; ++code) {
+        DollLook look = DollLook::Default(c);
+        look.codes[kOutfit] = code;
+        outfits.push_back({"Outfit" + DollCatalogue::Two(code), look.Skins(c)});
+    }
+    DollContactSheet::WriteLooks(ctx.outDir / "Review" / ("Outfits" + a.word + ".png"), rig, outfits, 10, 560);
+    // Every head, neck and hand item worn with the default look, head and shoulders.
+    std::vector<DollContactSheet::Look> items;
+    for (int cat : {kFrontHair, kBackHair, kEye, kEyebrow, kMouth, kCheeks, kNecklace, kChoker, kMask, kEarring,
+                    kBlindfold, kGlasses, kHeaddress, kWings, kLeftHand}) {
+        for (int code = std::max(1, c.first[cat]); code <= c.last[cat]; ++code) {
+            DollLook look = DollLook::Default(c);
+            look.codes[cat] = code;
+            if (cat == kLeftHand) look.codes[kRightHand] = code;
+            if (cat == kBackHair) look.codes[kFrontHair] = code;
+            items.push_back({DollCatalogue::Folder(cat) + DollCatalogue::Two(code), look.Skins(c)});
+        }
+    }
+    const double top = a.headCy - a.craniumRy;
+    const double crop[4] = {-330, top - 160, 330, a.waistY + 240};
+    DollContactSheet::WriteLooks(ctx.outDir / "Review" / ("Items" + a.word + ".png"), rig, items, 16, 300, crop);
     DollContactSheet::WriteLook(ctx.outDir / "Review" / ("Doll" + a.word + ".png"), rig, looks[0], 1400);
     DollContactSheet::Write(ctx.outDir / "Review" / ("ContactSheet" + a.word + ".png"), rig, art,
                             previews, looks);
@@ -96,8 +121,14 @@ void GenerateDolls(const Context& ctx) {
             boyError = std::current_exception();
         }
     });
-    girl = BuildDoll(ctx, DollAnatomy::Girl(), threads);
+    std::exception_ptr girlError;
+    try {
+        girl = BuildDoll(ctx, DollAnatomy::Girl(), threads);
+    } catch (...) {
+        girlError = std::current_exception();
+    }
     boyThread.join();
+    if (girlError) std::rethrow_exception(girlError);
     if (boyError) std::rethrow_exception(boyError);
     const double seconds =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
