@@ -60,10 +60,11 @@ class SkeletonGraphic : public Graphic {
     void SetSkin(const Skin* skin);
     // Every slot back to its setup colour and attachment under the current skin.
     void SetSlotsToSetupPose();
-    // The animation state's event callback (EventHeart and friends); 0 without data. Listeners
-    // go with the data: SetSkeletonData drops them.
-    AnimationState::ListenerId AddEventListener(AnimationState::EventListener listener);
-    void RemoveEventListener(AnimationState::ListenerId id);
+    // The animation state's events (EventHeart and friends). Listeners belong to the graphic
+    // and stay subscribed when its data changes; they may add or remove listeners.
+    using EventListenerId = int;
+    EventListenerId AddEventListener(AnimationState::EventListener listener);
+    void RemoveEventListener(EventListenerId id);
 
     // Sets skeletonScale so that the data's bounds fit inside the rect (keeping aspect).
     void ScaleToFitRect();
@@ -91,6 +92,7 @@ class SkeletonGraphic : public Graphic {
     };
 
     void ResolvePages();
+    void ForwardEvent(const TrackEntry& entry, const SkeletonEvent& event);
     const Texture* PageTexture(size_t page, Renderer& renderer, bool wantGrey);
     void FlushBatch(Renderer& renderer);
     Vec2 SkeletonToLocal(float x, float y) const { return {x * skeletonScale, -y * skeletonScale}; }
@@ -100,6 +102,8 @@ class SkeletonGraphic : public Graphic {
     std::unique_ptr<Skeleton> _skeleton;
     std::unique_ptr<AnimationState> _state;
     std::vector<Page> _pages;
+    std::vector<std::pair<EventListenerId, AnimationState::EventListener>> _eventListeners;
+    EventListenerId _nextListenerId = 1;
     mutable std::vector<SkeletonQuad> _quads;
     mutable bool _quadsValid = false;
     // Triangles of rotated quads of one page waiting to go out together.

@@ -245,6 +245,19 @@ TEST_F(SkeletonGraphicTest, UpdateAdvancesTheAnimationOnScaledTimeAndReportsEven
     EXPECT_TRUE(Near(At(48, 80), kBlack));
 }
 
+TEST_F(SkeletonGraphicTest, ListenersStaySubscribedWhenTheDataChanges) {
+    int hearts = 0;
+    const auto id = doll->AddEventListener(
+        [&](const engine::TrackEntry&, const engine::SkeletonEvent& e) { hearts += e.name == "EventHeart"; });
+    doll->SetSkeletonData(doll->GetSkeletonData());
+    doll->GetAnimationState()->SetAnimation(0, "Sway", true);
+    ui.world->Advance(2.5);  // two passes over 0.5 s
+    EXPECT_EQ(hearts, 2);
+    doll->RemoveEventListener(id);
+    ui.world->Advance(2);
+    EXPECT_EQ(hearts, 2);
+}
+
 TEST_F(SkeletonGraphicTest, StartingAnimationPlaysWhenDataIsSet) {
     auto* other = ui.Box("Other", {0, 0}, {100, 100})->AddComponent<SkeletonGraphic>();
     other->startingAnimation = "Sway";
