@@ -1,6 +1,7 @@
 #include "game/dressing/ButtonReset.h"
 
 #include "engine/core/Log.h"
+#include "engine/skeleton/SkeletonGraphic.h"  // DollController.h needs it complete
 #include "game/dressing/DollController.h"
 #include "game/dressing/DressUpSession.h"
 #include "game/services/SDKManager.h"

@@ -1,6 +1,7 @@
 #include "game/dressing/ButtonSwapDoll.h"
 
 #include "engine/ui/Image.h"
+#include "engine/skeleton/SkeletonGraphic.h"  // DollController.h needs it complete
 #include "game/dressing/DollController.h"
 #include "game/dressing/DressUpSession.h"
 #include "game/services/SDKManager.h"

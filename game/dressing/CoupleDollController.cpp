@@ -5,6 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "game/data/DataCenter.h"
+#include "engine/skeleton/SkeletonGraphic.h"  // DollController.h needs it complete
 #include "game/dressing/DollController.h"
 #include "game/dressing/DressUpSession.h"
 #include "game/services/SDKManager.h"

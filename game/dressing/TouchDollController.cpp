@@ -1,5 +1,6 @@
 #include "game/dressing/TouchDollController.h"
 
+#include "engine/skeleton/SkeletonGraphic.h"  // DollController.h needs it complete
 #include "game/dressing/DollController.h"
 #include "game/services/SDKManager.h"
 #include "game/shell/UIManager.h"
