@@ -14,6 +14,8 @@ std::string Fps::Label(float count) {
     return "FPS: " + std::to_string(static_cast<long long>(rounded));
 }
 
+engine::Text* Fps::LabelText() const { return _label.Get(); }
+
 void Fps::Awake() {
     engine::GameObject* box = engine::GameObject::Create("FpsBox", GetGameObject());
     auto* image = box->AddComponent<engine::Image>();

@@ -31,7 +31,7 @@ public:
     void Start() override;
     void Update() override;
 
-    engine::Text* LabelText() const { return _label.Get(); }
+    engine::Text* LabelText() const;
 
 private:
     engine::Routine Sample();

@@ -94,6 +94,12 @@ engine::Routine GameManager::LoadAsynch(int sceneIndex) {
 
 void GameManager::SetCamera(SceneCamera* cam) { _canvasCamera = cam; }
 
+SceneCamera* GameManager::CanvasCamera() const { return _canvasCamera.Get(); }
+
+Transition* GameManager::TransitionEffect() const { return _transition.Get(); }
+
+engine::Canvas* GameManager::RootCanvas() const { return _canvas.Get(); }
+
 float GameManager::GetCanvasHeight() const { return Transform().Size().y; }
 
 float GameManager::GetCanvasWidth() const { return Transform().Size().x; }

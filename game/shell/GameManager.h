@@ -28,7 +28,7 @@ public:
     // when the component is created, since it starts the run right then.
     GameManager(engine::Canvas* canvas, Transition* transition, LoadingUI* loadingUI);
 
-    Transition* TransitionEffect() const { return _transition.Get(); }
+    Transition* TransitionEffect() const;
     // The root canvas's width in canvas units, taken when the component was created.
     float WidthScreen() const { return _widthScreen; }
 
@@ -36,8 +36,8 @@ public:
     engine::Routine LoadAsynch(int sceneIndex);
     // Points the root canvas at a camera (the main camera after each load; photo capture).
     void SetCamera(SceneCamera* cam);
-    SceneCamera* CanvasCamera() const { return _canvasCamera.Get(); }
-    engine::Canvas* RootCanvas() const { return _canvas.Get(); }
+    SceneCamera* CanvasCamera() const;
+    engine::Canvas* RootCanvas() const;
     float GetCanvasHeight() const;
     float GetCanvasWidth() const;
     // Screen height / width in pixels at most 1.7.
