@@ -1,0 +1,29 @@
+#include "game/shell/CameraScaler.h"
+
+#include "engine/ui/Canvas.h"
+#include "game/shell/SceneCamera.h"
+#include "game/shell/Screen.h"
+
+float CameraScaler::MatchFor(int screenWidth, int screenHeight) {
+    if (screenWidth <= 0 || screenHeight <= 0) return 0;
+    const float ratio = static_cast<float>(screenWidth) / static_cast<float>(screenHeight);
+    return ratio > kPortraitRatio ? 1.0f : 0.0f;
+}
+
+void CameraScaler::Start() {
+    engine::GameObject* rect = _rectCanvas.Get();
+    if (!rect) return;
+    if (auto* canvas = rect->GetComponent<engine::Canvas>()) {
+        canvas->matchWidthOrHeight = MatchFor(Screen::Width(), Screen::Height());
+    }
+    StartRoutine(FitCamera());
+}
+
+engine::Routine CameraScaler::FitCamera() {
+    // The canvas takes its new size when it is next fitted; read it after that.
+    co_await engine::WaitSeconds(kDelayFrameCamera);
+    engine::GameObject* rect = _rectCanvas.Get();
+    SceneCamera* camera = Object().GetComponent<SceneCamera>();
+    if (!rect || !camera) co_return;
+    camera->orthographicSize = rect->Transform().Size().y / 200.0f;
+}

@@ -1,0 +1,100 @@
+#include "game/shell/MainSceneLayout.h"
+
+#include <string>
+
+#include "engine/core/GameObject.h"
+#include "engine/render/Sprite.h"
+#include "engine/ui/Canvas.h"
+#include "engine/skeleton/SkeletonGraphic.h"  // DollController.h needs it complete
+#include "engine/ui/particles/ParticleSystem.h"
+#include "game/dressing/CoupleDollController.h"
+#include "game/dressing/DollController.h"
+#include "game/dressing/TouchDollController.h"
+#include "game/dressing/TouchManager.h"
+#include "game/shell/CameraScaler.h"
+#include "game/shell/SceneCamera.h"
+#include "game/shell/Screen.h"
+#include "game/shell/StartupParts.h"
+#include "game/shell/TransactionScene.h"
+#include "game/shell/UIManagerLayout.h"
+#include "game/shell/UiParts.h"
+
+namespace {
+
+using engine::GameObject;
+
+engine::Canvas* MakeCanvas(const std::string& name, int sortingOrder) {
+    GameObject* root = GameObject::Create(name);
+    auto* canvas = root->AddComponent<engine::Canvas>();
+    canvas->sortingOrder = sortingOrder;
+    canvas->matchWidthOrHeight = CameraScaler::MatchFor(Screen::Width(), Screen::Height());
+    if (Screen::Width() > 0) canvas->Fit(Screen::Width(), Screen::Height());
+    return canvas;
+}
+
+// The small burst left where the pointer goes down.
+GameObject* BuildTouchEffect(GameObject* parent) {
+    GameObject* object = GameObject::Create("FxTouch", parent);
+    object->Transform().sizeDelta = {10, 10};
+    auto* particles = object->AddComponent<engine::ParticleSystem>();
+    particles->playOnAwake = false;
+    particles->looping = false;
+    particles->duration = 0.6f;
+    particles->rateOverTime = 0;
+    particles->bursts = {{0, 8, 12, 1, 0.1f}};
+    particles->startLifetime = {0.35f, 0.6f};
+    particles->startSpeed = {180, 360};
+    particles->startSize = {26, 44};
+    particles->angularVelocity = {-180, 180};
+    particles->spread = 180;
+    particles->drag = 2.5f;
+    particles->endSizeMultiplier = 0.3f;
+    particles->startColor = {1, 0.75f, 0.9f, 1};
+    particles->randomBetweenColors = true;
+    particles->startColor2 = {1, 1, 1, 1};
+    particles->colorOverLifetime = {{0, {1, 1, 1, 1}}, {0.7f, {1, 1, 1, 0.9f}}, {1, {1, 1, 1, 0}}};
+    particles->simulationSpace = engine::ParticleSystem::SimulationSpace::World;
+    if (auto sprite = UiParts::FindSprite("Particles/Sparkle")) particles->sprites = {sprite};
+    return object;
+}
+
+}  // namespace
+
+MainSceneLayout MainSceneLayout::Build() {
+    MainSceneLayout layout;
+    layout.canvas = MakeCanvas("Canvas", kScreensSortingOrder);
+    GameObject* root = &layout.canvas->Object();
+
+    GameObject* cameraObject = GameObject::Create("Main Camera");
+    layout.camera = cameraObject->AddComponent<SceneCamera>();
+    layout.cameraScaler = cameraObject->AddComponent<CameraScaler>(root);
+
+    // Where the home screen goes: its first child is its main view.
+    GameObject* home = GameObject::Create("Home", root);
+    home->Transform().StretchToParent();
+    GameObject* mainView = GameObject::Create("MainView", home);
+    mainView->Transform().StretchToParent();
+    StartupParts::MakeBackground(mainView, "Background", kBackground, {0.85f, 0.93f, 1.0f, 1});
+    GameObject* title = StartupParts::MakeLogo(mainView, {0, -300}, 0.85f);
+    title->Transform().SetAnchor({0.5f, 1});
+    layout.coupleDoll = StartupParts::MakeCouple(mainView, "Couple", {0, 170}, 0.68f, 480);
+    layout.coupleDoll->Transform().SetAnchor({0.5f, 0});
+    layout.coupleDoll->ResetSkinCoupleDoll();
+    layout.coupleDoll->RandomSkinSetHome();
+    for (DollController* doll : {layout.coupleDoll->GetDollGirl(), layout.coupleDoll->GetDollBoy()}) {
+        auto* touch = doll->Object().AddComponent<TouchDollController>();
+        touch->_currentDollController = doll;
+        touch->_homeMainView = mainView;
+    }
+
+    GameObject* registry = GameObject::Create("TransactionScene", root);
+    layout.transactionScene = registry->AddComponent<TransactionScene>();
+
+    engine::Canvas* popups = MakeCanvas("PopupCanvas", kPopupSortingOrder);
+    layout.uiManager = BuildUIManager(&popups->Object());
+
+    engine::Canvas* touchLayer = MakeCanvas("TouchLayer", kTouchSortingOrder);
+    layout.touchManager = touchLayer->Object().AddComponent<TouchManager>();
+    layout.touchManager->ptcFxTouch = {"FxTouch", BuildTouchEffect};
+    return layout;
+}
