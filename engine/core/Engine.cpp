@@ -7,11 +7,13 @@
 namespace engine {
 namespace {
 Engine* gCurrent = nullptr;
+uint64_t gNextSerial = 1;
 }
 
 Engine::Engine() : _scenes(*this), _activeScene(std::make_unique<Scene>(-1, "Untitled")) {
     _previous = gCurrent;
     gCurrent = this;
+    _serial = gNextSerial++;
     _scheduler.SetTime(&_time);
 }
 
@@ -62,6 +64,7 @@ void Engine::RunDestroyQueue() {
                 c->OnDisable();
             }
             c->StopAllRoutines();
+            c->BeforeDestroy();
             c->OnDestroy();
             c->_destroyed = true;
         }
