@@ -105,7 +105,8 @@ void Glyph(cairo_t* cr, int category, const Look& k) {
             break;
         }
         case 3: {  // front hair: a fringe over a face
-            Sticker(cr, [](cairo_t* t) { Ellipse(t, 0, 10, 32, 30); }, G(kSkin));
+            Sticker(
+                cr, [](cairo_t* t) { Ellipse(t, 0, 10, 32, 30); }, G(kSkin));
             Sticker(
                 cr,
                 [](cairo_t* t) {
@@ -137,7 +138,8 @@ void Glyph(cairo_t* cr, int category, const Look& k) {
                     cairo_close_path(t);
                 },
                 G(k.main));
-            Sticker(cr, [](cairo_t* t) { Ellipse(t, 0, 0, 22, 25); }, G(kSkin));
+            Sticker(
+                cr, [](cairo_t* t) { Ellipse(t, 0, 0, 22, 25); }, G(kSkin));
             Sticker(
                 cr,
                 [](cairo_t* t) {
@@ -279,7 +281,8 @@ void Glyph(cairo_t* cr, int category, const Look& k) {
                     cairo_arc_negative(t, 0, -30, 30, Deg(155), Deg(25));
                     cairo_close_path(t);
                 },
-                G(k.main.Darker(0.15)), [&](cairo_t* t) {
+                G(k.main.Darker(0.15)),
+                [&](cairo_t* t) {
                     const double dash[] = {0.1, 9};
                     cairo_set_dash(t, dash, 2, 0);
                     cairo_new_sub_path(t);
@@ -289,7 +292,8 @@ void Glyph(cairo_t* cr, int category, const Look& k) {
                     cairo_stroke(t);
                     cairo_set_dash(t, nullptr, 0, 0);
                 });
-            Sticker(cr, [](cairo_t* t) { Heart(t, 0, 26, 30); }, G(k.accent));
+            Sticker(
+                cr, [](cairo_t* t) { Heart(t, 0, 26, 30); }, G(k.accent));
             break;
         }
         case 13: {  // mask: a cloth face mask
