@@ -122,13 +122,16 @@ void SkeletonGraphic::SetSkeletonData(std::shared_ptr<const SkeletonData> data) 
 void SkeletonGraphic::ResolvePages() {
     Resources* resources = Resources::Current();
     std::error_code ec;
+    // Lexical, not canonical: a content folder reached through a link stays the same folder.
     std::filesystem::path contentDir;
-    if (resources) contentDir = std::filesystem::weakly_canonical(resources->ContentDir(), ec);
+    if (resources)
+        contentDir = std::filesystem::absolute(resources->ContentDir(), ec).lexically_normal();
     for (const AtlasPage& page : _data->Pages()) {
         Page out;
         out.file = _data->Directory() / page.file;
         if (!contentDir.empty() && !_data->Directory().empty()) {
-            const std::filesystem::path full = std::filesystem::weakly_canonical(out.file, ec);
+            const std::filesystem::path full =
+                std::filesystem::absolute(out.file, ec).lexically_normal();
             const std::filesystem::path relative = full.lexically_relative(contentDir);
             if (!ec && !relative.empty() && *relative.begin() != "..") {
                 out.resourceName = relative.generic_string();
