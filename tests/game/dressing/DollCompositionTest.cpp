@@ -390,6 +390,27 @@ TEST_F(DollComposition, BackgroundControllerRedrawsFromTheDataListAfterEveryComp
     boy->ShowHideBackground(false);  // no background controller: nothing happens
 }
 
+TEST_F(DollComposition, TheBackgroundMayChangeTheDollWhileItRedraws) {
+    // Choosing a scenery from its tab clears the plain colour through ChangeSkin, from inside
+    // the redraw the composition asked for.
+    int redraws = 0;
+    girl->SetBackgroundController({nullptr, [&](const std::vector<std::string>& listData,
+                                                DollController& doll, bool isChooseItem) {
+                                       ++redraws;
+                                       if (isChooseItem && listData[20] != "Plain/GirlPlain00") {
+                                           doll.ChangeSkin("Plain/GirlPlain00", T::PLAIN, false);
+                                       }
+                                   }});
+    girl->ResetSkin();
+    girl->ChangeSkin("Plain/GirlPlain03", T::PLAIN, false);
+    girl->ChangeSkin("Scenery/GirlScenery05", T::SCENERY, true);
+    EXPECT_EQ(girl->plain, "Plain/GirlPlain00");
+    EXPECT_EQ(girl->scenery, "Scenery/GirlScenery05");
+    EXPECT_EQ(girl->GetDollData()[20], "Plain/GirlPlain00");
+    EXPECT_EQ(redraws, 4);
+    EXPECT_EQ(Worn(*girl), kGirlDefaultSkins);
+}
+
 TEST_F(DollComposition, WithoutSkeletonDataTheCombinedSkinStaysEmpty) {
     girl->GetAnim()->SetSkeletonData(nullptr);
     int updates = 0;
