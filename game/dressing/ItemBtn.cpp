@@ -117,8 +117,8 @@ void ItemBtn::CheckLock() {
     _isLockedDailyReward = false;
     UserData* data = UserData::Instance();
     if (DollController* doll = _dollController.Get(); doll && data) {
-        // The lock-state string is indexed by catalogue position, which is this button's grid
-        // position; the item code differs from it wherever the previews do not start at 00.
+        // The lock-state string is indexed by catalogue position; the item code differs from it
+        // wherever a category's previews do not start at 00 (the must-have ones start at 01).
         _isLockedDailyReward =
             data->CheckItem(_itemType, _itemIndex, Configs::STATE_ITEM::LOCK_DAILY, doll->dollType);
     }

@@ -39,8 +39,9 @@ class ItemBtn : public engine::Component {
     void SetParts(engine::Image* img, engine::GameObject* borderChosen, engine::GameObject* lock);
 
     // ---- Operations ----
-    // Sets the button up for the item at grid position itemIndex (its position in the
-    // category's previews): picture, flags, marks; reports two steps of UNLOCK_NEW_ITEM.
+    // Sets the button up for the item at catalogue position itemIndex (its position in the
+    // category's previews, which the lock-state strings and ItemData use too): picture, flags,
+    // marks; reports two steps of UNLOCK_NEW_ITEM.
     void SetInfoItemBtn(int itemIndex, DollController* dollController, bool isNone,
                         std::shared_ptr<engine::Sprite> img, const std::string& skinName,
                         ITEM_TYPE itemType);
@@ -66,7 +67,7 @@ class ItemBtn : public engine::Component {
     ITEM_TYPE GetItemType() const { return _itemType; }
     // The item code as a number (the last two digits of the item name), not the grid position.
     int GetItemIndex() const { return _itemId; }
-    // The grid position (= catalogue position).
+    // The catalogue position (not the grid slot, which differs for items moved forward as new).
     int ItemPosition() const { return _itemIndex; }
     const std::string& SkinName() const { return _skinName; }
     DollController* Doll() const;

@@ -83,22 +83,27 @@ void ItemListController::OnDestroy() {
     _enterListener = _leaveListener = 0;
 }
 
-void ItemListController::MoveNewItemsForward(SpriteList& previews,
+void ItemListController::MoveNewItemsForward(std::vector<int>& order, const SpriteList& previews,
                                              const std::vector<int>& newList) {
+    order.resize(previews.size());
+    for (size_t i = 0; i < order.size(); ++i) {
+        order[i] = static_cast<int>(i);
+    }
     size_t k = 0;
-    for (size_t j = 0; j < previews.size() && k < newList.size(); ++j) {
+    for (size_t j = 0; j < order.size() && k < newList.size(); ++j) {
+        const std::shared_ptr<engine::Sprite>& preview = previews[static_cast<size_t>(order[j])];
         const std::optional<int> number =
-            previews[j] ? DataCenter::ItemNumberOf(previews[j]->name) : std::nullopt;
+            preview ? DataCenter::ItemNumberOf(preview->name) : std::nullopt;
         if (!number || std::find(newList.begin(), newList.end(), *number) == newList.end()) {
             continue;
         }
         const size_t target = k + kFirstNewItemPosition;
-        if (target >= previews.size()) {
-            // A category too short to take every new item from position 3 on keeps the rest
-            // where they are.
+        if (target >= order.size()) {
+            // A category too short to take every new item from slot 3 on keeps the rest where
+            // they are.
             break;
         }
-        std::swap(previews[j], previews[target]);
+        std::swap(order[j], order[target]);
         ++k;
     }
 }
@@ -107,23 +112,21 @@ void ItemListController::LoadItemButton(ITEM_TYPE itemType, DollController* doll
     _itemType = itemType;
     DataCenter* content = DataCenter::Instance();
     const DollType dollType = doll ? doll->dollType : DollType::GIRL;
-    SpriteList* previews = nullptr;
-    if (content) {
-        auto& byType =
-            dollType == DollType::BOY ? content->ListDataBoyPreview : content->ListDataGirlPreview;
-        previews = byType.Find(itemType);
-    }
+    const SpriteList* previews = content ? &content->GetPreview(itemType, dollType) : nullptr;
     if (!previews || previews->empty()) {
         engine::Log::Info(kLogReloadPreview);
         if (content) {
             content->LoadPreview();
         }
         previews = nullptr;
-    } else if (const std::vector<int>* newList = NewItems(*content, itemType, dollType)) {
-        MoveNewItemsForward(*previews, *newList);
+        _order.clear();
+    } else {
+        static const std::vector<int> kNoNewItems;
+        const std::vector<int>* newList = NewItems(*content, itemType, dollType);
+        MoveNewItemsForward(_order, *previews, newList ? *newList : kNoNewItems);
     }
 
-    const int count = previews ? static_cast<int>(previews->size()) : 0;
+    const int count = static_cast<int>(_order.size());
     for (size_t i = static_cast<size_t>(count); i < _listButtonItems.size(); ++i) {
         if (ItemBtn* button = _listButtonItems[i].Get()) {
             button->OnOffItem(false);
@@ -138,9 +141,10 @@ void ItemListController::LoadItemButton(ITEM_TYPE itemType, DollController* doll
     }
     CatalogueSession* session = CatalogueSession::Current();
     int shown = 0;
-    for (int i = 0; i < count; ++i) {
-        const std::shared_ptr<engine::Sprite>& preview = (*previews)[static_cast<size_t>(i)];
-        ItemBtn* button = ButtonFor(i);
+    for (int slot = 0; slot < count; ++slot) {
+        const int position = _order[static_cast<size_t>(slot)];
+        const std::shared_ptr<engine::Sprite>& preview = (*previews)[static_cast<size_t>(position)];
+        ItemBtn* button = ButtonFor(slot);
         if (!button) {
             break;
         }
@@ -151,9 +155,9 @@ void ItemListController::LoadItemButton(ITEM_TYPE itemType, DollController* doll
         if (object.Name() != name) {
             object.SetName(name);
         }
-        PlaceButton(object, i);
-        button->SetInfoItemBtn(i, doll, IsNoneName(name), preview, name, itemType);
-        if (*current == button->SkinLink() || (i == 0 && current->empty())) {
+        PlaceButton(object, slot);
+        button->SetInfoItemBtn(position, doll, IsNoneName(name), preview, name, itemType);
+        if (*current == button->SkinLink() || (slot == 0 && current->empty())) {
             if (session) {
                 session->SelectItemPreview(button, false, false);
             }
@@ -238,6 +242,15 @@ void ItemListController::CheckBtnItem(const ItemData& itemData) {
             return;
         }
     }
+}
+
+ItemBtn* ItemListController::ButtonOfCatalogueIndex(int catalogueIndex) const {
+    for (int slot = 0; slot < _shownCount && static_cast<size_t>(slot) < _order.size(); ++slot) {
+        if (_order[static_cast<size_t>(slot)] == catalogueIndex) {
+            return ButtonAt(slot);
+        }
+    }
+    return nullptr;
 }
 
 ItemBtn* ItemListController::ButtonAt(int index) const {

@@ -46,26 +46,38 @@ class ItemListController : public engine::Component {
     void Setup(engine::ScrollRect* scroll, engine::GameObject* content,
                engine::ScrollVisibility* visibility, engine::ObjectTemplate itemBtnTemplate);
 
-    // Fills the grid with the category's previews for the doll's type: new items moved to
-    // positions 3 on, one button set up per preview (named after it), surplus buttons hidden.
+    // Fills the grid with the category's previews for the doll's type: new items shown from the
+    // fourth slot on, one button set up per preview (named after it), surplus buttons hidden.
     // The button the doll wears (or the first one when the doll wears nothing there) gets its
     // chosen border and is handed to the session's SelectItemPreview(button, false, false).
     // Without previews: the log line "Reload Data item preview", the previews reloaded, and an
     // empty grid.
+    //
+    // The content's preview arrays are not reordered: a button's ItemPosition() stays the
+    // item's catalogue position (the index of the lock-state strings, of ItemData and of
+    // GetPreview), whatever slot of the grid shows it.
     void LoadItemButton(ITEM_TYPE itemType, DollController* doll);
     // Scrolls to the top (normalised position (0, 1)).
     void ScrollToTop();
     // The first button (hidden ones included) that IsMatch the item gets CheckButton.
     void CheckBtnItem(const ItemData& itemData);
 
-    // Moves, in place, every preview whose item number is in newList to the positions 3, 4, …
-    // in the order the scan from the start meets them; stops once every new number was met.
-    static void MoveNewItemsForward(SpriteList& previews, const std::vector<int>& newList);
+    // The grid order of a category: order[slot] is the catalogue position shown in that slot.
+    // Starting from the catalogue order, every preview whose item number is in newList is swapped
+    // into the slots 3, 4, ... in the order the scan from the start meets it; the scan stops once
+    // every new number was met (or no slot is left).
+    static void MoveNewItemsForward(std::vector<int>& order, const SpriteList& previews,
+                                    const std::vector<int>& newList);
 
     // Every button ever made, in grid order (the session's _listButtonItems); only grows.
     const std::vector<engine::Ref<ItemBtn>>& ListButtonItems() const { return _listButtonItems; }
-    // Button i, or null outside the list.
+    // The button in grid slot i, or null outside the list.
     ItemBtn* ButtonAt(int index) const;
+    // The shown button of the item at that catalogue position (what DollController's random and
+    // item-set dressing pass to GamePlay.UpdateSelectItemPreview), or null.
+    ItemBtn* ButtonOfCatalogueIndex(int catalogueIndex) const;
+    // The grid order of the open tab: catalogue position per slot.
+    const std::vector<int>& Order() const { return _order; }
     // How many buttons the open tab shows.
     int ShownCount() const { return _shownCount; }
     ITEM_TYPE ItemType() const { return _itemType; }
@@ -84,6 +96,7 @@ class ItemListController : public engine::Component {
     engine::Ref<engine::ScrollVisibility> _visibility;
     engine::ObjectTemplate _itemBtnTemplate;
     std::vector<engine::Ref<ItemBtn>> _listButtonItems;
+    std::vector<int> _order;
     int _shownCount = 0;
     ITEM_TYPE _itemType = ITEM_TYPE::SKIN;
     uint64_t _enterListener = 0;
