@@ -10,7 +10,7 @@
 // The cosplay progress: record i belongs to entry i of the cosplay table. Every change
 // rewrites the save file at once (UserData.SaveCosplayData).
 class CosplayData {
-public:
+  public:
     void AddNewCosplay(const ItemCosplayData& dataConfig,
                        std::vector<Configs::ITEM_TYPE> totalItemType);
     void EditDataCosplay(int itemId, int numWatchedAds, bool isUnlock);
@@ -29,7 +29,7 @@ public:
     // table positions, so a list with a hole in it is not used at all.
     static std::optional<CosplayData> FromJson(const JsonFields::Json& json, std::string& error);
 
-private:
+  private:
     bool IsIndex(int index, const char* operation) const;
     static void Save();
 

@@ -20,10 +20,14 @@ std::shared_ptr<engine::Sprite> LoadSprite(const std::string& path) {
 }
 
 std::optional<engine::Color> ParseHexColor(std::string_view text) {
-    if (text.size() != 8) return std::nullopt;
+    if (text.size() != 8) {
+        return std::nullopt;
+    }
     uint32_t value = 0;
     auto [ptr, ec] = std::from_chars(text.data(), text.data() + 8, value, 16);
-    if (ec != std::errc() || ptr != text.data() + 8) return std::nullopt;
+    if (ec != std::errc() || ptr != text.data() + 8) {
+        return std::nullopt;
+    }
     return engine::Color::Hex(value);
 }
 
@@ -31,7 +35,9 @@ const DataCenter::SpriteList kNoSprites;
 
 }  // namespace
 
-void DataCenter::Awake() { LoadSceneContent(); }
+void DataCenter::Awake() {
+    LoadSceneContent();
+}
 
 void DataCenter::Start() {
     _listItemSetConfigGirl.clear();
@@ -42,10 +48,14 @@ void DataCenter::Start() {
 }
 
 std::optional<int> DataCenter::ItemNumberOf(std::string_view spriteName) {
-    if (spriteName.size() < 2) return std::nullopt;
+    if (spriteName.size() < 2) {
+        return std::nullopt;
+    }
     const char tens = spriteName[spriteName.size() - 2];
     const char ones = spriteName[spriteName.size() - 1];
-    if (tens < '0' || tens > '9' || ones < '0' || ones > '9') return std::nullopt;
+    if (tens < '0' || tens > '9' || ones < '0' || ones > '9') {
+        return std::nullopt;
+    }
     return (tens - '0') * 10 + (ones - '0');
 }
 
@@ -66,7 +76,8 @@ void DataCenter::LoadPreview() {
             const auto category = static_cast<Configs::ITEM_TYPE>(c);
             SpriteList sprites;
             if (resources) {
-                sprites = resources->LoadAllSprites(Slave::ConvertIndexItemTypeToItemLink(category, doll));
+                sprites = resources->LoadAllSprites(
+                    Slave::ConvertIndexItemTypeToItemLink(category, doll));
             }
             previews.Set(category, std::move(sprites));
         }
@@ -76,15 +87,21 @@ void DataCenter::LoadPreview() {
 
 void DataCenter::LoadItemSetConfig(const char* path, std::vector<ItemSetConfigData>& into) {
     std::optional<std::string> text = LoadText(path);
-    if (!text) return;
+    if (!text) {
+        return;
+    }
     for (ItemSetConfigData& data : ItemSetConfigData::ParseList(*text, path)) {
         into.push_back(std::move(data));
     }
 }
 
-void DataCenter::LoadItemSetConfigGirl() { LoadItemSetConfig(kItemSetGirlPath, _listItemSetConfigGirl); }
+void DataCenter::LoadItemSetConfigGirl() {
+    LoadItemSetConfig(kItemSetGirlPath, _listItemSetConfigGirl);
+}
 
-void DataCenter::LoadItemSetConfigBoy() { LoadItemSetConfig(kItemSetBoyPath, _listItemSetConfigBoy); }
+void DataCenter::LoadItemSetConfigBoy() {
+    LoadItemSetConfig(kItemSetBoyPath, _listItemSetConfigBoy);
+}
 
 void DataCenter::LoadFixedDataCosplay() {
     listItemCosplay = fixedConfigItemCosplay
@@ -96,9 +113,13 @@ bool DataCenter::IsItemNew(DollType dollType, Configs::ITEM_TYPE itemType, int i
     const auto& configs =
         dollType == DollType::BOY ? itemNewSO.listItemBoyNew : itemNewSO.listItemGirlNew;
     for (const ItemNewConfig& config : configs) {
-        if (config.itemType != itemType) continue;
+        if (config.itemType != itemType) {
+            continue;
+        }
         for (int id : config.listItemId) {
-            if (id == itemId) return true;
+            if (id == itemId) {
+                return true;
+            }
         }
         return false;
     }
@@ -134,7 +155,9 @@ void DataCenter::LoadSceneContent() {
             const JsonFields::Json* list = JsonFields::Member(*doc, "commentData");
             if (list && list->is_array()) {
                 for (const auto& comment : *list) {
-                    if (comment.is_string()) _commentData.push_back(comment.get<std::string>());
+                    if (comment.is_string()) {
+                        _commentData.push_back(comment.get<std::string>());
+                    }
                 }
             }
         }
@@ -146,13 +169,14 @@ void DataCenter::LoadSceneContent() {
             const JsonFields::Json* list = JsonFields::Member(*doc, "ListColorFilter");
             if (list && list->is_array()) {
                 for (const auto& entry : *list) {
-                    std::optional<FilterColor> filter =
-                        ParseFilterColor(JsonFields::String(entry, "filterColor", kColorFilterPath));
+                    std::optional<FilterColor> filter = ParseFilterColor(
+                        JsonFields::String(entry, "filterColor", kColorFilterPath));
                     std::optional<engine::Color> color =
                         ParseHexColor(JsonFields::String(entry, "color", kColorFilterPath));
                     if (!filter || !color) {
-                        engine::Log::Warning("An entry of " + std::string(kColorFilterPath) +
-                                             " has no known filter or no rrggbbaa colour; skipped.");
+                        engine::Log::Warning(
+                            "An entry of " + std::string(kColorFilterPath) +
+                            " has no known filter or no rrggbbaa colour; skipped.");
                         continue;
                     }
                     ListColorFilter[static_cast<size_t>(*filter)] = *color;
@@ -170,8 +194,8 @@ void DataCenter::LoadSceneContent() {
                 for (const auto& entry : *list) {
                     ListSpriteBgBattle.push_back(
                         LoadSprite(JsonFields::String(entry, "spriteBgBattle", kBattleThemePath)));
-                    ListSpriteNameBgBattle.push_back(
-                        LoadSprite(JsonFields::String(entry, "spriteNameBgBattle", kBattleThemePath)));
+                    ListSpriteNameBgBattle.push_back(LoadSprite(
+                        JsonFields::String(entry, "spriteNameBgBattle", kBattleThemePath)));
                 }
             }
         }

@@ -19,7 +19,7 @@
 // position k of a category's previews is catalogue position k everywhere), the item sets, the
 // cosplay table, the new items, the battle hints and the art and texts several screens share.
 class DataCenter : public Singleton<DataCenter> {
-public:
+  public:
     using SpriteList = std::vector<std::shared_ptr<engine::Sprite>>;
 
     // Content resources of the shared art and texts.
@@ -79,7 +79,7 @@ public:
     // nothing when they are not two digits.
     static std::optional<int> ItemNumberOf(std::string_view spriteName);
 
-private:
+  private:
     void LoadItemSetConfig(const char* path, std::vector<ItemSetConfigData>& into);
 
     std::vector<ItemSetConfigData> _listItemSetConfigGirl;

@@ -8,7 +8,7 @@
 // The saved couples, in the order they were saved; a couple's position is its gallery index.
 // Every change rewrites the save file at once (UserData.SaveGalleryData).
 class GalleryData {
-public:
+  public:
     void AddDoll(std::string dollGirlData, std::string dollBoyData, std::string dollName,
                  FilterColor dollFilterColor, float dollFilterAlpha, float dollFlip);
     // Replaces everything but the name.
@@ -26,7 +26,7 @@ public:
     // Unusable records are logged and skipped; bad fields take safe values.
     static GalleryData FromJson(const JsonFields::Json& json);
 
-private:
+  private:
     bool IsIndex(int index, const char* operation) const;
     static void Save();
 

@@ -22,7 +22,9 @@ GameContext* GameContext::Current() {
     return engine ? engine->GetSystem<GameContext>() : nullptr;
 }
 
-engine::Resources* GameContext::Content() { return engine::Resources::Current(); }
+engine::Resources* GameContext::Content() {
+    return engine::Resources::Current();
+}
 
 const engine::AppInfo* GameContext::App() {
     engine::Platform* platform = engine::Platform::Get();

@@ -22,7 +22,7 @@ class EventService;
 // end that analytics and attribution events go to; the content (Resources) and the
 // application facts (Platform) stay engine systems of their own and are only forwarded here.
 class GameContext final : public engine::EngineSystem {
-public:
+  public:
     GameContext(std::unique_ptr<engine::PreferenceStore> prefs,
                 std::unique_ptr<engine::SaveFileStore> saves);
     ~GameContext() override;
@@ -46,7 +46,7 @@ public:
 
     void OnFrame(engine::Engine&, engine::FramePhase) override {}
 
-private:
+  private:
     std::unique_ptr<engine::PreferenceStore> _prefs;
     std::unique_ptr<engine::SaveFileStore> _saves;
     std::unique_ptr<QuillmereSDK::EventService> _events;

@@ -9,7 +9,9 @@
 namespace {
 
 bool ParseDecimal(std::string_view text, int& out) {
-    if (text.empty()) return false;
+    if (text.empty()) {
+        return false;
+    }
     auto [ptr, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
     return ec == std::errc() && ptr == text.data() + text.size();
 }
@@ -29,20 +31,25 @@ void ItemSetConfigData::ParseItems(std::string_view where) {
             !ParseDecimal(piece.substr(dash + 1), number) || category < 0 ||
             category >= Configs::ITEM_TYPE_COUNT || number < 0 || number > 99) {
             engine::Log::Warning("Item set " + std::to_string(Id) + " of " + std::string(where) +
-                                 " has the malformed pair \"" + std::string(piece) + "\"; skipped.");
+                                 " has the malformed pair \"" + std::string(piece) +
+                                 "\"; skipped.");
         } else {
             ArrItem.push_back({category, number});
         }
-        if (comma == std::string_view::npos) break;
+        if (comma == std::string_view::npos) {
+            break;
+        }
         rest.remove_prefix(comma + 1);
     }
 }
 
 std::vector<ItemSetConfigData> ItemSetConfigData::ParseList(std::string_view text,
-                                                           std::string_view where) {
+                                                            std::string_view where) {
     std::vector<ItemSetConfigData> result;
     std::optional<JsonFields::Json> doc = JsonFields::Parse(text, where);
-    if (!doc) return result;
+    if (!doc) {
+        return result;
+    }
     if (!doc->is_array()) {
         engine::Log::Warning(std::string(where) + " is not a JSON array; no item sets.");
         return result;
@@ -57,7 +64,9 @@ std::vector<ItemSetConfigData> ItemSetConfigData::ParseList(std::string_view tex
         } else {
             data.Id = JsonFields::Int(entry, "Id", at);
             data.StrArrItem = JsonFields::String(entry, "StrArrItem", at);
-            if (!data.StrArrItem.empty()) data.ParseItems(where);
+            if (!data.StrArrItem.empty()) {
+                data.ParseItems(where);
+            }
         }
         result.push_back(std::move(data));
     }

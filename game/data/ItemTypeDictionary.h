@@ -8,18 +8,22 @@
 // (replacing a value keeps its place), which is the order its save file lists them in.
 template <class V>
 class ItemTypeDictionary {
-public:
+  public:
     using Entry = std::pair<Configs::ITEM_TYPE, V>;
 
     V* Find(Configs::ITEM_TYPE key) {
         for (Entry& entry : _entries) {
-            if (entry.first == key) return &entry.second;
+            if (entry.first == key) {
+                return &entry.second;
+            }
         }
         return nullptr;
     }
     const V* Find(Configs::ITEM_TYPE key) const {
         for (const Entry& entry : _entries) {
-            if (entry.first == key) return &entry.second;
+            if (entry.first == key) {
+                return &entry.second;
+            }
         }
         return nullptr;
     }
@@ -34,7 +38,9 @@ public:
     }
     // The value, appended as an empty one when absent.
     V& operator[](Configs::ITEM_TYPE key) {
-        if (V* existing = Find(key)) return *existing;
+        if (V* existing = Find(key)) {
+            return *existing;
+        }
         _entries.emplace_back(key, V{});
         return _entries.back().second;
     }
@@ -47,6 +53,6 @@ public:
     auto begin() { return _entries.begin(); }
     auto end() { return _entries.end(); }
 
-private:
+  private:
     std::vector<Entry> _entries;
 };

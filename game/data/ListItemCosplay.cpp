@@ -8,9 +8,13 @@
 ListItemCosplay ListItemCosplay::Parse(std::string_view text, std::string_view where) {
     ListItemCosplay table;
     std::optional<JsonFields::Json> doc = JsonFields::ParseObject(text, where);
-    if (!doc) return table;
+    if (!doc) {
+        return table;
+    }
     const JsonFields::Json* list = JsonFields::Member(*doc, "listItemCosplay");
-    if (!list) return table;
+    if (!list) {
+        return table;
+    }
     if (!list->is_array()) {
         engine::Log::Warning("\"listItemCosplay\" of " + std::string(where) +
                              " is not an array; the table is empty.");
@@ -40,8 +44,8 @@ ListItemCosplay ListItemCosplay::Parse(std::string_view text, std::string_view w
         }
         for (int bonus : JsonFields::IntArray(entry, "bonusItem", at)) {
             if (bonus < 1 || bonus > Configs::ITEM_TYPE_COUNT) {
-                engine::Log::Warning("The " + at + " names bonus category " + std::to_string(bonus) +
-                                     ", not 1-23; skipped.");
+                engine::Log::Warning("The " + at + " names bonus category " +
+                                     std::to_string(bonus) + ", not 1-23; skipped.");
                 continue;
             }
             data.bonusItem.push_back(bonus);

@@ -4,6 +4,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/storage/SaveJson.h"
 #include "game/data/DataCenter.h"
 #include "game/data/GameContext.h"
 #include "game/data/JsonFields.h"
@@ -37,23 +38,33 @@ int ReadInt(std::string_view key, int fallback) {
     return prefs ? prefs->GetInt(key, fallback) : fallback;
 }
 void WriteInt(std::string_view key, int value) {
-    if (engine::PreferenceStore* prefs = Prefs()) prefs->SetInt(key, value);
+    if (engine::PreferenceStore* prefs = Prefs()) {
+        prefs->SetInt(key, value);
+    }
 }
-bool ReadBool(std::string_view key, bool fallback) { return ReadInt(key, fallback ? 1 : 0) == 1; }
-void WriteBool(std::string_view key, bool value) { WriteInt(key, value ? 1 : 0); }
+bool ReadBool(std::string_view key, bool fallback) {
+    return ReadInt(key, fallback ? 1 : 0) == 1;
+}
+void WriteBool(std::string_view key, bool value) {
+    WriteInt(key, value ? 1 : 0);
+}
 float ReadFloat(std::string_view key, float fallback) {
     engine::PreferenceStore* prefs = Prefs();
     return prefs ? prefs->GetFloat(key, fallback) : fallback;
 }
 void WriteFloat(std::string_view key, float value) {
-    if (engine::PreferenceStore* prefs = Prefs()) prefs->SetFloat(key, value);
+    if (engine::PreferenceStore* prefs = Prefs()) {
+        prefs->SetFloat(key, value);
+    }
 }
 std::string ReadString(std::string_view key, std::string_view fallback) {
     engine::PreferenceStore* prefs = Prefs();
     return prefs ? prefs->GetString(key, fallback) : std::string(fallback);
 }
 void WriteString(std::string_view key, std::string_view value) {
-    if (engine::PreferenceStore* prefs = Prefs()) prefs->SetString(key, value);
+    if (engine::PreferenceStore* prefs = Prefs()) {
+        prefs->SetString(key, value);
+    }
 }
 
 engine::DateTime Now() {
@@ -61,12 +72,17 @@ engine::DateTime Now() {
     return engine ? engine->Calendar().Now() : engine::DateTime{};
 }
 
-int DateKey(const engine::DateTime& date) { return date.year * 10000 + date.month * 100 + date.day; }
+int DateKey(const engine::DateTime& date) {
+    return date.year * 10000 + date.month * 100 + date.day;
+}
 
+bool IsCategory(ITEM_TYPE itemType) {
+    return ItemTypeFromInt(static_cast<int>(itemType)).has_value();
+}
 
-bool IsCategory(ITEM_TYPE itemType) { return ItemTypeFromInt(static_cast<int>(itemType)).has_value(); }
-
-char Digit(STATE_ITEM state) { return static_cast<char>('0' + static_cast<int>(state)); }
+char Digit(STATE_ITEM state) {
+    return static_cast<char>('0' + static_cast<int>(state));
+}
 
 bool Contains(const std::vector<int>& list, int value) {
     return std::find(list.begin(), list.end(), value) != list.end();
@@ -74,28 +90,34 @@ bool Contains(const std::vector<int>& list, int value) {
 
 Json LockStatesToJson(const ItemTypeDictionary<std::string>& states) {
     Json json = Json::object();
-    for (const auto& [type, text] : states) json[std::string(EnumName(type))] = text;
+    for (const auto& [type, text] : states) {
+        json[std::string(EnumName(type))] = text;
+    }
     return json;
 }
 
 Json NewMarksToJson(const ItemTypeDictionary<std::vector<int>>& marks) {
     Json json = Json::object();
-    for (const auto& [type, ids] : marks) json[std::string(EnumName(type))] = ids;
+    for (const auto& [type, ids] : marks) {
+        json[std::string(EnumName(type))] = ids;
+    }
     return json;
 }
 
 std::optional<ITEM_TYPE> CategoryKey(const std::string& key, const char* where) {
     std::optional<ITEM_TYPE> type = ParseItemType(key);
     if (!type) {
-        engine::Log::Warning("The save file " + std::string(where) + " names the unknown category \"" +
-                             key + "\"; skipped.");
+        engine::Log::Warning("The save file " + std::string(where) +
+                             " names the unknown category \"" + key + "\"; skipped.");
     }
     return type;
 }
 
 ItemTypeDictionary<std::string> LockStatesFromJson(const Json& json, const char* where) {
     ItemTypeDictionary<std::string> states;
-    if (json.is_null()) return states;
+    if (json.is_null()) {
+        return states;
+    }
     if (!json.is_object()) {
         engine::Log::Warning("The save file " + std::string(where) +
                              " is not an object; it is read as empty.");
@@ -103,7 +125,9 @@ ItemTypeDictionary<std::string> LockStatesFromJson(const Json& json, const char*
     }
     for (auto it = json.begin(); it != json.end(); ++it) {
         std::optional<ITEM_TYPE> type = CategoryKey(it.key(), where);
-        if (!type) continue;
+        if (!type) {
+            continue;
+        }
         if (!it.value().is_string()) {
             engine::Log::Warning("The lock states of " + it.key() + " in " + std::string(where) +
                                  " are not a text; skipped.");
@@ -116,7 +140,9 @@ ItemTypeDictionary<std::string> LockStatesFromJson(const Json& json, const char*
 
 ItemTypeDictionary<std::vector<int>> NewMarksFromJson(const Json& json, const char* where) {
     ItemTypeDictionary<std::vector<int>> marks;
-    if (json.is_null()) return marks;
+    if (json.is_null()) {
+        return marks;
+    }
     if (!json.is_object()) {
         engine::Log::Warning("The save file " + std::string(where) +
                              " is not an object; it is read as empty.");
@@ -124,26 +150,69 @@ ItemTypeDictionary<std::vector<int>> NewMarksFromJson(const Json& json, const ch
     }
     for (auto it = json.begin(); it != json.end(); ++it) {
         std::optional<ITEM_TYPE> type = CategoryKey(it.key(), where);
-        if (!type) continue;
+        if (!type) {
+            continue;
+        }
         marks.Set(*type, JsonFields::IntArray(it.value(), it.key() + " of " + std::string(where)));
     }
     return marks;
 }
 
-// A save file's JSON; nothing when it does not exist or can't be read.
-std::optional<Json> ReadSave(const char* identifier) {
-    engine::SaveFileStore* saves = Saves();
-    if (!saves || !saves->Exists(identifier)) return std::nullopt;
-    return saves->ReadJson(identifier);
+void WriteSave(const char* identifier, const Json& json) {
+    if (engine::SaveFileStore* saves = Saves()) {
+        saves->WriteJson(identifier, json);
+    }
 }
 
-void WriteSave(const char* identifier, const Json& json) {
-    if (engine::SaveFileStore* saves = Saves()) saves->WriteJson(identifier, json);
+bool IsBlank(std::string_view text) {
+    return text.find_first_not_of(" \t\r\n") == std::string_view::npos;
+}
+
+// Reads a save file keeping its text; a text that is not JSON is read again through the
+// store, which keeps the file aside for recovery. A file that holds nothing is not JSON but
+// is not kept aside either.
+std::optional<Json> ReadSaveText(engine::SaveFileStore& saves, const char* identifier,
+                                 std::optional<std::string>& text) {
+    text = saves.Read(identifier);
+    if (!text || IsBlank(*text)) {
+        return std::nullopt;
+    }
+    std::optional<Json> json = engine::SaveJson::Parse(*text);
+    if (!json) {
+        text.reset();
+        return saves.ReadJson(identifier);
+    }
+    return json;
+}
+
+// A save file's JSON; nothing when it does not exist, holds nothing or can't be read.
+std::optional<Json> ReadSave(const char* identifier) {
+    engine::SaveFileStore* saves = Saves();
+    if (!saves || !saves->Exists(identifier)) {
+        return std::nullopt;
+    }
+    std::optional<std::string> text;
+    return ReadSaveText(*saves, identifier, text);
+}
+
+void WriteSaveUnlessSame(const char* identifier, const Json& json,
+                         const std::optional<std::string>& current) {
+    engine::SaveFileStore* saves = Saves();
+    if (!saves) {
+        return;
+    }
+    const std::string text = engine::SaveJson::Write(json);
+    if (current && *current == text) {
+        return;
+    }
+    saves->Write(identifier, text);
 }
 
 std::optional<Json> RemoteJson(const char* key) {
     std::optional<std::string> text = QuillmereSDK::QM_Data::GetJsonData(key);
-    if (!text) return std::nullopt;
+    if (!text) {
+        return std::nullopt;
+    }
     return JsonFields::ParseObject(*text, "the remote value " + std::string(key));
 }
 
@@ -153,7 +222,8 @@ std::vector<ITEM_TYPE> TabList(const Json& json, const char* member) {
         if (std::optional<ITEM_TYPE> type = ItemTypeFromInt(static_cast<long long>(number) - 1)) {
             tabs.push_back(*type);
         } else {
-            engine::Log::Warning("\"" + std::string(member) + "\" of the remote value list_tab_show names tab " +
+            engine::Log::Warning("\"" + std::string(member) +
+                                 "\" of the remote value list_tab_show names tab " +
                                  std::to_string(number) + ", not 1-23; skipped.");
         }
     }
@@ -164,17 +234,39 @@ std::vector<ITEM_TYPE> TabList(const Json& json, const char* member) {
 
 // ---- Preference properties ----
 
-bool UserData::IsMusic() const { return ReadBool(Configs::IS_MUSIC, true); }
-void UserData::SetIsMusic(bool value) { WriteBool(Configs::IS_MUSIC, value); }
-bool UserData::IsSound() const { return ReadBool(Configs::IS_SOUND, true); }
-void UserData::SetIsSound(bool value) { WriteBool(Configs::IS_SOUND, value); }
-bool UserData::IsVibrate() const { return ReadBool(Configs::IS_VIBRATE, true); }
-void UserData::SetIsVibrate(bool value) { WriteBool(Configs::IS_VIBRATE, value); }
-bool UserData::IsShowTut() const { return ReadBool(Configs::IS_SHOW_TUT, true); }
-void UserData::SetIsShowTut(bool value) { WriteBool(Configs::IS_SHOW_TUT, value); }
-bool UserData::IsNewUser() const { return ReadBool(Configs::IS_NEW_USER, true); }
-void UserData::SetIsNewUser(bool value) { WriteBool(Configs::IS_NEW_USER, value); }
-std::string UserData::CurrentVersion() const { return ReadString(Configs::CURRENT_VERSION, ""); }
+bool UserData::IsMusic() const {
+    return ReadBool(Configs::IS_MUSIC, true);
+}
+void UserData::SetIsMusic(bool value) {
+    WriteBool(Configs::IS_MUSIC, value);
+}
+bool UserData::IsSound() const {
+    return ReadBool(Configs::IS_SOUND, true);
+}
+void UserData::SetIsSound(bool value) {
+    WriteBool(Configs::IS_SOUND, value);
+}
+bool UserData::IsVibrate() const {
+    return ReadBool(Configs::IS_VIBRATE, true);
+}
+void UserData::SetIsVibrate(bool value) {
+    WriteBool(Configs::IS_VIBRATE, value);
+}
+bool UserData::IsShowTut() const {
+    return ReadBool(Configs::IS_SHOW_TUT, true);
+}
+void UserData::SetIsShowTut(bool value) {
+    WriteBool(Configs::IS_SHOW_TUT, value);
+}
+bool UserData::IsNewUser() const {
+    return ReadBool(Configs::IS_NEW_USER, true);
+}
+void UserData::SetIsNewUser(bool value) {
+    WriteBool(Configs::IS_NEW_USER, value);
+}
+std::string UserData::CurrentVersion() const {
+    return ReadString(Configs::CURRENT_VERSION, "");
+}
 void UserData::SetCurrentVersion(std::string_view value) {
     WriteString(Configs::CURRENT_VERSION, value);
 }
@@ -191,26 +283,60 @@ int UserData::CurrentAvatarIndex() const {
     }
     return index;
 }
-void UserData::SetCurrentAvatarIndex(int value) { WriteInt(Configs::CURRENT_AVATAR_INDEX, value); }
-std::string UserData::UserName() const { return ReadString(Configs::USER_NAME, "Player"); }
-void UserData::SetUserName(std::string_view value) { WriteString(Configs::USER_NAME, value); }
-float UserData::Gem() const { return ReadFloat(Configs::GEM, 0); }
+void UserData::SetCurrentAvatarIndex(int value) {
+    WriteInt(Configs::CURRENT_AVATAR_INDEX, value);
+}
+std::string UserData::UserName() const {
+    return ReadString(Configs::USER_NAME, "Player");
+}
+void UserData::SetUserName(std::string_view value) {
+    WriteString(Configs::USER_NAME, value);
+}
+float UserData::Gem() const {
+    return ReadFloat(Configs::GEM, 0);
+}
 void UserData::SetGem(float value) {
     WriteFloat(Configs::GEM, value);
-    if (EventManager* events = EventManager::Instance()) events->UpdateGem();
+    if (EventManager* events = EventManager::Instance()) {
+        events->UpdateGem();
+    }
 }
-int UserData::Heart() { return ReadInt(Configs::HEART, 0); }
-void UserData::SetHeart(int value) { WriteInt(Configs::HEART, value); }
-std::string UserData::PlayerSkin() const { return ReadString(Configs::PLAYER_SKIN, ""); }
-void UserData::SetPlayerSkin(std::string_view value) { WriteString(Configs::PLAYER_SKIN, value); }
-int UserData::NumWin() const { return ReadInt(Configs::NUM_WIN, 0); }
-void UserData::SetNumWin(int value) { WriteInt(Configs::NUM_WIN, value); }
-int UserData::NumLose() const { return ReadInt(Configs::NUM_LOSE, 0); }
-void UserData::SetNumLose(int value) { WriteInt(Configs::NUM_LOSE, value); }
-int UserData::SaveDressUpCount() const { return ReadInt(Configs::SAVE_DRESS_UP_COUNT, 0); }
-void UserData::SetSaveDressUpCount(int value) { WriteInt(Configs::SAVE_DRESS_UP_COUNT, value); }
-int UserData::StartLevelCount() const { return ReadInt(Configs::START_LEVEL_COUNT, 0); }
-void UserData::SetStartLevelCount(int value) { WriteInt(Configs::START_LEVEL_COUNT, value); }
+int UserData::Heart() {
+    return ReadInt(Configs::HEART, 0);
+}
+void UserData::SetHeart(int value) {
+    WriteInt(Configs::HEART, value);
+}
+std::string UserData::PlayerSkin() const {
+    return ReadString(Configs::PLAYER_SKIN, "");
+}
+void UserData::SetPlayerSkin(std::string_view value) {
+    WriteString(Configs::PLAYER_SKIN, value);
+}
+int UserData::NumWin() const {
+    return ReadInt(Configs::NUM_WIN, 0);
+}
+void UserData::SetNumWin(int value) {
+    WriteInt(Configs::NUM_WIN, value);
+}
+int UserData::NumLose() const {
+    return ReadInt(Configs::NUM_LOSE, 0);
+}
+void UserData::SetNumLose(int value) {
+    WriteInt(Configs::NUM_LOSE, value);
+}
+int UserData::SaveDressUpCount() const {
+    return ReadInt(Configs::SAVE_DRESS_UP_COUNT, 0);
+}
+void UserData::SetSaveDressUpCount(int value) {
+    WriteInt(Configs::SAVE_DRESS_UP_COUNT, value);
+}
+int UserData::StartLevelCount() const {
+    return ReadInt(Configs::START_LEVEL_COUNT, 0);
+}
+void UserData::SetStartLevelCount(int value) {
+    WriteInt(Configs::START_LEVEL_COUNT, value);
+}
 
 int UserData::DailyRewardCount() const {
     const int count = ReadInt(Configs::DAILY_REWARD_COUNT, 0);
@@ -221,18 +347,24 @@ int UserData::DailyRewardCount() const {
     }
     return count;
 }
-void UserData::SetDailyRewardCount(int value) { WriteInt(Configs::DAILY_REWARD_COUNT, value); }
+void UserData::SetDailyRewardCount(int value) {
+    WriteInt(Configs::DAILY_REWARD_COUNT, value);
+}
 bool UserData::IsClaimedDailyRewardNormal() const {
     return ReadBool(Configs::DAILY_REWARD_CLAIM_NORMAL, false);
 }
 void UserData::SetIsClaimedDailyRewardNormal(bool value) {
     WriteBool(Configs::DAILY_REWARD_CLAIM_NORMAL, value);
 }
-bool UserData::IsClaimedDailyRewardAds() const { return ReadBool(Configs::DAILY_REWARD_CLAIM_ADS, false); }
+bool UserData::IsClaimedDailyRewardAds() const {
+    return ReadBool(Configs::DAILY_REWARD_CLAIM_ADS, false);
+}
 void UserData::SetIsClaimedDailyRewardAds(bool value) {
     WriteBool(Configs::DAILY_REWARD_CLAIM_ADS, value);
 }
-int UserData::LastDayClaimDaily() const { return ReadInt(Configs::LAST_DAY_CLAIM_DAILY, 0); }
+int UserData::LastDayClaimDaily() const {
+    return ReadInt(Configs::LAST_DAY_CLAIM_DAILY, 0);
+}
 void UserData::SetLastDayClaimDaily(int value) {
     WriteInt(Configs::LAST_DAY_CLAIM_DAILY, value);
     const engine::DateTime now = Now();
@@ -242,21 +374,33 @@ void UserData::SetLastDayClaimDaily(int value) {
         prefs->DeleteKey(LAST_DATE_CLAIM_DAILY);
     }
 }
-int UserData::NumReset() const { return ReadInt(Configs::NUM_RESET, Configs::NUM_DEFAULT_RESET); }
-void UserData::SetNumReset(int value) { WriteInt(Configs::NUM_RESET, value); }
-int UserData::NumMix() const { return ReadInt(Configs::NUM_Mix, Configs::NUM_DEFAULT_MIX); }
-void UserData::SetNumMix(int value) { WriteInt(Configs::NUM_Mix, value); }
+int UserData::NumReset() const {
+    return ReadInt(Configs::NUM_RESET, Configs::NUM_DEFAULT_RESET);
+}
+void UserData::SetNumReset(int value) {
+    WriteInt(Configs::NUM_RESET, value);
+}
+int UserData::NumMix() const {
+    return ReadInt(Configs::NUM_Mix, Configs::NUM_DEFAULT_MIX);
+}
+void UserData::SetNumMix(int value) {
+    WriteInt(Configs::NUM_Mix, value);
+}
 int UserData::IndexCurLeaderboard() const {
     return ReadInt(Configs::INDEX_CURRENT_LEADERBOARD, Configs::INDEX_DEFAULT_LEADERBOARD);
 }
 void UserData::SetIndexCurLeaderboard(int value) {
     WriteInt(Configs::INDEX_CURRENT_LEADERBOARD, value);
 }
-bool UserData::FirstInitTaskPerDay() const { return ReadBool(Configs::FIRST_INIT_TASK_PER_DAY, false); }
+bool UserData::FirstInitTaskPerDay() const {
+    return ReadBool(Configs::FIRST_INIT_TASK_PER_DAY, false);
+}
 void UserData::SetFirstInitTaskPerDay(bool value) {
     WriteBool(Configs::FIRST_INIT_TASK_PER_DAY, value);
 }
-int UserData::Today() const { return ReadInt(Configs::TODAY, 0); }
+int UserData::Today() const {
+    return ReadInt(Configs::TODAY, 0);
+}
 void UserData::SetToday(int value) {
     WriteInt(Configs::TODAY, value);
     const engine::DateTime now = Now();
@@ -266,43 +410,92 @@ void UserData::SetToday(int value) {
         prefs->DeleteKey(TODAY_DATE);
     }
 }
-int UserData::UnClaimTaskLeft() const { return ReadInt(Configs::UNCLAIM_TASK_LEFT, 0); }
-void UserData::SetUnClaimTaskLeft(int value) { WriteInt(Configs::UNCLAIM_TASK_LEFT, value); }
-bool UserData::IsClaimedTaskFull() const { return ReadBool(Configs::IS_CLAIMED_TASK_FULL, false); }
-void UserData::SetIsClaimedTaskFull(bool value) { WriteBool(Configs::IS_CLAIMED_TASK_FULL, value); }
-bool UserData::IsReadyResume() const { return ReadBool(Configs::IS_READY_RESUME, false); }
-void UserData::SetIsReadyResume(bool value) { WriteBool(Configs::IS_READY_RESUME, value); }
-bool UserData::IsLogEventTop950() const { return ReadBool(LOG_EVENT_TOP_950, false); }
-void UserData::SetIsLogEventTop950(bool value) { WriteBool(LOG_EVENT_TOP_950, value); }
-bool UserData::IsLogEventTop900() const { return ReadBool(LOG_EVENT_TOP_900, false); }
-void UserData::SetIsLogEventTop900(bool value) { WriteBool(LOG_EVENT_TOP_900, value); }
-bool UserData::IsLogEventTop500() const { return ReadBool(LOG_EVENT_TOP_500, false); }
-void UserData::SetIsLogEventTop500(bool value) { WriteBool(LOG_EVENT_TOP_500, value); }
-bool UserData::IsLogEventTop100() const { return ReadBool(LOG_EVENT_TOP_100, false); }
-void UserData::SetIsLogEventTop100(bool value) { WriteBool(LOG_EVENT_TOP_100, value); }
-bool UserData::IsLogEventTop10() const { return ReadBool(LOG_EVENT_TOP_10, false); }
-void UserData::SetIsLogEventTop10(bool value) { WriteBool(LOG_EVENT_TOP_10, value); }
+int UserData::UnClaimTaskLeft() const {
+    return ReadInt(Configs::UNCLAIM_TASK_LEFT, 0);
+}
+void UserData::SetUnClaimTaskLeft(int value) {
+    WriteInt(Configs::UNCLAIM_TASK_LEFT, value);
+}
+bool UserData::IsClaimedTaskFull() const {
+    return ReadBool(Configs::IS_CLAIMED_TASK_FULL, false);
+}
+void UserData::SetIsClaimedTaskFull(bool value) {
+    WriteBool(Configs::IS_CLAIMED_TASK_FULL, value);
+}
+bool UserData::IsReadyResume() const {
+    return ReadBool(Configs::IS_READY_RESUME, false);
+}
+void UserData::SetIsReadyResume(bool value) {
+    WriteBool(Configs::IS_READY_RESUME, value);
+}
+bool UserData::IsLogEventTop950() const {
+    return ReadBool(LOG_EVENT_TOP_950, false);
+}
+void UserData::SetIsLogEventTop950(bool value) {
+    WriteBool(LOG_EVENT_TOP_950, value);
+}
+bool UserData::IsLogEventTop900() const {
+    return ReadBool(LOG_EVENT_TOP_900, false);
+}
+void UserData::SetIsLogEventTop900(bool value) {
+    WriteBool(LOG_EVENT_TOP_900, value);
+}
+bool UserData::IsLogEventTop500() const {
+    return ReadBool(LOG_EVENT_TOP_500, false);
+}
+void UserData::SetIsLogEventTop500(bool value) {
+    WriteBool(LOG_EVENT_TOP_500, value);
+}
+bool UserData::IsLogEventTop100() const {
+    return ReadBool(LOG_EVENT_TOP_100, false);
+}
+void UserData::SetIsLogEventTop100(bool value) {
+    WriteBool(LOG_EVENT_TOP_100, value);
+}
+bool UserData::IsLogEventTop10() const {
+    return ReadBool(LOG_EVENT_TOP_10, false);
+}
+void UserData::SetIsLogEventTop10(bool value) {
+    WriteBool(LOG_EVENT_TOP_10, value);
+}
 int UserData::IndexCoupleShowHome() const {
     return ReadInt(INDEX_COUPLE_SHOW_HOME, Configs::INDEX_DEFAULT_COUPLE_SHOW_HOME);
 }
-void UserData::SetIndexCoupleShowHome(int value) { WriteInt(INDEX_COUPLE_SHOW_HOME, value); }
-bool UserData::IsDoneRating() const { return ReadBool(IS_DONE_RATING, false); }
-void UserData::SetIsDoneRating(bool value) { WriteBool(IS_DONE_RATING, value); }
-bool UserData::IsSaveImageFirstTime() const { return ReadBool(Configs::IS_SAVE_IMAGE_FIRST_TIME, false); }
+void UserData::SetIndexCoupleShowHome(int value) {
+    WriteInt(INDEX_COUPLE_SHOW_HOME, value);
+}
+bool UserData::IsDoneRating() const {
+    return ReadBool(IS_DONE_RATING, false);
+}
+void UserData::SetIsDoneRating(bool value) {
+    WriteBool(IS_DONE_RATING, value);
+}
+bool UserData::IsSaveImageFirstTime() const {
+    return ReadBool(Configs::IS_SAVE_IMAGE_FIRST_TIME, false);
+}
 void UserData::SetIsSaveImageFirstTime(bool value) {
     WriteBool(Configs::IS_SAVE_IMAGE_FIRST_TIME, value);
 }
-int UserData::CountPlayBattle() const { return ReadInt(COUNT_PLAY_BATTLE, 1); }
-void UserData::SetCountPlayBattle(int value) { WriteInt(COUNT_PLAY_BATTLE, value); }
-int UserData::TimePlayShowRate() const { return ReadInt(TIME_PLAY_SHOW_RATE, 5); }
-void UserData::SetTimePlayShowRate(int value) { WriteInt(TIME_PLAY_SHOW_RATE, value); }
+int UserData::CountPlayBattle() const {
+    return ReadInt(COUNT_PLAY_BATTLE, 1);
+}
+void UserData::SetCountPlayBattle(int value) {
+    WriteInt(COUNT_PLAY_BATTLE, value);
+}
+int UserData::TimePlayShowRate() const {
+    return ReadInt(TIME_PLAY_SHOW_RATE, 5);
+}
+void UserData::SetTimePlayShowRate(int value) {
+    WriteInt(TIME_PLAY_SHOW_RATE, value);
+}
 
 // ---- Creation and save files ----
 
 void UserData::Awake() {
     if (!GameContext::Current()) {
-        engine::Log::Error("The user data store has no preference store and no save files; "
-                           "nothing the player does will be kept.");
+        engine::Log::Error(
+            "The user data store has no preference store and no save files; "
+            "nothing the player does will be kept.");
     }
     LoadDataStart();
 }
@@ -331,21 +524,33 @@ void UserData::SaveDataItemsNewDoll() {
     WriteSave(Configs::DATA_ITEMS_NEW_BOY, NewMarksToJson(dataItemNewBoy));
 }
 
-void UserData::SaveGalleryData() { WriteSave(SaveName::GALLERY_DATA_SAVE_NAME, GalleryData.ToJson()); }
+void UserData::SaveGalleryData() {
+    WriteSave(SaveName::GALLERY_DATA_SAVE_NAME, GalleryData.ToJson());
+}
 
-void UserData::SaveCosplayData() { WriteSave(SaveName::COSPLAY_DATA_SAVE_NAME, cosplayData.ToJson()); }
+void UserData::SaveCosplayData() {
+    WriteSave(SaveName::COSPLAY_DATA_SAVE_NAME, cosplayData.ToJson());
+}
 
 ItemTypeDictionary<std::string>* UserData::LockStates(DollType dollType) {
-    if (dollType == DollType::GIRL) return &dataGirl;
-    if (dollType == DollType::BOY) return &dataBoy;
+    if (dollType == DollType::GIRL) {
+        return &dataGirl;
+    }
+    if (dollType == DollType::BOY) {
+        return &dataBoy;
+    }
     return nullptr;
 }
 const ItemTypeDictionary<std::string>* UserData::LockStates(DollType dollType) const {
     return const_cast<UserData*>(this)->LockStates(dollType);
 }
 ItemTypeDictionary<std::vector<int>>* UserData::NewMarks(DollType dollType) {
-    if (dollType == DollType::GIRL) return &dataItemNewGirl;
-    if (dollType == DollType::BOY) return &dataItemNewBoy;
+    if (dollType == DollType::GIRL) {
+        return &dataItemNewGirl;
+    }
+    if (dollType == DollType::BOY) {
+        return &dataItemNewBoy;
+    }
     return nullptr;
 }
 const ItemTypeDictionary<std::vector<int>>* UserData::NewMarks(DollType dollType) const {
@@ -358,7 +563,9 @@ void UserData::AddDataLock(std::vector<std::vector<int>>& dataSave, const std::s
                            const Json& dataJson) {
     dataSave.clear();
     const Json* lists = JsonFields::Member(dataJson, nameData);
-    if (!lists) return;
+    if (!lists) {
+        return;
+    }
     const std::string where = "\"" + nameData + "\" of the remote value list_item_lock";
     if (!lists->is_array()) {
         engine::Log::Warning(where + " is not an array; no items are locked by it.");
@@ -370,13 +577,16 @@ void UserData::AddDataLock(std::vector<std::vector<int>>& dataSave, const std::s
     }
     const size_t count = std::min(lists->size(), static_cast<size_t>(Configs::ITEM_TYPE_COUNT));
     for (size_t c = 0; c < count; ++c) {
-        dataSave.push_back(JsonFields::IntArray((*lists)[c], where + " category " + std::to_string(c)));
+        dataSave.push_back(
+            JsonFields::IntArray((*lists)[c], where + " category " + std::to_string(c)));
     }
 }
 
 std::vector<int> UserData::GetDataLockDaily(ITEM_TYPE itemType, bool isLockDataGirl,
                                             DollType dollType) {
-    if (!isLockDataGirl) return {};
+    if (!isLockDataGirl) {
+        return {};
+    }
     int number = -1;
     switch (itemType) {
         case ITEM_TYPE::EYE:
@@ -402,16 +612,19 @@ std::string UserData::RandomLockItem(ITEM_TYPE itemType, const std::vector<int>&
                                      const std::vector<std::vector<int>>& lstIndexDiamondLock,
                                      DollType dollType) {
     if (!IsCategory(itemType)) {
-        engine::Log::Warning("RandomLockItem: category " + std::to_string(static_cast<int>(itemType)) +
-                             " is not 0-22.");
+        engine::Log::Warning("RandomLockItem: category " +
+                             std::to_string(static_cast<int>(itemType)) + " is not 0-22.");
         return {};
     }
     const auto c = static_cast<size_t>(itemType);
     static const std::vector<int> kNone;
     const std::vector<int>& ads = c < lstIndexAdsLock.size() ? lstIndexAdsLock[c] : kNone;
-    const std::vector<int>& diamond = c < lstIndexDiamondLock.size() ? lstIndexDiamondLock[c] : kNone;
+    const std::vector<int>& diamond =
+        c < lstIndexDiamondLock.size() ? lstIndexDiamondLock[c] : kNone;
     DataCenter* content = DataCenter::Instance();
-    if (!content) return {};
+    if (!content) {
+        return {};
+    }
     const DataCenter::SpriteList& previews = content->GetPreview(itemType, dollType);
 
     std::string result;
@@ -427,7 +640,8 @@ std::string UserData::RandomLockItem(ITEM_TYPE itemType, const std::vector<int>&
             engine::Log::Warning("The preview " + previews[p]->path +
                                  " does not end in a two-digit item number.");
         }
-        if (number == 0) {
+        // The steps of the rule in order; the first and the last both give a free item.
+        if (number == 0) {  // NOLINT(bugprone-branch-clone)
             result += Digit(STATE_ITEM::FREE);
         } else if (d < lstIndexDailyLock.size() && Contains(lstIndexDailyLock, position)) {
             result += Digit(STATE_ITEM::LOCK_DAILY);
@@ -456,31 +670,41 @@ void UserData::CheckData() {
     AddDataLock(_listLockAdsDollBoy, "lockAdsDollBoy", table);
     AddDataLock(_listLockDiamondDollBoy, "lockDiamondDollBoy", table);
 
+    // The texts as found, so that files the rebuild leaves as they were are not written again.
+    std::optional<std::string> girlText;
+    std::optional<std::string> boyText;
     if (engine::SaveFileStore* saves = Saves()) {
         if (saves->Exists(Configs::DATA_GIRL)) {
-            std::optional<Json> json = saves->ReadJson(Configs::DATA_GIRL);
-            dataGirl = json ? LockStatesFromJson(*json, Configs::DATA_GIRL) : ItemTypeDictionary<std::string>{};
+            std::optional<Json> json = ReadSaveText(*saves, Configs::DATA_GIRL, girlText);
+            dataGirl = json ? LockStatesFromJson(*json, Configs::DATA_GIRL)
+                            : ItemTypeDictionary<std::string>{};
         }
         if (saves->Exists(Configs::DATA_BOY)) {
-            std::optional<Json> json = saves->ReadJson(Configs::DATA_BOY);
-            dataBoy = json ? LockStatesFromJson(*json, Configs::DATA_BOY) : ItemTypeDictionary<std::string>{};
+            std::optional<Json> json = ReadSaveText(*saves, Configs::DATA_BOY, boyText);
+            dataBoy = json ? LockStatesFromJson(*json, Configs::DATA_BOY)
+                           : ItemTypeDictionary<std::string>{};
         }
     }
 
     for (int i = 0; i < Configs::ITEM_TYPE_COUNT; ++i) {
         const auto c = static_cast<ITEM_TYPE>(i);
-        dataGirl.Set(c, RandomLockItem(c, GetDataLockDaily(c, true, DollType::GIRL),
-                                       _listLockAdsDollGirl, _listLockDiamondDollGirl,
-                                       DollType::GIRL));
+        dataGirl.Set(
+            c, RandomLockItem(c, GetDataLockDaily(c, true, DollType::GIRL), _listLockAdsDollGirl,
+                              _listLockDiamondDollGirl, DollType::GIRL));
         dataBoy.Set(c, RandomLockItem(c, GetDataLockDaily(c, false, DollType::BOY),
                                       _listLockAdsDollBoy, _listLockDiamondDollBoy, DollType::BOY));
     }
-    SaveDataDoll();
+    // SaveDataDoll, sparing the disk a rewrite of a file that already holds these bytes (the
+    // usual case at a start: nothing was unlocked or relocked since the last one).
+    WriteSaveUnlessSame(Configs::DATA_GIRL, LockStatesToJson(dataGirl), girlText);
+    WriteSaveUnlessSame(Configs::DATA_BOY, LockStatesToJson(dataBoy), boyText);
 }
 
 std::string UserData::GetDataByItemType(ITEM_TYPE itemType, DollType dollType) const {
     const ItemTypeDictionary<std::string>* states = LockStates(dollType);
-    if (!states) return {};
+    if (!states) {
+        return {};
+    }
     const std::string* text = states->Find(itemType);
     return text ? *text : std::string();
 }
@@ -498,8 +722,8 @@ bool UserData::CheckItem(ITEM_TYPE itemType, int itemIndex, STATE_ITEM handleTyp
 std::string UserData::SwapData(const std::string& tempData, int itemIndex, STATE_ITEM itemState) {
     if (itemIndex < 0 || static_cast<size_t>(itemIndex) >= tempData.size()) {
         engine::Log::Warning("SwapData: position " + std::to_string(itemIndex) +
-                             " is outside a lock-state string of " + std::to_string(tempData.size()) +
-                             " items; nothing changed.");
+                             " is outside a lock-state string of " +
+                             std::to_string(tempData.size()) + " items; nothing changed.");
         return tempData;
     }
     std::string result = tempData;
@@ -543,10 +767,14 @@ bool UserData::CheckItemNew(ITEM_TYPE itemType, int itemIndex, DollType dollType
 int UserData::ConvertItemNameIndexToItemIndex(ITEM_TYPE itemType, int itemNameIndex,
                                               DollType dollType) const {
     DataCenter* content = DataCenter::Instance();
-    if (!content) return 0;
+    if (!content) {
+        return 0;
+    }
     const DataCenter::SpriteList& previews = content->GetPreview(itemType, dollType);
     for (size_t p = 0; p < previews.size(); ++p) {
-        if (DataCenter::ItemNumberOf(previews[p]->name) == itemNameIndex) return static_cast<int>(p);
+        if (DataCenter::ItemNumberOf(previews[p]->name) == itemNameIndex) {
+            return static_cast<int>(p);
+        }
     }
     return 0;
 }
@@ -578,11 +806,14 @@ std::string UserData::ConvertListToStringSkinData(const std::vector<std::string>
 std::vector<std::string> UserData::ConvertStringToListSkinData(const std::string& stringData,
                                                                DollType dollType) {
     std::vector<std::string> result;
-    if (stringData.size() < 2) return result;
+    if (stringData.size() < 2) {
+        return result;
+    }
     size_t count = stringData.size() / 2;
     if (count > static_cast<size_t>(Configs::ITEM_TYPE_COUNT)) {
         engine::Log::Warning("The outfit code \"" + stringData + "\" describes " +
-                             std::to_string(count) + " categories; those after the 23rd are ignored.");
+                             std::to_string(count) +
+                             " categories; those after the 23rd are ignored.");
         count = Configs::ITEM_TYPE_COUNT;
     }
     result.reserve(count);
@@ -593,10 +824,14 @@ std::vector<std::string> UserData::ConvertStringToListSkinData(const std::string
             continue;
         }
         const int category = static_cast<int>(c);
-        if (code == "00" && Slave::IsTabDefault(category)) code = "01";
+        if (code == "00" && Slave::IsTabDefault(category)) {
+            code = "01";
+        }
         const auto type = static_cast<ITEM_TYPE>(category);
         const std::string folder = Slave::GetNameParentFolder(type);
-        result.push_back(folder + "/" + std::string(Slave::DollWord(dollType)) + folder + code);
+        std::string name = folder;
+        name.append("/").append(Slave::DollWord(dollType)).append(folder).append(code);
+        result.push_back(std::move(name));
     }
     return result;
 }
@@ -610,7 +845,9 @@ void UserData::SavePlayerSkin(const std::vector<std::string>& dollData) {
 void UserData::LoadDataCatalouge() {
     listCatalouge = {};
     std::optional<Json> json = RemoteJson(REMOTE_LIST_TAB_SHOW);
-    if (!json) return;
+    if (!json) {
+        return;
+    }
     listCatalouge.listTabShowDollGirl = TabList(*json, "listTabShowDollGirl");
     listCatalouge.listTabMixDollGirl = TabList(*json, "listTabMixDollGirl");
     listCatalouge.listTabShowDollBoy = TabList(*json, "listTabShowDollBoy");
@@ -620,18 +857,22 @@ void UserData::LoadDataCatalouge() {
 void UserData::LoadDataCosplay() {
     std::optional<std::string> text = QuillmereSDK::QM_Data::GetJsonData(REMOTE_LIST_ITEM_COSPLAY);
     const ListItemCosplay table =
-        text ? ListItemCosplay::Parse(*text, "the remote value list_item_cosplay") : ListItemCosplay{};
+        text ? ListItemCosplay::Parse(*text, "the remote value list_item_cosplay")
+             : ListItemCosplay{};
 
     cosplayData = {};
     engine::SaveFileStore* saves = Saves();
     if (saves && saves->Exists(SaveName::COSPLAY_DATA_SAVE_NAME)) {
-        std::optional<Json> json = saves->ReadJson(SaveName::COSPLAY_DATA_SAVE_NAME);
+        std::optional<std::string> saved;
+        std::optional<Json> json = ReadSaveText(*saves, SaveName::COSPLAY_DATA_SAVE_NAME, saved);
         std::string error;
         std::optional<::CosplayData> loaded;
-        if (!json) {
+        if (json) {
+            loaded = ::CosplayData::FromJson(*json, error);
+        } else if (!saved || !IsBlank(*saved)) {
             error = "the file is not readable JSON (kept aside)";
         } else {
-            loaded = ::CosplayData::FromJson(*json, error);
+            loaded = ::CosplayData{};  // a file that holds nothing
         }
         if (loaded) {
             cosplayData = std::move(*loaded);
@@ -646,11 +887,15 @@ void UserData::LoadDataCosplay() {
         const int index = static_cast<int>(i);
         if (index < saved) {
             const UserCosplayData* record = cosplayData.GetCosplayByIndex(index);
-            if (record && !record->isComplete) cosplayData.EditDataCosplay(index, entry);
+            if (record && !record->isComplete) {
+                cosplayData.EditDataCosplay(index, entry);
+            }
         } else {
             std::vector<ITEM_TYPE> categories = Slave::GetTabDefaultCosplay();
             for (int bonus : entry.bonusItem) {
-                if (std::optional<ITEM_TYPE> type = ItemTypeFromInt(bonus - 1)) categories.push_back(*type);
+                if (std::optional<ITEM_TYPE> type = ItemTypeFromInt(bonus - 1)) {
+                    categories.push_back(*type);
+                }
             }
             cosplayData.AddNewCosplay(entry, std::move(categories));
         }
@@ -668,7 +913,9 @@ void UserData::CheckNewDay() {
     const bool dateKnown = storedDate > 0 && storedDate % 100 == today;
     const bool newDay = dateKnown ? storedDate != DateKey(now) : today != now.day;
     if (!newDay) {
-        if (!dateKnown) WriteInt(TODAY_DATE, DateKey(now));
+        if (!dateKnown) {
+            WriteInt(TODAY_DATE, DateKey(now));
+        }
         return;
     }
     SetToday(now.day);
@@ -698,7 +945,8 @@ void UserData::CheckCanReceiveDailyReward() {
 
 // ---- Daily task slots ----
 
-void UserData::SaveItemTaskProgress(const TaskProgress& listTask, const std::vector<int>& listDone) {
+void UserData::SaveItemTaskProgress(const TaskProgress& listTask,
+                                    const std::vector<int>& listDone) {
     WriteInt(ITEM_TASK_COUNT, static_cast<int>(listTask.size()));
     for (size_t i = 0; i < listTask.size(); ++i) {
         const std::string slot = std::to_string(i);
@@ -742,6 +990,10 @@ UserData::TaskProgress UserData::LoadItemTaskProgress() const {
 }
 
 void UserData::OnApplicationFocus(bool hasFocus) {
-    if (!hasFocus) return;
-    if (engine::PreferenceStore* prefs = Prefs()) prefs->Flush();
+    if (!hasFocus) {
+        return;
+    }
+    if (engine::PreferenceStore* prefs = Prefs()) {
+        prefs->Flush();
+    }
 }

@@ -18,7 +18,7 @@
 // Lock states and cleared new-item marks, the gallery and the cosplay progress are save
 // files, each rewritten whole on every change.
 class UserData : public Singleton<UserData> {
-public:
+  public:
     // Task slots in slot order: (task id, progress).
     using TaskProgress = std::vector<std::pair<int, int>>;
 
@@ -155,7 +155,8 @@ public:
                             const nlohmann::ordered_json& dataJson);
     std::vector<int> GetDataLockDaily(Configs::ITEM_TYPE itemType, bool isLockDataGirl,
                                       DollType dollType);
-    std::string RandomLockItem(Configs::ITEM_TYPE itemType, const std::vector<int>& lstIndexDailyLock,
+    std::string RandomLockItem(Configs::ITEM_TYPE itemType,
+                               const std::vector<int>& lstIndexDailyLock,
                                const std::vector<std::vector<int>>& lstIndexAdsLock,
                                const std::vector<std::vector<int>>& lstIndexDiamondLock,
                                DollType dollType);
@@ -198,7 +199,7 @@ public:
         return _listLockDiamondDollBoy;
     }
 
-private:
+  private:
     void SetPlayerSkin(std::string_view value);
     ItemTypeDictionary<std::string>* LockStates(DollType dollType);
     const ItemTypeDictionary<std::string>* LockStates(DollType dollType) const;

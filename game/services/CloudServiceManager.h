@@ -1,4 +1,5 @@
 #pragma once
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -14,7 +15,7 @@ namespace QuillmereSDK {
 // are held back as names until the analytics service is ready) and the remote key
 // declarations; the service start-up brings the services up and sets the two flags.
 class CloudServiceManager : public QM_Singleton<CloudServiceManager> {
-public:
+  public:
     // False from the component's start until the start-up has initialised the analytics
     // service. Reading it never creates the component.
     static bool IsReady();
@@ -41,8 +42,15 @@ public:
     // The whole asset in declaration order; null when it is absent.
     const QM_RemoteConfig* RemoteConfig();
 
-private:
-    void SendToAnalytics(const std::string& name, const std::vector<AnalyticsParameter>& parameters);
+    // Writes one fetched value into the preference store in the form the readers expect:
+    // NUMBER as an integer, BOOLEAN as 1 or 0, STRING as its text, JSON as compact JSON text
+    // (an object or array, or a text holding JSON). A value of the wrong kind is logged and
+    // not stored, so the earlier value or the default stays in effect. False when not stored.
+    static bool StoreFetchedValue(const RemoteConfigData& declaration, const nlohmann::json& value);
+
+  private:
+    void SendToAnalytics(const std::string& name,
+                         const std::vector<AnalyticsParameter>& parameters);
 
     bool _isReady = false;
     bool _isDoneRemote = false;

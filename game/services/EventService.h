@@ -11,7 +11,7 @@ namespace QuillmereSDK {
 // attribution service. The desktop build writes them to a file (JsonLinesEventService); tests
 // record them.
 class EventService {
-public:
+  public:
     virtual ~EventService() = default;
     virtual void LogAnalyticsEvent(const std::string& name,
                                    const std::vector<AnalyticsParameter>& parameters) = 0;

@@ -15,7 +15,7 @@ namespace QuillmereSDK {
 // channel is "analytics" or "attribution"; parameters is an object in the order given (numbers
 // as numbers, texts as strings); time is the game calendar's "yyyy-MM-ddTHH:mm:ss".
 class JsonLinesEventService final : public EventService {
-public:
+  public:
     // Starts the file afresh; IsOpen() is false (and the failure logged) when it can't be made.
     explicit JsonLinesEventService(const std::filesystem::path& path);
     ~JsonLinesEventService() override;
@@ -29,7 +29,7 @@ public:
     void SendAttributionEvent(const std::string& name,
                               const std::map<std::string, std::string>& values) override;
 
-private:
+  private:
     void WriteLine(const std::string& line);
 
     std::FILE* _file = nullptr;

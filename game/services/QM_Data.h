@@ -10,7 +10,7 @@ namespace QuillmereSDK {
 // default. Reading an undeclared key (or without the asset) logs a warning and gives 0, false
 // or no text.
 class QM_Data {
-public:
+  public:
     static int GetIntData(std::string_view key);
     // The stored integer is exactly 1; the default is true when declared "true" in any case.
     static bool GetBoolData(std::string_view key);

@@ -9,10 +9,18 @@ namespace QuillmereSDK {
 namespace {
 
 std::optional<DATA_TYPE> ParseType(const std::string& name) {
-    if (name == "NUMBER") return DATA_TYPE::NUMBER;
-    if (name == "BOOLEAN") return DATA_TYPE::BOOLEAN;
-    if (name == "STRING") return DATA_TYPE::STRING;
-    if (name == "JSON") return DATA_TYPE::JSON;
+    if (name == "NUMBER") {
+        return DATA_TYPE::NUMBER;
+    }
+    if (name == "BOOLEAN") {
+        return DATA_TYPE::BOOLEAN;
+    }
+    if (name == "STRING") {
+        return DATA_TYPE::STRING;
+    }
+    if (name == "JSON") {
+        return DATA_TYPE::JSON;
+    }
     return std::nullopt;
 }
 
@@ -20,14 +28,17 @@ std::optional<DATA_TYPE> ParseType(const std::string& name) {
 
 const RemoteConfigData* QM_RemoteConfig::Find(std::string_view key) const {
     for (const RemoteConfigData& data : Data) {
-        if (data.VariableName == key) return &data;
+        if (data.VariableName == key) {
+            return &data;
+        }
     }
     return nullptr;
 }
 
 std::optional<QM_RemoteConfig> QM_RemoteConfig::Parse(std::string_view text) {
     const nlohmann::json doc = nlohmann::json::parse(text, nullptr, false);
-    if (doc.is_discarded() || !doc.is_object() || !doc.contains("Data") || !doc["Data"].is_array()) {
+    if (doc.is_discarded() || !doc.is_object() || !doc.contains("Data") ||
+        !doc["Data"].is_array()) {
         QM_Utils::Log("The remote config declarations are not an object with a Data array.",
                       engine::LogLevel::Error);
         return std::nullopt;
@@ -37,19 +48,23 @@ std::optional<QM_RemoteConfig> QM_RemoteConfig::Parse(std::string_view text) {
     for (const nlohmann::json& entry : doc["Data"]) {
         const std::string where = "remote config declaration " + std::to_string(position++);
         if (!entry.is_object()) {
-            QM_Utils::Log("The " + where + " is not an object; skipped.", engine::LogLevel::Warning);
+            QM_Utils::Log("The " + where + " is not an object; skipped.",
+                          engine::LogLevel::Warning);
             continue;
         }
         RemoteConfigData data;
         auto name = entry.find("VariableName");
         if (name == entry.end() || !name->is_string() || name->get<std::string>().empty()) {
-            QM_Utils::Log("The " + where + " has no VariableName; skipped.", engine::LogLevel::Warning);
+            QM_Utils::Log("The " + where + " has no VariableName; skipped.",
+                          engine::LogLevel::Warning);
             continue;
         }
         data.VariableName = name->get<std::string>();
         auto type = entry.find("Type");
         std::optional<DATA_TYPE> parsed;
-        if (type != entry.end() && type->is_string()) parsed = ParseType(type->get<std::string>());
+        if (type != entry.end() && type->is_string()) {
+            parsed = ParseType(type->get<std::string>());
+        }
         if (!parsed) {
             QM_Utils::Log("The remote key " + data.VariableName + " has no known Type; skipped.",
                           engine::LogLevel::Warning);
@@ -72,9 +87,13 @@ std::optional<QM_RemoteConfig> QM_RemoteConfig::Parse(std::string_view text) {
 
 std::optional<QM_RemoteConfig> QM_RemoteConfig::Load() {
     engine::Resources* resources = engine::Resources::Current();
-    if (!resources) return std::nullopt;
+    if (!resources) {
+        return std::nullopt;
+    }
     std::optional<std::string> text = resources->LoadText(kResourcePath);
-    if (!text) return std::nullopt;
+    if (!text) {
+        return std::nullopt;
+    }
     return Parse(*text);
 }
 

@@ -8,7 +8,7 @@ namespace QuillmereSDK {
 
 // Small conversions and the log of the service layer.
 class QM_Utils {
-public:
+  public:
     static constexpr std::string_view kLogPrefix = "====> Quillmere SDK: ";
 
     // Writes kLogPrefix + message: at warning level for Warning, at information level for an

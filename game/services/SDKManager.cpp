@@ -8,10 +8,14 @@
 
 namespace QuillmereSDK {
 
-void SDKManager::Awake() { Object().MarkPersistent(); }
+void SDKManager::Awake() {
+    Object().MarkPersistent();
+}
 
 void SDKManager::AddTrackingEvent(const std::string& name) {
-    if (CloudServiceManager* manager = CloudServiceManager::Instance()) manager->LogEvent(name);
+    if (CloudServiceManager* manager = CloudServiceManager::Instance()) {
+        manager->LogEvent(name);
+    }
 }
 
 void SDKManager::AddTrackingEvent(const std::string& name,
@@ -21,7 +25,9 @@ void SDKManager::AddTrackingEvent(const std::string& name,
     }
 }
 
-void SDKManager::PushAFEvent(const std::string& eventName) { PushAFEvent(eventName, {}); }
+void SDKManager::PushAFEvent(const std::string& eventName) {
+    PushAFEvent(eventName, {});
+}
 
 void SDKManager::PushAFEvent(const std::string& eventName,
                              const std::map<std::string, std::string>& eventValue) {

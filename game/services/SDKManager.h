@@ -11,7 +11,7 @@ namespace QuillmereSDK {
 // The entry point for analytics events (to the analytics service, held back until it is
 // ready) and attribution events (to the attribution service at once).
 class SDKManager : public QM_Singleton<SDKManager> {
-public:
+  public:
     static void AddTrackingEvent(const std::string& name);
     static void AddTrackingEvent(const std::string& name,
                                  const std::vector<AnalyticsParameter>& parameters);

@@ -9,11 +9,11 @@
 // The game-wide notifications without arguments: the diamond balance changed, items were
 // unlocked. Subscribers add themselves to the fields on their first frame and stay for the run.
 class EventManager : public Singleton<EventManager> {
-public:
+  public:
     // A multicast callback. A subscriber added with its component is skipped once that
     // component is gone, so a destroyed screen is never called back.
     class Callback {
-    public:
+      public:
         Callback& operator+=(std::function<void()> fn) {
             Add(nullptr, std::move(fn));
             return *this;
@@ -23,7 +23,7 @@ public:
         bool Empty() const { return _entries.empty(); }
         size_t Count() const { return _entries.size(); }
 
-    private:
+      private:
         struct Entry {
             bool owned = false;
             engine::Ref<engine::Component> owner;
