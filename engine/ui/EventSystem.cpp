@@ -40,6 +40,14 @@ GameObject* FindHandler(GameObject* from) {
     return nullptr;
 }
 
+GameObject* FindClickTarget(GameObject* from) {
+    return FindHandler<IPointerClickHandler>(from);
+}
+
+bool HasClickHandler(const GameObject& object) {
+    return HasHandler<IPointerClickHandler>(object);
+}
+
 // Calls fn on every enabled component of the object implementing I. Works on a snapshot, since a
 // handler may add or destroy components, and re-checks each before the call.
 template <class I, class Fn>
@@ -58,16 +66,17 @@ void Send(GameObject* object, Fn&& fn) {
     }
 }
 
-void FindCanvases(GameObject& object, std::vector<Canvas*>& out) {
-    if (!object.ActiveSelf() || object.IsDestroyed()) {
+void SendClick(GameObject* object, const PointerEvent& e) {
+    Send<IPointerClickHandler>(object, [&](IPointerClickHandler& h) { h.OnPointerClick(e); });
+}
+
+// Root canvases only, as they are drawn; a canvas inside a tree is part of that tree.
+void FindCanvas(GameObject& root, std::vector<Canvas*>& out) {
+    if (!root.ActiveSelf() || root.IsDestroyed()) {
         return;
     }
-    if (auto* canvas = object.GetComponent<Canvas>(); canvas && canvas->Enabled()) {
+    if (auto* canvas = root.GetComponent<Canvas>(); canvas && canvas->Enabled()) {
         out.push_back(canvas);
-        return;  // a canvas inside a canvas is part of the outer one's tree
-    }
-    for (const auto& child : object.Children()) {
-        FindCanvases(*child, out);
     }
 }
 
@@ -78,7 +87,7 @@ std::vector<Canvas*> CanvasesTopFirst() {
     if (!engine) {
         return canvases;
     }
-    engine->ForEachRoot([&](GameObject& root) { FindCanvases(root, canvases); });
+    engine->ForEachRoot([&](GameObject& root) { FindCanvas(root, canvases); });
     std::reverse(canvases.begin(), canvases.end());
     std::stable_sort(canvases.begin(), canvases.end(), [](const Canvas* a, const Canvas* b) {
         return a->sortingOrder > b->sortingOrder;
@@ -87,13 +96,12 @@ std::vector<Canvas*> CanvasesTopFirst() {
 }
 
 Canvas* CanvasOf(GameObject* object) {
-    Canvas* found = nullptr;
-    for (GameObject* o = object; o; o = o->Parent()) {
-        if (auto* c = o->GetComponent<Canvas>(); c && c->Enabled()) {
-            found = c;
-        }
+    GameObject* root = object;
+    while (root && root->Parent()) {
+        root = root->Parent();
     }
-    return found;  // the outermost, matching how canvases are walked
+    Canvas* canvas = root ? root->GetComponent<Canvas>() : nullptr;
+    return canvas && canvas->Enabled() ? canvas : nullptr;
 }
 
 struct GroupState {
@@ -299,7 +307,7 @@ bool EventSystem::Tap(GameObject* object) {
         Log::Warning("Cannot tap a missing object.");
         return false;
     }
-    GameObject* target = FindHandler<IPointerClickHandler>(object);
+    GameObject* target = FindClickTarget(object);
     Vec2 pixel;
     if (!target || !FindReachablePixel(*object, *target, pixel)) {
         Log::Warning("Cannot tap " + object->Path() + ": it is not a visible tappable object.");
@@ -326,7 +334,7 @@ void EventSystem::OnFrame(Engine&, FramePhase phase) {
     // it comes back before the release.
     if (_pointerDown) {
         GameObject* click = _clickTarget.Get();
-        if (click && !HasHandler<IPointerClickHandler>(*click)) {
+        if (click && !HasClickHandler(*click)) {
             _clickTarget.Reset();
         }
     }
@@ -370,12 +378,8 @@ RaycastHit EventSystem::Raycast(Vec2 pixel) const {
         if (pixel.x < 0 || pixel.y < 0 || pixel.x > out.x || pixel.y > out.y) {
             continue;
         }
-        GameObject& root = canvas->Object();
         RaycastWalk walk{PixelToWorld(*canvas, pixel), hit, _kinds};
-        const GameObject* parent = root.Parent();
-        const Affine parentWorld = parent ? parent->Transform().LocalToWorld() : Affine{};
-        const Rect parentRect = parent ? parent->Transform().LocalRect() : Rect{};
-        if (RaycastNode(root, parentWorld, parentRect, {}, walk)) {
+        if (RaycastNode(canvas->Object(), Affine{}, Rect{}, {}, walk)) {
             hit.canvas = canvas;
             return hit;
         }
@@ -449,7 +453,7 @@ void EventSystem::HandleDown(Vec2 pixel) {
     SetSelected(FindHandler<ISelectHandler>(target));
 
     GameObject* press = FindHandler<IPointerDownHandler>(target);
-    _clickTarget = FindHandler<IPointerClickHandler>(target);
+    _clickTarget = FindClickTarget(target);
     _pressTarget = press ? press : _clickTarget.Get();
     _dragTarget = FindHandler<IDragHandler>(target);
 
@@ -526,9 +530,8 @@ void EventSystem::HandleUp(Vec2 pixel) {
     Send<IPointerUpHandler>(press, [&](IPointerUpHandler& h) { h.OnPointerUp(e); });
     if (!moved && click) {
         GameObject* target = hit && hit.interactable ? hit.object : nullptr;
-        if (FindHandler<IPointerClickHandler>(target) == click) {
-            Send<IPointerClickHandler>(click,
-                                       [&](IPointerClickHandler& h) { h.OnPointerClick(e); });
+        if (FindClickTarget(target) == click) {
+            SendClick(click, e);
         }
     }
     if (drag) {
@@ -586,7 +589,7 @@ bool EventSystem::FindReachablePixel(GameObject& area, GameObject& target, Vec2&
         if (!hit || !hit.interactable) {
             continue;
         }
-        if (FindHandler<IPointerClickHandler>(hit.object) == &target) {
+        if (FindClickTarget(hit.object) == &target) {
             pixel = candidate;
             return true;
         }

@@ -40,13 +40,14 @@ struct Tappable {
 // Routes the one pointer (mouse or touch) to the UI. Input events are queued by the app loop (or
 // by scripts and tests) and handled in the Early phase, before components update.
 //
-// Raycasts walk the canvases from the top: highest sortingOrder first, and among equal orders the
-// later root first; inside a canvas, the reverse of drawing order, so later siblings and children
-// win over what they cover. Inactive objects, disabled graphics and graphics that are not
-// raycast targets are skipped; a canvas group that does not block raycasts lets the pointer
-// through its subtree (unless a group below ignores its parents); an IRaycastFilter (a clipping
-// mask) that rejects the point skips its object's whole subtree. A hit needs the point inside the
-// object's rectangle and the graphic's own Raycast to agree.
+// Raycasts walk the root canvases (as they are drawn) from the top: highest sortingOrder first,
+// and among equal orders the later root first; inside a canvas, the reverse of drawing order, so
+// later siblings and children win over what they cover. Inactive objects, disabled graphics and
+// graphics that are not raycast targets are skipped; a canvas group that does not block raycasts
+// lets the pointer through its subtree (unless a group below ignores its parents); an
+// IRaycastFilter that rejects the point (a RectMask outside its rectangle) skips its object's
+// whole subtree. A hit needs the point inside the object's rectangle and the graphic's own
+// Raycast to agree.
 //
 // A click is a press and a release on the same click handler with no movement beyond
 // dragThreshold in between. Moving beyond the threshold starts a drag on the nearest drag handler

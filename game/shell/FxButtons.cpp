@@ -7,10 +7,14 @@
 namespace {
 
 void SetX(const engine::Ref<engine::GameObject>& object, float x) {
-    if (engine::GameObject* o = object.Get()) o->Transform().anchoredPosition.x = x;
+    if (engine::GameObject* o = object.Get()) {
+        o->Transform().anchoredPosition.x = x;
+    }
 }
 void SetY(const engine::Ref<engine::GameObject>& object, float y) {
-    if (engine::GameObject* o = object.Get()) o->Transform().anchoredPosition.y = y;
+    if (engine::GameObject* o = object.Get()) {
+        o->Transform().anchoredPosition.y = y;
+    }
 }
 void MoveX(const engine::Ref<engine::GameObject>& object, float x) {
     engine::tweens::DOAnchorPosX(object.Get(), x, FxButtons::kMoveTime);
@@ -22,7 +26,9 @@ void MoveY(const engine::Ref<engine::GameObject>& object, float y) {
 engine::Routine SlideIn(engine::Ref<FxButtons> fx) {
     co_await engine::Delay(Configs::TIME_MOVE_BUTTON);
     FxButtons* self = fx.Get();
-    if (!self) co_return;
+    if (!self) {
+        co_return;
+    }
     MoveY(self->btnHome, -120);
     MoveY(self->barDiamond, -105);
     MoveX(self->btnReset, -100);

@@ -6,7 +6,7 @@
 // The slide-in of the dress-up screen's buttons: each starts off-screen and moves to its place
 // over half a second.
 class FxButtons : public engine::Component {
-public:
+  public:
     static constexpr float kMoveTime = 0.5f;
 
     engine::Ref<engine::GameObject> btnHome;

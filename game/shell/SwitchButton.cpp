@@ -11,9 +11,13 @@ engine::Ref<SwitchButton>& StoredInstance() {
 }
 }  // namespace
 
-SwitchButton* SwitchButton::Instance() { return StoredInstance().Get(); }
+SwitchButton* SwitchButton::Instance() {
+    return StoredInstance().Get();
+}
 
-void SwitchButton::Awake() { StoredInstance() = this; }
+void SwitchButton::Awake() {
+    StoredInstance() = this;
+}
 
 float SwitchButton::TrackHalfWidth() const {
     engine::Image* track = switchBG.Get();
@@ -22,13 +26,17 @@ float SwitchButton::TrackHalfWidth() const {
 
 bool SwitchButton::ReadSetting() const {
     UserData* data = UserData::Instance();
-    if (!data) return false;
+    if (!data) {
+        return false;
+    }
     return switchType == Switch_type::sound ? data->IsSound() : data->IsMusic();
 }
 
 void SwitchButton::WriteSetting(bool on) const {
     UserData* data = UserData::Instance();
-    if (!data) return;
+    if (!data) {
+        return;
+    }
     if (switchType == Switch_type::sound) {
         data->SetIsSound(on);
     } else {
@@ -40,10 +48,16 @@ void SwitchButton::ShowState(int state) {
     const size_t slot = state == 1 ? 1 : 0;
     if (engine::Image* track = switchBG.Get()) {
         track->sprite = bgList[slot];
-        if (track->sprite) track->SetNativeSize();
+        if (track->sprite) {
+            track->SetNativeSize();
+        }
     }
-    if (engine::GameObject* shown = status[slot].Get()) shown->SetActive(true);
-    if (engine::GameObject* hidden = status[1 - slot].Get()) hidden->SetActive(false);
+    if (engine::GameObject* shown = status[slot].Get()) {
+        shown->SetActive(true);
+    }
+    if (engine::GameObject* hidden = status[1 - slot].Get()) {
+        hidden->SetActive(false);
+    }
 }
 
 void SwitchButton::Init() {
@@ -56,9 +70,13 @@ void SwitchButton::Init() {
 }
 
 void SwitchButton::OnSwitchButtonClicked() {
-    if (SFXManager* sfx = SFXManager::Instance()) sfx->PlaySound(Configs::SOUND_INDEX::BUTTON, 1);
+    if (SFXManager* sfx = SFXManager::Instance()) {
+        sfx->PlaySound(Configs::SOUND_INDEX::BUTTON, 1);
+    }
     engine::GameObject* knob = switchBtn.Get();
-    if (!knob) return;
+    if (!knob) {
+        return;
+    }
     const float target = -knob->Transform().anchoredPosition.x;
     // A tap during the slide starts from where the knob is; the two slides must not fight.
     _slide.Kill();

@@ -14,19 +14,19 @@
 // an on and an off mark. It shows and writes the music or the sound setting; it does not start
 // or stop the music itself. The last one created is kept in Instance().
 class SwitchButton : public engine::Component {
-public:
+  public:
     enum class Switch_type : int32_t { music = 0, sound = 1 };
     static constexpr float kSlideTime = 0.2f;
 
     static SwitchButton* Instance();
 
-    engine::Ref<engine::GameObject> switchBtn;         // the knob
-    engine::Ref<engine::Image> switchBG;               // the track
+    engine::Ref<engine::GameObject> switchBtn;              // the knob
+    engine::Ref<engine::Image> switchBG;                    // the track
     std::array<std::shared_ptr<engine::Sprite>, 2> bgList;  // track when off [0], on [1]
     Switch_type switchType = Switch_type::music;
     std::array<engine::Ref<engine::GameObject>, 2> status;  // shown when off [0], on [1]
-    float offset = 0;                                  // knob inset from the track's ends
-    int switchState = 1;                               // 1 on, -1 off
+    float offset = 0;                                       // knob inset from the track's ends
+    int switchState = 1;                                    // 1 on, -1 off
 
     void Awake() override;
     // Shows the state stored in the user data store.
@@ -34,7 +34,7 @@ public:
     // Slides the knob to the other end and stores the new state.
     void OnSwitchButtonClicked();
 
-private:
+  private:
     void ShowState(int state);
     bool ReadSetting() const;
     void WriteSetting(bool on) const;

@@ -18,12 +18,12 @@ SwitchButton* BuildSwitchButton(engine::GameObject* parent, std::string name,
     root->Transform().sizeDelta = {300, 110};
 
     const bool music = switchType == SwitchButton::Switch_type::music;
-    engine::Image* off = UiParts::MakeImage(root, "StatusOff",
-                                            music ? "Ui/Icon/MusicOff" : "Ui/Icon/SoundOff",
-                                            UiParts::kGray, {-100, 0}, {96, 96});
-    engine::Image* on = UiParts::MakeImage(root, "StatusOn",
-                                           music ? "Ui/Icon/MusicOn" : "Ui/Icon/SoundOn",
-                                           UiParts::kPink, {-100, 0}, {96, 96});
+    engine::Image* off =
+        UiParts::MakeImage(root, "StatusOff", music ? "Ui/Icon/MusicOff" : "Ui/Icon/SoundOff",
+                           UiParts::kGray, {-100, 0}, {96, 96});
+    engine::Image* on =
+        UiParts::MakeImage(root, "StatusOn", music ? "Ui/Icon/MusicOn" : "Ui/Icon/SoundOn",
+                           UiParts::kPink, {-100, 0}, {96, 96});
     off->raycastTarget = false;
     on->raycastTarget = false;
 
@@ -37,7 +37,8 @@ SwitchButton* BuildSwitchButton(engine::GameObject* parent, std::string name,
     auto* widget = root->AddComponent<SwitchButton>();
     widget->switchBtn = &knob->Object();
     widget->switchBG = track;
-    widget->bgList = {UiParts::FindSprite("Ui/Switch/TrackOff"), UiParts::FindSprite("Ui/Switch/TrackOn")};
+    widget->bgList = {UiParts::FindSprite("Ui/Switch/TrackOff"),
+                      UiParts::FindSprite("Ui/Switch/TrackOn")};
     widget->switchType = switchType;
     widget->status = {engine::Ref<engine::GameObject>(&off->Object()),
                       engine::Ref<engine::GameObject>(&on->Object())};

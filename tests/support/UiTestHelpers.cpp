@@ -89,6 +89,12 @@ void TapPixel(TestWorld& world, engine::Vec2 pixel) {
     world.Frames(1);
 }
 
+bool TapName(TestWorld& world, std::string_view nameOrPath) {
+    const bool tapped = Events(world).TapByName(nameOrPath);
+    world.Frames(1);
+    return tapped;
+}
+
 std::shared_ptr<engine::Texture> RecordingRenderer::CreateTexture(const engine::Bitmap& image,
                                                                   const std::string& name) {
     auto texture = std::make_shared<PlainTexture>(image.width, image.height);

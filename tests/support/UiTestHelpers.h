@@ -1,6 +1,7 @@
 #pragma once
 #include <ostream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/GameObject.h"
@@ -45,6 +46,10 @@ void DragPixels(TestWorld& world, engine::Vec2 from, engine::Vec2 to, int steps,
 
 // Queues a tap at the pixel and runs one frame.
 void TapPixel(TestWorld& world, engine::Vec2 pixel);
+
+// Taps the visible tappable object of that name or path, as the script command `tap` does, and
+// runs one frame. False (and a log line) when there is none.
+bool TapName(TestWorld& world, std::string_view nameOrPath);
 
 // Records what is drawn, to check graphics without a real back end.
 class RecordingRenderer : public engine::Renderer {

@@ -8,6 +8,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/InputField.h"
 #include "engine/ui/RaycastArea.h"
 #include "tests/support/UiTestHelpers.h"
 
@@ -372,8 +373,7 @@ TEST(EventSystem, TappablesAreTheVisibleInteractableOnesTopmostFirst) {
     EXPECT_EQ(popupYes, 1);
     EXPECT_EQ(homeYes, 0);
     popup->SetActive(false);
-    EXPECT_TRUE(events.TapByName("OnClickYes"));
-    world.Frames(1);
+    EXPECT_TRUE(testing_support::TapName(world, "OnClickYes"));
     EXPECT_EQ(homeYes, 1);
     EXPECT_FALSE(events.TapByName("Covered"));
     EXPECT_TRUE(world.Logs().Contains("Covered"));
@@ -386,4 +386,42 @@ TEST(EventSystem, TappablesAreTheVisibleInteractableOnesTopmostFirst) {
     EXPECT_TRUE(events.TapByName("PartlyCovered"));
     world.Frames(1);
     EXPECT_EQ(partly, 1);
+}
+
+TEST(EventSystem, TextFieldsFocusOnATapAndTakeTypedText) {
+    TestWorld world;
+    EventSystem& events = Events(world);
+    Canvas* canvas = MakeCanvas();
+    GameObject* box = MakeBox(&canvas->Object(), "InputName", {0, 300}, {600, 120}, false);
+    auto* field = box->AddComponent<engine::InputField>();
+    int clicks = 0;
+    MakeButton(&canvas->Object(), "OnClickSave", {0, -300}, {300, 120}, &clicks);
+
+    auto type = [&](const std::string& t) {
+        engine::InputEvent e;
+        e.type = engine::InputEvent::Type::TextInput;
+        e.text = t;
+        events.Enqueue(e);
+    };
+    ASSERT_NE(events.FindTappable("InputName"), nullptr) << "scripts tap fields before typing";
+    EXPECT_TRUE(testing_support::TapName(world, "InputName"));
+    EXPECT_TRUE(field->IsFocused());
+    type("Mia");
+    world.Frames(1);
+    EXPECT_EQ(field->GetText(), "Mia");
+
+    // A tap elsewhere ends the edit and still reaches what it lands on.
+    EXPECT_TRUE(testing_support::TapName(world, "OnClickSave"));
+    EXPECT_FALSE(field->IsFocused());
+    EXPECT_EQ(clicks, 1);
+    type("x");
+    world.Frames(1);
+    EXPECT_EQ(field->GetText(), "Mia");
+
+    // The focus follows the selection, which a press sets, before any release.
+    events.PointerDown(Px({0, 300}));
+    world.Frames(1);
+    EXPECT_TRUE(field->IsFocused());
+    events.PointerUp(Px({0, 300}));
+    world.Frames(1);
 }

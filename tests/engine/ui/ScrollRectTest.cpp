@@ -210,3 +210,21 @@ TEST(ScrollRect, DraggingOverAButtonScrollsAndSuppressesItsClick) {
     EXPECT_EQ(f.scroll.Velocity().y, 0);
     EXPECT_NEAR(f.Y(), y, 0.001f);
 }
+
+TEST(ScrollRect, ContentOutsideTheViewportIsNeitherHitNorTappable) {
+    ListFixture f;
+    int clicks = 0;
+    engine::Button* row =
+        testing_support::MakeButton(f.view.content, "ItemGallery0", {0, 0}, {500, 100}, &clicks);
+    row->Transform().SetAnchor({0.5f, 1});
+    row->Transform().anchoredPosition.y = 20;  // 370..470: sticks out above the view's top (400)
+    EXPECT_EQ(f.events.Raycast(ListFixture::Px(0, 430)).object, nullptr)
+        << "the part outside the view is clipped away";
+    EXPECT_EQ(f.events.Raycast(ListFixture::Px(0, 380)).object, &row->Object());
+    EXPECT_NE(f.events.FindTappable("ItemGallery0"), nullptr) << "its lower part shows";
+
+    row->Transform().anchoredPosition.y = 200;  // 550..650: wholly above the view, on screen
+    EXPECT_EQ(f.events.FindTappable("ItemGallery0"), nullptr);
+    testing_support::TapPixel(f.world, ListFixture::Px(0, 600));
+    EXPECT_EQ(clicks, 0);
+}

@@ -17,7 +17,9 @@
 
 namespace {
 
-float KnobX(const SwitchButton& s) { return s.switchBtn->Transform().anchoredPosition.x; }
+float KnobX(const SwitchButton& s) {
+    return s.switchBtn->Transform().anchoredPosition.x;
+}
 
 TEST(SwitchWidget, InitShowsTheStoredSettingOnEitherEnd) {
     shell_tests::ShellWorld w;
@@ -153,7 +155,8 @@ TEST(SpinningDecoration, TurnsOneHundredDegreesASecondAboutItsVerticalAxis) {
     EXPECT_FLOAT_EQ(rotate->angle.z, 15.0f);
     EXPECT_FLOAT_EQ(star->Transform().localRotation, 15.0f);
     EXPECT_NEAR(star->Transform().localScale.x, 2 * std::cos(rotate->angle.y * 3.14159265f / 180),
-                1e-4f) << "seen edge-on it narrows";
+                1e-4f)
+        << "seen edge-on it narrows";
     world.Engine().SetTimeScale(0);
     const float held = rotate->angle.y;
     world.Advance(1);
