@@ -39,6 +39,9 @@ DollCel Fabric(const DollColor& c, double line = kLine) {
     cel.shadeDy = 6;
     cel.gradient = true;
     cel.bottom = c.Shade(0.06);
+    // A soft sheen along the lit edge.
+    cel.highlight = true;
+    cel.light = DollColor{1, 1, 1, 0.28};
     return cel;
 }
 
