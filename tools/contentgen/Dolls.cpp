@@ -129,7 +129,7 @@ DollStats BuildDoll(const Context& ctx, const DollAnatomy& a, int threads) {
         }
     }
     const double top = a.headCy - a.craniumRy;
-    const double crop[4] = {-330, top - 160, 330, a.waistY + 240};
+    const double crop[4] = {-340, top - 160, 340, a.hipY + 200};
     DollContactSheet::WriteLooks(ctx.outDir / "Review" / ("Items" + a.word + ".png"), rig, items, 16, 300, crop);
     DollContactSheet::WriteLook(ctx.outDir / "Review" / ("Doll" + a.word + ".png"), rig, looks[0], 1400);
     DollContactSheet::Write(ctx.outDir / "Review" / ("ContactSheet" + a.word + ".png"), rig, art,
