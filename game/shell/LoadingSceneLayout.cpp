@@ -165,7 +165,7 @@ Transition* BuildTransition(GameObject* root) {
     GameObject* holder = Stretched("DollHolder", slider);
     auto* group = holder->AddComponent<engine::CanvasGroup>();
     group->alpha = 0;
-    CoupleDollController* couple = StartupParts::MakeCouple(holder, "Couple", {0, 260}, 0.62f, 380);
+    CoupleDollController* couple = StartupParts::MakeCouple(holder, "Couple", {0, 330}, 0.5f, 330);
     couple->Transform().SetAnchor({0.5f, 0});
     couple->ResetSkinCoupleDoll();
     holder->SetActive(false);
