@@ -25,6 +25,7 @@
 #include "game/shell/Miku.h"
 #include "game/shell/SFXManager.h"
 #include "game/shell/Screen.h"
+#include "game/shell/ShowAfterFirstFrame.h"
 #include "game/shell/ShellLinks.h"
 #include "game/shell/StartupParts.h"
 #include "game/shell/Transition.h"
@@ -113,6 +114,9 @@ LoadingUI* BuildLoadingScreen(GameObject* root) {
     couple->Transform().SetAnchor({0.5f, 0});
     // The couple's look until the remote values let it dress from a home item set.
     couple->ResetSkinCoupleDoll();
+    // It stands under the opaque cover at first: the splash goes out before its art is read.
+    couple->Object().SetActive(false);
+    screen->AddComponent<ShowAfterFirstFrame>(&couple->Object());
 
     engine::Image* track = UiParts::MakeImage(screen, "ProgressBar", LoadingSceneLayout::kBarTrack,
                                               {0.9f, 0.85f, 0.95f, 1}, {0, 300}, kBarSize);
