@@ -4,8 +4,8 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
-#include "game/data/DataCenter.h"
 #include "engine/skeleton/SkeletonGraphic.h"  // DollController.h needs it complete
+#include "game/data/DataCenter.h"
 #include "game/dressing/DollController.h"
 #include "game/dressing/DressUpSession.h"
 #include "game/services/SDKManager.h"
@@ -35,9 +35,15 @@ constexpr std::array<Configs::ITEM_TYPE, 4> kReportedCategories{
 CoupleDollController::CoupleDollController(DollController* girl, DollController* boy)
     : dollGirl(girl), dollBoy(boy) {}
 
-DollController* CoupleDollController::GetDoll() const { return _dollChoosen.Get(); }
-DollController* CoupleDollController::GetDollGirl() const { return dollGirl.Get(); }
-DollController* CoupleDollController::GetDollBoy() const { return dollBoy.Get(); }
+DollController* CoupleDollController::GetDoll() const {
+    return _dollChoosen.Get();
+}
+DollController* CoupleDollController::GetDollGirl() const {
+    return dollGirl.Get();
+}
+DollController* CoupleDollController::GetDollBoy() const {
+    return dollBoy.Get();
+}
 
 void CoupleDollController::Awake() {
     if (DollController* girl = dollGirl.Get()) _dollGirlPosX = girl->Transform().LocalPosition().x;

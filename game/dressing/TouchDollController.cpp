@@ -10,7 +10,9 @@ bool TouchDollController::IsHomeMainViewShown() const {
     return view && view->ActiveInHierarchy();
 }
 
-void TouchDollController::OnPointerDown(const engine::PointerEvent&) { OnClickPointerDown(); }
+void TouchDollController::OnPointerDown(const engine::PointerEvent&) {
+    OnClickPointerDown();
+}
 
 void TouchDollController::OnClickPointerDown() {
     QuillmereSDK::SDKManager::AddTrackingEvent("ev_home_tap_character");
@@ -27,4 +29,6 @@ void TouchDollController::OnClickPointerDown() {
     if (UIManager* ui = UIManager::Instance()) ui->CheckDoTask(TaskType::TAP_DOLL);
 }
 
-void TouchDollController::OnDisable() { _sequence.Kill(); }
+void TouchDollController::OnDisable() {
+    _sequence.Kill();
+}

@@ -8,9 +8,13 @@ namespace {
 PerRun<bool> gIsLoadingComplete{false};
 }  // namespace
 
-bool MediationManager::IsLoadingComplete() { return gIsLoadingComplete.Get(); }
+bool MediationManager::IsLoadingComplete() {
+    return gIsLoadingComplete.Get();
+}
 
-void MediationManager::SetIsLoadingComplete(bool complete) { gIsLoadingComplete.Set(complete); }
+void MediationManager::SetIsLoadingComplete(bool complete) {
+    gIsLoadingComplete.Set(complete);
+}
 
 bool MediationManager::IsNewUserAOA() {
     GameContext* context = GameContext::Current();

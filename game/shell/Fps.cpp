@@ -14,7 +14,9 @@ std::string Fps::Label(float count) {
     return "FPS: " + std::to_string(static_cast<long long>(rounded));
 }
 
-engine::Text* Fps::LabelText() const { return _label.Get(); }
+engine::Text* Fps::LabelText() const {
+    return _label.Get();
+}
 
 void Fps::Awake() {
     engine::GameObject* box = engine::GameObject::Create("FpsBox", GetGameObject());

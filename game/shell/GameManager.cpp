@@ -75,7 +75,9 @@ void GameManager::Awake() {
     _widthScreen = Transform().Size().x;
 }
 
-void GameManager::Start() { StartRoutine(WaitForRemoteAndConsent()); }
+void GameManager::Start() {
+    StartRoutine(WaitForRemoteAndConsent());
+}
 
 void GameManager::LoadScene(Configs::SCENE_INDEX scene) {
     StartRoutine(LoadAsynch(static_cast<int>(scene)));
@@ -92,24 +94,38 @@ engine::Routine GameManager::LoadAsynch(int sceneIndex) {
     SetCamera(SceneCamera::Main());
 }
 
-void GameManager::SetCamera(SceneCamera* cam) { _canvasCamera = cam; }
+void GameManager::SetCamera(SceneCamera* cam) {
+    _canvasCamera = cam;
+}
 
-SceneCamera* GameManager::CanvasCamera() const { return _canvasCamera.Get(); }
+SceneCamera* GameManager::CanvasCamera() const {
+    return _canvasCamera.Get();
+}
 
-Transition* GameManager::TransitionEffect() const { return _transition.Get(); }
+Transition* GameManager::TransitionEffect() const {
+    return _transition.Get();
+}
 
-engine::Canvas* GameManager::RootCanvas() const { return _canvas.Get(); }
+engine::Canvas* GameManager::RootCanvas() const {
+    return _canvas.Get();
+}
 
-float GameManager::GetCanvasHeight() const { return Transform().Size().y; }
+float GameManager::GetCanvasHeight() const {
+    return Transform().Size().y;
+}
 
-float GameManager::GetCanvasWidth() const { return Transform().Size().x; }
+float GameManager::GetCanvasWidth() const {
+    return Transform().Size().x;
+}
 
 bool GameManager::IsDeviceTablet(int screenWidth, int screenHeight) {
     if (screenWidth <= 0) return false;
     return static_cast<float>(screenHeight) / static_cast<float>(screenWidth) <= kTabletMaxRatio;
 }
 
-bool GameManager::IsDeviceTablet() const { return IsDeviceTablet(Screen::Width(), Screen::Height()); }
+bool GameManager::IsDeviceTablet() const {
+    return IsDeviceTablet(Screen::Width(), Screen::Height());
+}
 
 const char* GameManager::CompareVersionText(const std::string& version1,
                                             const std::string& version2) {

@@ -25,8 +25,8 @@
 #include "game/shell/Miku.h"
 #include "game/shell/SFXManager.h"
 #include "game/shell/Screen.h"
-#include "game/shell/ShowAfterFirstFrame.h"
 #include "game/shell/ShellLinks.h"
+#include "game/shell/ShowAfterFirstFrame.h"
 #include "game/shell/StartupParts.h"
 #include "game/shell/Transition.h"
 #include "game/shell/UiParts.h"
@@ -89,9 +89,9 @@ engine::Image* BuildCover(GameObject* screen) {
                                  kBackgroundFallback);
     StartupParts::MakeLogo(art, kLogoPosition, 1.0f)->Transform().SetAnchor({0.5f, 1});
     const engine::Vec2 size = screen->Transform().Size();
-    std::shared_ptr<engine::Sprite> picture = StartupParts::Bake(
-        art, {-size.x / 2, -size.y / 2, size.x, size.y}, Screen::Width(), Screen::Height(),
-        kBackgroundFallback);
+    std::shared_ptr<engine::Sprite> picture =
+        StartupParts::Bake(art, {-size.x / 2, -size.y / 2, size.x, size.y}, Screen::Width(),
+                           Screen::Height(), kBackgroundFallback);
     if (!picture) {
         return StartupParts::MakeBackground(screen, "FadeAwayBackground",
                                             LoadingSceneLayout::kBackground, kBackgroundFallback);
@@ -126,8 +126,8 @@ LoadingUI* BuildLoadingScreen(GameObject* root) {
     GameObject* fillObject = GameObject::Create("Fill", &track->Object());
     fillObject->Transform().sizeDelta = fillSize;
     auto* fill = fillObject->AddComponent<engine::Image>();
-    fill->sprite = StartupParts::BakeSliced(LoadingSceneLayout::kBarFill, fillSize,
-                                            {1.0f, 0.55f, 0.78f, 0});
+    fill->sprite =
+        StartupParts::BakeSliced(LoadingSceneLayout::kBarFill, fillSize, {1.0f, 0.55f, 0.78f, 0});
     if (!fill->sprite) fill->color = UiParts::kHotPink;
     fill->type = engine::Image::Type::Filled;
     fill->fillMethod = engine::Image::FillMethod::Horizontal;
@@ -135,8 +135,8 @@ LoadingUI* BuildLoadingScreen(GameObject* root) {
     fill->fillAmount = 0;
     fill->raycastTarget = false;
 
-    engine::Text* label = UiParts::MakeLabel(screen, "LoadingText", "Loading... 0%", 56, kLabelColor,
-                                             {0, 200}, {800, 90});
+    engine::Text* label = UiParts::MakeLabel(screen, "LoadingText", "Loading... 0%", 56,
+                                             kLabelColor, {0, 200}, {800, 90});
     label->Object().Transform().SetAnchor({0.5f, 0});
     label->outline = true;
     label->outlineColor = engine::Color::White();
@@ -212,8 +212,8 @@ DEVTOOL* BuildDevTool() {
     toggle->Object().Transform().SetAnchor({1, 1});
     toggle->onClick.AddListener([devTool] { devTool->OnClickShowHide(); });
 
-    engine::Image* panel = UiParts::MakeImage(root, "Panel", "Ui/Panel/PanelWhite",
-                                              UiParts::kCream, {-250, -400}, {460, 500});
+    engine::Image* panel = UiParts::MakeImage(root, "Panel", "Ui/Panel/PanelWhite", UiParts::kCream,
+                                              {-250, -400}, {460, 500});
     panel->Object().Transform().SetAnchor({1, 1});
     struct Entry {
         const char* handler;
@@ -225,9 +225,9 @@ DEVTOOL* BuildDevTool() {
                              {"OnClickTestGift", "Test gift", &DEVTOOL::OnClickTestGift}};
     float y = 140;
     for (const Entry& entry : entries) {
-        engine::Button* button = UiParts::MakePillButton(&panel->Object(), entry.handler,
-                                                         entry.label, "Pink", UiParts::kPink,
-                                                         {0, y}, {380, 120});
+        engine::Button* button =
+            UiParts::MakePillButton(&panel->Object(), entry.handler, entry.label, "Pink",
+                                    UiParts::kPink, {0, y}, {380, 120});
         auto action = entry.action;
         button->onClick.AddListener([devTool, action] { (devTool->*action)(); });
         y -= 140;

@@ -32,9 +32,13 @@ bool NetworkNotReachable() {
 }
 }  // namespace
 
-LoadingUI* LoadingUI::Instance() { return gInstance.Get().Get(); }
+LoadingUI* LoadingUI::Instance() {
+    return gInstance.Get().Get();
+}
 
-void LoadingUI::Awake() { gInstance.Set(this); }
+void LoadingUI::Awake() {
+    gInstance.Set(this);
+}
 
 void LoadingUI::LoadingScreen() {
     if (engine::Image* progress = _loadingProgress.Get()) progress->fillAmount = 0;
@@ -53,7 +57,9 @@ void LoadingUI::DecreaseTimeLoading(float timeAdd, bool ignoreCheck) {
     _loadingTime = _loadingTimeTracking + timeAdd;
 }
 
-void LoadingUI::Start() { StartRoutine(CoverRoutine()); }
+void LoadingUI::Start() {
+    StartRoutine(CoverRoutine());
+}
 
 engine::Routine LoadingUI::CoverRoutine() {
     if (engine::Image* cover = _fadeAwayBackground.Get()) cover->Object().SetActive(true);

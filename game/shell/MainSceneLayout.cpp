@@ -4,8 +4,8 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/render/Sprite.h"
-#include "engine/ui/Canvas.h"
 #include "engine/skeleton/SkeletonGraphic.h"  // DollController.h needs it complete
+#include "engine/ui/Canvas.h"
 #include "engine/ui/particles/ParticleSystem.h"
 #include "game/dressing/CoupleDollController.h"
 #include "game/dressing/DollController.h"
@@ -81,7 +81,8 @@ MainSceneLayout MainSceneLayout::Build() {
     layout.coupleDoll->Transform().SetAnchor({0.5f, 0});
     layout.coupleDoll->ResetSkinCoupleDoll();
     layout.coupleDoll->RandomSkinSetHome();
-    for (DollController* doll : {layout.coupleDoll->GetDollGirl(), layout.coupleDoll->GetDollBoy()}) {
+    for (DollController* doll :
+         {layout.coupleDoll->GetDollGirl(), layout.coupleDoll->GetDollBoy()}) {
         auto* touch = doll->Object().AddComponent<TouchDollController>();
         touch->_currentDollController = doll;
         touch->_homeMainView = mainView;

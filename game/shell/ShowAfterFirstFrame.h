@@ -7,12 +7,12 @@
 // loading couple's skeleton pages) is decoded when it is first drawn; showing it from the
 // second frame on lets the splash reach the screen first, and the wait happens behind it.
 class ShowAfterFirstFrame : public engine::Component {
-public:
+  public:
     engine::Ref<engine::GameObject> target;
 
     explicit ShowAfterFirstFrame(engine::GameObject* hidden = nullptr) : target(hidden) {}
     void Update() override;
 
-private:
+  private:
     int _frames = 0;
 };

@@ -41,8 +41,8 @@ std::shared_ptr<const engine::SkeletonData> StartupParts::DollSkeleton(DollType 
     return data;
 }
 
-DollController* StartupParts::MakeDoll(engine::GameObject* parent, DollType type,
-                                       std::string name, engine::Vec2 feet, float scale) {
+DollController* StartupParts::MakeDoll(engine::GameObject* parent, DollType type, std::string name,
+                                       engine::Vec2 feet, float scale) {
     engine::GameObject* object = engine::GameObject::Create(std::move(name), parent);
     engine::RectTransform& rt = object->Transform();
     rt.pivot = {0.5f, 0};

@@ -68,10 +68,9 @@ TEST_P(CoupleButtonsPerMode, MixAndRedoSoundReportAndDressTheDressedDoll) {
 
 INSTANTIATE_TEST_SUITE_P(
     Couple, CoupleButtonsPerMode,
-    ::testing::Values(
-        ModeCase{Mode::BATTLE, {"ev_battle_btn_mix"}, {"ev_battle_btn_redo"}},
-        ModeCase{Mode::DRESS_UP, {"ev_avatar_btn_mix"}, {"ev_avatar_btn_redo"}},
-        ModeCase{Mode::COSPLAY, {}, {}}));
+    ::testing::Values(ModeCase{Mode::BATTLE, {"ev_battle_btn_mix"}, {"ev_battle_btn_redo"}},
+                      ModeCase{Mode::DRESS_UP, {"ev_avatar_btn_mix"}, {"ev_avatar_btn_redo"}},
+                      ModeCase{Mode::COSPLAY, {}, {}}));
 
 TEST(CoupleRedo, ASecondRedoDoesNothingButReport) {
     CoupleWorld w;
@@ -89,10 +88,9 @@ TEST(CoupleRedo, MarksTheSecondItemOnTheCheeksAndEyebrowTabs) {
     CoupleWorld w;
     w.couple->InitDoll(Mode::BATTLE, -1, DollType::BOY);
     auto* redo = w.root->AddComponent<ButtonReset>();
-    for (const auto& [tab, index] : {std::pair{std::optional<T>(T::CHEEKS), 1},
-                                     std::pair{std::optional<T>(T::EYEBROW), 1},
-                                     std::pair{std::optional<T>(T::OUTFIT), 0},
-                                     std::pair{std::optional<T>(), 0}}) {
+    for (const auto& [tab, index] :
+         {std::pair{std::optional<T>(T::CHEEKS), 1}, std::pair{std::optional<T>(T::EYEBROW), 1},
+          std::pair{std::optional<T>(T::OUTFIT), 0}, std::pair{std::optional<T>(), 0}}) {
         w.boy->ChangeSkin(Link(T::CHEEKS, DollType::BOY, 2), T::CHEEKS, true);
         w.session.openTab = tab;
         w.session.selectedPreviews.clear();
@@ -136,19 +134,19 @@ TEST(CoupleSwapButton, SwapsAndShowsTheDollItWouldSwitchTo) {
 
 // The daily task popup as the popup hub forwards to it.
 class TaskPopup : public Popup, public IPopupTask {
-public:
+  public:
     void CheckDoTask(TaskType taskType) override { steps.push_back(taskType); }
     std::vector<TaskType> steps;
 };
 
 TaskPopup* InstallTaskPopup() {
     PopupRegistry::Get()->Register(
-        "Popups\\PopupTask", {"PopupTask", [](engine::GameObject* parent) {
-                                  PopupLayout layout = PopupLayout::Build(parent, "PopupTask", "Tasks",
-                                                                          {800, 800});
-                                  layout.Wire(*layout.root->AddComponent<TaskPopup>());
-                                  return layout.root;
-                              }});
+        "Popups\\PopupTask",
+        {"PopupTask", [](engine::GameObject* parent) {
+             PopupLayout layout = PopupLayout::Build(parent, "PopupTask", "Tasks", {800, 800});
+             layout.Wire(*layout.root->AddComponent<TaskPopup>());
+             return layout.root;
+         }});
     UIManager* hub = BuildUIManager(engine::GameObject::Create("PopupCanvas"));
     return dynamic_cast<TaskPopup*>(hub->LoadedPopup("PopupTask"));
 }
@@ -170,7 +168,8 @@ TEST(HomeDollTap, ReactsOncePerSecondButReportsEveryTap) {
     touch->OnClickPointerDown();
     EXPECT_EQ(w.Plays("Audio/Sound/HOMEGIRLSOUND1"), 1u);
     EXPECT_EQ(w.Plays("Audio/Sound/HOMEGIRLSOUND2"), 0u) << "one voice during a reaction";
-    EXPECT_EQ(w.Events(), (std::vector<std::string>{"ev_home_tap_character", "ev_home_tap_character"}));
+    EXPECT_EQ(w.Events(),
+              (std::vector<std::string>{"ev_home_tap_character", "ev_home_tap_character"}));
     EXPECT_EQ(tasks->steps, (std::vector<TaskType>{TaskType::TAP_DOLL, TaskType::TAP_DOLL}));
 
     w.Frames(35);

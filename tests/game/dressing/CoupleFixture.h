@@ -18,7 +18,7 @@ using T = Configs::ITEM_TYPE;
 
 // The dress-up session as the couple controls see it, recording what they ask of it.
 class FakeSession : public DressUpSession {
-public:
+  public:
     Configs::GAME_MODE mode = Configs::GAME_MODE::DRESS_UP;
     CoupleDollController* couple = nullptr;
     std::optional<T> openTab;

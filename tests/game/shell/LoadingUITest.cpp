@@ -18,7 +18,7 @@ using QuillmereSDK::MediationManager;
 
 // Notes, every frame after the loading screen's own update, what the screen shows.
 class LoadingWatcher : public engine::Component {
-public:
+  public:
     engine::Ref<LoadingUI> loading;
     bool sawComplete = false;
     double completedAt = -1;
@@ -166,13 +166,16 @@ TEST_P(DecreaseTimeLoadingCases, MovesTheEndOfTheBar) {
 
 INSTANTIATE_TEST_SUITE_P(
     LoadingScreen, DecreaseTimeLoadingCases,
-    ::testing::Values(
-        ShorteningCase{"unforced once", {{2, 3, false}}, 5},
-        ShorteningCase{"unforced twice: the second changes nothing", {{2, 3, false}, {4, 3, false}}, 5},
-        ShorteningCase{"forced after unforced", {{2, 3, false}, {4, 10, true}}, 14},
-        ShorteningCase{"forced always moves it", {{1, 10, true}, {3, 2, true}}, 5},
-        ShorteningCase{"unforced after forced still moves it once", {{1, 10, true}, {2, 3, false}}, 5},
-        ShorteningCase{"before the cover has gone", {{0, 3, false}}, 3}),
+    ::testing::Values(ShorteningCase{"unforced once", {{2, 3, false}}, 5},
+                      ShorteningCase{"unforced twice: the second changes nothing",
+                                     {{2, 3, false}, {4, 3, false}},
+                                     5},
+                      ShorteningCase{"forced after unforced", {{2, 3, false}, {4, 10, true}}, 14},
+                      ShorteningCase{"forced always moves it", {{1, 10, true}, {3, 2, true}}, 5},
+                      ShorteningCase{"unforced after forced still moves it once",
+                                     {{1, 10, true}, {2, 3, false}},
+                                     5},
+                      ShorteningCase{"before the cover has gone", {{0, 3, false}}, 3}),
     [](const auto& info) { return "Case" + std::to_string(info.index); });
 
 TEST(LoadingScreen, AShorteningBeforeTheCoverGoesStillWaitsForTheCover) {

@@ -47,7 +47,8 @@ TEST(StartupRun, FromTheLoadingSceneToTheMainSceneOnTheVirtualClock) {
     ASSERT_NE(loading, nullptr);
     GameManager* manager = GameManager::Instance();
     ASSERT_NE(manager, nullptr);
-    EXPECT_EQ(manager->TransitionEffect(), manager->GetGameObject()->GetComponentInChildren<Transition>());
+    EXPECT_EQ(manager->TransitionEffect(),
+              manager->GetGameObject()->GetComponentInChildren<Transition>());
     EXPECT_EQ(QuillmereSDK::CloudServiceManager::Instance()->PendingEvents(),
               (std::vector<std::string>{"first_open", "session_start"}));
 
