@@ -80,7 +80,9 @@ void BM_ColdStartToFirstLoadingFrame(benchmark::State& state) {
         benchmark::DoNotOptimize(run->ui->FramesDrawn());
 
         state.PauseTiming();
-        if (run->ui->FramesDrawn() != 1) state.SkipWithError("no frame was drawn");
+        if (run->ui->FramesDrawn() != 1) {
+            state.SkipWithError("no frame was drawn");
+        }
         run.reset();
         fs::remove_all(dataDir);
         state.ResumeTiming();
@@ -105,7 +107,9 @@ void BM_ColdStartToMainScene(benchmark::State& state) {
         run->ui->RenderNow();
 
         state.PauseTiming();
-        if (run->engine->Scenes().ActiveIndex() != 1) state.SkipWithError("no main scene");
+        if (run->engine->Scenes().ActiveIndex() != 1) {
+            state.SkipWithError("no main scene");
+        }
         run.reset();
         fs::remove_all(dataDir);
         state.ResumeTiming();

@@ -8,8 +8,9 @@
 #include "game/shell/SFXManager.h"
 
 void ButtonReset::OnClickUseReset() {
-    if (SFXManager* sfx = SFXManager::Instance())
+    if (SFXManager* sfx = SFXManager::Instance()) {
         sfx->PlaySound(Configs::SOUND_INDEX::BUTTON, 1.0f);
+    }
     DressUpSession* session = DressUpSession::Current();
     if (!session) {
         engine::Log::Warning("The redo button was tapped outside a dress-up session.");
@@ -26,7 +27,9 @@ void ButtonReset::OnClickUseReset() {
             break;
     }
     DollController* doll = session->GetDoll();
-    if (!doll || doll->IsDefaultSkin()) return;
+    if (!doll || doll->IsDefaultSkin()) {
+        return;
+    }
     doll->ResetSkin();
     // Cheeks and eyebrows list their "none" item second; everywhere else the default is first.
     const std::optional<Configs::ITEM_TYPE> tab = session->CurrentCatalogueType();

@@ -9,9 +9,13 @@
 
 namespace {
 void ShowSprite(engine::Image* image, const std::shared_ptr<engine::Sprite>& sprite) {
-    if (!image) return;
+    if (!image) {
+        return;
+    }
     image->sprite = sprite;
-    if (sprite) image->SetNativeSize();
+    if (sprite) {
+        image->SetNativeSize();
+    }
 }
 }  // namespace
 
@@ -28,9 +32,12 @@ void ButtonSwapDoll::RefreshUI() {
 }
 
 void ButtonSwapDoll::OnClickSwap() {
-    if (SFXManager* sfx = SFXManager::Instance())
+    if (SFXManager* sfx = SFXManager::Instance()) {
         sfx->PlaySound(Configs::SOUND_INDEX::BUTTON, 1.0f);
+    }
     QuillmereSDK::SDKManager::AddTrackingEvent("ev_btn_switch");
-    if (DressUpSession* session = DressUpSession::Current()) session->SwapDoll();
+    if (DressUpSession* session = DressUpSession::Current()) {
+        session->SwapDoll();
+    }
     RefreshUI();
 }

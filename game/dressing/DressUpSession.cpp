@@ -7,7 +7,9 @@ PerRun<DressUpSession*> gCurrent{nullptr};
 }
 
 DressUpSession::~DressUpSession() {
-    if (gCurrent.Get() == this) gCurrent.Set(nullptr);
+    if (gCurrent.Get() == this) {
+        gCurrent.Set(nullptr);
+    }
 }
 
 DressUpSession* DressUpSession::Current() {

@@ -22,11 +22,15 @@ void TouchDollController::OnClickPointerDown() {
             doll->PlaySoundWhenTouch();
             engine::Ref<TouchDollController> self = this;
             doll->SetEffectCharracter([self](bool) {
-                if (TouchDollController* touch = self.Get()) touch->isClick = false;
+                if (TouchDollController* touch = self.Get()) {
+                    touch->isClick = false;
+                }
             });
         }
     }
-    if (UIManager* ui = UIManager::Instance()) ui->CheckDoTask(TaskType::TAP_DOLL);
+    if (UIManager* ui = UIManager::Instance()) {
+        ui->CheckDoTask(TaskType::TAP_DOLL);
+    }
 }
 
 void TouchDollController::OnDisable() {

@@ -28,7 +28,9 @@ void MediationManager::SetIsNewUserAOA(bool value) {
 }
 
 void MediationManager::Awake() {
-    if (!Object().Parent()) Object().MarkPersistent();
+    if (!Object().Parent()) {
+        Object().MarkPersistent();
+    }
 }
 
 }  // namespace QuillmereSDK

@@ -24,7 +24,9 @@
 namespace {
 
 std::string RunningVersion() {
-    if (const engine::Platform* platform = engine::Platform::Get()) return platform->info.version;
+    if (const engine::Platform* platform = engine::Platform::Get()) {
+        return platform->info.version;
+    }
     return SWEET_VERSION;
 }
 
@@ -57,7 +59,9 @@ GameManager::GameManager(engine::Canvas* canvas, Transition* transition, Loading
 void GameManager::Awake() {
     engine::Engine* engine = engine::Engine::Current();
     // The loop never waits for the display's refresh, and the UI has one pointer only.
-    if (engine) engine->SetTargetFrameRate(60);
+    if (engine) {
+        engine->SetTargetFrameRate(60);
+    }
 
     UserData* userData = UserData::Instance();
     if (userData && userData->IsNewUser()) {
@@ -69,9 +73,15 @@ void GameManager::Awake() {
 
     Object().MarkPersistent();
     LoadScene(Configs::SCENE_INDEX::MAIN);
-    if (userData) userData->CheckCanReceiveDailyReward();
-    if (LoadingUI* loading = _loadingUI.Get()) loading->LoadingScreen();
-    if (userData) userData->CheckNewDay();
+    if (userData) {
+        userData->CheckCanReceiveDailyReward();
+    }
+    if (LoadingUI* loading = _loadingUI.Get()) {
+        loading->LoadingScreen();
+    }
+    if (userData) {
+        userData->CheckNewDay();
+    }
     _widthScreen = Transform().Size().x;
 }
 
@@ -86,7 +96,9 @@ void GameManager::LoadScene(Configs::SCENE_INDEX scene) {
 engine::Routine GameManager::LoadAsynch(int sceneIndex) {
     co_await engine::WaitSeconds(kSceneLoadDelay);
     engine::Engine* engine = engine::Engine::Current();
-    if (!engine) co_return;
+    if (!engine) {
+        co_return;
+    }
     std::shared_ptr<engine::SceneLoadOperation> operation =
         engine->Scenes().LoadSceneAsync(sceneIndex);
     operation->allowSceneActivation = true;
@@ -119,7 +131,9 @@ float GameManager::GetCanvasWidth() const {
 }
 
 bool GameManager::IsDeviceTablet(int screenWidth, int screenHeight) {
-    if (screenWidth <= 0) return false;
+    if (screenWidth <= 0) {
+        return false;
+    }
     return static_cast<float>(screenHeight) / static_cast<float>(screenWidth) <= kTabletMaxRatio;
 }
 
@@ -135,8 +149,12 @@ const char* GameManager::CompareVersionText(const std::string& version1,
     a.resize(n, 0);
     b.resize(n, 0);
     for (size_t i = 0; i < n; ++i) {
-        if (a[i] > b[i]) return "version1 is greater";
-        if (a[i] < b[i]) return "version2 is greater";
+        if (a[i] > b[i]) {
+            return "version1 is greater";
+        }
+        if (a[i] < b[i]) {
+            return "version2 is greater";
+        }
     }
     return "versions are equal";
 }
@@ -153,7 +171,9 @@ engine::Routine GameManager::WaitForRemoteAndConsent() {
                QuillmereSDK::CloudServiceManager::IsDoneRemote();
     });
     LoadingUI* loading = LoadingUI::Instance();
-    if (!loading) co_return;
+    if (!loading) {
+        co_return;
+    }
     const bool showOpenAds = QuillmereSDK::QM_Data::GetBoolData("show_open_ads");
     const bool showOpenAdsFirstOpen =
         QuillmereSDK::QM_Data::GetBoolData("show_open_ads_first_open");

@@ -47,7 +47,9 @@ engine::Canvas* MakeRootCanvas(const std::string& name, int sortingOrder) {
     auto* canvas = root->AddComponent<engine::Canvas>();
     canvas->sortingOrder = sortingOrder;
     canvas->matchWidthOrHeight = CameraScaler::MatchFor(Screen::Width(), Screen::Height());
-    if (Screen::Width() > 0) canvas->Fit(Screen::Width(), Screen::Height());
+    if (Screen::Width() > 0) {
+        canvas->Fit(Screen::Width(), Screen::Height());
+    }
     return canvas;
 }
 
@@ -128,7 +130,9 @@ LoadingUI* BuildLoadingScreen(GameObject* root) {
     auto* fill = fillObject->AddComponent<engine::Image>();
     fill->sprite =
         StartupParts::BakeSliced(LoadingSceneLayout::kBarFill, fillSize, {1.0f, 0.55f, 0.78f, 0});
-    if (!fill->sprite) fill->color = UiParts::kHotPink;
+    if (!fill->sprite) {
+        fill->color = UiParts::kHotPink;
+    }
     fill->type = engine::Image::Type::Filled;
     fill->fillMethod = engine::Image::FillMethod::Horizontal;
     fill->fillOrigin = engine::Image::Left;
@@ -195,7 +199,9 @@ Transition* BuildTransition(GameObject* root) {
     if (ShellLinks* links = ShellLinks::Get()) {
         engine::Ref<Transition> handle = transition;
         links->moveIn = [handle](std::function<void()> callback) {
-            if (Transition* t = handle.Get()) t->MoveIn(std::move(callback));
+            if (Transition* t = handle.Get()) {
+                t->MoveIn(std::move(callback));
+            }
         };
     }
     return transition;
@@ -249,7 +255,9 @@ LoadingSceneLayout LoadingSceneLayout::Build(const StartupOptions& options) {
     BuildManagers(root);
     layout.loadingUI = BuildLoadingScreen(root);
     layout.transition = BuildTransition(root);
-    if (options.dev) layout.devTool = BuildDevTool();
+    if (options.dev) {
+        layout.devTool = BuildDevTool();
+    }
     // Last: creating the game driver starts the run, which needs everything above.
     layout.gameManager =
         root->AddComponent<GameManager>(layout.canvas, layout.transition, layout.loadingUI);

@@ -28,7 +28,9 @@ engine::Canvas* MakeCanvas(const std::string& name, int sortingOrder) {
     auto* canvas = root->AddComponent<engine::Canvas>();
     canvas->sortingOrder = sortingOrder;
     canvas->matchWidthOrHeight = CameraScaler::MatchFor(Screen::Width(), Screen::Height());
-    if (Screen::Width() > 0) canvas->Fit(Screen::Width(), Screen::Height());
+    if (Screen::Width() > 0) {
+        canvas->Fit(Screen::Width(), Screen::Height());
+    }
     return canvas;
 }
 
@@ -54,7 +56,9 @@ GameObject* BuildTouchEffect(GameObject* parent) {
     particles->startColor2 = {1, 1, 1, 1};
     particles->colorOverLifetime = {{0, {1, 1, 1, 1}}, {0.7f, {1, 1, 1, 0.9f}}, {1, {1, 1, 1, 0}}};
     particles->simulationSpace = engine::ParticleSystem::SimulationSpace::World;
-    if (auto sprite = UiParts::FindSprite("Particles/Sparkle")) particles->sprites = {sprite};
+    if (auto sprite = UiParts::FindSprite("Particles/Sparkle")) {
+        particles->sprites = {sprite};
+    }
     return object;
 }
 

@@ -55,11 +55,15 @@ struct LoadingWorld {
 
     double Now() { return game.Engine().Time().unscaledTime; }
     void AdvanceTo(double seconds) {
-        while (Now() + 1e-6 < seconds) game.World().Frames(1);
+        while (Now() + 1e-6 < seconds) {
+            game.World().Frames(1);
+        }
     }
     // Runs frames until the screen has gone (at most `limit` seconds); the time it went.
     double RunUntilDone(double limit = 30) {
-        while (LoadingUI::Instance() && Now() < limit) game.World().Frames(1);
+        while (LoadingUI::Instance() && Now() < limit) {
+            game.World().Frames(1);
+        }
         return Now();
     }
 
@@ -156,7 +160,9 @@ TEST_P(DecreaseTimeLoadingCases, MovesTheEndOfTheBar) {
     w.loading->LoadingScreen();
     for (const Shortening& call : c.calls) {
         if (call.at > 0) {
-            while (w.loading->_loadingTimeTracking + 1e-4f < call.at) w.game.World().Frames(1);
+            while (w.loading->_loadingTimeTracking + 1e-4f < call.at) {
+                w.game.World().Frames(1);
+            }
         }
         w.loading->DecreaseTimeLoading(call.timeAdd, call.ignoreCheck);
         EXPECT_TRUE(w.loading->IsStart());

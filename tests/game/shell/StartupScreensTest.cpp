@@ -31,7 +31,9 @@ using testing_support::Rgba;
 // Screenshots go where SWEET_SCREENSHOT_DIR says, for a person to look at; otherwise nowhere.
 void Keep(StartupWorld& run, const std::string& name) {
     const char* dir = std::getenv("SWEET_SCREENSHOT_DIR");
-    if (!dir || !*dir) return;
+    if (!dir || !*dir) {
+        return;
+    }
     std::filesystem::create_directories(dir);
     run.ui->SaveScreenshot(std::filesystem::path(dir) / name);
 }

@@ -50,7 +50,9 @@ class StartupWorld {
     }
     // Runs frames until the virtual clock reads `seconds` since the world began.
     void AdvanceTo(double seconds) {
-        while (world->Engine().Time().unscaledTime + 1e-6 < seconds) world->Frames(1);
+        while (world->Engine().Time().unscaledTime + 1e-6 < seconds) {
+            world->Frames(1);
+        }
     }
     double Now() const { return world->Engine().Time().unscaledTime; }
     engine::Engine& Engine() { return world->Engine(); }

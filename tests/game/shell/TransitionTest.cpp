@@ -69,12 +69,16 @@ struct TransitionWorld {
     double Now() { return world.Engine().Time().unscaledTime; }
     // Frames until the condition holds (at most 5 s); the time since `start` it first held.
     double When(double start, const std::function<bool()>& condition) {
-        while (!condition() && Now() - start < 5) world.Frames(1);
+        while (!condition() && Now() - start < 5) {
+            world.Frames(1);
+        }
         return Now() - start;
     }
     void RunFor(double seconds) {
         const double end = Now() + seconds;
-        while (Now() + 1e-6 < end) world.Frames(1);
+        while (Now() + 1e-6 < end) {
+            world.Frames(1);
+        }
     }
     void Tap() { testing_support::TapPixel(world, testing_support::PixelOf(*canvas, {0, 0})); }
 
