@@ -4,6 +4,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "game/dressing/ItemBtn.h"
+#include "game/shell/EntryTag.h"
 #include "game/shell/UiParts.h"
 
 namespace {
@@ -35,6 +36,7 @@ engine::ObjectTemplate ItemBtnLayout::Template() {
     return {kTemplateName, [](engine::GameObject* parent) {
                 engine::GameObject* root = engine::GameObject::Create(kTemplateName, parent);
                 root->Transform().sizeDelta = kSize;
+                root->AddComponent<EntryTag>(kEntryTag);
                 auto* itemBtn = root->AddComponent<ItemBtn>();
 
                 // Everything shown lives under the content that the grid switches off while
