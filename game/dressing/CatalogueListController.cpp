@@ -91,9 +91,6 @@ void CatalogueListController::InitListCatalouge(const std::vector<ITEM_TYPE>& li
     }
     _shownCount = filled;
     PlaceTabs();
-    if (ScrollEntryOptimizer* optimizer = _optimizer.Get(); optimizer && optimizer->Visibility()) {
-        optimizer->Visibility()->Check();
-    }
 }
 
 void CatalogueListController::PlaceTabs() {

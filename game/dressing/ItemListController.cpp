@@ -154,9 +154,6 @@ void ItemListController::LoadItemButton(ITEM_TYPE itemType, DollController* doll
     }
     _shownCount = shown;
     ResizeContent(shown);
-    if (ScrollEntryOptimizer* optimizer = _optimizer.Get(); optimizer && optimizer->Visibility()) {
-        optimizer->Visibility()->Check();
-    }
 }
 
 ItemBtn* ItemListController::ButtonFor(int index) {
