@@ -17,7 +17,9 @@ using catalogue_test::T;
 // The picture a layer shows, or "" when the layer is hidden.
 std::string Shown(const engine::Ref<engine::Image>& layer) {
     const engine::Image* image = layer.Get();
-    if (!image || !image->Object().ActiveSelf()) return "";
+    if (!image || !image->Object().ActiveSelf()) {
+        return "";
+    }
     return image->sprite ? image->sprite->path : "(no picture)";
 }
 

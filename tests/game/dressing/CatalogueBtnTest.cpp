@@ -16,7 +16,10 @@ using Strings = std::vector<std::string>;
 
 std::vector<T> AllCategories() {
     std::vector<T> all;
-    for (int t = 0; t < Configs::ITEM_TYPE_COUNT; ++t) all.push_back(static_cast<T>(t));
+    all.reserve(Configs::ITEM_TYPE_COUNT);
+    for (int t = 0; t < Configs::ITEM_TYPE_COUNT; ++t) {
+        all.push_back(static_cast<T>(t));
+    }
     return all;
 }
 
@@ -28,7 +31,9 @@ std::string N(T type) {
 Strings ShownTabs(const CatalogueWorld& w) {
     Strings names;
     for (const auto& ref : w.tabBar->ListCatalouge()) {
-        if (ref->Object().ActiveSelf()) names.push_back(ref->Name());
+        if (ref->Object().ActiveSelf()) {
+            names.push_back(ref->Name());
+        }
     }
     return names;
 }
@@ -75,7 +80,9 @@ TEST(TabBar, TabsAreReusedAndSurplusOnesHidden) {
     w.tabBar->InitListCatalouge(AllCategories(), Mode::DRESS_UP);
     ASSERT_EQ(w.tabBar->ListCatalouge().size(), 23u);
     std::vector<CatalogueBtn*> first;
-    for (const auto& ref : w.tabBar->ListCatalouge()) first.push_back(ref.Get());
+    for (const auto& ref : w.tabBar->ListCatalouge()) {
+        first.push_back(ref.Get());
+    }
 
     w.tabBar->InitListCatalouge({T::EYE, T::MOUTH}, Mode::DRESS_UP);
     EXPECT_EQ(ShownTabs(w), (Strings{"EYE", "MOUTH"}));
@@ -96,9 +103,13 @@ TEST(TabBar, ResetTopButtonsBordersOnlyTheOpenPosition) {
     w.tabBar->InitListCatalouge({T::SKIN, T::EYE, T::MOUTH}, Mode::DRESS_UP);
     CatalogueBtn* open = w.tabBar->ResetTopButtons(1);
     EXPECT_EQ(open, w.tabBar->TabAt(1));
-    for (int i = 0; i < 3; ++i) EXPECT_EQ(w.tabBar->TabAt(i)->IsMovedOn(), i == 1) << i;
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(w.tabBar->TabAt(i)->IsMovedOn(), i == 1) << i;
+    }
     EXPECT_EQ(w.tabBar->ResetTopButtons(7), nullptr);
-    for (int i = 0; i < 3; ++i) EXPECT_FALSE(w.tabBar->TabAt(i)->IsMovedOn()) << i;
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_FALSE(w.tabBar->TabAt(i)->IsMovedOn()) << i;
+    }
 }
 
 TEST(TabTap, OpensItsCategoryOnceAndTheOpenTabOnlyCountsTheTap) {
@@ -207,7 +218,9 @@ TEST(TabBarScroll, TabsOutOfViewHaveTheirContentOff) {
     // Drag the bar to its right end.
     const engine::Vec2 from = testing_support::PixelOf(*w.canvas, {400, -200});
     const engine::Vec2 to = testing_support::PixelOf(*w.canvas, {-500, -200});
-    for (int i = 0; i < 6; ++i) testing_support::DragPixels(w.World(), from, to, 6);
+    for (int i = 0; i < 6; ++i) {
+        testing_support::DragPixels(w.World(), from, to, 6);
+    }
     w.World().Advance(1.0);
     EXPECT_TRUE(content(22));
     EXPECT_FALSE(content(0));

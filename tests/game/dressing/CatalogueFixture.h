@@ -52,7 +52,9 @@ struct Journal {
     // Called before every entry, so a probe can add what it sees at that moment.
     std::function<void()> beforeEntry;
     void Add(std::string entry) {
-        if (beforeEntry) beforeEntry();
+        if (beforeEntry) {
+            beforeEntry();
+        }
         entries.push_back(std::move(entry));
     }
 };
@@ -88,7 +90,9 @@ class JournalHaptics final : public engine::Haptics {
 class CountingTaskPopup : public Popup, public IPopupTask {
   public:
     void CheckDoTask(TaskType taskType) override {
-        if (taskType == TaskType::UNLOCK_NEW_ITEM) ++unlockNewItem;
+        if (taskType == TaskType::UNLOCK_NEW_ITEM) {
+            ++unlockNewItem;
+        }
     }
     int unlockNewItem = 0;
 };
@@ -128,22 +132,32 @@ class FakeSession : public CatalogueSession {
         ++backToNone;
         Note("back to none");
         ItemBtn* first = itemList ? itemList->ButtonAt(0) : nullptr;
-        if (first && first->IsItemNone()) first->ChooseItem();
+        if (first && first->IsItemNone()) {
+            first->ChooseItem();
+        }
     }
     void LoadItemButton(T itemType) override {
         loaded.push_back(itemType);
-        if (itemList) itemList->LoadItemButton(itemType, doll);
+        if (itemList) {
+            itemList->LoadItemButton(itemType, doll);
+        }
     }
     void ChangeCatalogueBtn(CatalogueBtn* btn) override {
-        if (itemList) itemList->ScrollToTop();
-        if (currentTab && currentTab != btn) currentTab->MoveOn(false);
+        if (itemList) {
+            itemList->ScrollToTop();
+        }
+        if (currentTab && currentTab != btn) {
+            currentTab->MoveOn(false);
+        }
         currentTab = btn;
     }
     CatalogueBtn* CurrentCatalogueBtn() const override { return currentTab; }
 
   private:
     void Note(const std::string& what) {
-        if (journal) journal->Add(what);
+        if (journal) {
+            journal->Add(what);
+        }
     }
 };
 
@@ -153,7 +167,9 @@ inline void WriteCatalogueContent(testing_support::ContentFixture& content) {
     content.AddPreviews(DollType::GIRL, T::FRONT_HAIR, {1, 2, 3, 5, 14, 22});
     content.AddPreviews(DollType::GIRL, T::NECKLACE, {0, 1, 2, 3, 5});
     std::vector<int> outfits;
-    for (int n = 1; n <= 40; ++n) outfits.push_back(n);
+    for (int n = 1; n <= 40; ++n) {
+        outfits.push_back(n);
+    }
     content.AddPreviews(DollType::GIRL, T::OUTFIT, outfits);
     content.AddPreviews(DollType::GIRL, T::SCENERY, {0, 1, 2, 5});
     content.AddPreviews(DollType::GIRL, T::PLAIN, {0, 1, 3});
@@ -209,9 +225,13 @@ struct CatalogueWorld {
         // The skin change as the doll's own hook sees it, with the chosen border at that moment.
         doll->SetBackgroundController(
             {{}, [this](const std::vector<std::string>& list, DollController&, bool choose) {
-                 if (!journalSkins || !choose) return;
+                 if (!journalSkins || !choose) {
+                     return;
+                 }
                  std::string entry = "skin " + list[static_cast<size_t>(watchedType)];
-                 if (watched) entry += watched->IsChosen() ? " border on" : " border off";
+                 if (watched) {
+                     entry += watched->IsChosen() ? " border on" : " border off";
+                 }
                  journal.Add(entry);
              }});
         tabBar = CatalogueBarLayout::Build(canvas->GetGameObject(), {0, -200}, {1080, 170});
@@ -249,14 +269,18 @@ struct CatalogueWorld {
     ItemBtn* Button(const std::string& name) const {
         for (const auto& ref : itemList->ListButtonItems()) {
             ItemBtn* button = ref.Get();
-            if (button && button->Object().ActiveSelf() && button->Name() == name) return button;
+            if (button && button->Object().ActiveSelf() && button->Name() == name) {
+                return button;
+            }
         }
         return nullptr;
     }
     std::vector<std::string> ShownNames() const {
         std::vector<std::string> names;
-        for (int i = 0; i < itemList->ShownCount(); ++i)
+        names.reserve(static_cast<size_t>(itemList->ShownCount()));
+        for (int i = 0; i < itemList->ShownCount(); ++i) {
             names.push_back(itemList->ButtonAt(i)->Name());
+        }
         return names;
     }
 
@@ -275,7 +299,9 @@ struct CatalogueWorld {
             std::vector<Toast*> toasts;
             root.GetComponentsInChildren<Toast>(toasts);
             for (Toast* toast : toasts) {
-                if (toast->GetText()) texts.push_back(toast->GetText()->GetText());
+                if (toast->GetText()) {
+                    texts.push_back(toast->GetText()->GetText());
+                }
             }
         });
         return texts;
@@ -287,7 +313,9 @@ struct CatalogueWorld {
 
     void NoteSounds() {
         const size_t plays = audio ? audio->PlayCount("Audio/Sound/BUTTON") : 0;
-        for (; soundsSeen < plays; ++soundsSeen) journal.entries.push_back("sound BUTTON");
+        for (; soundsSeen < plays; ++soundsSeen) {
+            journal.entries.push_back("sound BUTTON");
+        }
     }
 
     doll_test::DollWorld dolls;

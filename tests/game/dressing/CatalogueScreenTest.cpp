@@ -82,7 +82,9 @@ struct CatalogueScreen {
     }
     void Keep(const std::string& name) {
         const char* dir = std::getenv("SWEET_SCREENSHOT_DIR");
-        if (!dir || !*dir) return;
+        if (!dir || !*dir) {
+            return;
+        }
         std::filesystem::create_directories(dir);
         ui->SaveScreenshot(std::filesystem::path(dir) / name);
     }

@@ -209,7 +209,7 @@ TEST(ItemBtnNewMark, ClearedByTheFirstTapAndRememberedAcrossSetUps) {
     ASSERT_TRUE(w.Tap("GirlNecklace05"));
     EXPECT_FALSE(fresh->IsNew());
     EXPECT_FALSE(fresh->itemNew->ActiveSelf());
-    EXPECT_NE(w.dolls.game.SaveText(Configs::DATA_ITEMS_NEW_GIRL).find("5"), std::string::npos);
+    EXPECT_NE(w.dolls.game.SaveText(Configs::DATA_ITEMS_NEW_GIRL).find('5'), std::string::npos);
 
     // Another tab and back: the mark stays cleared, also after a new launch.
     w.Open(T::FRONT_HAIR);
@@ -245,7 +245,9 @@ TEST(ItemBtnLock, TheLoadingRulesLockTheDailyItemOnItsOwnButton) {
     w.Open(T::FRONT_HAIR);
     for (const auto& ref : w.itemList->ListButtonItems()) {
         ItemBtn* button = ref.Get();
-        if (!button->Object().ActiveSelf()) continue;
+        if (!button->Object().ActiveSelf()) {
+            continue;
+        }
         EXPECT_EQ(button->IsLockedDailyReward(), button->Name() == "GirlFrontHair14")
             << button->Name();
     }

@@ -40,7 +40,10 @@ TEST_P(NewItemsMove, NewItemsTakeTheSlotsFromThreeOnInScanOrder) {
     std::vector<int> order;
     ItemListController::MoveNewItemsForward(order, previews, c.newItems);
     std::vector<int> shown;
-    for (int position : order) shown.push_back(c.numbers[static_cast<size_t>(position)]);
+    shown.reserve(order.size());
+    for (int position : order) {
+        shown.push_back(c.numbers[static_cast<size_t>(position)]);
+    }
     EXPECT_EQ(shown, c.shown) << c.what;
     // Calling again starts from the catalogue order and gives the same grid.
     std::vector<int> again = order;
@@ -95,18 +98,23 @@ TEST(ItemGrid, ButtonsAreMadeOnlyWhenATabIsLongerThanAnyBefore) {
     w.Open(T::OUTFIT);
     ASSERT_EQ(w.itemList->ListButtonItems().size(), 40u);
     std::vector<ItemBtn*> made;
-    for (const auto& ref : w.itemList->ListButtonItems()) made.push_back(ref.Get());
+    for (const auto& ref : w.itemList->ListButtonItems()) {
+        made.push_back(ref.Get());
+    }
 
     w.Open(T::FRONT_HAIR);
     EXPECT_EQ(w.itemList->ShownCount(), 6);
     int active = 0;
-    for (const auto& ref : w.itemList->ListButtonItems()) active += ref->Object().ActiveSelf();
+    for (const auto& ref : w.itemList->ListButtonItems()) {
+        active += ref->Object().ActiveSelf();
+    }
     EXPECT_EQ(active, 6);
 
     w.Open(T::OUTFIT);
     ASSERT_EQ(w.itemList->ListButtonItems().size(), 40u);
-    for (size_t i = 0; i < made.size(); ++i)
+    for (size_t i = 0; i < made.size(); ++i) {
         EXPECT_EQ(w.itemList->ListButtonItems()[i].Get(), made[i]);
+    }
     EXPECT_EQ(made[0]->InitCount(), 4);
     EXPECT_EQ(made[39]->InitCount(), 2);
 }
@@ -136,7 +144,9 @@ TEST(ItemGrid, ACategoryWithoutPreviewsReloadsThemAndShowsNothing) {
     w.Open(T::GLASSES);
     EXPECT_TRUE(w.dolls.game.Logs().Contains(ItemListController::kLogReloadPreview));
     EXPECT_EQ(w.itemList->ShownCount(), 0);
-    for (const auto& ref : w.itemList->ListButtonItems()) EXPECT_FALSE(ref->Object().ActiveSelf());
+    for (const auto& ref : w.itemList->ListButtonItems()) {
+        EXPECT_FALSE(ref->Object().ActiveSelf());
+    }
     // The reload kept the content: the outfits are still there.
     w.Open(T::OUTFIT);
     EXPECT_EQ(w.itemList->ShownCount(), 40);
@@ -156,7 +166,9 @@ TEST(ItemGrid, TheBoyGetsHisOwnPreviewsAndLinks) {
 std::vector<int> ContentOn(const CatalogueWorld& w) {
     std::vector<int> on;
     for (int i = 0; i < w.itemList->ShownCount(); ++i) {
-        if (w.itemList->ButtonAt(i)->mask->ActiveSelf()) on.push_back(i);
+        if (w.itemList->ButtonAt(i)->mask->ActiveSelf()) {
+            on.push_back(i);
+        }
     }
     return on;
 }
@@ -174,7 +186,9 @@ TEST(ItemGridScroll, OnlyEntriesInViewShowTheirContent) {
     // Drag the grid up until its end is in view.
     const engine::Vec2 from = testing_support::PixelOf(*w.canvas, {0, -880});
     const engine::Vec2 to = testing_support::PixelOf(*w.canvas, {0, -340});
-    for (int i = 0; i < 5; ++i) testing_support::DragPixels(w.World(), from, to, 8);
+    for (int i = 0; i < 5; ++i) {
+        testing_support::DragPixels(w.World(), from, to, 8);
+    }
     w.World().Advance(1.0);
     const std::vector<int> bottom = ContentOn(w);
     ASSERT_FALSE(bottom.empty());
