@@ -21,10 +21,12 @@
 #include "engine/render/Window.h"
 #include "engine/resources/Resources.h"
 #include "engine/storage/PreferenceStore.h"
-#include "engine/storage/SaveFileStore.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/LayoutSystem.h"
 #include "engine/ui/UiRenderSystem.h"
+#include "game/data/GameContext.h"
+#include "game/data/UserData.h"
+#include "game/services/JsonLinesEventService.h"
 
 namespace app {
 namespace {
@@ -142,8 +144,10 @@ bool Application::Setup() {
         renderer = _headlessRenderer.get();
     }
 
-    _prefs = std::make_unique<engine::PreferenceStore>(_options.dataDir);
-    _saves = std::make_unique<engine::SaveFileStore>(_options.dataDir);
+    GameContext& context = GameContext::Install(e, _options.dataDir);
+    if (!_options.eventsFile.empty()) {
+        context.SetEvents(std::make_unique<QuillmereSDK::JsonLinesEventService>(_options.eventsFile));
+    }
     e.AddSystem(std::make_unique<engine::Resources>(_options.contentDir, *renderer));
     e.AddSystem(std::make_unique<engine::EventSystem>());
     e.AddSystem(std::make_unique<engine::LayoutSystem>());
@@ -195,7 +199,9 @@ int Application::RunLoop(const std::string& scriptText) {
             _window->PollEvents(input);
             for (auto& ev : input) {
                 if (ev.type == engine::InputEvent::Type::Quit) return 0;
-                if (ev.type == engine::InputEvent::Type::FocusGained && _prefs) _prefs->Flush();
+                if (ev.type == engine::InputEvent::Type::FocusGained && UserData::Exists()) {
+                    UserData::Instance()->OnApplicationFocus(true);
+                }
                 if (events) events->Enqueue(ev);
             }
             const auto now = std::chrono::steady_clock::now();

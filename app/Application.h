@@ -8,8 +8,6 @@ namespace engine {
 class Engine;
 class Window;
 class SdlRenderer;
-class PreferenceStore;
-class SaveFileStore;
 class FileLogSink;
 }  // namespace engine
 
@@ -37,8 +35,6 @@ private:
     std::unique_ptr<engine::Engine> _engine;
     std::unique_ptr<engine::Window> _window;
     std::unique_ptr<engine::SdlRenderer> _headlessRenderer;
-    std::unique_ptr<engine::PreferenceStore> _prefs;
-    std::unique_ptr<engine::SaveFileStore> _saves;
     std::shared_ptr<engine::FileLogSink> _fileLog;
 };
 

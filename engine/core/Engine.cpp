@@ -79,6 +79,11 @@ void Engine::RunDestroyQueue() {
     }
 }
 
+void Engine::RunSystems(FramePhase phase) {
+    // By index: a system may be added during a phase (a pool made on first use in a handler).
+    for (size_t i = 0; i < _systems.size(); ++i) _systems[i]->OnFrame(*this, phase);
+}
+
 Scene& Engine::ReplaceActiveScene(int index, const std::string& name) {
     _activeScene->DestroyAll();
     _activeScene = std::make_unique<Scene>(index, name);
@@ -92,7 +97,7 @@ void Engine::Tick(float unscaledDeltaTime) {
     _inFrame = true;
     RunPosted();
 
-    for (auto& s : _systems) s->OnFrame(*this, FramePhase::Early);
+    RunSystems(FramePhase::Early);
 
     _frameComponents.clear();
     ForEachRoot([this](GameObject& root) { root.CollectActiveComponents(_frameComponents); });
@@ -105,10 +110,10 @@ void Engine::Tick(float unscaledDeltaTime) {
         if (c->HasStarted() && c->IsActiveAndEnabled()) c->Update();
     }
     _scheduler.RunFrame(_time);
-    for (auto& s : _systems) s->OnFrame(*this, FramePhase::Late);
+    RunSystems(FramePhase::Late);
     _inFrame = false;
     _scenes.Step();
-    for (auto& s : _systems) s->OnFrame(*this, FramePhase::Render);
+    RunSystems(FramePhase::Render);
 
     _scheduler.RunEndOfFrame(_time);
     RunDestroyQueue();

@@ -89,6 +89,7 @@ public:
 
 private:
     void RunPosted();
+    void RunSystems(FramePhase phase);
     void RunDestroyQueue();
 
     FrameTime _time;

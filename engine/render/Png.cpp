@@ -169,12 +169,10 @@ PngInfo ReadPngInfo(const uint8_t* data, size_t size) {
         case 0:
             info.channels = 1;
             break;
-        case 2:
+        case 2:  // RGB
+        case 3:  // a palette of RGB
             info.channels = 3;
             break;
-        case 3:
-            info.channels = 3;
-            break;  // palette
         case 4:
             info.channels = 2;
             break;

@@ -339,7 +339,7 @@ std::filesystem::path Resources::SkeletonPath(std::string_view name) {
         LogMissingOnce("skeleton (not a name)", std::string(name));
         return {};
     }
-    const std::filesystem::path path =
+    std::filesystem::path path =
         _contentDir / "Skeleton" / normalized / (normalized + ".json");
     std::error_code ec;
     if (!std::filesystem::is_regular_file(path, ec)) {

@@ -1,6 +1,5 @@
 #include "engine/ui/EventSystem.h"
 
-
 #include <algorithm>
 #include <memory>
 #include <typeinfo>
@@ -12,8 +11,6 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Graphic.h"
-#include "engine/ui/InputField.h"
-#include "engine/ui/RectMask.h"
 
 namespace engine {
 namespace {
@@ -43,24 +40,12 @@ GameObject* FindHandler(GameObject* from) {
     return nullptr;
 }
 
-// A one-line text field takes a tap to focus without being an IPointerClickHandler; it counts
-// as one here.
-InputField* UsableField(const GameObject& object) {
-    auto* field = object.GetComponent<InputField>();
-    return field && Usable(*field) ? field : nullptr;
+GameObject* FindClickTarget(GameObject* from) {
+    return FindHandler<IPointerClickHandler>(from);
 }
 
 bool HasClickHandler(const GameObject& object) {
-    return HasHandler<IPointerClickHandler>(object) || UsableField(object);
-}
-
-GameObject* FindClickTarget(GameObject* from) {
-    for (GameObject* o = from; o; o = o->Parent()) {
-        if (!o->IsDestroyed() && HasClickHandler(*o)) {
-            return o;
-        }
-    }
-    return nullptr;
+    return HasHandler<IPointerClickHandler>(object);
 }
 
 // Calls fn on every enabled component of the object implementing I. Works on a snapshot, since a
@@ -83,11 +68,6 @@ void Send(GameObject* object, Fn&& fn) {
 
 void SendClick(GameObject* object, const PointerEvent& e) {
     Send<IPointerClickHandler>(object, [&](IPointerClickHandler& h) { h.OnPointerClick(e); });
-    if (object && !object->IsDestroyed()) {
-        if (InputField* field = UsableField(*object)) {
-            field->OnPointerClick();
-        }
-    }
 }
 
 // Root canvases only, as they are drawn; a canvas inside a tree is part of that tree.
@@ -129,7 +109,7 @@ struct GroupState {
     bool interactable = true;
 };
 
-enum ComponentKind : unsigned { kGroup = 1, kFilter = 2, kGraphic = 4, kMask = 8 };
+enum ComponentKind : unsigned { kGroup = 1, kFilter = 2, kGraphic = 4 };
 
 // What a component is, looked up once per concrete type: a cross-cast per component of every
 // object would dominate the walk.
@@ -145,9 +125,6 @@ unsigned KindOf(Component& c, std::unordered_map<const std::type_info*, unsigned
         }
         if (dynamic_cast<Graphic*>(&c)) {
             kind |= kGraphic;
-        }
-        if (dynamic_cast<RectMask*>(&c)) {
-            kind |= kMask;
         }
         it->second = kind;
     }
@@ -179,7 +156,6 @@ bool RaycastNode(GameObject& node, const Affine& parentWorld, const Rect& parent
                                   {rt.localScale.x, rt.localScale.y});
     const auto& components = node.Components();
     bool hasGraphic = false;
-    bool clipped = false;
     for (const auto& c : components) {
         if (c->IsDestroyed() || !c->Enabled()) {
             continue;
@@ -202,15 +178,12 @@ bool RaycastNode(GameObject& node, const Affine& parentWorld, const Rect& parent
                 return false;
             }
         }
-        if ((kind & kMask) && !static_cast<const RectMask*>(c.get())->Contains(walk.point)) {
-            clipped = true;  // a mask hides its children there, not its own graphics
-        }
         if ((kind & kGraphic) && static_cast<const Graphic*>(c.get())->raycastTarget) {
             hasGraphic = true;
         }
     }
     const auto& children = node.Children();
-    for (size_t i = clipped ? 0 : children.size(); i-- > 0;) {
+    for (size_t i = children.size(); i-- > 0;) {
         if (RaycastNode(*children[i], world, rect, state, walk)) {
             return true;
         }
@@ -266,7 +239,7 @@ void CollectClickObjects(GameObject& node, std::vector<GameObject*>& out) {
             continue;
         }
         auto* handler = dynamic_cast<IPointerClickHandler*>(c.get());
-        if ((handler && handler->IsClickable()) || dynamic_cast<InputField*>(c.get())) {
+        if (handler && handler->IsClickable()) {
             out.push_back(&node);
             break;
         }
@@ -374,9 +347,6 @@ void EventSystem::ProcessEvents() {
     _processing.swap(_queue);
     for (const InputEvent& e : _processing) {
         const Vec2 pixel{e.x, e.y};
-        // A focused text field takes typed text and keys first, and hears of every press so it
-        // can end its edit when the press lands elsewhere.
-        if (InputField::RouteInput(e)) continue;
         switch (e.type) {
             case InputEvent::Type::PointerDown:
                 HandleDown(pixel);

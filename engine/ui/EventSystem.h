@@ -44,16 +44,14 @@ struct Tappable {
 // and among equal orders the later root first; inside a canvas, the reverse of drawing order, so
 // later siblings and children win over what they cover. Inactive objects, disabled graphics and
 // graphics that are not raycast targets are skipped; a canvas group that does not block raycasts
-// lets the pointer through its subtree (unless a group below ignores its parents); a RectMask
-// hides its children outside its rectangle, as it does when drawing, and an IRaycastFilter that
-// rejects the point skips its object's whole subtree. A hit needs the point inside the object's
-// rectangle and the graphic's own Raycast to agree.
+// lets the pointer through its subtree (unless a group below ignores its parents); an
+// IRaycastFilter that rejects the point (a RectMask outside its rectangle) skips its object's
+// whole subtree. A hit needs the point inside the object's rectangle and the graphic's own
+// Raycast to agree.
 //
 // A click is a press and a release on the same click handler with no movement beyond
 // dragThreshold in between. Moving beyond the threshold starts a drag on the nearest drag handler
 // above the press (a scroll view); the pressed object then gets its pointer up and no click.
-// An InputField counts as a click handler (a tap focuses it), and every input event goes to the
-// focused field first (InputField::RouteInput): typed text and keys stop there.
 class EventSystem : public EngineSystem {
   public:
     // In canvas units of the canvas pressed on, so it scales with the window like the UI does.

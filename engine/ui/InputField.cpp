@@ -5,7 +5,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/TexturedRect.h"
-#include "engine/ui/Canvas.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Utf8.h"
 
@@ -53,72 +53,46 @@ InputField* InputField::Focused() {
 
 void InputField::ActivateInputField() {
     if (IsFocused() || !IsActiveAndEnabled()) return;
+    // Through the event system when there is one, so that its selection and ours agree; it
+    // calls OnSelect back.
+    if (EventSystem* events = EventSystem::Current()) events->SetSelected(GetGameObject());
+    Focus();
+}
+
+void InputField::DeactivateInputField() {
+    if (!IsFocused()) return;
+    EventSystem* events = EventSystem::Current();
+    if (events && events->Selected() == GetGameObject()) events->SetSelected(nullptr);
+    Unfocus();
+}
+
+void InputField::Focus() {
+    if (IsFocused() || !IsActiveAndEnabled()) return;
     if (InputField* other = Focused()) other->DeactivateInputField();
     FocusHolder() = this;
     _focusTime = Now();
     Refresh();
 }
 
-void InputField::DeactivateInputField() {
+void InputField::Unfocus() {
     if (!IsFocused()) return;
     FocusHolder().Reset();
     Refresh();
     if (onEndEdit) onEndEdit(_text);
 }
 
-void InputField::OnPointerClick() {
+void InputField::OnPointerClick(const PointerEvent&) {
     ActivateInputField();
 }
-
-bool InputField::RouteInput(const InputEvent& event) {
-    InputField* focused = Focused();
-    return focused ? focused->HandleInput(event) : false;
+void InputField::OnSelect() {
+    Focus();
+}
+void InputField::OnDeselect() {
+    Unfocus();
 }
 
-bool InputField::PressIsInside(float pixelX, float pixelY) const {
-    const GameObject* root = GetGameObject();
-    while (root->Parent()) root = root->Parent();
-    const Canvas* canvas = root->GetComponent<Canvas>();
-    if (!canvas) return true;  // no way to tell: keep the focus
-    return Transform().ContainsWorldPoint(canvas->ScreenToCanvas({pixelX, pixelY}));
-}
-
-bool InputField::HandleInput(const InputEvent& event) {
-    if (!IsFocused()) return false;
-    switch (event.type) {
-        case InputEvent::Type::TextInput:
-            Append(event.text);
-            return true;
-        case InputEvent::Type::KeyDown:
-            switch (event.key) {
-                case InputEvent::Key::Backspace:
-                    if (!_text.empty()) {
-                        PopBackUtf8(_text);
-                        Changed();
-                    }
-                    break;
-                case InputEvent::Key::Return:
-                case InputEvent::Key::Escape:
-                case InputEvent::Key::Back:
-                    DeactivateInputField();
-                    break;
-                default:
-                    break;
-            }
-            _focusTime = Now();  // the caret shows at once after a key
-            return true;
-        case InputEvent::Type::PointerDown:
-            if (!PressIsInside(event.x, event.y)) DeactivateInputField();
-            return false;
-        case InputEvent::Type::FocusLost:
-            DeactivateInputField();
-            return false;
-        default:
-            return false;
-    }
-}
-
-void InputField::Append(const std::string& typed) {
+void InputField::OnTextInput(const std::string& typed) {
+    if (!IsFocused()) return;
     // Printable characters only: a one-line field takes no line breaks or control codes.
     std::string clean;
     for (size_t i = 0; i < typed.size();) {
@@ -127,12 +101,32 @@ void InputField::Append(const std::string& typed) {
         if (cp < 0x20 || cp == 0x7F || cp == 0xFFFD) continue;
         clean.append(typed, start, i - start);
     }
+    _focusTime = Now();  // the caret shows at once after typing
     if (clean.empty()) return;
-    const std::string next = Limit(_text + clean, characterLimit);
-    _focusTime = Now();
+    std::string next = Limit(_text + clean, characterLimit);
     if (next == _text) return;
-    _text = next;
+    _text = std::move(next);
     Changed();
+}
+
+void InputField::OnKeyDown(InputEvent::Key key) {
+    if (!IsFocused()) return;
+    _focusTime = Now();
+    switch (key) {
+        case InputEvent::Key::Backspace:
+            if (!_text.empty()) {
+                PopBackUtf8(_text);
+                Changed();
+            }
+            break;
+        case InputEvent::Key::Return:
+        case InputEvent::Key::Escape:
+        case InputEvent::Key::Back:
+            DeactivateInputField();
+            break;
+        default:
+            break;
+    }
 }
 
 void InputField::Changed() {

@@ -22,12 +22,4 @@ bool RectMask::Contains(Vec2 worldPoint) const {
     return Transform().ContainsWorldPoint(worldPoint);
 }
 
-bool RectMask::IsVisibleAt(const GameObject& object, Vec2 worldPoint) {
-    for (const GameObject* o = object.Parent(); o; o = o->Parent()) {
-        const RectMask* mask = o->GetComponent<RectMask>();
-        if (mask && mask->Enabled() && !mask->Contains(worldPoint)) return false;
-    }
-    return true;
-}
-
 }  // namespace engine

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/ui/Graphic.h"
+#include "engine/ui/ILayoutElement.h"
 #include "engine/ui/TextLayout.h"
 
 namespace engine {
@@ -14,7 +15,7 @@ class Texture;
 // outline and drop shadow. Glyphs are rasterised at the size they appear on the target and kept
 // until something that changes them changes, so an unchanged text costs one copy per frame.
 // Texts do not catch taps by default (a label over a button must not swallow its clicks).
-class Text : public Graphic {
+class Text : public Graphic, public ILayoutElement {
   public:
     Text() { raycastTarget = false; }
 
@@ -39,8 +40,8 @@ class Text : public Graphic {
 
     // Size of the text laid out at scale 1: unwrapped width, and height wrapped to the
     // rectangle's width (for layouts and scroll contents).
-    float PreferredWidth() const;
-    float PreferredHeight() const;
+    float PreferredWidth() const override;
+    float PreferredHeight() const override;
     // Lines of the last drawing (or of a layout at scale 1 when it was never drawn).
     int LineCount() const;
     // Font size actually used at the last drawing (smaller than fontSize when best fit shrank it).

@@ -5,11 +5,15 @@
 #include "game/shell/Slave.h"
 
 void CosplayData::Save() {
-    if (UserData* userData = UserData::Instance()) userData->SaveCosplayData();
+    if (UserData* userData = UserData::Instance()) {
+        userData->SaveCosplayData();
+    }
 }
 
 bool CosplayData::IsIndex(int index, const char* operation) const {
-    if (index >= 0 && index < GetDataCount()) return true;
+    if (index >= 0 && index < GetDataCount()) {
+        return true;
+    }
     engine::Log::Warning(std::string(operation) + ": cosplay record " + std::to_string(index) +
                          " does not exist (there are " + std::to_string(GetDataCount()) +
                          "); nothing changed.");
@@ -29,7 +33,9 @@ void CosplayData::AddNewCosplay(const ItemCosplayData& dataConfig,
 }
 
 void CosplayData::EditDataCosplay(int itemId, int numWatchedAds, bool isUnlock) {
-    if (!IsIndex(itemId, "EditDataCosplay")) return;
+    if (!IsIndex(itemId, "EditDataCosplay")) {
+        return;
+    }
     UserCosplayData& record = _listUserCosplayData[static_cast<size_t>(itemId)];
     record.numWatchedAds = numWatchedAds;
     record.isUnlock = isUnlock;
@@ -37,7 +43,9 @@ void CosplayData::EditDataCosplay(int itemId, int numWatchedAds, bool isUnlock) 
 }
 
 void CosplayData::EditDataCosplay(int itemId, bool isComplete, int prevProgress) {
-    if (!IsIndex(itemId, "EditDataCosplay")) return;
+    if (!IsIndex(itemId, "EditDataCosplay")) {
+        return;
+    }
     UserCosplayData& record = _listUserCosplayData[static_cast<size_t>(itemId)];
     record.isComplete = isComplete;
     record.prevProgress = prevProgress;
@@ -45,7 +53,9 @@ void CosplayData::EditDataCosplay(int itemId, bool isComplete, int prevProgress)
 }
 
 void CosplayData::EditDataCosplay(int itemId, const ItemCosplayData& itemData) {
-    if (!IsIndex(itemId, "EditDataCosplay")) return;
+    if (!IsIndex(itemId, "EditDataCosplay")) {
+        return;
+    }
     UserCosplayData& record = _listUserCosplayData[static_cast<size_t>(itemId)];
     std::vector<Configs::ITEM_TYPE> categories = Slave::GetTabDefaultCosplay();
     for (int bonus : itemData.bonusItem) {
@@ -53,7 +63,9 @@ void CosplayData::EditDataCosplay(int itemId, const ItemCosplayData& itemData) {
             categories.push_back(*type);
         }
     }
-    if (record.prevProgress >= static_cast<int>(categories.size())) record.isComplete = true;
+    if (record.prevProgress >= static_cast<int>(categories.size())) {
+        record.isComplete = true;
+    }
     record.totalItemType = std::move(categories);
     record.numAdsNeedWatch = itemData.numWatchAds;
     record.numDiamondUnlock = itemData.numDiamond;
@@ -61,12 +73,16 @@ void CosplayData::EditDataCosplay(int itemId, const ItemCosplayData& itemData) {
 }
 
 UserCosplayData* CosplayData::GetCosplayByIndex(int index) {
-    if (index < 0 || index >= GetDataCount()) return nullptr;
+    if (index < 0 || index >= GetDataCount()) {
+        return nullptr;
+    }
     return &_listUserCosplayData[static_cast<size_t>(index)];
 }
 
 const UserCosplayData* CosplayData::GetCosplayByIndex(int index) const {
-    if (index < 0 || index >= GetDataCount()) return nullptr;
+    if (index < 0 || index >= GetDataCount()) {
+        return nullptr;
+    }
     return &_listUserCosplayData[static_cast<size_t>(index)];
 }
 
@@ -82,8 +98,9 @@ JsonFields::Json CosplayData::ToJson() const {
         json["numWatchedAds"] = record.numWatchedAds;
         json["dollType"] = std::string(EnumName(record.dollType));
         JsonFields::Json types = JsonFields::Json::array();
-        for (Configs::ITEM_TYPE type : record.totalItemType)
+        for (Configs::ITEM_TYPE type : record.totalItemType) {
             types.push_back(std::string(EnumName(type)));
+        }
         json["totalItemType"] = std::move(types);
         json["prevProgress"] = record.prevProgress;
         list.push_back(std::move(json));
@@ -95,13 +112,17 @@ JsonFields::Json CosplayData::ToJson() const {
 
 std::optional<CosplayData> CosplayData::FromJson(const JsonFields::Json& json, std::string& error) {
     CosplayData data;
-    if (json.is_null()) return data;
+    if (json.is_null()) {
+        return data;
+    }
     if (!json.is_object()) {
         error = "the file is not an object";
         return std::nullopt;
     }
     const JsonFields::Json* list = JsonFields::Member(json, "_listUserCosplayData");
-    if (!list || list->is_null()) return data;
+    if (!list || list->is_null()) {
+        return data;
+    }
     if (!list->is_array()) {
         error = "_listUserCosplayData is not an array";
         return std::nullopt;
@@ -122,7 +143,9 @@ std::optional<CosplayData> CosplayData::FromJson(const JsonFields::Json& json, s
         record.numWatchedAds = JsonFields::Int(entry, "numWatchedAds", where);
         if (const JsonFields::Json* doll = JsonFields::Member(entry, "dollType")) {
             std::optional<DollType> parsed;
-            if (doll->is_string()) parsed = ParseDollType(doll->get<std::string>());
+            if (doll->is_string()) {
+                parsed = ParseDollType(doll->get<std::string>());
+            }
             if (!parsed) {
                 error = where + " names no doll type";
                 return std::nullopt;
@@ -136,7 +159,9 @@ std::optional<CosplayData> CosplayData::FromJson(const JsonFields::Json& json, s
             } else {
                 for (const JsonFields::Json& type : *types) {
                     std::optional<Configs::ITEM_TYPE> parsed;
-                    if (type.is_string()) parsed = ParseItemType(type.get<std::string>());
+                    if (type.is_string()) {
+                        parsed = ParseItemType(type.get<std::string>());
+                    }
                     if (parsed) {
                         record.totalItemType.push_back(*parsed);
                     } else {

@@ -20,10 +20,14 @@ std::shared_ptr<engine::Sprite> LoadSprite(const std::string& path) {
 }
 
 std::optional<engine::Color> ParseHexColor(std::string_view text) {
-    if (text.size() != 8) return std::nullopt;
+    if (text.size() != 8) {
+        return std::nullopt;
+    }
     uint32_t value = 0;
     auto [ptr, ec] = std::from_chars(text.data(), text.data() + 8, value, 16);
-    if (ec != std::errc() || ptr != text.data() + 8) return std::nullopt;
+    if (ec != std::errc() || ptr != text.data() + 8) {
+        return std::nullopt;
+    }
     return engine::Color::Hex(value);
 }
 
@@ -44,10 +48,14 @@ void DataCenter::Start() {
 }
 
 std::optional<int> DataCenter::ItemNumberOf(std::string_view spriteName) {
-    if (spriteName.size() < 2) return std::nullopt;
+    if (spriteName.size() < 2) {
+        return std::nullopt;
+    }
     const char tens = spriteName[spriteName.size() - 2];
     const char ones = spriteName[spriteName.size() - 1];
-    if (tens < '0' || tens > '9' || ones < '0' || ones > '9') return std::nullopt;
+    if (tens < '0' || tens > '9' || ones < '0' || ones > '9') {
+        return std::nullopt;
+    }
     return (tens - '0') * 10 + (ones - '0');
 }
 
@@ -79,7 +87,9 @@ void DataCenter::LoadPreview() {
 
 void DataCenter::LoadItemSetConfig(const char* path, std::vector<ItemSetConfigData>& into) {
     std::optional<std::string> text = LoadText(path);
-    if (!text) return;
+    if (!text) {
+        return;
+    }
     for (ItemSetConfigData& data : ItemSetConfigData::ParseList(*text, path)) {
         into.push_back(std::move(data));
     }
@@ -103,9 +113,13 @@ bool DataCenter::IsItemNew(DollType dollType, Configs::ITEM_TYPE itemType, int i
     const auto& configs =
         dollType == DollType::BOY ? itemNewSO.listItemBoyNew : itemNewSO.listItemGirlNew;
     for (const ItemNewConfig& config : configs) {
-        if (config.itemType != itemType) continue;
+        if (config.itemType != itemType) {
+            continue;
+        }
         for (int id : config.listItemId) {
-            if (id == itemId) return true;
+            if (id == itemId) {
+                return true;
+            }
         }
         return false;
     }
@@ -141,7 +155,9 @@ void DataCenter::LoadSceneContent() {
             const JsonFields::Json* list = JsonFields::Member(*doc, "commentData");
             if (list && list->is_array()) {
                 for (const auto& comment : *list) {
-                    if (comment.is_string()) _commentData.push_back(comment.get<std::string>());
+                    if (comment.is_string()) {
+                        _commentData.push_back(comment.get<std::string>());
+                    }
                 }
             }
         }

@@ -11,13 +11,17 @@ namespace {
 // A filter strength is 0..1 and a flip is 1 or -1; anything else read from a file is brought
 // back into range so that the picture still shows.
 float CleanAlpha(float alpha, const std::string& where) {
-    if (alpha >= 0 && alpha <= 1) return alpha;
+    if (alpha >= 0 && alpha <= 1) {
+        return alpha;
+    }
     engine::Log::Warning("DollFilterAlpha of " + where + " is outside 0..1; clamped.");
     return alpha < 0 ? 0.0f : 1.0f;
 }
 
 float CleanFlip(float flip, const std::string& where) {
-    if (flip == 1 || flip == -1) return flip;
+    if (flip == 1 || flip == -1) {
+        return flip;
+    }
     engine::Log::Warning("DollFlip of " + where + " is neither 1 nor -1; its sign is used.");
     return flip < 0 ? -1.0f : 1.0f;
 }
@@ -25,11 +29,15 @@ float CleanFlip(float flip, const std::string& where) {
 }  // namespace
 
 void GalleryData::Save() {
-    if (UserData* userData = UserData::Instance()) userData->SaveGalleryData();
+    if (UserData* userData = UserData::Instance()) {
+        userData->SaveGalleryData();
+    }
 }
 
 bool GalleryData::IsIndex(int index, const char* operation) const {
-    if (index >= 0 && index < GetDataCount()) return true;
+    if (index >= 0 && index < GetDataCount()) {
+        return true;
+    }
     engine::Log::Warning(std::string(operation) + ": gallery index " + std::to_string(index) +
                          " is not one of the " + std::to_string(GetDataCount()) +
                          " saved couples; nothing changed.");
@@ -46,7 +54,9 @@ void GalleryData::AddDoll(std::string dollGirlData, std::string dollBoyData, std
 
 void GalleryData::EditDoll(int indexDoll, std::string dollGirlData, std::string dollBoyData,
                            FilterColor dollFilterColor, float dollFilterAlpha, float dollFlip) {
-    if (!IsIndex(indexDoll, "EditDoll")) return;
+    if (!IsIndex(indexDoll, "EditDoll")) {
+        return;
+    }
     DollGalleryData& doll = _listDollGalleryData[static_cast<size_t>(indexDoll)];
     doll.DollGirlData = std::move(dollGirlData);
     doll.DollBoyData = std::move(dollBoyData);
@@ -57,13 +67,17 @@ void GalleryData::EditDoll(int indexDoll, std::string dollGirlData, std::string 
 }
 
 void GalleryData::EditDoll(int indexDoll, std::string name) {
-    if (!IsIndex(indexDoll, "EditDoll")) return;
+    if (!IsIndex(indexDoll, "EditDoll")) {
+        return;
+    }
     _listDollGalleryData[static_cast<size_t>(indexDoll)].DollName = std::move(name);
     Save();
 }
 
 void GalleryData::RemoveDoll(int index) {
-    if (!IsIndex(index, "RemoveDoll")) return;
+    if (!IsIndex(index, "RemoveDoll")) {
+        return;
+    }
     if (UserData* userData = UserData::Instance()) {
         if (index == userData->IndexCoupleShowHome()) {
             userData->SetIndexCoupleShowHome(Configs::INDEX_DEFAULT_COUPLE_SHOW_HOME);
@@ -74,7 +88,9 @@ void GalleryData::RemoveDoll(int index) {
 }
 
 const DollGalleryData* GalleryData::GetDollByIndex(int index) const {
-    if (index < 0 || index >= GetDataCount()) return nullptr;
+    if (index < 0 || index >= GetDataCount()) {
+        return nullptr;
+    }
     return &_listDollGalleryData[static_cast<size_t>(index)];
 }
 
@@ -121,7 +137,9 @@ GalleryData GalleryData::FromJson(const JsonFields::Json& json) {
         doll.DollName = JsonFields::String(record, "DollName", where);
         if (const JsonFields::Json* color = JsonFields::Member(record, "DollFilterColor")) {
             std::optional<FilterColor> parsed;
-            if (color->is_string()) parsed = ParseFilterColor(color->get<std::string>());
+            if (color->is_string()) {
+                parsed = ParseFilterColor(color->get<std::string>());
+            }
             if (parsed) {
                 doll.DollFilterColor = *parsed;
             } else {

@@ -7,7 +7,9 @@
 HintBattleSO HintBattleSO::Parse(std::string_view text, std::string_view where) {
     HintBattleSO result;
     std::optional<JsonFields::Json> doc = JsonFields::ParseObject(text, where);
-    if (!doc) return result;
+    if (!doc) {
+        return result;
+    }
     const JsonFields::Json* list = JsonFields::Member(*doc, "ListHintBattle");
     if (!list || !list->is_array()) {
         engine::Log::Warning(std::string(where) + " has no ListHintBattle array; no hints.");
@@ -24,7 +26,9 @@ HintBattleSO HintBattleSO::Parse(std::string_view text, std::string_view where) 
         if (std::optional<Scenario> parsed = ParseScenario(scenario)) {
             config.scenario = *parsed;
         } else {
-            engine::Log::Warning("The " + at + " names the unknown scenario \"" + scenario + "\".");
+            std::string line = "The " + at;
+            line.append(" names the unknown scenario \"").append(scenario).append("\".");
+            engine::Log::Warning(line);
         }
         config.textHint = JsonFields::String(entry, "textHint", at);
         std::shared_ptr<engine::Sprite>* sprites[] = {&config.spriteItem1, &config.spriteItem2,
@@ -32,7 +36,9 @@ HintBattleSO HintBattleSO::Parse(std::string_view text, std::string_view where) 
                                                       &config.spriteItem5, &config.spriteItem6};
         for (size_t k = 0; k < 6; ++k) {
             const std::string path = JsonFields::String(entry, kSpriteMembers[k], at);
-            if (!path.empty() && resources) *sprites[k] = resources->LoadSprite(path);
+            if (!path.empty() && resources) {
+                *sprites[k] = resources->LoadSprite(path);
+            }
         }
         result.ListHintBattle.push_back(std::move(config));
     }

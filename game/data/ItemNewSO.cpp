@@ -7,7 +7,9 @@ namespace {
 
 std::vector<int> FirstOf(const std::vector<ItemNewConfig>& configs, Configs::ITEM_TYPE itemType) {
     for (const ItemNewConfig& config : configs) {
-        if (config.itemType == itemType) return config.listItemId;
+        if (config.itemType == itemType) {
+            return config.listItemId;
+        }
     }
     return {};
 }
@@ -16,7 +18,9 @@ std::vector<ItemNewConfig> ParseConfigs(const JsonFields::Json& doc, const char*
                                         std::string_view where) {
     std::vector<ItemNewConfig> configs;
     const JsonFields::Json* list = JsonFields::Member(doc, member);
-    if (!list) return configs;
+    if (!list) {
+        return configs;
+    }
     std::string at = "\"";
     at.append(member).append("\" of ").append(where);
     if (!list->is_array()) {
@@ -51,7 +55,9 @@ std::vector<int> ItemNewSO::ListNewItemBoy(Configs::ITEM_TYPE itemType) const {
 ItemNewSO ItemNewSO::Parse(std::string_view text, std::string_view where) {
     ItemNewSO result;
     std::optional<JsonFields::Json> doc = JsonFields::ParseObject(text, where);
-    if (!doc) return result;
+    if (!doc) {
+        return result;
+    }
     result.listItemGirlNew = ParseConfigs(*doc, "listItemGirlNew", where);
     result.listItemBoyNew = ParseConfigs(*doc, "listItemBoyNew", where);
     return result;

@@ -9,7 +9,9 @@
 namespace {
 
 bool ParseDecimal(std::string_view text, int& out) {
-    if (text.empty()) return false;
+    if (text.empty()) {
+        return false;
+    }
     auto [ptr, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
     return ec == std::errc() && ptr == text.data() + text.size();
 }
@@ -34,7 +36,9 @@ void ItemSetConfigData::ParseItems(std::string_view where) {
         } else {
             ArrItem.push_back({category, number});
         }
-        if (comma == std::string_view::npos) break;
+        if (comma == std::string_view::npos) {
+            break;
+        }
         rest.remove_prefix(comma + 1);
     }
 }
@@ -43,7 +47,9 @@ std::vector<ItemSetConfigData> ItemSetConfigData::ParseList(std::string_view tex
                                                             std::string_view where) {
     std::vector<ItemSetConfigData> result;
     std::optional<JsonFields::Json> doc = JsonFields::Parse(text, where);
-    if (!doc) return result;
+    if (!doc) {
+        return result;
+    }
     if (!doc->is_array()) {
         engine::Log::Warning(std::string(where) + " is not a JSON array; no item sets.");
         return result;
@@ -58,7 +64,9 @@ std::vector<ItemSetConfigData> ItemSetConfigData::ParseList(std::string_view tex
         } else {
             data.Id = JsonFields::Int(entry, "Id", at);
             data.StrArrItem = JsonFields::String(entry, "StrArrItem", at);
-            if (!data.StrArrItem.empty()) data.ParseItems(where);
+            if (!data.StrArrItem.empty()) {
+                data.ParseItems(where);
+            }
         }
         result.push_back(std::move(data));
     }

@@ -13,13 +13,17 @@ class ItemTypeDictionary {
 
     V* Find(Configs::ITEM_TYPE key) {
         for (Entry& entry : _entries) {
-            if (entry.first == key) return &entry.second;
+            if (entry.first == key) {
+                return &entry.second;
+            }
         }
         return nullptr;
     }
     const V* Find(Configs::ITEM_TYPE key) const {
         for (const Entry& entry : _entries) {
-            if (entry.first == key) return &entry.second;
+            if (entry.first == key) {
+                return &entry.second;
+            }
         }
         return nullptr;
     }
@@ -34,7 +38,9 @@ class ItemTypeDictionary {
     }
     // The value, appended as an empty one when absent.
     V& operator[](Configs::ITEM_TYPE key) {
-        if (V* existing = Find(key)) return *existing;
+        if (V* existing = Find(key)) {
+            return *existing;
+        }
         _entries.emplace_back(key, V{});
         return _entries.back().second;
     }

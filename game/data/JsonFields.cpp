@@ -35,7 +35,9 @@ std::optional<JsonFields::Json> JsonFields::ParseObject(std::string_view text,
 }
 
 const JsonFields::Json* JsonFields::Member(const Json& object, std::string_view member) {
-    if (!object.is_object()) return nullptr;
+    if (!object.is_object()) {
+        return nullptr;
+    }
     auto it = object.find(member);
     return it == object.end() ? nullptr : &*it;
 }
@@ -44,7 +46,9 @@ std::optional<int> JsonFields::AsInt(const Json& value) {
     if (value.is_number_integer()) {
         if (value.is_number_unsigned()) {
             const auto u = value.get<uint64_t>();
-            if (u > static_cast<uint64_t>(std::numeric_limits<int>::max())) return std::nullopt;
+            if (u > static_cast<uint64_t>(std::numeric_limits<int>::max())) {
+                return std::nullopt;
+            }
             return static_cast<int>(u);
         }
         const auto i = value.get<int64_t>();
@@ -58,7 +62,9 @@ std::optional<int> JsonFields::AsInt(const Json& value) {
 
 int JsonFields::Int(const Json& object, std::string_view member, std::string_view where) {
     const Json* value = Member(object, member);
-    if (!value) return 0;
+    if (!value) {
+        return 0;
+    }
     std::optional<int> i = AsInt(*value);
     if (!i) {
         LogWrongType(member, where, "an integer");
@@ -69,7 +75,9 @@ int JsonFields::Int(const Json& object, std::string_view member, std::string_vie
 
 float JsonFields::Float(const Json& object, std::string_view member, std::string_view where) {
     const Json* value = Member(object, member);
-    if (!value) return 0;
+    if (!value) {
+        return 0;
+    }
     if (!value->is_number()) {
         LogWrongType(member, where, "a number");
         return 0;
@@ -84,7 +92,9 @@ float JsonFields::Float(const Json& object, std::string_view member, std::string
 
 bool JsonFields::Bool(const Json& object, std::string_view member, std::string_view where) {
     const Json* value = Member(object, member);
-    if (!value) return false;
+    if (!value) {
+        return false;
+    }
     if (!value->is_boolean()) {
         LogWrongType(member, where, "true or false");
         return false;
@@ -95,7 +105,9 @@ bool JsonFields::Bool(const Json& object, std::string_view member, std::string_v
 std::string JsonFields::String(const Json& object, std::string_view member,
                                std::string_view where) {
     const Json* value = Member(object, member);
-    if (!value) return {};
+    if (!value) {
+        return {};
+    }
     if (!value->is_string()) {
         LogWrongType(member, where, "a text");
         return {};
@@ -124,7 +136,9 @@ std::vector<int> JsonFields::IntArray(const Json& array, std::string_view where)
 std::vector<int> JsonFields::IntArray(const Json& object, std::string_view member,
                                       std::string_view where) {
     const Json* value = Member(object, member);
-    if (!value) return {};
+    if (!value) {
+        return {};
+    }
     std::string at = "\"";
     at.append(member).append("\" of ").append(where);
     return IntArray(*value, at);

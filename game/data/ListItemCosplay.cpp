@@ -8,9 +8,13 @@
 ListItemCosplay ListItemCosplay::Parse(std::string_view text, std::string_view where) {
     ListItemCosplay table;
     std::optional<JsonFields::Json> doc = JsonFields::ParseObject(text, where);
-    if (!doc) return table;
+    if (!doc) {
+        return table;
+    }
     const JsonFields::Json* list = JsonFields::Member(*doc, "listItemCosplay");
-    if (!list) return table;
+    if (!list) {
+        return table;
+    }
     if (!list->is_array()) {
         engine::Log::Warning("\"listItemCosplay\" of " + std::string(where) +
                              " is not an array; the table is empty.");

@@ -7,7 +7,9 @@
 ListName ListName::Parse(std::string_view text, std::string_view where) {
     ListName result;
     std::optional<JsonFields::Json> doc = JsonFields::ParseObject(text, where);
-    if (!doc) return result;
+    if (!doc) {
+        return result;
+    }
     const JsonFields::Json* list = JsonFields::Member(*doc, "listName");
     if (!list || !list->is_array()) {
         engine::Log::Warning(std::string(where) + " has no listName array; no names.");

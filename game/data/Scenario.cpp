@@ -14,7 +14,9 @@ std::string_view EnumName(Scenario value) {
 
 std::optional<Scenario> ParseScenario(std::string_view name) {
     for (size_t i = 0; i < kNames.size(); ++i) {
-        if (kNames[i] == name) return static_cast<Scenario>(i);
+        if (kNames[i] == name) {
+            return static_cast<Scenario>(i);
+        }
     }
     return std::nullopt;
 }

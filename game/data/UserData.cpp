@@ -38,7 +38,9 @@ int ReadInt(std::string_view key, int fallback) {
     return prefs ? prefs->GetInt(key, fallback) : fallback;
 }
 void WriteInt(std::string_view key, int value) {
-    if (engine::PreferenceStore* prefs = Prefs()) prefs->SetInt(key, value);
+    if (engine::PreferenceStore* prefs = Prefs()) {
+        prefs->SetInt(key, value);
+    }
 }
 bool ReadBool(std::string_view key, bool fallback) {
     return ReadInt(key, fallback ? 1 : 0) == 1;
@@ -51,14 +53,18 @@ float ReadFloat(std::string_view key, float fallback) {
     return prefs ? prefs->GetFloat(key, fallback) : fallback;
 }
 void WriteFloat(std::string_view key, float value) {
-    if (engine::PreferenceStore* prefs = Prefs()) prefs->SetFloat(key, value);
+    if (engine::PreferenceStore* prefs = Prefs()) {
+        prefs->SetFloat(key, value);
+    }
 }
 std::string ReadString(std::string_view key, std::string_view fallback) {
     engine::PreferenceStore* prefs = Prefs();
     return prefs ? prefs->GetString(key, fallback) : std::string(fallback);
 }
 void WriteString(std::string_view key, std::string_view value) {
-    if (engine::PreferenceStore* prefs = Prefs()) prefs->SetString(key, value);
+    if (engine::PreferenceStore* prefs = Prefs()) {
+        prefs->SetString(key, value);
+    }
 }
 
 engine::DateTime Now() {
@@ -84,13 +90,17 @@ bool Contains(const std::vector<int>& list, int value) {
 
 Json LockStatesToJson(const ItemTypeDictionary<std::string>& states) {
     Json json = Json::object();
-    for (const auto& [type, text] : states) json[std::string(EnumName(type))] = text;
+    for (const auto& [type, text] : states) {
+        json[std::string(EnumName(type))] = text;
+    }
     return json;
 }
 
 Json NewMarksToJson(const ItemTypeDictionary<std::vector<int>>& marks) {
     Json json = Json::object();
-    for (const auto& [type, ids] : marks) json[std::string(EnumName(type))] = ids;
+    for (const auto& [type, ids] : marks) {
+        json[std::string(EnumName(type))] = ids;
+    }
     return json;
 }
 
@@ -105,7 +115,9 @@ std::optional<ITEM_TYPE> CategoryKey(const std::string& key, const char* where) 
 
 ItemTypeDictionary<std::string> LockStatesFromJson(const Json& json, const char* where) {
     ItemTypeDictionary<std::string> states;
-    if (json.is_null()) return states;
+    if (json.is_null()) {
+        return states;
+    }
     if (!json.is_object()) {
         engine::Log::Warning("The save file " + std::string(where) +
                              " is not an object; it is read as empty.");
@@ -113,7 +125,9 @@ ItemTypeDictionary<std::string> LockStatesFromJson(const Json& json, const char*
     }
     for (auto it = json.begin(); it != json.end(); ++it) {
         std::optional<ITEM_TYPE> type = CategoryKey(it.key(), where);
-        if (!type) continue;
+        if (!type) {
+            continue;
+        }
         if (!it.value().is_string()) {
             engine::Log::Warning("The lock states of " + it.key() + " in " + std::string(where) +
                                  " are not a text; skipped.");
@@ -126,7 +140,9 @@ ItemTypeDictionary<std::string> LockStatesFromJson(const Json& json, const char*
 
 ItemTypeDictionary<std::vector<int>> NewMarksFromJson(const Json& json, const char* where) {
     ItemTypeDictionary<std::vector<int>> marks;
-    if (json.is_null()) return marks;
+    if (json.is_null()) {
+        return marks;
+    }
     if (!json.is_object()) {
         engine::Log::Warning("The save file " + std::string(where) +
                              " is not an object; it is read as empty.");
@@ -134,29 +150,33 @@ ItemTypeDictionary<std::vector<int>> NewMarksFromJson(const Json& json, const ch
     }
     for (auto it = json.begin(); it != json.end(); ++it) {
         std::optional<ITEM_TYPE> type = CategoryKey(it.key(), where);
-        if (!type) continue;
+        if (!type) {
+            continue;
+        }
         marks.Set(*type, JsonFields::IntArray(it.value(), it.key() + " of " + std::string(where)));
     }
     return marks;
 }
 
-// A save file's JSON; nothing when it does not exist or can't be read.
-std::optional<Json> ReadSave(const char* identifier) {
-    engine::SaveFileStore* saves = Saves();
-    if (!saves || !saves->Exists(identifier)) return std::nullopt;
-    return saves->ReadJson(identifier);
+void WriteSave(const char* identifier, const Json& json) {
+    if (engine::SaveFileStore* saves = Saves()) {
+        saves->WriteJson(identifier, json);
+    }
 }
 
-void WriteSave(const char* identifier, const Json& json) {
-    if (engine::SaveFileStore* saves = Saves()) saves->WriteJson(identifier, json);
+bool IsBlank(std::string_view text) {
+    return text.find_first_not_of(" \t\r\n") == std::string_view::npos;
 }
 
 // Reads a save file keeping its text; a text that is not JSON is read again through the
-// store, which keeps the file aside for recovery.
+// store, which keeps the file aside for recovery. A file that holds nothing is not JSON but
+// is not kept aside either.
 std::optional<Json> ReadSaveText(engine::SaveFileStore& saves, const char* identifier,
                                  std::optional<std::string>& text) {
     text = saves.Read(identifier);
-    if (!text) return std::nullopt;
+    if (!text || IsBlank(*text)) {
+        return std::nullopt;
+    }
     std::optional<Json> json = engine::SaveJson::Parse(*text);
     if (!json) {
         text.reset();
@@ -165,18 +185,34 @@ std::optional<Json> ReadSaveText(engine::SaveFileStore& saves, const char* ident
     return json;
 }
 
+// A save file's JSON; nothing when it does not exist, holds nothing or can't be read.
+std::optional<Json> ReadSave(const char* identifier) {
+    engine::SaveFileStore* saves = Saves();
+    if (!saves || !saves->Exists(identifier)) {
+        return std::nullopt;
+    }
+    std::optional<std::string> text;
+    return ReadSaveText(*saves, identifier, text);
+}
+
 void WriteSaveUnlessSame(const char* identifier, const Json& json,
                          const std::optional<std::string>& current) {
     engine::SaveFileStore* saves = Saves();
-    if (!saves) return;
+    if (!saves) {
+        return;
+    }
     const std::string text = engine::SaveJson::Write(json);
-    if (current && *current == text) return;
+    if (current && *current == text) {
+        return;
+    }
     saves->Write(identifier, text);
 }
 
 std::optional<Json> RemoteJson(const char* key) {
     std::optional<std::string> text = QuillmereSDK::QM_Data::GetJsonData(key);
-    if (!text) return std::nullopt;
+    if (!text) {
+        return std::nullopt;
+    }
     return JsonFields::ParseObject(*text, "the remote value " + std::string(key));
 }
 
@@ -261,7 +297,9 @@ float UserData::Gem() const {
 }
 void UserData::SetGem(float value) {
     WriteFloat(Configs::GEM, value);
-    if (EventManager* events = EventManager::Instance()) events->UpdateGem();
+    if (EventManager* events = EventManager::Instance()) {
+        events->UpdateGem();
+    }
 }
 int UserData::Heart() {
     return ReadInt(Configs::HEART, 0);
@@ -495,16 +533,24 @@ void UserData::SaveCosplayData() {
 }
 
 ItemTypeDictionary<std::string>* UserData::LockStates(DollType dollType) {
-    if (dollType == DollType::GIRL) return &dataGirl;
-    if (dollType == DollType::BOY) return &dataBoy;
+    if (dollType == DollType::GIRL) {
+        return &dataGirl;
+    }
+    if (dollType == DollType::BOY) {
+        return &dataBoy;
+    }
     return nullptr;
 }
 const ItemTypeDictionary<std::string>* UserData::LockStates(DollType dollType) const {
     return const_cast<UserData*>(this)->LockStates(dollType);
 }
 ItemTypeDictionary<std::vector<int>>* UserData::NewMarks(DollType dollType) {
-    if (dollType == DollType::GIRL) return &dataItemNewGirl;
-    if (dollType == DollType::BOY) return &dataItemNewBoy;
+    if (dollType == DollType::GIRL) {
+        return &dataItemNewGirl;
+    }
+    if (dollType == DollType::BOY) {
+        return &dataItemNewBoy;
+    }
     return nullptr;
 }
 const ItemTypeDictionary<std::vector<int>>* UserData::NewMarks(DollType dollType) const {
@@ -517,7 +563,9 @@ void UserData::AddDataLock(std::vector<std::vector<int>>& dataSave, const std::s
                            const Json& dataJson) {
     dataSave.clear();
     const Json* lists = JsonFields::Member(dataJson, nameData);
-    if (!lists) return;
+    if (!lists) {
+        return;
+    }
     const std::string where = "\"" + nameData + "\" of the remote value list_item_lock";
     if (!lists->is_array()) {
         engine::Log::Warning(where + " is not an array; no items are locked by it.");
@@ -536,7 +584,9 @@ void UserData::AddDataLock(std::vector<std::vector<int>>& dataSave, const std::s
 
 std::vector<int> UserData::GetDataLockDaily(ITEM_TYPE itemType, bool isLockDataGirl,
                                             DollType dollType) {
-    if (!isLockDataGirl) return {};
+    if (!isLockDataGirl) {
+        return {};
+    }
     int number = -1;
     switch (itemType) {
         case ITEM_TYPE::EYE:
@@ -572,7 +622,9 @@ std::string UserData::RandomLockItem(ITEM_TYPE itemType, const std::vector<int>&
     const std::vector<int>& diamond =
         c < lstIndexDiamondLock.size() ? lstIndexDiamondLock[c] : kNone;
     DataCenter* content = DataCenter::Instance();
-    if (!content) return {};
+    if (!content) {
+        return {};
+    }
     const DataCenter::SpriteList& previews = content->GetPreview(itemType, dollType);
 
     std::string result;
@@ -588,7 +640,8 @@ std::string UserData::RandomLockItem(ITEM_TYPE itemType, const std::vector<int>&
             engine::Log::Warning("The preview " + previews[p]->path +
                                  " does not end in a two-digit item number.");
         }
-        if (number == 0) {
+        // The steps of the rule in order; the first and the last both give a free item.
+        if (number == 0) {  // NOLINT(bugprone-branch-clone)
             result += Digit(STATE_ITEM::FREE);
         } else if (d < lstIndexDailyLock.size() && Contains(lstIndexDailyLock, position)) {
             result += Digit(STATE_ITEM::LOCK_DAILY);
@@ -649,7 +702,9 @@ void UserData::CheckData() {
 
 std::string UserData::GetDataByItemType(ITEM_TYPE itemType, DollType dollType) const {
     const ItemTypeDictionary<std::string>* states = LockStates(dollType);
-    if (!states) return {};
+    if (!states) {
+        return {};
+    }
     const std::string* text = states->Find(itemType);
     return text ? *text : std::string();
 }
@@ -712,11 +767,14 @@ bool UserData::CheckItemNew(ITEM_TYPE itemType, int itemIndex, DollType dollType
 int UserData::ConvertItemNameIndexToItemIndex(ITEM_TYPE itemType, int itemNameIndex,
                                               DollType dollType) const {
     DataCenter* content = DataCenter::Instance();
-    if (!content) return 0;
+    if (!content) {
+        return 0;
+    }
     const DataCenter::SpriteList& previews = content->GetPreview(itemType, dollType);
     for (size_t p = 0; p < previews.size(); ++p) {
-        if (DataCenter::ItemNumberOf(previews[p]->name) == itemNameIndex)
+        if (DataCenter::ItemNumberOf(previews[p]->name) == itemNameIndex) {
             return static_cast<int>(p);
+        }
     }
     return 0;
 }
@@ -748,7 +806,9 @@ std::string UserData::ConvertListToStringSkinData(const std::vector<std::string>
 std::vector<std::string> UserData::ConvertStringToListSkinData(const std::string& stringData,
                                                                DollType dollType) {
     std::vector<std::string> result;
-    if (stringData.size() < 2) return result;
+    if (stringData.size() < 2) {
+        return result;
+    }
     size_t count = stringData.size() / 2;
     if (count > static_cast<size_t>(Configs::ITEM_TYPE_COUNT)) {
         engine::Log::Warning("The outfit code \"" + stringData + "\" describes " +
@@ -764,10 +824,14 @@ std::vector<std::string> UserData::ConvertStringToListSkinData(const std::string
             continue;
         }
         const int category = static_cast<int>(c);
-        if (code == "00" && Slave::IsTabDefault(category)) code = "01";
+        if (code == "00" && Slave::IsTabDefault(category)) {
+            code = "01";
+        }
         const auto type = static_cast<ITEM_TYPE>(category);
         const std::string folder = Slave::GetNameParentFolder(type);
-        result.push_back(folder + "/" + std::string(Slave::DollWord(dollType)) + folder + code);
+        std::string name = folder;
+        name.append("/").append(Slave::DollWord(dollType)).append(folder).append(code);
+        result.push_back(std::move(name));
     }
     return result;
 }
@@ -781,7 +845,9 @@ void UserData::SavePlayerSkin(const std::vector<std::string>& dollData) {
 void UserData::LoadDataCatalouge() {
     listCatalouge = {};
     std::optional<Json> json = RemoteJson(REMOTE_LIST_TAB_SHOW);
-    if (!json) return;
+    if (!json) {
+        return;
+    }
     listCatalouge.listTabShowDollGirl = TabList(*json, "listTabShowDollGirl");
     listCatalouge.listTabMixDollGirl = TabList(*json, "listTabMixDollGirl");
     listCatalouge.listTabShowDollBoy = TabList(*json, "listTabShowDollBoy");
@@ -797,13 +863,16 @@ void UserData::LoadDataCosplay() {
     cosplayData = {};
     engine::SaveFileStore* saves = Saves();
     if (saves && saves->Exists(SaveName::COSPLAY_DATA_SAVE_NAME)) {
-        std::optional<Json> json = saves->ReadJson(SaveName::COSPLAY_DATA_SAVE_NAME);
+        std::optional<std::string> saved;
+        std::optional<Json> json = ReadSaveText(*saves, SaveName::COSPLAY_DATA_SAVE_NAME, saved);
         std::string error;
         std::optional<::CosplayData> loaded;
-        if (!json) {
+        if (json) {
+            loaded = ::CosplayData::FromJson(*json, error);
+        } else if (!saved || !IsBlank(*saved)) {
             error = "the file is not readable JSON (kept aside)";
         } else {
-            loaded = ::CosplayData::FromJson(*json, error);
+            loaded = ::CosplayData{};  // a file that holds nothing
         }
         if (loaded) {
             cosplayData = std::move(*loaded);
@@ -818,12 +887,15 @@ void UserData::LoadDataCosplay() {
         const int index = static_cast<int>(i);
         if (index < saved) {
             const UserCosplayData* record = cosplayData.GetCosplayByIndex(index);
-            if (record && !record->isComplete) cosplayData.EditDataCosplay(index, entry);
+            if (record && !record->isComplete) {
+                cosplayData.EditDataCosplay(index, entry);
+            }
         } else {
             std::vector<ITEM_TYPE> categories = Slave::GetTabDefaultCosplay();
             for (int bonus : entry.bonusItem) {
-                if (std::optional<ITEM_TYPE> type = ItemTypeFromInt(bonus - 1))
+                if (std::optional<ITEM_TYPE> type = ItemTypeFromInt(bonus - 1)) {
                     categories.push_back(*type);
+                }
             }
             cosplayData.AddNewCosplay(entry, std::move(categories));
         }
@@ -841,7 +913,9 @@ void UserData::CheckNewDay() {
     const bool dateKnown = storedDate > 0 && storedDate % 100 == today;
     const bool newDay = dateKnown ? storedDate != DateKey(now) : today != now.day;
     if (!newDay) {
-        if (!dateKnown) WriteInt(TODAY_DATE, DateKey(now));
+        if (!dateKnown) {
+            WriteInt(TODAY_DATE, DateKey(now));
+        }
         return;
     }
     SetToday(now.day);
@@ -916,6 +990,10 @@ UserData::TaskProgress UserData::LoadItemTaskProgress() const {
 }
 
 void UserData::OnApplicationFocus(bool hasFocus) {
-    if (!hasFocus) return;
-    if (engine::PreferenceStore* prefs = Prefs()) prefs->Flush();
+    if (!hasFocus) {
+        return;
+    }
+    if (engine::PreferenceStore* prefs = Prefs()) {
+        prefs->Flush();
+    }
 }

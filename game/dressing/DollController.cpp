@@ -12,6 +12,7 @@
 #include "engine/skeleton/SkeletonEvent.h"
 #include "engine/skeleton/SkeletonGraphic.h"
 #include "engine/tween/Tweens.h"
+#include "engine/ui/particles/ParticleSystem.h"
 #include "game/data/DataCenter.h"
 #include "game/data/UserData.h"
 #include "game/services/QM_Data.h"
@@ -24,9 +25,15 @@ using ITEM_TYPE = Configs::ITEM_TYPE;
 
 constexpr int kCategoryCount = Configs::ITEM_TYPE_COUNT;
 
-ITEM_TYPE Type(int index) { return static_cast<ITEM_TYPE>(index); }
-int Index(ITEM_TYPE type) { return static_cast<int>(type); }
-bool IsCategory(ITEM_TYPE type) { return Index(type) >= 0 && Index(type) < kCategoryCount; }
+ITEM_TYPE Type(int index) {
+    return static_cast<ITEM_TYPE>(index);
+}
+int Index(ITEM_TYPE type) {
+    return static_cast<int>(type);
+}
+bool IsCategory(ITEM_TYPE type) {
+    return Index(type) >= 0 && Index(type) < kCategoryCount;
+}
 
 // The item code: the last two characters (the whole link when it is shorter).
 std::string_view Code(std::string_view link) {
@@ -67,7 +74,9 @@ std::string ItemLink(ITEM_TYPE type, DollType dollType, std::string_view code) {
 
 // Replaces every occurrence of what in text by with.
 void ReplaceAll(std::string& text, std::string_view what, std::string_view with) {
-    if (what.empty()) return;
+    if (what.empty()) {
+        return;
+    }
     for (size_t at = text.find(what); at != std::string::npos;
          at = text.find(what, at + with.size())) {
         text.replace(at, what.size(), with);
@@ -120,29 +129,52 @@ std::string* DollController::LinkOf(ITEM_TYPE type) {
 
 const std::string* DollController::LinkOf(ITEM_TYPE type) const {
     switch (type) {
-        case ITEM_TYPE::SKIN: return &skin;
-        case ITEM_TYPE::EYE: return &eye;
-        case ITEM_TYPE::EYEBROW: return &eyebrow;
-        case ITEM_TYPE::FRONT_HAIR: return &frontHair;
-        case ITEM_TYPE::BACK_HAIR: return &backHair;
-        case ITEM_TYPE::NOSE: return &nose;
-        case ITEM_TYPE::MOUTH: return &mouth;
-        case ITEM_TYPE::CHEEKS: return &cheeks;
-        case ITEM_TYPE::LEFT_HAND: return &leftHand;
-        case ITEM_TYPE::RIGHT_HAND: return &rightHand;
-        case ITEM_TYPE::OUTFIT: return &outfit;
-        case ITEM_TYPE::NECKLACE: return &necklace;
-        case ITEM_TYPE::CHOKER: return &choker;
-        case ITEM_TYPE::MASK: return &mask;
-        case ITEM_TYPE::EARRING: return &earring;
-        case ITEM_TYPE::BLINDFOLD: return &blindfold;
-        case ITEM_TYPE::GLASSES: return &glasses;
-        case ITEM_TYPE::HEADDRESS: return &headdress;
-        case ITEM_TYPE::WINGS: return &wings;
-        case ITEM_TYPE::SCENERY: return &scenery;
-        case ITEM_TYPE::PLAIN: return &plain;
-        case ITEM_TYPE::PATTERN: return &pattern;
-        case ITEM_TYPE::GRADIENT: return &gradient;
+        case ITEM_TYPE::SKIN:
+            return &skin;
+        case ITEM_TYPE::EYE:
+            return &eye;
+        case ITEM_TYPE::EYEBROW:
+            return &eyebrow;
+        case ITEM_TYPE::FRONT_HAIR:
+            return &frontHair;
+        case ITEM_TYPE::BACK_HAIR:
+            return &backHair;
+        case ITEM_TYPE::NOSE:
+            return &nose;
+        case ITEM_TYPE::MOUTH:
+            return &mouth;
+        case ITEM_TYPE::CHEEKS:
+            return &cheeks;
+        case ITEM_TYPE::LEFT_HAND:
+            return &leftHand;
+        case ITEM_TYPE::RIGHT_HAND:
+            return &rightHand;
+        case ITEM_TYPE::OUTFIT:
+            return &outfit;
+        case ITEM_TYPE::NECKLACE:
+            return &necklace;
+        case ITEM_TYPE::CHOKER:
+            return &choker;
+        case ITEM_TYPE::MASK:
+            return &mask;
+        case ITEM_TYPE::EARRING:
+            return &earring;
+        case ITEM_TYPE::BLINDFOLD:
+            return &blindfold;
+        case ITEM_TYPE::GLASSES:
+            return &glasses;
+        case ITEM_TYPE::HEADDRESS:
+            return &headdress;
+        case ITEM_TYPE::WINGS:
+            return &wings;
+        case ITEM_TYPE::SCENERY:
+            return &scenery;
+        case ITEM_TYPE::PLAIN:
+            return &plain;
+        case ITEM_TYPE::PATTERN:
+            return &pattern;
+        case ITEM_TYPE::GRADIENT:
+            return &gradient;
     }
     return nullptr;
 }
@@ -168,18 +200,24 @@ void DollController::SetAnim(engine::SkeletonGraphic* anim) {
 
 void DollController::Subscribe() {
     engine::SkeletonGraphic* anim = _anim.Get();
-    if (!anim || _subscribed.Get() == anim) return;
+    if (!anim || _subscribed.Get() == anim) {
+        return;
+    }
     // The handler holds the doll weakly: the skeleton may outlive it.
     engine::Ref<DollController> self(this);
     _listenerId = anim->AddEventListener(
         [self](const engine::TrackEntry& entry, const engine::SkeletonEvent& e) {
-            if (DollController* doll = self.Get()) doll->HandleEvent(entry, e);
+            if (DollController* doll = self.Get()) {
+                doll->HandleEvent(entry, e);
+            }
         });
     _subscribed = anim;
 }
 
 void DollController::Unsubscribe() {
-    if (engine::SkeletonGraphic* anim = _subscribed.Get()) anim->RemoveEventListener(_listenerId);
+    if (engine::SkeletonGraphic* anim = _subscribed.Get()) {
+        anim->RemoveEventListener(_listenerId);
+    }
     _subscribed.Reset();
     _listenerId = 0;
 }
@@ -251,7 +289,9 @@ void DollController::SetDollData(const std::vector<std::string>& list) {
         prefixes[static_cast<size_t>(t)] = Slave::GetSkinLink(Type(t), "", dollType);
     }
     for (const std::string& entry : list) {
-        if (entry.empty()) continue;
+        if (entry.empty()) {
+            continue;
+        }
         for (int t = 0; t < kCategoryCount; ++t) {
             if (entry.find(prefixes[static_cast<size_t>(t)]) != std::string::npos) {
                 *LinkOf(Type(t)) = entry;
@@ -277,12 +317,16 @@ bool DollController::CheckCurrentSkin(ITEM_TYPE type, const std::string& link) c
 
 void DollController::AddSkin(std::string_view name, ITEM_TYPE category) {
     engine::SkeletonGraphic* anim = _anim.Get();
-    if (!anim || !anim->HasSkeletonData()) return;
+    if (!anim || !anim->HasSkeletonData()) {
+        return;
+    }
     const engine::Skin* found = anim->FindSkin(name);
     if (!found) {
+        _lastMissing.emplace_back(name);
         const std::string_view code = Code(name);
         _fallbackName.assign(name);
-        ReplaceAll(_fallbackName, std::string(code), Slave::IsTabDefault(Index(category)) ? "01" : "00");
+        ReplaceAll(_fallbackName, std::string(code),
+                   Slave::IsTabDefault(Index(category)) ? "01" : "00");
         found = anim->FindSkin(_fallbackName);
         if (!found) {
             // Content made outside the program may lack a name; the rest of the outfit still
@@ -310,6 +354,7 @@ void DollController::AddPart(const char* slotFolder, std::string_view code, ITEM
 
 void DollController::UpdateCabinedSkin(bool isChooseItem) {
     _combinedSkin.Clear();  // a new empty "character-anim-skin", reusing the storage
+    _lastMissing.clear();
     _preNameSkin = std::string(Slave::DollWord(dollType));
     engine::SkeletonGraphic* anim = _anim.Get();
     if (anim && anim->HasSkeletonData()) {
@@ -341,8 +386,12 @@ void DollController::UpdateCabinedSkin(bool isChooseItem) {
                 AddSkin(_name, ITEM_TYPE::RIGHT_HAND);
             }
         }
-        if (!backHair.empty()) AddSkin(backHair, ITEM_TYPE::BACK_HAIR);
-        if (!frontHair.empty()) AddSkin(frontHair, ITEM_TYPE::FRONT_HAIR);
+        if (!backHair.empty()) {
+            AddSkin(backHair, ITEM_TYPE::BACK_HAIR);
+        }
+        if (!frontHair.empty()) {
+            AddSkin(frontHair, ITEM_TYPE::FRONT_HAIR);
+        }
         if (!eye.empty()) {
             const std::string_view code = Code(eye);
             AddPart("LeftEye", code, ITEM_TYPE::EYE);
@@ -355,22 +404,44 @@ void DollController::UpdateCabinedSkin(bool isChooseItem) {
             AddPart("LeftEyebrow", code, ITEM_TYPE::EYEBROW);
             AddPart("RightEyebrow", code, ITEM_TYPE::EYEBROW);
         }
-        if (!nose.empty()) AddSkin(nose, ITEM_TYPE::NOSE);
-        if (!mouth.empty()) AddSkin(mouth, ITEM_TYPE::MOUTH);
-        if (!cheeks.empty()) AddSkin(cheeks, ITEM_TYPE::CHEEKS);
-        if (!outfit.empty()) AddSkin(outfit, ITEM_TYPE::OUTFIT);
-        if (!necklace.empty()) AddSkin(necklace, ITEM_TYPE::NECKLACE);
-        if (!choker.empty()) AddSkin(choker, ITEM_TYPE::CHOKER);
-        if (!mask.empty()) AddSkin(mask, ITEM_TYPE::MASK);
+        if (!nose.empty()) {
+            AddSkin(nose, ITEM_TYPE::NOSE);
+        }
+        if (!mouth.empty()) {
+            AddSkin(mouth, ITEM_TYPE::MOUTH);
+        }
+        if (!cheeks.empty()) {
+            AddSkin(cheeks, ITEM_TYPE::CHEEKS);
+        }
+        if (!outfit.empty()) {
+            AddSkin(outfit, ITEM_TYPE::OUTFIT);
+        }
+        if (!necklace.empty()) {
+            AddSkin(necklace, ITEM_TYPE::NECKLACE);
+        }
+        if (!choker.empty()) {
+            AddSkin(choker, ITEM_TYPE::CHOKER);
+        }
+        if (!mask.empty()) {
+            AddSkin(mask, ITEM_TYPE::MASK);
+        }
         if (!earring.empty()) {
             const std::string_view code = Code(earring);
             AddPart("LeftEarring", code, ITEM_TYPE::EARRING);
             AddPart("RightEarring", code, ITEM_TYPE::EARRING);
         }
-        if (!blindfold.empty()) AddSkin(blindfold, ITEM_TYPE::BLINDFOLD);
-        if (!glasses.empty()) AddSkin(glasses, ITEM_TYPE::GLASSES);
-        if (!headdress.empty()) AddSkin(headdress, ITEM_TYPE::HEADDRESS);
-        if (!wings.empty()) AddSkin(wings, ITEM_TYPE::WINGS);
+        if (!blindfold.empty()) {
+            AddSkin(blindfold, ITEM_TYPE::BLINDFOLD);
+        }
+        if (!glasses.empty()) {
+            AddSkin(glasses, ITEM_TYPE::GLASSES);
+        }
+        if (!headdress.empty()) {
+            AddSkin(headdress, ITEM_TYPE::HEADDRESS);
+        }
+        if (!wings.empty()) {
+            AddSkin(wings, ITEM_TYPE::WINGS);
+        }
     }
     if (anim) {
         // The slots go back to the setup pose so that nothing of the previous skin lingers.
@@ -405,8 +476,9 @@ void DollController::RandomSkin() {
     UserData* userData = UserData::Instance();
     DataCenter* content = DataCenter::Instance();
     if (!userData || !content) {
-        engine::Log::Error("RandomSkin: the user data store or the content is gone; the doll is "
-                           "left as it is.");
+        engine::Log::Error(
+            "RandomSkin: the user data store or the content is gone; the doll is "
+            "left as it is.");
         return;
     }
     const ListCatalouge& catalogue = userData->listCatalouge;
@@ -419,7 +491,9 @@ void DollController::RandomSkin() {
     std::vector<ITEM_TYPE> categories = mixed;
     std::vector<ITEM_TYPE> pool;
     for (ITEM_TYPE type : shown) {
-        if (std::find(mixed.begin(), mixed.end(), type) == mixed.end()) pool.push_back(type);
+        if (std::find(mixed.begin(), mixed.end(), type) == mixed.end()) {
+            pool.push_back(type);
+        }
     }
     PickExtraCategories(pool, categories);
 
@@ -427,8 +501,12 @@ void DollController::RandomSkin() {
     std::vector<std::string> result;
     std::vector<int> candidates;
     for (ITEM_TYPE type : categories) {
-        if (type == ITEM_TYPE::NOSE) continue;  // the nose is never randomised
-        if (!IsCategory(type)) continue;
+        if (type == ITEM_TYPE::NOSE) {
+            continue;  // the nose is never randomised
+        }
+        if (!IsCategory(type)) {
+            continue;
+        }
         const int m = static_cast<int>(userData->GetDataByItemType(type, dollType).size());
         const int lower = m > 2 ? 2 : 0;
         // Items lower..m-2 (the first two and the last one are never drawn), or lower alone
@@ -459,15 +537,21 @@ void DollController::RandomSkin() {
         }
         result.push_back(
             userData->GetSkinLink(type, previews[static_cast<size_t>(i)]->name, dollType));
-        if (openTab && *openTab == type && updateSelectItemPreview) updateSelectItemPreview(i);
+        if (openTab && *openTab == type && updateSelectItemPreview) {
+            updateSelectItemPreview(i);
+        }
     }
     SetDollData(result);
 }
 
 const ItemSetConfigData* DollController::RandomItemSetConfig() const {
-    if (dollType != DollType::GIRL && dollType != DollType::BOY) return nullptr;
+    if (dollType != DollType::GIRL && dollType != DollType::BOY) {
+        return nullptr;
+    }
     DataCenter* content = DataCenter::Instance();
-    if (!content) return nullptr;
+    if (!content) {
+        return nullptr;
+    }
     const std::vector<ItemSetConfigData>& sets = dollType == DollType::GIRL
                                                      ? content->ListItemSetConfigGirl()
                                                      : content->ListItemSetConfigBoy();
@@ -479,9 +563,13 @@ const ItemSetConfigData* DollController::RandomItemSetConfig() const {
 }
 
 const ItemSetConfigData* DollController::GetItemSetConfigDataInRange() const {
-    if (dollType != DollType::GIRL && dollType != DollType::BOY) return nullptr;
+    if (dollType != DollType::GIRL && dollType != DollType::BOY) {
+        return nullptr;
+    }
     DataCenter* content = DataCenter::Instance();
-    if (!content) return nullptr;
+    if (!content) {
+        return nullptr;
+    }
     const bool girl = dollType == DollType::GIRL;
     const std::vector<ItemSetConfigData>& sets =
         girl ? content->ListItemSetConfigGirl() : content->ListItemSetConfigBoy();
@@ -489,13 +577,14 @@ const ItemSetConfigData* DollController::GetItemSetConfigDataInRange() const {
         engine::Log::Warning("The content has no item sets for this doll.");
         return nullptr;
     }
-    const int id =
-        girl ? Configs::ARR_ITEM_SET_GIRL_ID[static_cast<size_t>(
-                   RandomRange(0, static_cast<int>(Configs::ARR_ITEM_SET_GIRL_ID.size())))]
-             : Configs::ARR_ITEM_SET_BOY_ID[static_cast<size_t>(
-                   RandomRange(0, static_cast<int>(Configs::ARR_ITEM_SET_BOY_ID.size())))];
+    const int id = girl ? Configs::ARR_ITEM_SET_GIRL_ID[static_cast<size_t>(RandomRange(
+                              0, static_cast<int>(Configs::ARR_ITEM_SET_GIRL_ID.size())))]
+                        : Configs::ARR_ITEM_SET_BOY_ID[static_cast<size_t>(RandomRange(
+                              0, static_cast<int>(Configs::ARR_ITEM_SET_BOY_ID.size())))];
     for (const ItemSetConfigData& set : sets) {
-        if (set.Id == id) return &set;
+        if (set.Id == id) {
+            return &set;
+        }
     }
     return &sets.front();
 }
@@ -516,27 +605,42 @@ std::string DollController::ItemSetLink(int type, int code) const {
     return Slave::GetSkinLink(category, name, dollType);
 }
 
-void DollController::LoadDataFirst() {
-    for (int t = 0; t < Configs::DOLL_ITEM_TYPE_COUNT; ++t) _listTabAll.push_back(Type(t));
-}
-
-void DollController::SetDollItemSetHome() {
-    if (_listTabAll.empty()) LoadDataFirst();
-    const ItemSetConfigData* set = GetItemSetConfigDataInRange();
-    if (!set) return;
+std::vector<std::string> DollController::GetItemSetLinks(const ItemSetConfigData& set) const {
     std::vector<std::string> links;
-    for (const auto& pair : set->ArrItem) {
+    links.reserve(set.ArrItem.size());
+    for (const auto& pair : set.ArrItem) {
         if (std::string link = ItemSetLink(pair[0], pair[1]); !link.empty()) {
             links.push_back(std::move(link));
         }
     }
-    SetDollData(links);
+    return links;
+}
+
+void DollController::LoadDataFirst() {
+    for (int t = 0; t < Configs::DOLL_ITEM_TYPE_COUNT; ++t) {
+        _listTabAll.push_back(Type(t));
+    }
+}
+
+void DollController::SetDollItemSetHome() {
+    if (_listTabAll.empty()) {
+        LoadDataFirst();
+    }
+    const ItemSetConfigData* set = GetItemSetConfigDataInRange();
+    if (!set) {
+        return;
+    }
+    SetDollData(GetItemSetLinks(*set));
 }
 
 void DollController::SetDollItemSetGameplay() {
-    if (_listTabAll.empty()) LoadDataFirst();
+    if (_listTabAll.empty()) {
+        LoadDataFirst();
+    }
     const ItemSetConfigData* set = RandomItemSetConfig();
-    if (!set) return;
+    if (!set) {
+        return;
+    }
     const std::optional<ITEM_TYPE> openTab = OpenCatalogueType();
     DataCenter* content = DataCenter::Instance();
     std::vector<std::string> links;
@@ -560,30 +664,35 @@ void DollController::SetDollItemSetGameplay() {
 }
 
 void DollController::SetDollItemSetVersus() {
-    if (_listTabAll.empty()) LoadDataFirst();
-    const ItemSetConfigData* set = RandomItemSetConfig();
-    if (!set) return;
-    std::vector<std::string> links;
-    for (const auto& pair : set->ArrItem) {
-        if (std::string link = ItemSetLink(pair[0], pair[1]); !link.empty()) {
-            links.push_back(std::move(link));
-        }
+    if (_listTabAll.empty()) {
+        LoadDataFirst();
     }
+    const ItemSetConfigData* set = RandomItemSetConfig();
+    if (!set) {
+        return;
+    }
+    std::vector<std::string> links = GetItemSetLinks(*set);
     std::vector<ITEM_TYPE> pool;
     for (ITEM_TYPE type : _listTabAll) {
         const bool inSet = std::any_of(set->ArrItem.begin(), set->ArrItem.end(),
                                        [type](const auto& pair) { return pair[0] == Index(type); });
-        if (!inSet) pool.push_back(type);
+        if (!inSet) {
+            pool.push_back(type);
+        }
     }
     std::vector<ITEM_TYPE> extra;
     PickExtraCategories(pool, extra);
     // The opponent may wear any item: no lock state is consulted.
     DataCenter* content = DataCenter::Instance();
     for (ITEM_TYPE type : extra) {
-        if (!content) break;
+        if (!content) {
+            break;
+        }
         const DataCenter::SpriteList& previews = content->GetPreview(type, dollType);
         const int m = static_cast<int>(previews.size());
-        if (m == 0) continue;
+        if (m == 0) {
+            continue;
+        }
         const int i = RandomRange(m > 2 ? 2 : 0, m);
         if (const auto& picture = previews[static_cast<size_t>(i)]) {
             links.push_back(Slave::GetSkinLink(type, picture->name, dollType));
@@ -595,17 +704,21 @@ void DollController::SetDollItemSetVersus() {
 // ---- Touch reactions ----
 
 void DollController::ShowBlinkEffect(ITEM_TYPE type) {
-    if (Index(type) < 0 || Index(type) >= Configs::DOLL_ITEM_TYPE_COUNT) return;
+    if (Index(type) < 0 || Index(type) >= Configs::DOLL_ITEM_TYPE_COUNT) {
+        return;
+    }
     engine::GameObject* anchors = blinskPos.Get();
-    engine::GameObject* anchor = anchors ? anchors->Child(static_cast<size_t>(Index(type))) : nullptr;
-    engine::GameObject* sparkle = fxTouch.Get();
+    engine::GameObject* anchor =
+        anchors ? anchors->Child(static_cast<size_t>(Index(type))) : nullptr;
+    engine::ParticleSystem* sparkle = fxTouch.Get();
     if (!anchor || !sparkle) {
         engine::Log::Warning("ShowBlinkEffect: the doll has no sparkle or no anchor for category " +
                              std::string(EnumName(type)) + ".");
         return;
     }
     sparkle->Transform().SetPosition(anchor->Transform().Position());
-    if (replayFxTouch) replayFxTouch();
+    sparkle->Stop();
+    sparkle->Play();
 }
 
 void DollController::RunFxScale() {
@@ -627,19 +740,22 @@ void DollController::SetEffectCharracter(std::function<void(bool)> callback) {
     engine::Sequence sequence = engine::tweens::NewSequence();
     sequence.SetTarget(this);
     sequence.AppendInterval(kReactionSeconds);
-    sequence.AppendCallback([self, previousEye = std::move(previousEye),
-                             previousEyebrow = std::move(previousEyebrow),
-                             previousMouth = std::move(previousMouth),
-                             callback = std::move(callback)] {
-        DollController* doll = self.Get();
-        if (!doll) return;
-        // A change made to these three during the reaction is overwritten here.
-        doll->eye = previousEye;
-        doll->eyebrow = previousEyebrow;
-        doll->mouth = previousMouth;
-        doll->SetDollData(doll->GetDollData());
-        if (callback) callback(true);
-    });
+    sequence.AppendCallback(
+        [self, previousEye = std::move(previousEye), previousEyebrow = std::move(previousEyebrow),
+         previousMouth = std::move(previousMouth), callback = std::move(callback)] {
+            DollController* doll = self.Get();
+            if (!doll) {
+                return;
+            }
+            // A change made to these three during the reaction is overwritten here.
+            doll->eye = previousEye;
+            doll->eyebrow = previousEyebrow;
+            doll->mouth = previousMouth;
+            doll->SetDollData(doll->GetDollData());
+            if (callback) {
+                callback(true);
+            }
+        });
 }
 
 void DollController::PlaySoundWhenTouch() {
@@ -652,7 +768,9 @@ void DollController::PlaySoundWhenTouch() {
         sound = isPlaySoundBoy1 ? SOUND_INDEX::HOMEBOYSOUND2 : SOUND_INDEX::HOMEBOYSOUND1;
         isPlaySoundBoy1 = !isPlaySoundBoy1;
     }
-    if (SFXManager* sfx = SFXManager::Instance()) sfx->PlaySound(sound, 1.0f);
+    if (SFXManager* sfx = SFXManager::Instance()) {
+        sfx->PlaySound(sound, 1.0f);
+    }
 }
 
 void DollController::ShowHideBackground(bool show) {
@@ -662,9 +780,14 @@ void DollController::ShowHideBackground(bool show) {
 }
 
 void DollController::HandleEvent(const engine::TrackEntry&, const engine::SkeletonEvent& e) {
-    if (e.name != kEventHeart) return;
+    if (e.name != kEventHeart) {
+        return;
+    }
     const engine::Color startColor = QuillmereSDK::QM_Data::GetBoolData(kRemoteThemeChristmas)
                                          ? kHeartColorChristmas
                                          : kHeartColor;
-    if (playHeartParticle) playHeartParticle(startColor);
+    if (engine::ParticleSystem* hearts = homeHeartParticle.Get()) {
+        hearts->startColor = startColor;
+        hearts->Play(true);
+    }
 }

@@ -1,9 +1,12 @@
 #include "game/services/CloudServiceManager.h"
 
+#include <cstdint>
+
 #include "engine/core/GameObject.h"
 #include "engine/resources/Resources.h"
 #include "game/data/GameContext.h"
 #include "game/services/EventService.h"
+#include "game/services/QM_Utils.h"
 #include "game/services/SDKManager.h"
 
 namespace QuillmereSDK {
@@ -13,7 +16,9 @@ bool CloudServiceManager::IsReady() {
 }
 
 void CloudServiceManager::SetIsReady(bool ready) {
-    if (CloudServiceManager* manager = Instance()) manager->_isReady = ready;
+    if (CloudServiceManager* manager = Instance()) {
+        manager->_isReady = ready;
+    }
 }
 
 bool CloudServiceManager::IsDoneRemote() {
@@ -21,12 +26,16 @@ bool CloudServiceManager::IsDoneRemote() {
 }
 
 void CloudServiceManager::SetIsDoneRemote(bool done) {
-    if (CloudServiceManager* manager = Instance()) manager->_isDoneRemote = done;
+    if (CloudServiceManager* manager = Instance()) {
+        manager->_isDoneRemote = done;
+    }
 }
 
 void CloudServiceManager::OnAnalyticsReady() {
     CloudServiceManager* manager = Instance();
-    if (!manager) return;
+    if (!manager) {
+        return;
+    }
     manager->_isReady = true;
     manager->StartLoggingEventTemp();
 }
@@ -35,7 +44,9 @@ void CloudServiceManager::Awake() {
     _isReady = false;
     // A self-made instance would otherwise go with the loading scene, and every later event
     // would be lost with it.
-    if (!Object().Parent()) Object().MarkPersistent();
+    if (!Object().Parent()) {
+        Object().MarkPersistent();
+    }
 }
 
 void CloudServiceManager::SendToAnalytics(const std::string& name,
@@ -66,7 +77,9 @@ void CloudServiceManager::LogEvent(const std::string& log,
 void CloudServiceManager::StartLoggingEventTemp() {
     std::vector<std::string> pending;
     pending.swap(_pendingEvents);
-    for (const std::string& name : pending) SDKManager::AddTrackingEvent(name);
+    for (const std::string& name : pending) {
+        SDKManager::AddTrackingEvent(name);
+    }
 }
 
 const QM_RemoteConfig* CloudServiceManager::RemoteConfig() {
@@ -81,6 +94,58 @@ const QM_RemoteConfig* CloudServiceManager::RemoteConfig() {
 const RemoteConfigData* CloudServiceManager::GetRemoteConfigData(std::string_view key) {
     const QM_RemoteConfig* config = RemoteConfig();
     return config ? config->Find(key) : nullptr;
+}
+
+bool CloudServiceManager::StoreFetchedValue(const RemoteConfigData& declaration,
+                                            const nlohmann::json& value) {
+    GameContext* context = GameContext::Current();
+    if (!context) {
+        return false;
+    }
+    engine::PreferenceStore& prefs = context->Prefs();
+    const std::string& key = declaration.VariableName;
+    switch (declaration.Type) {
+        case DATA_TYPE::NUMBER:
+            if (value.is_number_integer() && value.get<int64_t>() >= INT32_MIN &&
+                value.get<int64_t>() <= INT32_MAX) {
+                prefs.SetInt(key, static_cast<int>(value.get<int64_t>()));
+                return true;
+            }
+            break;
+        case DATA_TYPE::BOOLEAN:
+            if (value.is_boolean()) {
+                prefs.SetInt(key, QM_Utils::BoolToInt(value.get<bool>()));
+                return true;
+            }
+            if (value.is_string()) {
+                prefs.SetInt(key,
+                             QM_Utils::BoolToInt(QM_Utils::StringToBool(value.get<std::string>())));
+                return true;
+            }
+            break;
+        case DATA_TYPE::STRING:
+            if (value.is_string()) {
+                prefs.SetString(key, value.get<std::string>());
+                return true;
+            }
+            break;
+        case DATA_TYPE::JSON:
+            if (value.is_object() || value.is_array()) {
+                prefs.SetString(
+                    key, value.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace));
+                return true;
+            }
+            if (value.is_string() && nlohmann::json::accept(value.get<std::string>())) {
+                prefs.SetString(key, value.get<std::string>());
+                return true;
+            }
+            break;
+    }
+    QM_Utils::Log("The fetched value of remote key " + key +
+                      " is not of its declared type; the "
+                      "earlier value stays.",
+                  engine::LogLevel::Warning);
+    return false;
 }
 
 }  // namespace QuillmereSDK

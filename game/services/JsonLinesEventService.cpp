@@ -18,15 +18,21 @@ std::string CalendarTime() {
 JsonLinesEventService::JsonLinesEventService(const std::filesystem::path& path)
     : _path(path.string()) {
     _file = std::fopen(_path.c_str(), "wb");
-    if (!_file) engine::Log::Error("Could not open the events file " + _path + ".");
+    if (!_file) {
+        engine::Log::Error("Could not open the events file " + _path + ".");
+    }
 }
 
 JsonLinesEventService::~JsonLinesEventService() {
-    if (_file) std::fclose(_file);
+    if (_file) {
+        std::fclose(_file);
+    }
 }
 
 void JsonLinesEventService::WriteLine(const std::string& line) {
-    if (!_file) return;
+    if (!_file) {
+        return;
+    }
     if (std::fwrite(line.data(), 1, line.size(), _file) != line.size() ||
         std::fputc('\n', _file) == EOF || std::fflush(_file) != 0) {
         engine::Log::Error("Could not write to the events file " + _path + ".");
@@ -57,7 +63,9 @@ void JsonLinesEventService::SendAttributionEvent(const std::string& name,
     line["channel"] = "attribution";
     line["name"] = name;
     nlohmann::ordered_json object = nlohmann::ordered_json::object();
-    for (const auto& [key, value] : values) object[key] = value;
+    for (const auto& [key, value] : values) {
+        object[key] = value;
+    }
     line["parameters"] = std::move(object);
     line["time"] = CalendarTime();
     WriteLine(line.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace));

@@ -30,7 +30,9 @@ int ParseDefaultInt(const RemoteConfigData& data) {
     const std::string& text = data.DefaultValue;
     const char* begin = text.data();
     const char* end = begin + text.size();
-    if (begin != end && *begin == '+') ++begin;
+    if (begin != end && *begin == '+') {
+        ++begin;
+    }
     auto [ptr, ec] = std::from_chars(begin, end, value);
     if (ec != std::errc() || ptr != end) {
         QM_Utils::Log("The default \"" + text + "\" of remote key " + data.VariableName +
@@ -45,7 +47,9 @@ int ParseDefaultInt(const RemoteConfigData& data) {
 
 int QM_Data::GetIntData(std::string_view key) {
     const RemoteConfigData* data = Declaration(key);
-    if (!data) return 0;
+    if (!data) {
+        return 0;
+    }
     const int fallback = ParseDefaultInt(*data);
     engine::PreferenceStore* prefs = Prefs();
     return prefs ? prefs->GetInt(key, fallback) : fallback;
@@ -53,7 +57,9 @@ int QM_Data::GetIntData(std::string_view key) {
 
 bool QM_Data::GetBoolData(std::string_view key) {
     const RemoteConfigData* data = Declaration(key);
-    if (!data) return false;
+    if (!data) {
+        return false;
+    }
     const int fallback = QM_Utils::StringToBool(data->DefaultValue) ? 1 : 0;
     engine::PreferenceStore* prefs = Prefs();
     return QM_Utils::IntToBool(prefs ? prefs->GetInt(key, fallback) : fallback);
@@ -61,7 +67,9 @@ bool QM_Data::GetBoolData(std::string_view key) {
 
 std::optional<std::string> QM_Data::GetStringData(std::string_view key) {
     const RemoteConfigData* data = Declaration(key);
-    if (!data) return std::nullopt;
+    if (!data) {
+        return std::nullopt;
+    }
     engine::PreferenceStore* prefs = Prefs();
     return prefs ? prefs->GetString(key, data->DefaultValue) : data->DefaultValue;
 }

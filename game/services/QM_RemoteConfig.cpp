@@ -9,10 +9,18 @@ namespace QuillmereSDK {
 namespace {
 
 std::optional<DATA_TYPE> ParseType(const std::string& name) {
-    if (name == "NUMBER") return DATA_TYPE::NUMBER;
-    if (name == "BOOLEAN") return DATA_TYPE::BOOLEAN;
-    if (name == "STRING") return DATA_TYPE::STRING;
-    if (name == "JSON") return DATA_TYPE::JSON;
+    if (name == "NUMBER") {
+        return DATA_TYPE::NUMBER;
+    }
+    if (name == "BOOLEAN") {
+        return DATA_TYPE::BOOLEAN;
+    }
+    if (name == "STRING") {
+        return DATA_TYPE::STRING;
+    }
+    if (name == "JSON") {
+        return DATA_TYPE::JSON;
+    }
     return std::nullopt;
 }
 
@@ -20,7 +28,9 @@ std::optional<DATA_TYPE> ParseType(const std::string& name) {
 
 const RemoteConfigData* QM_RemoteConfig::Find(std::string_view key) const {
     for (const RemoteConfigData& data : Data) {
-        if (data.VariableName == key) return &data;
+        if (data.VariableName == key) {
+            return &data;
+        }
     }
     return nullptr;
 }
@@ -52,7 +62,9 @@ std::optional<QM_RemoteConfig> QM_RemoteConfig::Parse(std::string_view text) {
         data.VariableName = name->get<std::string>();
         auto type = entry.find("Type");
         std::optional<DATA_TYPE> parsed;
-        if (type != entry.end() && type->is_string()) parsed = ParseType(type->get<std::string>());
+        if (type != entry.end() && type->is_string()) {
+            parsed = ParseType(type->get<std::string>());
+        }
         if (!parsed) {
             QM_Utils::Log("The remote key " + data.VariableName + " has no known Type; skipped.",
                           engine::LogLevel::Warning);
@@ -75,9 +87,13 @@ std::optional<QM_RemoteConfig> QM_RemoteConfig::Parse(std::string_view text) {
 
 std::optional<QM_RemoteConfig> QM_RemoteConfig::Load() {
     engine::Resources* resources = engine::Resources::Current();
-    if (!resources) return std::nullopt;
+    if (!resources) {
+        return std::nullopt;
+    }
     std::optional<std::string> text = resources->LoadText(kResourcePath);
-    if (!text) return std::nullopt;
+    if (!text) {
+        return std::nullopt;
+    }
     return Parse(*text);
 }
 

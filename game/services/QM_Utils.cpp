@@ -22,9 +22,13 @@ void QM_Utils::Log(std::string_view message, engine::LogLevel type) {
 
 bool QM_Utils::StringToBool(std::string_view input) {
     constexpr std::string_view kTrue = "true";
-    if (input.size() != kTrue.size()) return false;
+    if (input.size() != kTrue.size()) {
+        return false;
+    }
     for (size_t i = 0; i < input.size(); ++i) {
-        if (std::tolower(static_cast<unsigned char>(input[i])) != kTrue[i]) return false;
+        if (std::tolower(static_cast<unsigned char>(input[i])) != kTrue[i]) {
+            return false;
+        }
     }
     return true;
 }

@@ -13,7 +13,9 @@ void SDKManager::Awake() {
 }
 
 void SDKManager::AddTrackingEvent(const std::string& name) {
-    if (CloudServiceManager* manager = CloudServiceManager::Instance()) manager->LogEvent(name);
+    if (CloudServiceManager* manager = CloudServiceManager::Instance()) {
+        manager->LogEvent(name);
+    }
 }
 
 void SDKManager::AddTrackingEvent(const std::string& name,

@@ -10,6 +10,10 @@ engine::Routine RecycleAfter(AutoRecycle* self, float seconds) {
 }
 }  // namespace
 
-void AutoRecycle::OnEnable() { StartRoutine(RecycleAfter(this, _timeRecycle)); }
+void AutoRecycle::OnEnable() {
+    StartRoutine(RecycleAfter(this, _timeRecycle));
+}
 
-void AutoRecycle::DisableNode() { engine::ObjectPool::Get().Recycle(GetGameObject()); }
+void AutoRecycle::DisableNode() {
+    engine::ObjectPool::Get().Recycle(GetGameObject());
+}

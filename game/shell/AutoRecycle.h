@@ -4,7 +4,7 @@
 // An effect that goes back to the object pool by itself _timeRecycle seconds (scaled time)
 // after each time it is shown.
 class AutoRecycle : public engine::Component {
-public:
+  public:
     explicit AutoRecycle(float timeRecycle = 1.0f) : _timeRecycle(timeRecycle) {}
 
     void OnEnable() override;
@@ -14,6 +14,6 @@ public:
     float TimeRecycle() const { return _timeRecycle; }
     void SetTimeRecycle(float seconds) { _timeRecycle = seconds; }
 
-private:
+  private:
     float _timeRecycle;
 };

@@ -9,7 +9,8 @@ void ButtonAnimation::Awake() {
     button = Object().GetComponent<engine::Button>();
     engine::Button* b = button.Get();
     if (!b) {
-        engine::Log::Warning("ButtonAnimation on " + Object().Name() + " has no button to animate.");
+        engine::Log::Warning("ButtonAnimation on " + Object().Name() +
+                             " has no button to animate.");
         return;
     }
     b->transition = engine::Button::Transition::None;
@@ -17,9 +18,13 @@ void ButtonAnimation::Awake() {
     _upListener = b->onPointerUp.AddListener([this] { ScaleTo(1); });
 }
 
-void ButtonAnimation::OnEnable() { Transform().localScale = {1, 1, 1}; }
+void ButtonAnimation::OnEnable() {
+    Transform().localScale = {1, 1, 1};
+}
 
-void ButtonAnimation::OnDisable() { StopTween(); }
+void ButtonAnimation::OnDisable() {
+    StopTween();
+}
 
 void ButtonAnimation::OnDestroy() {
     StopTween();

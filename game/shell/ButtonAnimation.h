@@ -11,7 +11,7 @@ class Button;
 // The press animation of a button: it shrinks to 85 % while pressed and grows back when
 // released. It replaces the button's own colour change.
 class ButtonAnimation : public engine::Component {
-public:
+  public:
     static constexpr float kPressedScale = 0.85f;
     static constexpr float kDuration = 0.2f;
 
@@ -23,7 +23,7 @@ public:
     void OnDisable() override;
     void OnDestroy() override;
 
-private:
+  private:
     void ScaleTo(float scale);
     void StopTween();
 

@@ -2,7 +2,7 @@
 
 // The daily reward calendar popup.
 class IPopupDailyReward {
-public:
+  public:
     virtual ~IPopupDailyReward() = default;
     virtual void SetInfoDailyReward() = 0;
 };

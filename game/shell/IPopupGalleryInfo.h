@@ -5,7 +5,7 @@ class ItemGalleryController;
 
 // The popup that shows one saved couple of the gallery.
 class IPopupGalleryInfo {
-public:
+  public:
     virtual ~IPopupGalleryInfo() = default;
     virtual void Init(int indexDoll, const DollGalleryData& dollGalleryData,
                       ItemGalleryController* itemGalleryController) = 0;

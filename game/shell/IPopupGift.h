@@ -5,7 +5,7 @@
 
 // The gift popups (offered and received): initialised with the items and the bonus diamonds.
 class IPopupGift {
-public:
+  public:
     virtual ~IPopupGift() = default;
     virtual void Init(const std::vector<ItemData>& listItemData, int bonusDiamond) = 0;
 };

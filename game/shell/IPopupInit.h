@@ -3,7 +3,7 @@
 // A popup whose initialisation takes no arguments (tasks, claim gift, profile, avatar,
 // settings, free diamonds): the popup hub calls Init() each time it opens it.
 class IPopupInit {
-public:
+  public:
     virtual ~IPopupInit() = default;
     virtual void Init() = 0;
 };

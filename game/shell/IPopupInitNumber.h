@@ -3,7 +3,7 @@
 // A popup initialised with one number when the popup hub opens it: the battle hint's index,
 // the diamonds received.
 class IPopupInitNumber {
-public:
+  public:
     virtual ~IPopupInitNumber() = default;
     virtual void Init(int number) = 0;
 };

@@ -2,7 +2,7 @@
 
 // The leaderboard popup: filled with that many rows when it opens.
 class IPopupLeaderboard {
-public:
+  public:
     virtual ~IPopupLeaderboard() = default;
     virtual void InitListLeaderboard(int numShow) = 0;
 };

@@ -3,7 +3,7 @@
 
 // The daily task popup, to which the popup hub forwards every task event.
 class IPopupTask {
-public:
+  public:
     virtual ~IPopupTask() = default;
     virtual void CheckDoTask(TaskType taskType) = 0;
 };

@@ -16,7 +16,7 @@ class Text;
 // One instance, kept in Instance() from the moment the component is created; the helpers keep
 // no state, so they may also be called on the class.
 class Kurisu : public engine::Component {
-public:
+  public:
     static Kurisu* Instance();
 
     void Awake() override;

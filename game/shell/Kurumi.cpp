@@ -6,6 +6,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/ui/BlockingPanel.h"
 #include "engine/ui/Text.h"
 
 namespace {
@@ -17,19 +18,31 @@ engine::Ref<Kurumi>& StoredInstance() {
 // Floor division, so a negative total still splits into minutes and 0-59 seconds.
 int FloorDiv(int value, int divisor) {
     int q = value / divisor;
-    if ((value % divisor != 0) && ((value < 0) != (divisor < 0))) --q;
+    if ((value % divisor != 0) && ((value < 0) != (divisor < 0))) {
+        --q;
+    }
     return q;
 }
 }  // namespace
 
-Kurumi* Kurumi::Instance() { return StoredInstance().Get(); }
+Kurumi* Kurumi::Instance() {
+    return StoredInstance().Get();
+}
 
-void Kurumi::Awake() { StoredInstance() = this; }
+void Kurumi::Awake() {
+    StoredInstance() = this;
+}
 
 void Kurumi::BlockUI(bool isBlock) {
     if (engine::GameObject* block = _blockScreen.Get()) {
+        if (auto* panel = block->GetComponent<engine::BlockingPanel>()) {
+            panel->SetShown(isBlock);
+            return;
+        }
         block->SetActive(isBlock);
-        if (isBlock) block->SetAsLastSibling();
+        if (isBlock) {
+            block->SetAsLastSibling();
+        }
     } else {
         engine::Log::Warning("Kurumi has no block screen; input stays open.");
     }
@@ -37,7 +50,9 @@ void Kurumi::BlockUI(bool isBlock) {
 
 engine::Routine Kurumi::DelayRoutine(float delayTime, std::function<void()> callback) {
     co_await engine::WaitSeconds(delayTime);
-    if (callback) callback();
+    if (callback) {
+        callback();
+    }
 }
 
 void Kurumi::StartCD(int totalTime, engine::Text* timeRemainingText, std::string textBonus,
@@ -68,7 +83,9 @@ engine::Routine Kurumi::StartCountdown(int totalTime, engine::Ref<engine::Text> 
         }
         seconds -= 1;
         show();
-        if (_timeRemaining == 0 && callback) callback();
+        if (_timeRemaining == 0 && callback) {
+            callback();
+        }
     }
 }
 
@@ -85,4 +102,6 @@ std::string Kurumi::FormatCountdown(const std::string& textBonus, int minutes, i
     return textBonus + buffer;
 }
 
-void Kurumi::SetBlockScreen(engine::GameObject* blockScreen) { _blockScreen = blockScreen; }
+void Kurumi::SetBlockScreen(engine::GameObject* blockScreen) {
+    _blockScreen = blockScreen;
+}

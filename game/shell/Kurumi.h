@@ -14,7 +14,7 @@ class Text;
 // The input blocker, delayed calls and the minutes-and-seconds countdown. One instance, kept in
 // Instance() from the moment the component is created.
 class Kurumi : public engine::Component {
-public:
+  public:
     static Kurumi* Instance();
 
     void Awake() override;
@@ -42,7 +42,7 @@ public:
     // The countdown started by StartCD, or 0.
     engine::RoutineId myRoutine = 0;
 
-private:
+  private:
     engine::Ref<engine::GameObject> _blockScreen;
     int _timeRemaining = 0;
 };

@@ -43,26 +43,38 @@ engine::Routine FadeOut(std::shared_ptr<engine::AudioSource> source, float fadeT
 }
 }  // namespace
 
-Miku* Miku::Instance() { return StoredInstance().Get(); }
+Miku* Miku::Instance() {
+    return StoredInstance().Get();
+}
 
-void Miku::Awake() { StoredInstance() = this; }
+void Miku::Awake() {
+    StoredInstance() = this;
+}
 
 void Miku::StopFades() {
-    if (_fadeOut != 0) StopRoutine(_fadeOut);
-    if (_fadeIn != 0) StopRoutine(_fadeIn);
+    if (_fadeOut != 0) {
+        StopRoutine(_fadeOut);
+    }
+    if (_fadeIn != 0) {
+        StopRoutine(_fadeIn);
+    }
     _fadeOut = 0;
     _fadeIn = 0;
 }
 
 void Miku::FadeInAudio(std::shared_ptr<engine::AudioSource> audioSource, float FadeTime) {
     StopFades();
-    if (!audioSource) return;
+    if (!audioSource) {
+        return;
+    }
     _fadeIn = StartRoutine(FadeIn(std::move(audioSource), FadeTime));
 }
 
 void Miku::FadeOutAudio(std::shared_ptr<engine::AudioSource> audioSource, float FadeTime) {
     StopFades();
-    if (!audioSource) return;
+    if (!audioSource) {
+        return;
+    }
     _fadeOut = StartRoutine(FadeOut(std::move(audioSource), FadeTime));
 }
 

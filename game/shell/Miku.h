@@ -11,7 +11,7 @@ class AudioSource;
 // Volume fades of an audio source. At most one fade runs: each new fade stops both kinds first.
 // One instance, kept in Instance() from the moment the component is created.
 class Miku : public engine::Component {
-public:
+  public:
     static Miku* Instance();
 
     void Awake() override;
@@ -27,7 +27,7 @@ public:
     // The fade steps run at most every kStepSeconds of real time, each by one frame's time.
     static constexpr float kStepSeconds = 0.02f;
 
-private:
+  private:
     void StopFades();
 
     engine::RoutineId _fadeIn = 0;

@@ -22,17 +22,23 @@ void Popup::Wire(engine::Image* mask, engine::CanvasGroup* panel) {
     _panel = panel;
 }
 
-engine::RectTransform& Popup::RectTransform() const { return Transform(); }
+engine::RectTransform& Popup::RectTransform() const {
+    return Transform();
+}
 
 engine::GameObject* Popup::PanelObject() const {
     engine::CanvasGroup* panel = _panel.Get();
     return panel ? panel->GetGameObject() : nullptr;
 }
 
-bool Popup::IsVisible() const { return GetGameObject() && Object().ActiveInHierarchy(); }
+bool Popup::IsVisible() const {
+    return GetGameObject() && Object().ActiveInHierarchy();
+}
 
 void Popup::SetMaskAlpha(float alpha) {
-    if (engine::Image* mask = _mask.Get()) mask->color.a = alpha;
+    if (engine::Image* mask = _mask.Get()) {
+        mask->color.a = alpha;
+    }
 }
 
 void Popup::InitPopup(engine::GameObject* parent) {
@@ -40,7 +46,9 @@ void Popup::InitPopup(engine::GameObject* parent) {
     rt.SetLocalPosition({0, 0});
     rt.localRotation = 0;
     AddComponentButtonAnimation();
-    if (parent && Object().Parent() != parent) Object().SetParent(parent);
+    if (parent && Object().Parent() != parent) {
+        Object().SetParent(parent);
+    }
     Reset();
     Object().SetActive(false);
     _isInitPopup = true;
@@ -62,7 +70,9 @@ void Popup::AddComponentButtonAnimation() {
     Object().GetComponentsInChildren(buttons, true);
     for (engine::Button* button : buttons) {
         engine::GameObject& object = button->Object();
-        if (object.Name() == "Mask" || object.GetComponent<ButtonAnimation>()) continue;
+        if (object.Name() == "Mask" || object.GetComponent<ButtonAnimation>()) {
+            continue;
+        }
         object.AddComponent<ButtonAnimation>();
     }
 }
@@ -70,8 +80,12 @@ void Popup::AddComponentButtonAnimation() {
 void Popup::Reset() {
     KillAnimation(false);
     SetMaskAlpha(0);
-    if (engine::CanvasGroup* panel = _panel.Get()) panel->alpha = 0;
-    if (engine::GameObject* panel = PanelObject()) panel->Transform().localScale = {0, 0, 0};
+    if (engine::CanvasGroup* panel = _panel.Get()) {
+        panel->alpha = 0;
+    }
+    if (engine::GameObject* panel = PanelObject()) {
+        panel->Transform().localScale = {0, 0, 0};
+    }
     engine::RectTransform& rt = Transform();
     rt.localScale = {1, 1, 1};
     rt.StretchToParent();
@@ -85,53 +99,75 @@ engine::Tween Popup::Track(engine::Tween tween, bool entrance) {
 
 void Popup::KillAnimation(bool entrancesOnly) {
     std::erase_if(_animation, [entrancesOnly](Running& r) {
-        if (!r.tween.IsActive()) return true;
-        if (entrancesOnly && !r.entrance) return false;
+        if (!r.tween.IsActive()) {
+            return true;
+        }
+        if (entrancesOnly && !r.entrance) {
+            return false;
+        }
         r.tween.Kill();
         return true;
     });
 }
 
 void Popup::OnEnable() {
-    if (_isInitPopup) OnFadeIn();
+    if (_isInitPopup) {
+        OnFadeIn();
+    }
 }
 
 void Popup::OnFadeIn() {
-    if (!_isAllowClick) return;
+    if (!_isAllowClick) {
+        return;
+    }
     Reset();
     _isAllowClick = false;
     engine::GameObject* panel = PanelObject();
-    if (panel) panel->Transform().localScale = {kFadeInStartScale, kFadeInStartScale, 1};
+    if (panel) {
+        panel->Transform().localScale = {kFadeInStartScale, kFadeInStartScale, 1};
+    }
     Track(engine::tweens::DOScale(panel, 1, kFadeTime), true)
         .SetEase(engine::Ease::OutSine)
         .OnComplete([this] { _isAllowClick = true; });
     Track(engine::tweens::DOFade(_panel.Get(), 1, kFadeTime), true);
     Track(engine::tweens::DOFade(_mask.Get(), _targetAlpha, kFadeTime), true);
-    if (!panel) _isAllowClick = true;
+    if (!panel) {
+        _isAllowClick = true;
+    }
 }
 
 void Popup::OnShow() {
-    if (!_isAllowClick) return;
+    if (!_isAllowClick) {
+        return;
+    }
     Reset();
     Object().SetAsLastSibling();
     _isAllowClick = false;
-    if (engine::CanvasGroup* group = _panel.Get()) group->alpha = 1;
+    if (engine::CanvasGroup* group = _panel.Get()) {
+        group->alpha = 1;
+    }
     engine::GameObject* panel = PanelObject();
     Track(engine::tweens::DOScale(panel, 1, kShowTime), true)
         .SetEase(engine::Ease::OutBack)
         .OnComplete([this] { _isAllowClick = true; });
     Track(engine::tweens::DOFade(_mask.Get(), _targetAlpha, kShowTime), true);
-    if (!panel) _isAllowClick = true;
+    if (!panel) {
+        _isAllowClick = true;
+    }
 }
 
 void Popup::FinishExit(const std::function<void()>& callBack) {
     _isAllowClick = true;
     Object().SetActive(false);
-    if (callBack) callBack();
+    if (callBack) {
+        callBack();
+    }
 }
 
 void Popup::OnHide(std::function<void()> callBack) {
-    if (!_isAllowClick) return;
+    if (!_isAllowClick) {
+        return;
+    }
     KillAnimation(true);
     _isAllowClick = false;
     engine::GameObject* panel = PanelObject();
@@ -139,7 +175,9 @@ void Popup::OnHide(std::function<void()> callBack) {
         .SetEase(engine::Ease::InBack)
         .OnComplete([this, callBack = std::move(callBack)] { FinishExit(callBack); });
     Track(engine::tweens::DOFade(_mask.Get(), 0, kFadeTime), false);
-    if (!panel) FinishExit(nullptr);
+    if (!panel) {
+        FinishExit(nullptr);
+    }
 }
 
 void Popup::OnFadeOut(std::function<void()> callBack) {
@@ -151,15 +189,23 @@ void Popup::OnFadeOut(std::function<void()> callBack) {
         .OnComplete([this, callBack = std::move(callBack)] { FinishExit(callBack); });
     Track(engine::tweens::DOFade(_panel.Get(), 0, kFadeTime), false);
     Track(engine::tweens::DOFade(_mask.Get(), 0, kFadeTime), false);
-    if (!panel) FinishExit(nullptr);
+    if (!panel) {
+        FinishExit(nullptr);
+    }
 }
 
 void Popup::NormalShow() {
-    if (!_isAllowClick) return;
+    if (!_isAllowClick) {
+        return;
+    }
     Reset();
-    if (engine::GameObject* panel = PanelObject()) panel->Transform().localScale = {1, 1, 1};
+    if (engine::GameObject* panel = PanelObject()) {
+        panel->Transform().localScale = {1, 1, 1};
+    }
     _isAllowClick = true;
-    if (engine::CanvasGroup* group = _panel.Get()) group->alpha = 1;
+    if (engine::CanvasGroup* group = _panel.Get()) {
+        group->alpha = 1;
+    }
     Track(engine::tweens::DOFade(_mask.Get(), _targetAlpha, kFadeTime), true);
 }
 
@@ -169,11 +215,15 @@ void Popup::NormalHide() {
 }
 
 void Popup::OnClickHide(std::function<void()> callback) {
-    if (!_isAllowClick) return;
+    if (!_isAllowClick) {
+        return;
+    }
     OnHide(std::move(callback));
 }
 
 void Popup::OnClickClose() {
-    if (SFXManager* sfx = SFXManager::Instance()) sfx->PlaySound(Configs::SOUND_INDEX::BUTTON, 1);
+    if (SFXManager* sfx = SFXManager::Instance()) {
+        sfx->PlaySound(Configs::SOUND_INDEX::BUTTON, 1);
+    }
     OnHide(nullptr);
 }

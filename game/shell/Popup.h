@@ -4,9 +4,9 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "engine/tween/Tween.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
-#include "engine/tween/Tween.h"
 
 namespace engine {
 class GameObject;
@@ -18,7 +18,7 @@ class RectTransform;
 // 0). While an animation runs, clicks are not allowed and every open and close request is
 // ignored. Tapping the mask closes the popup like its close button.
 class Popup : public engine::Component {
-public:
+  public:
     static constexpr float kDefaultTargetAlpha = 0.7f;
 
     // The layout wires the mask (an object named "Mask") and the panel.
@@ -52,13 +52,13 @@ public:
     float TargetAlpha() const { return _targetAlpha; }
     void SetTargetAlpha(float alpha) { _targetAlpha = alpha; }
 
-protected:
+  protected:
     engine::Ref<engine::Image> _mask;
     engine::Ref<engine::CanvasGroup> _panel;
     float _targetAlpha = kDefaultTargetAlpha;
     bool _isAllowClick = true;
 
-private:
+  private:
     engine::GameObject* PanelObject() const;
     void SetMaskAlpha(float alpha);
     // Starts an unscaled tween that belongs to the current animation.

@@ -8,8 +8,12 @@
 void PopupAskQuit::OnClickYes() {
     // A tap while the popup animates is ignored like every other close request, so a double
     // tap cannot go home twice or leave the popup open over the home screen.
-    if (!_isAllowClick) return;
-    if (SFXManager* sfx = SFXManager::Instance()) sfx->PlaySound(Configs::SOUND_INDEX::BUTTON, 1);
+    if (!_isAllowClick) {
+        return;
+    }
+    if (SFXManager* sfx = SFXManager::Instance()) {
+        sfx->PlaySound(Configs::SOUND_INDEX::BUTTON, 1);
+    }
     OnHide(nullptr);
     ShellLinks* links = ShellLinks::Get();
     if (links && links->sessionMode && links->sessionMode() == Configs::GAME_MODE::COSPLAY) {
@@ -26,7 +30,8 @@ void PopupAskQuit::OnClickYes() {
     if (links && links->moveIn) {
         links->moveIn(showHome);
     } else {
-        engine::Log::Warning("PopupAskQuit: no screen transition is installed; home is shown at once.");
+        engine::Log::Warning(
+            "PopupAskQuit: no screen transition is installed; home is shown at once.");
         showHome();
     }
 }

@@ -31,9 +31,9 @@ PopupLayout PopupLayout::Build(engine::GameObject* parent, std::string popupName
                                               UiParts::kCream, {0, 0}, panelSize);
     layout.panel = frame->Object().AddComponent<engine::CanvasGroup>();
 
-    engine::Image* ribbon = UiParts::MakeImage(&frame->Object(), "TitleRibbon",
-                                               "Ui/Popup/TitleRibbon", UiParts::kHotPink,
-                                               {0, panelSize.y / 2 - 6}, {640, 150});
+    engine::Image* ribbon =
+        UiParts::MakeImage(&frame->Object(), "TitleRibbon", "Ui/Popup/TitleRibbon",
+                           UiParts::kHotPink, {0, panelSize.y / 2 - 6}, {640, 150});
     layout.title = UiParts::MakeLabel(&ribbon->Object(), "Title", std::move(title), 64,
                                       engine::Color::White(), {0, 12}, {480, 90});
     layout.title->outline = true;
@@ -41,14 +41,18 @@ PopupLayout PopupLayout::Build(engine::GameObject* parent, std::string popupName
     return layout;
 }
 
-void PopupLayout::Wire(Popup& popup) const { popup.Wire(mask, panel); }
+void PopupLayout::Wire(Popup& popup) const {
+    popup.Wire(mask, panel);
+}
 
 void PopupLayout::AddCloseButton(Popup& popup) const {
     engine::GameObject* panelObject = Panel();
-    if (!panelObject) return;
+    if (!panelObject) {
+        return;
+    }
     const engine::Vec2 size = panelObject->Transform().sizeDelta;
-    engine::Button* close =
-        UiParts::MakePictureButton(panelObject, "OnClickClose", "Ui/Button/Close", UiParts::kHotPink,
-                                   {size.x / 2 - 40, size.y / 2 - 40}, {110, 110});
+    engine::Button* close = UiParts::MakePictureButton(
+        panelObject, "OnClickClose", "Ui/Button/Close", UiParts::kHotPink,
+        {size.x / 2 - 40, size.y / 2 - 40}, {110, 110});
     close->onClick.AddListener([&popup] { popup.OnClickClose(); });
 }

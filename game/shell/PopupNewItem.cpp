@@ -2,18 +2,26 @@
 
 #include <utility>
 
+#include "engine/core/Log.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/Image.h"
 
 void PopupNewItem::InitItem(std::shared_ptr<engine::Sprite> sprItem) {
     engine::Image* image = imgItem.Get();
-    if (!image) return;
+    if (!image) {
+        return;
+    }
+    if (!sprItem) {
+        engine::Log::Warning("PopupNewItem was given no item picture.");
+    }
     image->sprite = std::move(sprItem);
     image->SetNativeSize();
 }
 
 void PopupNewItem::SetCallbackClose(std::function<void()> callback) {
-    if (callback) this->callback = std::move(callback);
+    if (callback) {
+        this->callback = std::move(callback);
+    }
 }
 
 void PopupNewItem::OnClickClose() {

@@ -12,7 +12,7 @@ struct Sprite;
 
 // Announces an item the player has just unlocked; closing it runs the callback the opener left.
 class PopupNewItem : public Popup {
-public:
+  public:
     engine::Ref<engine::Image> imgItem;
     std::function<void()> callback;
 

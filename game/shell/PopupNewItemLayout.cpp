@@ -13,9 +13,8 @@ engine::ObjectTemplate PopupNewItemTemplate() {
                 PopupLayout layout =
                     PopupLayout::Build(parent, "PopupNewItem", "New Item!", {880, 1000});
                 engine::GameObject* panel = layout.Panel();
-                engine::Image* rays = UiParts::MakeImage(panel, "Rays", "Ui/Fx/Rays",
-                                                         {1, 0.94f, 0.66f, 0.6f}, {0, 90},
-                                                         {640, 640});
+                engine::Image* rays = UiParts::MakeImage(
+                    panel, "Rays", "Ui/Fx/Rays", {1, 0.94f, 0.66f, 0.6f}, {0, 90}, {640, 640});
                 rays->raycastTarget = false;
                 UiParts::MakeImage(panel, "ItemFrame", "Ui/Panel/Inset", {0.96f, 0.92f, 0.95f, 1},
                                    {0, 90}, {440, 440});

@@ -7,8 +7,12 @@
 
 PopupRegistry* PopupRegistry::Get() {
     engine::Engine* engine = engine::Engine::Current();
-    if (!engine) return nullptr;
-    if (auto* registry = engine->GetSystem<PopupRegistry>()) return registry;
+    if (!engine) {
+        return nullptr;
+    }
+    if (auto* registry = engine->GetSystem<PopupRegistry>()) {
+        return registry;
+    }
     return &engine->AddSystem(std::make_unique<PopupRegistry>());
 }
 

@@ -10,7 +10,7 @@
 // registers the factory that builds a fresh copy, before the popup hub is created. One per run
 // (engine), like the other engine systems.
 class PopupRegistry final : public engine::EngineSystem {
-public:
+  public:
     // The current engine's registry, added on first use; null without an engine.
     static PopupRegistry* Get();
 
@@ -23,6 +23,6 @@ public:
 
     void OnFrame(engine::Engine&, engine::FramePhase) override {}
 
-private:
+  private:
     std::map<std::string, engine::ObjectTemplate, std::less<>> _templates;
 };

@@ -17,7 +17,9 @@ void Rotate::Start() {
 
 void Rotate::Update() {
     engine::Engine* engine = engine::Engine::Current();
-    if (!engine) return;
+    if (!engine) {
+        return;
+    }
     angle.y += kDegreesPerSecond * engine->Time().deltaTime;
     angle.y = std::fmod(angle.y, 360.0f);
     Apply();

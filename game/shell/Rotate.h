@@ -6,7 +6,7 @@
 // The UI is flat, so angles about x and y show as the cosine squash of the object's scale and
 // the angle about z as its rotation.
 class Rotate : public engine::Component {
-public:
+  public:
     static constexpr float kDegreesPerSecond = 100;
 
     // Euler angles in degrees, taken from the object on its first frame.
@@ -15,7 +15,7 @@ public:
     void Start() override;
     void Update() override;
 
-private:
+  private:
     void Apply();
     engine::Vec3 _baseScale{1, 1, 1};
 };

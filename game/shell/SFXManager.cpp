@@ -15,9 +15,9 @@
 namespace {
 
 constexpr std::string_view kSoundNames[Configs::SOUND_COUNT] = {
-    "BUTTON",         "BATTLESCORE",    "WIN",           "LOSE",          "DIAMOND",
-    "BATTLESTART",    "RANKING",        "GIFTOPEN",      "HOMEGIRLSOUND1", "HOMEGIRLSOUND2",
-    "HOMEBOYSOUND1",  "HOMEBOYSOUND2",  "ROULETTENODE",  "ROULETTEFINISH"};
+    "BUTTON",        "BATTLESCORE",   "WIN",          "LOSE",           "DIAMOND",
+    "BATTLESTART",   "RANKING",       "GIFTOPEN",     "HOMEGIRLSOUND1", "HOMEGIRLSOUND2",
+    "HOMEBOYSOUND1", "HOMEBOYSOUND2", "ROULETTENODE", "ROULETTEFINISH"};
 constexpr std::string_view kMusicNames[2] = {"HOMEGAMEPLAY", "BATTLE"};
 
 int SoundSlot(Configs::SOUND_INDEX soundIndex) {
@@ -45,7 +45,9 @@ bool VibrateOn() {
 }
 
 Miku* Fader(SFXManager& manager) {
-    if (Miku* miku = Miku::Instance()) return miku;
+    if (Miku* miku = Miku::Instance()) {
+        return miku;
+    }
     return manager.Object().AddComponent<Miku>();
 }
 
@@ -56,10 +58,14 @@ struct SFXManagerSteps {
     static engine::Routine ReplaceAfterWait(engine::Ref<SFXManager> manager) {
         co_await engine::Delay(SFXManager::kReplaceWaitMilliseconds);
         SFXManager* self = manager.Get();
-        if (!self) co_return;
+        if (!self) {
+            co_return;
+        }
         self->PlayMusic(self->musicType);
         // Music switched off during the wait stays off.
-        if (!MusicOn()) co_return;
+        if (!MusicOn()) {
+            co_return;
+        }
         Fader(*self)->FadeInAudio(self->_bgMusic, 1);
     }
 };
@@ -77,7 +83,9 @@ std::string SFXManager::MusicPath(Configs::MUSIC_TYPE type) {
 void SFXManager::Awake() {
     engine::AudioSystem* audio = engine::AudioSystem::Get();
     std::shared_ptr<engine::AudioDevice> device = audio ? audio->Device() : nullptr;
-    if (!device) engine::Log::Warning("SFXManager found no audio device; the game stays silent.");
+    if (!device) {
+        engine::Log::Warning("SFXManager found no audio device; the game stays silent.");
+    }
     _soundFX = std::make_shared<engine::AudioSource>(device);
     _bgMusic = std::make_shared<engine::AudioSource>(device);
     if (device) {
@@ -90,19 +98,25 @@ void SFXManager::Awake() {
                 device->LoadClip(MusicPath(static_cast<Configs::MUSIC_TYPE>(i)));
         }
     }
-    if (!Miku::Instance()) Object().AddComponent<Miku>();
+    if (!Miku::Instance()) {
+        Object().AddComponent<Miku>();
+    }
     PlayMusic(Configs::MUSIC_TYPE::HOMEGAMEPLAY);
 }
 
 void SFXManager::PlaySound(Configs::SOUND_INDEX soundIndex, float volume) {
-    if (!SoundOn()) return;
+    if (!SoundOn()) {
+        return;
+    }
     const int slot = SoundSlot(soundIndex);
     if (slot < 0) {
         engine::Log::Warning("SFXManager has no sound " +
                              std::to_string(static_cast<int>(soundIndex)) + "; nothing is played.");
         return;
     }
-    if (const auto& clip = _listSound[static_cast<size_t>(slot)]) _soundFX->PlayOneShot(*clip, volume);
+    if (const auto& clip = _listSound[static_cast<size_t>(slot)]) {
+        _soundFX->PlayOneShot(*clip, volume);
+    }
 }
 
 void SFXManager::PlayMusic(Configs::MUSIC_TYPE type) {
@@ -122,19 +136,28 @@ void SFXManager::PlayMusic(Configs::MUSIC_TYPE type) {
     _bgMusic->Play();
 }
 
-void SFXManager::StopMusic() { _bgMusic->Stop(); }
+void SFXManager::StopMusic() {
+    _bgMusic->Stop();
+}
 
 void SFXManager::ReplaceMusicBg(Configs::MUSIC_TYPE musicType) {
     this->musicType = musicType;
-    if (!MusicOn()) return;
+    if (!MusicOn()) {
+        return;
+    }
     Fader(*this)->FadeOutAudio(_bgMusic, 0.5f);
     if (engine::Engine* engine = engine::Engine::Current()) {
-        engine->Routines().RunAsync(SFXManagerSteps::ReplaceAfterWait(engine::Ref<SFXManager>(this)));
+        engine->Routines().RunAsync(
+            SFXManagerSteps::ReplaceAfterWait(engine::Ref<SFXManager>(this)));
     }
 }
 
 void SFXManager::Vibrate() {
-    if (!VibrateOn()) return;
+    if (!VibrateOn()) {
+        return;
+    }
     engine::Platform* platform = engine::Platform::Get();
-    if (platform && platform->haptics) platform->haptics->Vibrate(kVibrateMilliseconds);
+    if (platform && platform->haptics) {
+        platform->haptics->Vibrate(kVibrateMilliseconds);
+    }
 }

@@ -15,7 +15,7 @@ class AudioSource;
 // music track by MUSIC_TYPE with a cross-fade between tracks, and the haptic pulse. Each obeys
 // the player's switch in the user data store (IsSound, IsMusic, IsVibrate).
 class SFXManager : public Singleton<SFXManager> {
-public:
+  public:
     static constexpr int kVibrateMilliseconds = 100;
     static constexpr int kReplaceWaitMilliseconds = 500;
 
@@ -39,7 +39,7 @@ public:
     // The music type asked for last by ReplaceMusicBg; the main view shows it as its MusicType.
     Configs::MUSIC_TYPE musicType = Configs::MUSIC_TYPE::HOMEGAMEPLAY;
 
-private:
+  private:
     friend struct SFXManagerSteps;
     std::array<std::shared_ptr<const engine::AudioClip>, Configs::SOUND_COUNT> _listSound;
     std::array<std::shared_ptr<const engine::AudioClip>, 2> _listBGMusic;

@@ -6,7 +6,11 @@
 
 ShellLinks* ShellLinks::Get() {
     engine::Engine* engine = engine::Engine::Current();
-    if (!engine) return nullptr;
-    if (auto* links = engine->GetSystem<ShellLinks>()) return links;
+    if (!engine) {
+        return nullptr;
+    }
+    if (auto* links = engine->GetSystem<ShellLinks>()) {
+        return links;
+    }
     return &engine->AddSystem(std::make_unique<ShellLinks>());
 }

@@ -9,7 +9,7 @@
 // entry points here when they are built, so the shell does not depend on them. One per run
 // (engine); a link nobody installed is logged when it is needed.
 class ShellLinks final : public engine::EngineSystem {
-public:
+  public:
     // The current engine's links, added on first use; null without an engine.
     static ShellLinks* Get();
 

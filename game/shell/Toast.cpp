@@ -17,7 +17,9 @@ void Toast::Wire(engine::Text* text, engine::CanvasGroup* canvasGroup, engine::I
 
 void Toast::FitBoxToText() {
     engine::Text* text = _text.Get();
-    if (!text) return;
+    if (!text) {
+        return;
+    }
     const float textWidth = std::min(text->PreferredWidth(), kMaxWidth - 2 * kPaddingX);
     text->Transform().sizeDelta.x = textWidth;
     const float textHeight = text->PreferredHeight();
@@ -27,7 +29,9 @@ void Toast::FitBoxToText() {
 }
 
 void Toast::ShowToast(std::string mess, float height, float time) {
-    if (engine::Text* text = _text.Get()) text->SetText(std::move(mess));
+    if (engine::Text* text = _text.Get()) {
+        text->SetText(std::move(mess));
+    }
     Transform().localScale = {1, 1, 1};
     _duration = time;
     FitBoxToText();
@@ -55,9 +59,13 @@ void Toast::ShowToast(std::string mess, float height, float time) {
 void Toast::StopTweens() {
     // The tween that is finishing calls this from its own completion: leave it be.
     for (engine::Tween& tween : _tweens) {
-        if (tween.IsActive()) tween.Kill();
+        if (tween.IsActive()) {
+            tween.Kill();
+        }
     }
     _tweens.clear();
 }
 
-void Toast::OnDestroy() { StopTweens(); }
+void Toast::OnDestroy() {
+    StopTweens();
+}

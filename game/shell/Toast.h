@@ -4,15 +4,15 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "engine/tween/Tween.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "engine/tween/Tween.h"
 
 // A short message that pops, rises and fades out, then destroys itself. Everything runs on
 // unscaled time.
 class Toast : public engine::Component {
-public:
+  public:
     static constexpr float kPopScale = 1.3f;
     static constexpr float kPopTime = 0.25f;
     static constexpr float kFadeTime = 0.5f;
@@ -34,7 +34,7 @@ public:
 
     void OnDestroy() override;
 
-private:
+  private:
     void FitBoxToText();
     void StopTweens();
 

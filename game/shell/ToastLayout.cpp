@@ -11,16 +11,16 @@ engine::ObjectTemplate ToastTemplate() {
     return {"Toast", [](engine::GameObject* parent) {
                 engine::GameObject* root = engine::GameObject::Create("Toast", parent);
                 root->Transform().sizeDelta = {400, Toast::kMinHeight};
-                engine::Image* box = UiParts::AddImage(root, "Ui/Common/Toast",
-                                                       {UiParts::kPlum.r, UiParts::kPlum.g,
-                                                        UiParts::kPlum.b, 0.88f});
+                engine::Image* box = UiParts::AddImage(
+                    root, "Ui/Common/Toast",
+                    {UiParts::kPlum.r, UiParts::kPlum.g, UiParts::kPlum.b, 0.88f});
                 // A toast never stands in the way of a tap.
                 box->raycastTarget = false;
                 auto* group = root->AddComponent<engine::CanvasGroup>();
                 group->blocksRaycasts = false;
-                engine::Text* text = UiParts::MakeLabel(root, "Text", "", 48,
-                                                        engine::Color::White(), {0, 0},
-                                                        {400 - 2 * Toast::kPaddingX, Toast::kMinHeight});
+                engine::Text* text =
+                    UiParts::MakeLabel(root, "Text", "", 48, engine::Color::White(), {0, 0},
+                                       {400 - 2 * Toast::kPaddingX, Toast::kMinHeight});
                 text->bestFit = false;
                 auto* toast = root->AddComponent<Toast>();
                 toast->Wire(text, group, box);

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/ui/Canvas.h"
@@ -48,8 +49,12 @@ void UIManager::Awake() {
         parent->Transform().StretchToParent();
     }
     _popupParent = parent;
-    if (!_toast.build) _toast = ToastTemplate();
-    if (PopupRegistry* registry = PopupRegistry::Get()) RegisterShellPopups(*registry);
+    if (!_toast.build) {
+        _toast = ToastTemplate();
+    }
+    if (PopupRegistry* registry = PopupRegistry::Get()) {
+        RegisterShellPopups(*registry);
+    }
 
     if (Popup* leaderboard = LoadPopup(_popupLeaderboard, "PopupLeaderboard")) {
         if (auto* init = dynamic_cast<IPopupLeaderboard*>(leaderboard)) {
@@ -61,7 +66,9 @@ void UIManager::Awake() {
 }
 
 Popup* UIManager::LoadPopup(engine::Ref<Popup>& slot, std::string_view name) {
-    if (Popup* loaded = slot.Get()) return loaded;
+    if (Popup* loaded = slot.Get()) {
+        return loaded;
+    }
     const std::string path = _rootFolder + std::string(name);
     PopupRegistry* registry = PopupRegistry::Get();
     const engine::ObjectTemplate* popupTemplate = registry ? registry->Find(path) : nullptr;
@@ -74,7 +81,9 @@ Popup* UIManager::LoadPopup(engine::Ref<Popup>& slot, std::string_view name) {
     Popup* popup = object ? object->GetComponent<Popup>() : nullptr;
     if (!popup) {
         engine::Log::Error("UIManager: the template at " + path + " did not build a popup.");
-        if (object) engine::GameObject::Destroy(object);
+        if (object) {
+            engine::GameObject::Destroy(object);
+        }
         return nullptr;
     }
     slot = popup;
@@ -85,7 +94,9 @@ Popup* UIManager::LoadPopup(engine::Ref<Popup>& slot, std::string_view name) {
 template <class Interface>
 Interface* UIManager::OpenPopup(engine::Ref<Popup>& slot, std::string_view name) {
     Popup* popup = LoadPopup(slot, name);
-    if (!popup) return nullptr;
+    if (!popup) {
+        return nullptr;
+    }
     ShowPopup(popup->GetGameObject());
     auto* init = dynamic_cast<Interface*>(popup);
     if (!init) {
@@ -96,7 +107,9 @@ Interface* UIManager::OpenPopup(engine::Ref<Popup>& slot, std::string_view name)
 }
 
 void UIManager::ShowPopup(engine::GameObject* popup) {
-    if (!popup) return;
+    if (!popup) {
+        return;
+    }
     popup->SetActive(true);
     popup->SetAsLastSibling();
 }
@@ -114,23 +127,33 @@ void UIManager::ShowPopupDailyReward() {
 }
 
 void UIManager::ShowTaskPopup() {
-    if (auto* p = OpenPopup<IPopupInit>(_popupTaskController, "PopupTask")) p->Init();
+    if (auto* p = OpenPopup<IPopupInit>(_popupTaskController, "PopupTask")) {
+        p->Init();
+    }
 }
 
 void UIManager::ShowPopupAskQuit() {
-    if (Popup* popup = LoadPopup(_popupAskQuit, "PopupAskQuit")) ShowPopup(popup->GetGameObject());
+    if (Popup* popup = LoadPopup(_popupAskQuit, "PopupAskQuit")) {
+        ShowPopup(popup->GetGameObject());
+    }
 }
 
 void UIManager::ShowPopupClaimGift() {
-    if (auto* p = OpenPopup<IPopupInit>(_popupClaimGift, "PopupClaimGift")) p->Init();
+    if (auto* p = OpenPopup<IPopupInit>(_popupClaimGift, "PopupClaimGift")) {
+        p->Init();
+    }
 }
 
 void UIManager::ShowPopupProfile() {
-    if (auto* p = OpenPopup<IPopupInit>(_popupProfileController, "PopupProfile")) p->Init();
+    if (auto* p = OpenPopup<IPopupInit>(_popupProfileController, "PopupProfile")) {
+        p->Init();
+    }
 }
 
 void UIManager::ShowPopupAvatar() {
-    if (auto* p = OpenPopup<IPopupInit>(_popupAvatarController, "PopupAvatar")) p->Init();
+    if (auto* p = OpenPopup<IPopupInit>(_popupAvatarController, "PopupAvatar")) {
+        p->Init();
+    }
 }
 
 void UIManager::ShowPopupNewItem(std::shared_ptr<engine::Sprite> sprItem) {
@@ -140,7 +163,9 @@ void UIManager::ShowPopupNewItem(std::shared_ptr<engine::Sprite> sprItem) {
 }
 
 void UIManager::ShowPopupSetting() {
-    if (auto* p = OpenPopup<IPopupInit>(_popupSettingController, "PopupSetting")) p->Init();
+    if (auto* p = OpenPopup<IPopupInit>(_popupSettingController, "PopupSetting")) {
+        p->Init();
+    }
 }
 
 void UIManager::ShowPopupFreeDiamond() {
@@ -155,8 +180,7 @@ void UIManager::ShowPopupGift(const std::vector<ItemData>& listItemData, int bon
     }
 }
 
-void UIManager::ShowPopupGiftReceived(const std::vector<ItemData>& listItemData,
-                                      int bonusDiamond) {
+void UIManager::ShowPopupGiftReceived(const std::vector<ItemData>& listItemData, int bonusDiamond) {
     if (auto* p = OpenPopup<IPopupGift>(_popupGiftReceivedController, "PopupGiftReceived")) {
         p->Init(listItemData, bonusDiamond);
     }
@@ -176,7 +200,9 @@ void UIManager::ShowPopupRating() {
     }
     if (!_popupRatingController) {
         engine::Log::Info("UIManager-ShowPopupRating-Init");
-        if (!LoadPopup(_popupRatingController, "PopupRating")) return;
+        if (!LoadPopup(_popupRatingController, "PopupRating")) {
+            return;
+        }
     }
     engine::Log::Info("UIManager-ShowPopupRating-ShowPopup");
     ShowPopup(_popupRatingController->GetGameObject());
@@ -191,8 +217,8 @@ void UIManager::ShowPopupGalleryInfo(int indexDoll, const DollGalleryData& dollG
 }
 
 void UIManager::ShowPopupFreeDiamondReceived(int diamondNum) {
-    if (auto* p = OpenPopup<IPopupInitNumber>(_popupFreeDiamondReceived,
-                                              "PopupFreeDiamondReceived")) {
+    if (auto* p =
+            OpenPopup<IPopupInitNumber>(_popupFreeDiamondReceived, "PopupFreeDiamondReceived")) {
         p->Init(diamondNum);
     }
 }
@@ -212,24 +238,36 @@ bool UIManager::IsShowPopupTask() const {
 }
 
 void UIManager::ShowToast(const std::string& message) {
-    if (!_allowToast) return;
-    if (!_toast.build) return;
+    if (!_allowToast) {
+        return;
+    }
+    if (!_toast.build) {
+        return;
+    }
     engine::GameObject* object = _toast.build(GetGameObject());
     Toast* toast = object ? object->GetComponent<Toast>() : nullptr;
     if (!toast) {
         engine::Log::Error("UIManager: the toast template did not build a toast.");
-        if (object) engine::GameObject::Destroy(object);
+        if (object) {
+            engine::GameObject::Destroy(object);
+        }
         return;
     }
     object->Transform().SetLocalPosition({0, 0});
     toast->ShowToast(message, kToastHeight, kToastTime);
     _allowToast = false;
-    StartRoutine(AllowToastAfterPause());
+    // An async step rather than a routine of the hub, so hiding the hub cannot leave toasts
+    // blocked for good.
+    if (engine::Engine* engine = engine::Engine::Current()) {
+        engine->Routines().RunAsync(AllowToastAfterPause(engine::Ref<UIManager>(this)));
+    }
 }
 
-engine::Routine UIManager::AllowToastAfterPause() {
+engine::Routine UIManager::AllowToastAfterPause(engine::Ref<UIManager> manager) {
     co_await engine::WaitRealSeconds(kToastPauseSeconds);
-    _allowToast = true;
+    if (UIManager* self = manager.Get()) {
+        self->_allowToast = true;
+    }
 }
 
 const engine::Ref<Popup>* UIManager::SlotFor(std::string_view name) const {
@@ -260,7 +298,9 @@ engine::Ref<Popup>* UIManager::SlotFor(std::string_view name) {
         {"PopupHintBattle", &UIManager::_popupHintBattle},
     };
     for (const Entry& e : entries) {
-        if (e.name == name) return &(this->*(e.slot));
+        if (e.name == name) {
+            return &(this->*(e.slot));
+        }
     }
     return nullptr;
 }

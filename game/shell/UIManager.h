@@ -26,7 +26,7 @@ class PopupRegistry;
 // destroyed) and shown on top of the others. It also shows the toast messages and forwards the
 // daily-task events to the task popup.
 class UIManager : public Singleton<UIManager> {
-public:
+  public:
     static constexpr float kToastHeight = 300;
     static constexpr float kToastTime = 2;
     // After a toast, further toasts are dropped for this long (real time).
@@ -74,7 +74,7 @@ public:
     const std::string& RootFolder() const { return _rootFolder; }
     void SetToastTemplate(engine::ObjectTemplate toast) { _toast = std::move(toast); }
 
-private:
+  private:
     // The popup of a slot, loading it on first use; null (logged) when it cannot be built.
     Popup* LoadPopup(engine::Ref<Popup>& slot, std::string_view name);
     // Loads, shows and returns the popup's initialisation interface.
@@ -82,7 +82,7 @@ private:
     Interface* OpenPopup(engine::Ref<Popup>& slot, std::string_view name);
     engine::Ref<Popup>* SlotFor(std::string_view name);
     const engine::Ref<Popup>* SlotFor(std::string_view name) const;
-    engine::Routine AllowToastAfterPause();
+    static engine::Routine AllowToastAfterPause(engine::Ref<UIManager> manager);
 
     engine::ObjectTemplate _toast;
     engine::Ref<engine::GameObject> _popupParent;

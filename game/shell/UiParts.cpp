@@ -11,7 +11,9 @@
 
 std::shared_ptr<engine::Sprite> UiParts::FindSprite(std::string_view path) {
     engine::Resources* resources = engine::Resources::Current();
-    if (!resources || path.empty() || !resources->HasSprite(path)) return nullptr;
+    if (!resources || path.empty() || !resources->HasSprite(path)) {
+        return nullptr;
+    }
     return resources->LoadSprite(path);
 }
 
@@ -21,7 +23,9 @@ engine::Image* UiParts::AddImage(engine::GameObject* object, std::string_view sp
     image->sprite = FindSprite(spritePath);
     if (image->sprite) {
         image->color = engine::Color::White();
-        if (image->sprite->HasBorder()) image->type = engine::Image::Type::Sliced;
+        if (image->sprite->HasBorder()) {
+            image->type = engine::Image::Type::Sliced;
+        }
     } else {
         image->color = fallback;
     }

@@ -17,7 +17,7 @@ class Text;
 // game's labels and buttons. A picture the content lacks is drawn as a plain rectangle of a
 // fallback colour, so a layout still reads while art is missing.
 class UiParts {
-public:
+  public:
     // The game's palette, also the fallbacks of missing pictures.
     static constexpr engine::Color kPink{1.0f, 0.55f, 0.75f, 1};
     static constexpr engine::Color kHotPink{0.96f, 0.33f, 0.6f, 1};

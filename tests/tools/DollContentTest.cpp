@@ -243,6 +243,29 @@ TEST_P(DollContent, BonesComeParentsFirstAndAnimationsAreNamed) {
     }
 }
 
+TEST_P(DollContent, AttachmentNamesSetByAnimationsExistWhereverTheSlotIsFilled) {
+    // A blink swaps the lash slot to the closed lid: every eye skin must carry it, or the eye
+    // would vanish mid-blink.
+    size_t checked = 0;
+    for (const auto& [animName, anim] : skeleton["animations"].items()) {
+        if (!anim.contains("slots")) continue;
+        for (const auto& [slot, timelines] : anim["slots"].items()) {
+            if (!timelines.contains("attachment")) continue;
+            for (const auto& key : timelines["attachment"]) {
+                if (!key["name"].is_string()) continue;
+                const std::string name = key["name"].get<std::string>();
+                for (const auto& [skinName, skin] : skeleton["skins"].items()) {
+                    if (!skin.contains(slot) || !skin[slot].contains(slot)) continue;
+                    ++checked;
+                    EXPECT_TRUE(skin[slot].contains(name)) << animName << " sets " << slot << " to " << name
+                                                           << ", missing in " << skinName;
+                }
+            }
+        }
+    }
+    EXPECT_GT(checked, 0u);
+}
+
 INSTANTIATE_TEST_SUITE_P(BothDolls, DollContent, ::testing::Values("Girl", "Boy"));
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "tools/contentgen/BgScenery.h"
 #include "tools/contentgen/BgShapes.h"
 #include "tools/contentgen/Context.h"
+#include "tools/contentgen/OutputFolders.h"
 #include "tools/contentgen/UiContactSheet.h"
 #include "tools/contentgen/UiNames.h"
 #include "tools/contentgen/UiPaint.h"
@@ -187,6 +188,9 @@ void GenerateBackgrounds(const Context& ctx) {
         catalogue = nlohmann::json::object();
     }
 
+    ResetFolder(ctx.outDir / "Background");
+    ResetFolder(ctx.outDir / "Battle" / "Background");
+    RemoveAtlas(ctx.outDir / "ItemDoll3", "PreviewBackground");  // the dolls share the folder
     AtlasBuilder previews;
     AtlasBuilder review;
     for (const LayerInfo& info : kLayers) {

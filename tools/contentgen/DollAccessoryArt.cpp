@@ -378,12 +378,12 @@ void DrawEarring(cairo_t* cr, const DollAnatomy& a, int side, int code) {
     const bool stud = kind == Charm::Pearl || kind == Charm::Stud || kind == Charm::Flower || kind == Charm::Hoop ||
                       kind == Charm::Ring;
     if (stud) {
-        DrawCharm(cr, kind, x, y + (kind == Charm::Hoop ? -4 : 2), kind == Charm::Hoop ? 14 : 9, c, metal);
+        DrawCharm(cr, kind, x, y + (kind == Charm::Hoop ? -4 : 3), kind == Charm::Hoop ? 22 : 14, c, metal);
         return;
     }
-    Stroke(cr, Pts({{x, y - 2}, {x, y + 14}}, false), metal.Shade(0.3), 2);
-    Fill(cr, [&](cairo_t* k) { Ellipse(k, x, y, 3.4, 3.4); }, metal);
-    DrawCharm(cr, kind, x, y + 26, 12, c, metal);
+    Stroke(cr, Pts({{x, y - 2}, {x, y + 20}}, false), metal.Shade(0.3), 2.6);
+    Fill(cr, [&](cairo_t* k) { Ellipse(k, x, y, 5, 5); }, metal);
+    DrawCharm(cr, kind, x, y + 38, 19, c, metal);
 }
 
 // --- blindfold ----------------------------------------------------------------------------------
@@ -697,7 +697,7 @@ void DrawHeaddress(cairo_t* cr, const DollAnatomy& a, int code) {
             CelFill(cr, Pts({{-h.R - 26, h.crown + 50, true}, {h.R + 26, h.crown + 50, true}, {h.R + 28, h.crown + 92, true},
                              {-h.R - 28, h.crown + 92, true}}),
                     C(c.Shade(0.08), 2.6));
-            CelFill(cr, [&](cairo_t* k) { Ellipse(k, 0, h.crown - h.R + 30, 34, 32); }, C(H(0xfdfbff), 2.4));
+            CelFill(cr, [&](cairo_t* k) { Ellipse(k, 0, h.crown + 70 - (h.R + 22) - 8, 34, 32); }, C(H(0xfdfbff), 2.4));
             break;
         }
         case 17: {
@@ -767,7 +767,11 @@ void DrawHeaddress(cairo_t* cr, const DollAnatomy& a, int code) {
             CelFill(cr, [](cairo_t* k) { Ellipse(k, 0, 0, 50, 16); }, C(H(0x3a3442), 2));
             CelFill(cr, [](cairo_t* k) { Ellipse(k, 0, -10, 34, 16); }, C(H(0x3a3442), 2));
             CelFill(cr, Pts({{-4, -14}, {-40, -110, true}, {8, -20}}), C(accent, 2));
-            Fill(cr, [](cairo_t* k) { cairo_rectangle(k, -40, -4, 80, 60); }, H(0x2f2838, 0.35));
+            // A short net veil over the brim.
+            const DollPath veil = Pts({{-52, 0}, {52, 0}, {44, 40}, {0, 52}, {-44, 40}});
+            Fill(cr, veil, H(0x2f2838, 0.18));
+            dollpaint::PatternFill(cr, veil, Pattern::Lace, H(0x2f2838, 0.6), 14);
+            dollpaint::Bow(cr, 30, -8, 40, accent);
             cairo_restore(cr);
             break;
         }

@@ -23,11 +23,11 @@ struct DollAnatomy {
     // Torso.
     double neckHalf = 27, neckTopY = -1296, shoulderY = -1196, shoulderX = 122;
     double armpitY = -1112, bustY = -1094, bustX = 96, waistY = -990, waistX = 70;
-    double hipY = -880, hipX = 102, crotchY = -806;
+    double hipY = -880, hipX = 106, crotchY = -806;
     // Legs (outer and inner half widths measured from the centre line).
-    double kneeY = -470, kneeOuter = 80, kneeInner = 24;
-    double calfY = -350, calfOuter = 80, calfInner = 21;
-    double ankleY = -78, ankleOuter = 56, ankleInner = 30;
+    double kneeY = -470, kneeOuter = 86, kneeInner = 22;
+    double calfY = -350, calfOuter = 88, calfInner = 18;
+    double ankleY = -78, ankleOuter = 60, ankleInner = 28;
     double thighInner = 9;
     // Arms: joints and widths.
     double shoulderJx = 124, shoulderJy = -1170;

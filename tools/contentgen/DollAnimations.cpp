@@ -2,6 +2,8 @@
 
 #include <cmath>
 #include <functional>
+#include <string>
+#include <utility>
 
 namespace contentgen {
 
@@ -33,15 +35,37 @@ nlohmann::ordered_json Scale(double duration, int steps,
     return keys;
 }
 
-nlohmann::ordered_json Blink(std::initializer_list<double> starts) {
-    nlohmann::ordered_json keys = nlohmann::ordered_json::array();
-    keys.push_back({{"time", 0}, {"x", 1}, {"y", 1}});
+// A blink: the eye bones squash the open eye towards the lower lid, the closed lid is swapped in
+// for a moment, and the eye opens the same way.
+void Blink(nlohmann::ordered_json& anim, std::initializer_list<double> starts) {
+    using nlohmann::ordered_json;
+    ordered_json scale = ordered_json::array({{{"time", 0}, {"x", 1}, {"y", 1}}});
     for (double s : starts) {
-        keys.push_back({{"time", R3(s)}, {"x", 1}, {"y", 1}});
-        keys.push_back({{"time", R3(s + 0.07)}, {"x", 1}, {"y", 0.12}});
-        keys.push_back({{"time", R3(s + 0.16)}, {"x", 1}, {"y", 1}});
+        for (const auto& [t, y] : std::initializer_list<std::pair<double, double>>{
+                 {0, 1}, {0.05, 0.3}, {0.051, 1}, {0.119, 1}, {0.12, 0.3}, {0.19, 1}}) {
+            scale.push_back({{"time", R3(s + t)}, {"x", 1}, {"y", y}});
+        }
     }
-    return keys;
+    anim["bones"]["leftEye"]["scale"] = scale;
+    anim["bones"]["rightEye"]["scale"] = scale;
+    for (const char* side : {"Left", "Right"}) {
+        const std::string s = side;
+        ordered_json open = ordered_json::array(), lash = ordered_json::array();
+        open.push_back({{"time", 0}, {"name", s + "EyeWhite"}});
+        lash.push_back({{"time", 0}, {"name", s + "EyeLash"}});
+        for (double t : starts) {
+            open.push_back({{"time", R3(t + 0.051)}, {"name", nullptr}});
+            open.push_back({{"time", R3(t + 0.12)}, {"name", s + "EyeWhite"}});
+            lash.push_back({{"time", R3(t + 0.051)}, {"name", s + "EyeShut"}});
+            lash.push_back({{"time", R3(t + 0.12)}, {"name", s + "EyeLash"}});
+        }
+        anim["slots"][s + "EyeWhite"]["attachment"] = open;
+        ordered_json iris = open;
+        for (auto& k : iris)
+            if (k["name"].is_string()) k["name"] = s + "Iris";
+        anim["slots"][s + "Iris"]["attachment"] = iris;
+        anim["slots"][s + "EyeLash"]["attachment"] = lash;
+    }
 }
 
 }  // namespace
@@ -68,8 +92,7 @@ nlohmann::ordered_json DollAnimations::Build(const DollAnatomy& a) {
         Rotate(d, 24, [&](double t) { return -0.25 * sway * std::sin(2 * kPi * (t - 0.3) / d); });
     ib["leftArm"]["rotate"] = Rotate(d, 12, [&](double t) { return 0.5 * std::sin(2 * kPi * t / 3.0); });
     ib["rightArm"]["rotate"] = Rotate(d, 12, [&](double t) { return -0.5 * std::sin(2 * kPi * t / 3.0); });
-    ib["leftEye"]["scale"] = Blink({1.8, 4.6});
-    ib["rightEye"]["scale"] = Blink({1.8, 4.6});
+    Blink(idle, {1.8, 4.6});
     anims["Idle"] = std::move(idle);
 
     // Touch: crouch, hop, land with a little bounce, head tilted happily; the heart at the top.
@@ -111,8 +134,7 @@ nlohmann::ordered_json DollAnimations::Build(const DollAnatomy& a) {
         {{"time", 0}, {"angle", 0}}, {{"time", 0.3}, {"angle", 5}}, {{"time", 0.8}, {"angle", 0}}});
     tb["rightArm"]["rotate"] = ordered_json::array({
         {{"time", 0}, {"angle", 0}}, {{"time", 0.3}, {"angle", -5}}, {{"time", 0.8}, {"angle", 0}}});
-    tb["leftEye"]["scale"] = Blink({0.9});
-    tb["rightEye"]["scale"] = Blink({0.9});
+    Blink(touch, {0.9});
     touch["events"] = ordered_json::array({{{"time", 0.32}, {"name", "EventHeart"}}});
     anims["Touch"] = std::move(touch);
     return anims;

@@ -22,6 +22,7 @@ struct DollArtSet {
         std::string region;  // layers naming the same region share one picture
         Draw draw;
         DollColor tint;
+        std::string attachment;  // the attachment's name in its slot; empty: the slot's name
     };
 
     struct Skin {

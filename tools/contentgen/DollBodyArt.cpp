@@ -173,12 +173,16 @@ void DrawPlainHand(cairo_t* cr, const DollAnatomy& a, int side, int tone) {
     DollCel cel = ToneCel(t, 2.6);
     cel.shadeDx = 5;
     cel.shadeDy = 4;
-    // The thumb lies in front of the palm, towards the body.
-    CelFill(cr, [](cairo_t* k) {
-        Smooth(k, {{-13, -10}, {13, -10}, {16, 18}, {19, 48}, {18, 70}, {12, 90}, {4, 99}, {-5, 95},
-                   {-11, 80}, {-13, 58}},
-               true);
-    }, cel);
+    // The thumb lies in front of the palm, towards the body. No line across the wrist, where the
+    // hand meets the arm.
+    const std::vector<DollPoint> palm = {{-13, -10}, {13, -10}, {16, 18}, {19, 48}, {18, 70}, {12, 90},
+                                         {4, 99},    {-5, 95},  {-11, 80}, {-13, 58}, {-13.5, 20}};
+    const double line = cel.lineWidth;
+    cel.lineWidth = 0;
+    CelFill(cr, [&](cairo_t* k) { Smooth(k, palm, true); }, cel);
+    Stroke(cr, [&](cairo_t* k) { Smooth(k, std::vector<DollPoint>(palm.begin() + 1, palm.end()), false); }, t.line,
+           line);
+    cel.lineWidth = line;
     CelFill(cr, [](cairo_t* k) {
         Smooth(k, {{-10, 14}, {-19, 34}, {-20, 54}, {-14, 66}, {-8, 56}, {-6, 36}}, true);
     }, cel);
@@ -197,12 +201,14 @@ void DrawGripHand(cairo_t* cr, const DollAnatomy& a, int side, int tone, bool fi
     cel.shadeDx = 5;
     cel.shadeDy = 4;
     if (!fingers) {
-        // Back of the fist.
-        CelFill(cr, [](cairo_t* k) {
-            Smooth(k, {{-14, -10}, {14, -10}, {19, 20}, {22, 46}, {16, 66}, {0, 72}, {-16, 64}, {-20, 40},
-                       {-17, 12}},
-                   true);
-        }, cel);
+        // Back of the fist, open at the wrist like the plain hand.
+        const std::vector<DollPoint> fist = {{-14, -10}, {14, -10}, {19, 20}, {22, 46}, {16, 66},
+                                             {0, 72},    {-16, 64}, {-20, 40}, {-17, 12}};
+        const double line = cel.lineWidth;
+        cel.lineWidth = 0;
+        CelFill(cr, [&](cairo_t* k) { Smooth(k, fist, true); }, cel);
+        Stroke(cr, [&](cairo_t* k) { Smooth(k, std::vector<DollPoint>(fist.begin() + 1, fist.end()), false); },
+               t.line, line);
     } else {
         // Curled fingers and thumb in front of whatever the hand holds.
         CelFill(cr, [](cairo_t* k) {
@@ -288,6 +294,8 @@ void AddBody(DollArtSet& art, const DollAnatomy& a, const DollCatalogue& c) {
                                    },
                                    {}});
         }
+        // AddSkin may grow the skin list and move `body`: keep what the preview needs first.
+        const auto bodyLayer = body.layers[1];
         auto& head = art.AddSkin("Skin/Head/SkinHead" + n);
         head.layers.push_back({"Head", base + "Head",
                                [a, tone](cairo_t* cr, const DollColor&) { DrawHead(cr, a, tone); }, {}});
@@ -296,7 +304,7 @@ void AddBody(DollArtSet& art, const DollAnatomy& a, const DollCatalogue& c) {
         p.category = kSkin;
         p.code = tone;
         p.sprite = c.PreviewPath(kSkin, tone);
-        p.layers = {head.layers[0], body.layers[1]};
+        p.layers = {head.layers[0], bodyLayer};
         p.hasFrame = true;
         const double top = a.headCy - a.craniumRy;
         p.frame[0] = -a.shoulderX - 20;

@@ -120,7 +120,8 @@ void DollBuilder::BuildSkins(const DollArtSet& art) {
     for (const auto& skin : art.skins) {
         _rig.AddEmptySkin(skin.name);
         for (const auto& layer : skin.layers) {
-            _rig.SetAttachment(skin.name, layer.slot, layer.region, layer.tint);
+            _rig.SetAttachment(skin.name, layer.slot, layer.attachment.empty() ? layer.slot : layer.attachment,
+                               layer.region, layer.tint);
         }
     }
 }
@@ -160,7 +161,11 @@ std::vector<Surface> DollBuilder::BuildPreviews(const DollArtSet& art, int size)
             cairo_scale(cr, f, f);
             cairo_translate(cr, -(box[0] + box[2]) / 2, -(box[1] + box[3]) / 2);
             std::vector<const DollArtSet::Layer*> order;
-            for (const auto& layer : p.layers) order.push_back(&layer);
+            for (const auto& layer : p.layers) {
+                // Alternative attachments (a blink's closed eye) are not part of the look.
+                if (!layer.attachment.empty() && layer.attachment != layer.slot) continue;
+                order.push_back(&layer);
+            }
             std::stable_sort(order.begin(), order.end(), [&](auto* a, auto* b) {
                 return _rig.SlotIndex(a->slot) < _rig.SlotIndex(b->slot);
             });

@@ -122,7 +122,7 @@ void DollContactSheet::WriteLooks(const std::filesystem::path& file, const DollR
         cairo_translate(cr, x0 + cellW / 2.0, y0 + height - 4);
         cairo_scale(cr, f, f);
         cairo_translate(cr, -(box[0] + box[2]) / 2, -box[3]);
-        renderer.Draw(cr, looks[i].skins);
+        renderer.Draw(cr, looks[i].skins, looks[i].animation, looks[i].time);
         cairo_restore(cr);
         cairo_set_source_rgb(cr, 0.35, 0.2, 0.3);
         Label(cr, x0 + cellW / 2.0, y0 + height + 16, looks[i].title, 14, true);

@@ -1,5 +1,6 @@
 #pragma once
 #include <filesystem>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,8 @@ public:
     struct Look {
         std::string title;
         std::vector<std::string> skins;  // in composition order
+        const nlohmann::ordered_json* animation = nullptr;  // pose: this animation at `time`
+        double time = 0;
     };
     static void Write(const std::filesystem::path& file, const DollRig& rig,
                       const DollArtSet& art, const std::vector<Surface>& previews,

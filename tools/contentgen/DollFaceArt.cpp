@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <array>
 #include <cmath>
 
@@ -143,12 +144,29 @@ void DrawIris(cairo_t* cr, const DollAnatomy& a, int side, const EyeSpec& e) {
     cairo_restore(cr);
 }
 
-void DrawLash(cairo_t* cr, const DollAnatomy& a, int side, const EyeSpec& e) {
+void DrawLash(cairo_t* cr, const DollAnatomy& a, int side, const EyeSpec& e, bool shut = false) {
     cairo_save(cr);
     EyeFrame(cr, a, side);
     const EyeShape s = Shape(e);
     const DollColor ink = e.lashColor;
     cairo_set_source_rgba(cr, ink.r, ink.g, ink.b, ink.a);
+    if (shut && !e.reaction) {
+        // The lid closed for a blink: a soft downward curve near the lower lid, lashes at the end.
+        cairo_new_path(cr);
+        Taper(cr, {{-e.w * 0.47, e.h * 0.16 + e.tilt * 0.3}, {-e.w * 0.2, e.h * 0.34}, {e.w * 0.1, e.h * 0.37},
+                   {e.w * 0.34, e.h * 0.26}, {e.w * 0.5, e.h * 0.08 - e.tilt * 0.5}},
+              e.lid * 0.7, e.lid * 0.5);
+        cairo_fill(cr);
+        for (int f = 0; f < std::min(2, e.flicks); ++f) {
+            cairo_new_path(cr);
+            Taper(cr, {{e.w * (0.42 - f * 0.12), e.h * (0.2 + f * 0.08)}, {e.w * (0.52 - f * 0.1), e.h * (0.32 + f * 0.1)},
+                       {e.w * (0.58 - f * 0.1), e.h * (0.4 + f * 0.1)}},
+                  4, 0);
+            cairo_fill(cr);
+        }
+        cairo_restore(cr);
+        return;
+    }
     if (e.reaction) {
         // Eyes shut with joy: an arch, a little lash at the outer end.
         cairo_new_path(cr);
@@ -590,6 +608,12 @@ void AddFace(DollArtSet& art, const DollAnatomy& a, const DollCatalogue& c) {
             eye.layers.push_back({s + "EyeLash", w + "/Eye" + n + "/" + s + "Lash",
                                   [a, side, e](cairo_t* cr, const DollColor&) { DrawLash(cr, a, side, e); }, {}});
             all.insert(all.end(), eye.layers.begin(), eye.layers.end());
+            // The closed lid a blink swaps in; the reaction face stays as it is.
+            eye.layers.push_back({s + "EyeLash",
+                                  w + "/Eye" + n + "/" + s + (e.reaction ? "Lash" : "Shut"),
+                                  [a, side, e](cairo_t* cr, const DollColor&) { DrawLash(cr, a, side, e, true); },
+                                  {},
+                                  s + "EyeShut"});
         }
         for (int side : {-1, 1}) {
             const std::string s = side < 0 ? "Left" : "Right";
@@ -625,7 +649,7 @@ void AddFace(DollArtSet& art, const DollAnatomy& a, const DollCatalogue& c) {
         auto& skin = art.AddSkin(c.SkinLink(kNose, code));
         skin.layers.push_back({"Nose", w + "/Nose" + DollCatalogue::Two(code),
                                [a, code](cairo_t* cr, const DollColor&) { DrawNose(cr, a, code); }, {}});
-        FacePreview(art, a, c, kNose, code, skin.layers[0], 0, a.noseY - 4, 44);
+        FacePreview(art, a, c, kNose, code, skin.layers[0], 0, a.noseY - 4, 30);
     }
     auto addMouth = [&](int code) {
         auto& skin = art.AddSkin(c.SkinLink(kMouth, code));
@@ -644,7 +668,7 @@ void AddFace(DollArtSet& art, const DollAnatomy& a, const DollCatalogue& c) {
         auto& skin = art.AddSkin(c.SkinLink(kCheeks, code));
         skin.layers.push_back({"Cheeks", w + "/Cheeks" + DollCatalogue::Two(code),
                                [a, code](cairo_t* cr, const DollColor&) { DrawCheeks(cr, a, code); }, {}});
-        FacePreview(art, a, c, kCheeks, code, skin.layers[0], 0, a.blushY - 10, a.blushX + 60);
+        FacePreview(art, a, c, kCheeks, code, skin.layers[0], 0, a.blushY - 4, a.blushX + 46);
     }
 }
 

@@ -39,6 +39,9 @@ DollCel Fabric(const DollColor& c, double line = kLine) {
     cel.shadeDy = 6;
     cel.gradient = true;
     cel.bottom = c.Shade(0.06);
+    // A soft sheen along the lit edge.
+    cel.highlight = true;
+    cel.light = DollColor{1, 1, 1, 0.28};
     return cel;
 }
 
@@ -540,13 +543,17 @@ void DrawSkirt(cairo_t* cr, const DollAnatomy& a, const G& g) {
     const double hemY = HemY(a, g.bottomLen);
     const DollColor c = g.bottomColor;
     const double top = a.waistY - 6;
+    // A scalloped lace petticoat peeking out under the hem.
     auto lace = [&](double hy, double hx) {
-        for (int i = -8; i <= 8; ++i) {
-            const double t = i / 8.0;
-            Fill(cr, [&](cairo_t* k) { Ellipse(k, t * hx, hy + 12 * (1 - t * t) + 8, hx / 8.5, 14); }, g.laceColor);
-        }
-        dollpaint::PatternFill(cr, [&](cairo_t* k) { cairo_rectangle(k, -hx - 20, hy - 4, 2 * hx + 40, 40); },
-                               Pattern::Lace, g.laceColor.Shade(0.3).Alpha(0.5), 20);
+        const DollPath scallops = [hy, hx](cairo_t* k) {
+            for (int i = -8; i <= 8; ++i) {
+                const double t = i / 8.0;
+                Ellipse(k, t * hx, hy + 12 * (1 - t * t) + 14, hx / 8.2, 17);
+            }
+        };
+        Fill(cr, scallops, g.laceColor);
+        dollpaint::PatternFill(cr, scallops, Pattern::Lace, g.laceColor.Shade(0.35).Alpha(0.55), 18);
+        Stroke(cr, scallops, g.laceColor.Shade(0.3).Alpha(0.7), 1.6);
     };
     switch (g.bottom) {
         case G::Bottom::Pleated: {
@@ -824,15 +831,21 @@ bool HasBottom(const G& g) { return g.bottom != G::Bottom::None; }
 
 void DrawBack(cairo_t* cr, const DollAnatomy& a, const G& g) {
     if (g.cape) {
-        const double hem = HemY(a, 0.75);
+        const double hem = HemY(a, 0.6);
         const auto o = Symmetric({{0, a.shoulderY - 20}, {a.shoulderX - 10, a.shoulderY - 10},
-                                  {a.shoulderX + 40, a.waistY}, {a.shoulderX + 110, hem, true},
+                                  {a.shoulderX + 40, a.waistY}, {a.shoulderX + 100, hem, true},
                                   {a.shoulderX * 0.5, hem + 20}, {0, hem + 24}});
         Garment(cr, o, g.capeColor, Pattern::None, g.capeColor);
-        const auto inner = Symmetric({{0, a.shoulderY + 40}, {a.shoulderX - 30, a.shoulderY + 40},
-                                      {a.shoulderX + 20, a.waistY + 40}, {a.shoulderX + 90, hem - 10, true},
-                                      {0, hem}});
-        Fill(cr, PathOf(inner), g.capeLining);
+        // The lining shows inside the cape, framed by its edge.
+        const auto inner = Symmetric({{0, a.shoulderY + 60}, {a.shoulderX - 24, a.shoulderY + 50},
+                                      {a.shoulderX + 22, a.waistY + 20}, {a.shoulderX + 80, hem - 6, true},
+                                      {a.shoulderX * 0.5, hem + 10}, {0, hem + 14}});
+        DollCel lining = Fabric(g.capeLining, 2.2);
+        lining.gradient = false;
+        CelFill(cr, PathOf(inner), lining);
+        for (int s : {-1, 1}) {
+            Fold(cr, {{s * 40.0, a.waistY + 60}, {s * 70.0, (a.waistY + hem) / 2}, {s * 110.0, hem}}, g.capeLining);
+        }
     }
     if (g.collar == G::Collar::Hood) {
         const auto o = Symmetric({{0, a.chinY - 90}, {a.neckHalf + 70, a.chinY - 60}, {a.neckHalf + 96, a.shoulderY - 10},

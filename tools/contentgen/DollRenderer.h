@@ -2,6 +2,7 @@
 #include <cairo.h>
 
 #include <map>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
@@ -16,7 +17,10 @@ class DollRenderer {
 public:
     explicit DollRenderer(const DollRig& rig) : _rig(rig) {}
     // Draws in world units on cr (the caller sets the transform). Unknown skins are skipped.
-    void Draw(cairo_t* cr, const std::vector<std::string>& skins);
+    // With an animation, the pose is that animation's at `time` (keys interpolated linearly,
+    // offsets from the setup pose as the format defines).
+    void Draw(cairo_t* cr, const std::vector<std::string>& skins,
+              const nlohmann::ordered_json* animation = nullptr, double time = 0);
     // World rectangle covered by the combined skin.
     void Extent(const std::vector<std::string>& skins, double box[4]) const;
 

@@ -63,7 +63,7 @@ const DollRig::Region* DollRig::FindRegion(const std::string& name) const {
     return it == _regionIndex.end() ? nullptr : &_regions[it->second];
 }
 
-void DollRig::SetAttachment(const std::string& skin, const std::string& slot,
+void DollRig::SetAttachment(const std::string& skin, const std::string& slot, const std::string& name,
                             const std::string& region, const DollColor& color) {
     const Slot* s = FindSlot(slot);
     const Region* r = FindRegion(region);
@@ -76,7 +76,7 @@ void DollRig::SetAttachment(const std::string& skin, const std::string& slot,
     a.width = r->x1 - r->x0;
     a.height = r->y1 - r->y0;
     a.color = color;
-    _skins[skin][slot] = a;
+    _skins[skin][slot][name] = a;
 }
 
 const DollRig::Skin* DollRig::FindSkin(const std::string& name) const {
@@ -130,12 +130,13 @@ size_t DollRig::Write(const std::filesystem::path& dir, const nlohmann::ordered_
         for (const Slot& s : _slots) {
             auto it = skin.find(s.name);
             if (it == skin.end()) continue;
-            const Attachment& a = it->second;
-            js[s.name][s.name] = {{"region", a.region},     {"x", Round2(a.x)},
-                                  {"y", Round2(a.y)},       {"rotation", 0},
-                                  {"width", Round2(a.width)}, {"height", Round2(a.height)},
-                                  {"scaleX", 1},            {"scaleY", 1},
-                                  {"color", a.color.ToHex()}};
+            for (const auto& [name, a] : it->second) {
+                js[s.name][name] = {{"region", a.region},       {"x", Round2(a.x)},
+                                    {"y", Round2(a.y)},         {"rotation", 0},
+                                    {"width", Round2(a.width)}, {"height", Round2(a.height)},
+                                    {"scaleX", 1},              {"scaleY", 1},
+                                    {"color", a.color.ToHex()}};
+            }
         }
         skins[skinName] = std::move(js);
     }

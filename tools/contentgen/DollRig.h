@@ -33,8 +33,9 @@ public:
         double x = 0, y = 0, width = 0, height = 0;  // centre in bone space and size in units
         DollColor color;
     };
-    // slot → attachment (each slot uses one attachment name, the slot's own name)
-    using Skin = std::map<std::string, Attachment>;
+    // slot → attachment name → attachment. A slot's setup attachment name is the slot's own
+    // name; other names are only shown when an animation key asks for them.
+    using Skin = std::map<std::string, std::map<std::string, Attachment>>;
 
     explicit DollRig(std::string name) : _name(std::move(name)) {}
 
@@ -46,9 +47,9 @@ public:
 
     void AddRegion(Region region);
     const Region* FindRegion(const std::string& name) const;
-    // Places the region in the slot of the skin (created when new).
-    void SetAttachment(const std::string& skin, const std::string& slot, const std::string& region,
-                       const DollColor& color);
+    // Places the region in the slot of the skin (created when new) under the attachment name.
+    void SetAttachment(const std::string& skin, const std::string& slot, const std::string& name,
+                       const std::string& region, const DollColor& color);
     void AddEmptySkin(const std::string& skin) { _skins[skin]; }
     const Skin* FindSkin(const std::string& name) const;
 

@@ -19,18 +19,35 @@ namespace {
 
 constexpr int kPreviewSize = 132;
 
-// A random look for the review sheet: every must-have category and about half of the others.
+// A random look for the review sheet: every must-have category and some of the others, rarely
+// the ones that hide the face.
 DollLook RandomLook(const DollCatalogue& c, DollRandom& rng) {
     DollLook look = DollLook::Default(c);
     for (int cat = 0; cat < DollCatalogue::kCategories; ++cat) {
         const bool optional = c.first[cat] == 0;
-        if (optional && rng.Unit() < 0.55) {
+        const double wear = (cat == kMask || cat == kBlindfold) ? 0.12 : (cat == kGlasses || cat == kWings) ? 0.3 : 0.45;
+        if (optional && rng.Unit() >= wear) {
             look.codes[cat] = -1;
             continue;
         }
         look.codes[cat] = rng.Int(std::max(1, c.first[cat]), c.last[cat]);
     }
     return look;
+}
+
+// The skin-tone previews show a face: the default eyes, brows, nose and mouth over the tone.
+void AddFacesToTonePreviews(DollArtSet& art, const DollCatalogue& c) {
+    DollLook look = DollLook::Default(c);
+    std::vector<DollArtSet::Layer> face;
+    for (const std::string& name : look.Skins(c)) {
+        if (name.rfind("Skin/", 0) == 0 || name.rfind("Outfit/", 0) == 0 || name.find("Hair/") != std::string::npos) {
+            continue;
+        }
+        for (const auto& skin : art.skins)
+            if (skin.name == name) face.insert(face.end(), skin.layers.begin(), skin.layers.end());
+    }
+    for (auto& p : art.previews)
+        if (p.category == kSkin) p.layers.insert(p.layers.end(), face.begin(), face.end());
 }
 
 struct DollStats {
@@ -47,6 +64,7 @@ DollStats BuildDoll(const Context& ctx, const DollAnatomy& a, int threads) {
     dollart::AddOutfits(art, a, c);
     dollart::AddAccessories(art, a, c);
     dollart::AddWings(art, a, c);
+    AddFacesToTonePreviews(art, c);
 
     DollRig rig(a.word);
     DollLayout::Build(rig, a);
@@ -78,7 +96,19 @@ DollStats BuildDoll(const Context& ctx, const DollAnatomy& a, int threads) {
     DollRenderer renderer(rig);
     double bounds[4];
     renderer.Extent(looks[0].skins, bounds);
-    stats.skeletonBytes = rig.Write(ctx.outDir / "Skeleton" / a.word, DollAnimations::Build(a), bounds);
+    const nlohmann::ordered_json animations = DollAnimations::Build(a);
+    stats.skeletonBytes = rig.Write(ctx.outDir / "Skeleton" / a.word, animations, bounds);
+    // Poses of both animations, to check the rig moves as one piece.
+    std::vector<DollContactSheet::Look> poses;
+    for (const auto& [name, times] : std::vector<std::pair<std::string, std::vector<double>>>{
+             {"Idle", {0.0, 1.5, 1.83, 1.88, 4.5}}, {"Touch", {0.12, 0.32, 0.36, 0.6, 0.9}}}) {
+        for (double t : times) {
+            char title[48];
+            std::snprintf(title, sizeof title, "%s %.2f s", name.c_str(), t);
+            poses.push_back({title, looks[0].skins, &animations[name], t});
+        }
+    }
+    DollContactSheet::WriteLooks(ctx.outDir / "Review" / ("Poses" + a.word + ".png"), rig, poses, 10, 700);
     std::vector<DollContactSheet::Look> outfits;
     for (int code = c.first[kOutfit]; code <= c.last[kOutfit]; ++code) {
         DollLook look = DollLook::Default(c);
@@ -99,7 +129,7 @@ DollStats BuildDoll(const Context& ctx, const DollAnatomy& a, int threads) {
         }
     }
     const double top = a.headCy - a.craniumRy;
-    const double crop[4] = {-330, top - 160, 330, a.waistY + 240};
+    const double crop[4] = {-340, top - 160, 340, a.hipY + 200};
     DollContactSheet::WriteLooks(ctx.outDir / "Review" / ("Items" + a.word + ".png"), rig, items, 16, 300, crop);
     DollContactSheet::WriteLook(ctx.outDir / "Review" / ("Doll" + a.word + ".png"), rig, looks[0], 1400);
     DollContactSheet::Write(ctx.outDir / "Review" / ("ContactSheet" + a.word + ".png"), rig, art,

@@ -1,6 +1,7 @@
 #include <filesystem>
 
 #include "tools/contentgen/Context.h"
+#include "tools/contentgen/OutputFolders.h"
 #include "tools/contentgen/UiContactSheet.h"
 #include "tools/contentgen/UiKit.h"
 #include "tools/contentgen/UiVersusArt.h"
@@ -47,6 +48,9 @@ void GenerateInterface(const Context& ctx) {
     AtlasBuilder battle;
     ui::AddBattleArt(battle);
 
+    for (const char* folder : {"Ui", "Avatar", "Particles"}) ResetFolder(ctx.outDir / folder);
+    ResetFolder(ctx.outDir / "Skeleton" / "Versus");
+    RemoveAtlas(ctx.outDir / "Battle", "Battle");  // Battle/Background belongs to the backgrounds
     kit.WriteSpriteAtlas(ctx.outDir / "Ui", "Ui");
     seasonal.WriteSpriteAtlas(ctx.outDir / "Ui", "UiChristmas");
     screens.WriteSpriteAtlas(ctx.outDir / "Ui", "UiScreens");

@@ -398,7 +398,9 @@ void AddResult(AtlasBuilder& atlas) {
     Add(atlas, "Ui/Result/Needle", Needle(), 0, 0, 0, 0, 0.5, 0.9);
 
     for (const VersusPiece& piece : VersusPieces()) {
-        Add(atlas, "Ui/Versus/" + piece.name, piece.draw(1.0));
+        // The soft glow and ring lose nothing at three quarters of their size in units.
+        const bool soft = piece.name == "Glow" || piece.name == "Ring";
+        Add(atlas, "Ui/Versus/" + piece.name, piece.draw(soft ? 0.75 : 1.0));
     }
     Add(atlas, "Ui/Versus/Emblem", VersusEmblem());
 

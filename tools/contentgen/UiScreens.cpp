@@ -254,7 +254,7 @@ Surface NamePanel(Rgba base) {
 Surface Logo() {
     return Render(760, 420, [](cairo_t* cr) {
         Sticker(
-            cr, [](cairo_t* t) { Heart(t, 380, 200, 300); },
+            cr, [](cairo_t* t) { Heart(t, 380, 192, 430); },
             [] {
                 StickerStyle s = StyleFor(palette::kPink, 5, 8);
                 s.top = Rgba::Hex(0xffd0e6);

@@ -104,33 +104,48 @@ void Glyph(cairo_t* cr, int category, const Look& k) {
             }
             break;
         }
-        case 3: {  // front hair (fringe)
+        case 3: {  // front hair: a fringe over a face
+            Sticker(
+                cr, [](cairo_t* t) { Ellipse(t, 0, 10, 32, 30); }, G(kSkin));
             Sticker(
                 cr,
                 [](cairo_t* t) {
-                    cairo_move_to(t, -40, 20);
-                    cairo_curve_to(t, -44, -40, 44, -40, 40, 20);
-                    cairo_line_to(t, 28, 4);
-                    cairo_line_to(t, 18, 22);
-                    cairo_line_to(t, 6, 2);
-                    cairo_line_to(t, -6, 22);
-                    cairo_line_to(t, -16, 4);
-                    cairo_line_to(t, -28, 20);
+                    cairo_move_to(t, -42, 18);
+                    cairo_curve_to(t, -46, -46, 46, -46, 42, 18);
+                    cairo_line_to(t, 30, 0);
+                    cairo_line_to(t, 20, 16);
+                    cairo_line_to(t, 8, -2);
+                    cairo_line_to(t, -4, 16);
+                    cairo_line_to(t, -16, -2);
+                    cairo_line_to(t, -28, 16);
                     cairo_close_path(t);
                 },
                 G(k.main));
             break;
         }
-        case 4: {  // back hair (long)
+        case 4: {  // back hair: long strands falling past the face
             Sticker(
                 cr,
                 [](cairo_t* t) {
-                    cairo_move_to(t, -30, 40);
-                    cairo_curve_to(t, -48, 0, -48, -44, 0, -44);
-                    cairo_curve_to(t, 48, -44, 48, 0, 30, 40);
-                    cairo_curve_to(t, 20, 30, 22, 0, 18, -12);
-                    cairo_curve_to(t, 10, -24, -10, -24, -18, -12);
-                    cairo_curve_to(t, -22, 0, -20, 30, -30, 40);
+                    cairo_move_to(t, -38, 46);
+                    cairo_curve_to(t, -54, 10, -50, -46, 0, -46);
+                    cairo_curve_to(t, 50, -46, 54, 10, 38, 46);
+                    cairo_curve_to(t, 30, 50, 22, 48, 20, 44);
+                    cairo_curve_to(t, 16, 30, 18, 14, 14, 4);
+                    cairo_line_to(t, -14, 4);
+                    cairo_curve_to(t, -18, 14, -16, 30, -20, 44);
+                    cairo_curve_to(t, -22, 48, -30, 50, -38, 46);
+                    cairo_close_path(t);
+                },
+                G(k.main));
+            Sticker(
+                cr, [](cairo_t* t) { Ellipse(t, 0, 0, 22, 25); }, G(kSkin));
+            Sticker(
+                cr,
+                [](cairo_t* t) {
+                    cairo_move_to(t, -26, -2);
+                    cairo_curve_to(t, -28, -34, 28, -34, 26, -2);
+                    cairo_curve_to(t, 14, -14, -4, -16, -26, -2);
                     cairo_close_path(t);
                 },
                 G(k.main));
@@ -257,31 +272,28 @@ void Glyph(cairo_t* cr, int category, const Look& k) {
                 cr, [](cairo_t* t) { Heart(t, 0, 24, 30); }, G(k.main));
             break;
         }
-        case 12: {  // choker
+        case 12: {  // choker: a collar band with a heart charm
             Sticker(
                 cr,
                 [](cairo_t* t) {
                     cairo_new_sub_path(t);
-                    cairo_arc(t, 0, -40, 50, Deg(50), Deg(130));
-                    cairo_arc_negative(t, 0, -40, 38, Deg(130), Deg(50));
+                    cairo_arc(t, 0, -30, 44, Deg(25), Deg(155));
+                    cairo_arc_negative(t, 0, -30, 30, Deg(155), Deg(25));
                     cairo_close_path(t);
                 },
-                G(k.main.Darker(0.2)));
+                G(k.main.Darker(0.15)),
+                [&](cairo_t* t) {
+                    const double dash[] = {0.1, 9};
+                    cairo_set_dash(t, dash, 2, 0);
+                    cairo_new_sub_path(t);
+                    cairo_arc(t, 0, -30, 37, Deg(30), Deg(150));
+                    kWhite.WithAlpha(0.9).Apply(t);
+                    cairo_set_line_width(t, 4);
+                    cairo_stroke(t);
+                    cairo_set_dash(t, nullptr, 0, 0);
+                });
             Sticker(
-                cr,
-                [](cairo_t* t) {
-                    cairo_move_to(t, 0, 10);
-                    cairo_line_to(t, -16, 0);
-                    cairo_line_to(t, -16, 20);
-                    cairo_close_path(t);
-                    cairo_move_to(t, 0, 10);
-                    cairo_line_to(t, 16, 0);
-                    cairo_line_to(t, 16, 20);
-                    cairo_close_path(t);
-                },
-                G(k.accent));
-            Sticker(
-                cr, [](cairo_t* t) { Circle(t, 0, 10, 7); }, G(k.accent));
+                cr, [](cairo_t* t) { Heart(t, 0, 26, 30); }, G(k.accent));
             break;
         }
         case 13: {  // mask: a cloth face mask
@@ -530,7 +542,7 @@ Surface Tile(int category, bool christmas) {
         }
         cairo_save(cr);
         cairo_translate(cr, x + s / 2, y + s / 2 + 2);
-        cairo_scale(cr, 0.8, 0.8);
+        cairo_scale(cr, 0.9, 0.9);
         Glyph(cr, category, look);
         cairo_restore(cr);
         if (christmas) {

@@ -418,7 +418,10 @@ TEST(EventSystem, TextFieldsFocusOnATapAndTakeTypedText) {
     world.Frames(1);
     EXPECT_EQ(field->GetText(), "Mia");
 
-    // A drag that starts on the field does not focus it.
-    testing_support::DragPixels(world, Px({0, 300}), Px({200, 300}), 4);
-    EXPECT_FALSE(field->IsFocused());
+    // The focus follows the selection, which a press sets, before any release.
+    events.PointerDown(Px({0, 300}));
+    world.Frames(1);
+    EXPECT_TRUE(field->IsFocused());
+    events.PointerUp(Px({0, 300}));
+    world.Frames(1);
 }

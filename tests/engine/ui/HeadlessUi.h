@@ -7,6 +7,7 @@
 
 #include "engine/render/SdlRenderer.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/UiRenderSystem.h"
 #include "tests/support/TestWorld.h"
 
@@ -43,6 +44,7 @@ class HeadlessUi {
         : renderer(engine::SdlRenderer::CreateHeadless(width, height)) {
         world = std::make_unique<TestWorld>();
         ui = &world->Engine().AddSystem(std::make_unique<engine::UiRenderSystem>(*renderer));
+        events = &world->Engine().AddSystem(std::make_unique<engine::EventSystem>());
         root = world->Create("Canvas");
         canvas = root->AddComponent<engine::Canvas>();
         canvas->referenceResolution = {static_cast<float>(width), static_cast<float>(height)};
@@ -63,10 +65,20 @@ class HeadlessUi {
         return {canvasPoint.x + width / 2.0f, height / 2.0f - canvasPoint.y};
     }
     engine::Bitmap Frame() { return ui->Screenshot(); }
+    // Queues an input event and runs a frame, which hands it to the UI.
+    void Send(engine::InputEvent event) {
+        events->Enqueue(std::move(event));
+        world->Frames(1);
+    }
+    void TapAt(engine::Vec2 pixel) {
+        events->TapAt(pixel);
+        world->Frames(1);
+    }
 
     std::unique_ptr<engine::SdlRenderer> renderer;  // outlives the world and its textures
     std::unique_ptr<TestWorld> world;
     engine::UiRenderSystem* ui = nullptr;
+    engine::EventSystem* events = nullptr;
     engine::GameObject* root = nullptr;
     engine::Canvas* canvas = nullptr;
 };

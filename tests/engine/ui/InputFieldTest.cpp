@@ -26,14 +26,6 @@ InputEvent Key(InputEvent::Key key) {
     return e;
 }
 
-InputEvent PressAt(float x, float y) {
-    InputEvent e;
-    e.type = InputEvent::Type::PointerDown;
-    e.x = x;
-    e.y = y;
-    return e;
-}
-
 // A 160x40 field centred on the frame (pixels 20..180 x 80..120) with its text and placeholder.
 struct Field {
     explicit Field(HeadlessUi& ui) {
@@ -67,12 +59,14 @@ struct Field {
 TEST(InputField, TapFocusesAndTypingFillsTheText) {
     HeadlessUi ui;
     Field f(ui);
-    EXPECT_FALSE(InputField::RouteInput(Typed("x"))) << "nothing focused takes no text";
-    f.field->OnPointerClick();
+    ui.Send(Typed("x"));
+    EXPECT_EQ(f.field->GetText(), "") << "an unfocused field takes no text";
+    ui.TapAt({100, 100});
     EXPECT_TRUE(f.field->IsFocused());
     EXPECT_EQ(InputField::Focused(), f.field);
-    EXPECT_TRUE(InputField::RouteInput(Typed("Ann")));
-    EXPECT_TRUE(InputField::RouteInput(Typed("a\n\t")));  // control characters are dropped
+    EXPECT_EQ(ui.events->Selected(), f.field->GetGameObject());
+    ui.Send(Typed("Ann"));
+    ui.Send(Typed("a\n\t"));  // control characters are dropped
     EXPECT_EQ(f.field->GetText(), "Anna");
     EXPECT_EQ(f.text->GetText(), "Anna");
     EXPECT_EQ(f.changes, (std::vector<std::string>{"Ann", "Anna"}));
@@ -84,10 +78,10 @@ TEST(InputField, CharacterLimitCountsCharactersNotBytes) {
     Field f(ui);
     f.field->characterLimit = 4;
     f.field->ActivateInputField();
-    InputField::RouteInput(Typed("Zo\xC3\xAB"));  // Zoë: 3 characters, 4 bytes
-    InputField::RouteInput(Typed("\xC3\xA9\xC3\xA9"));
+    ui.Send(Typed("Zo\xC3\xAB"));  // Zoë: 3 characters, 4 bytes
+    ui.Send(Typed("\xC3\xA9\xC3\xA9"));
     EXPECT_EQ(f.field->GetText(), "Zo\xC3\xAB\xC3\xA9");
-    InputField::RouteInput(Typed("more"));
+    ui.Send(Typed("more"));
     EXPECT_EQ(f.changes.size(), 2u) << "a refused character changes nothing";
     f.field->SetText("abcdefgh");
     EXPECT_EQ(f.field->GetText(), "abcd");
@@ -97,11 +91,11 @@ TEST(InputField, BackspaceRemovesOneWholeCharacter) {
     HeadlessUi ui;
     Field f(ui);
     f.field->ActivateInputField();
-    InputField::RouteInput(Typed("a\xE2\x82\xAC"));  // a€
-    InputField::RouteInput(Key(InputEvent::Key::Backspace));
+    ui.Send(Typed("a\xE2\x82\xAC"));  // a€
+    ui.Send(Key(InputEvent::Key::Backspace));
     EXPECT_EQ(f.field->GetText(), "a");
-    InputField::RouteInput(Key(InputEvent::Key::Backspace));
-    InputField::RouteInput(Key(InputEvent::Key::Backspace));
+    ui.Send(Key(InputEvent::Key::Backspace));
+    ui.Send(Key(InputEvent::Key::Backspace));
     EXPECT_EQ(f.field->GetText(), "");
     EXPECT_TRUE(f.hint->Enabled());
     EXPECT_EQ(f.changes, (std::vector<std::string>{"a\xE2\x82\xAC", "a", ""}));
@@ -111,16 +105,19 @@ TEST(InputField, ReturnOrAPressElsewhereEndsTheEdit) {
     HeadlessUi ui;
     Field f(ui);
     f.field->ActivateInputField();
-    InputField::RouteInput(Typed("Bo"));
-    InputField::RouteInput(Key(InputEvent::Key::Return));
+    EXPECT_EQ(ui.events->Selected(), f.field->GetGameObject()) << "the event system agrees";
+    ui.Send(Typed("Bo"));
+    ui.Send(Key(InputEvent::Key::Return));
     EXPECT_FALSE(f.field->IsFocused());
+    EXPECT_EQ(ui.events->Selected(), nullptr);
     EXPECT_EQ(f.ends, (std::vector<std::string>{"Bo"}));
-    EXPECT_FALSE(InputField::RouteInput(Typed("x")));
+    ui.Send(Typed("x"));
+    EXPECT_EQ(f.field->GetText(), "Bo");
 
-    f.field->ActivateInputField();
-    EXPECT_FALSE(InputField::RouteInput(PressAt(100, 100))) << "a press is never swallowed";
+    ui.TapAt({100, 100});
+    ui.TapAt({120, 110});
     EXPECT_TRUE(f.field->IsFocused()) << "pressing on the field keeps it";
-    InputField::RouteInput(PressAt(100, 10));
+    ui.TapAt({100, 10});
     EXPECT_FALSE(f.field->IsFocused());
     EXPECT_EQ(f.ends.size(), 2u);
 }
@@ -160,7 +157,7 @@ TEST(InputField, CaretBlinksAfterTheText) {
     EXPECT_GT(on, 20);
     ui.world->Frames(30);  // 0.6 s: caret off
     EXPECT_EQ(caretInk(), 0);
-    InputField::RouteInput(Typed("W"));  // typing shows the caret at once, after the new text
+    ui.Send(Typed("W"));  // typing shows the caret at once, after the new text
     const int withText = caretInk();
     EXPECT_GT(withText, on) << "text plus caret";
 }

@@ -65,12 +65,13 @@ TEST(RectMask, RotatedMaskClipsToItsBoundingBox) {
     EXPECT_TRUE(Near(PixelAt(frame, 68, 100), {0, 0, 0, 255}));
 }
 
-TEST(RectMask, TellsWhetherAPointUnderItIsVisible) {
+TEST(RectMask, PointerEventsDoNotReachWhatItHides) {
     HeadlessUi ui;
     auto* viewport = ui.Box("Viewport", {0, 0}, {100, 40});
     viewport->AddComponent<RectMask>();
-    auto* row = ui.Box("Row", {0, 60}, {100, 40}, viewport);
-    EXPECT_FALSE(RectMask::IsVisibleAt(*row, {0, 60}));
-    EXPECT_TRUE(RectMask::IsVisibleAt(*row, {0, 10}));
-    EXPECT_TRUE(RectMask::IsVisibleAt(*viewport, {0, 90})) << "a mask does not hide its own object";
+    // A list row half inside the viewport (canvas y 0..40 of a viewport spanning -20..20).
+    auto* row = ui.Box("Row", {0, 20}, {100, 40}, viewport);
+    row->AddComponent<Image>();
+    EXPECT_EQ(ui.events->Raycast({100, 95}).object, row) << "the visible half";
+    EXPECT_EQ(ui.events->Raycast({100, 75}).object, nullptr) << "the clipped half";
 }

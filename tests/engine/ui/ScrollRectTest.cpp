@@ -190,10 +190,10 @@ TEST(ScrollRect, ValueChangedFiresOnlyWhenTheContentMoves) {
 TEST(ScrollRect, DraggingOverAButtonScrollsAndSuppressesItsClick) {
     ListFixture f;
     int clicks = 0, ups = 0;
-    engine::Button* row = testing_support::MakeButton(f.view.content, "ItemLeaderboard3", {0, -150},
+    engine::Button* row = testing_support::MakeButton(f.view.content, "ItemLeaderboard3", {0, -350},
                                                       {500, 100}, &clicks);
+    // 350 below the content's top: canvas y 50, still inside the clipped view after the drag.
     row->Transform().SetAnchor({0.5f, 1});
-    row->Transform().anchoredPosition.y = -350;  // 350 below the content's top: canvas y 50
     row->onPointerUp.AddListener([&] { ++ups; });
     DragPixels(f.world, ListFixture::Px(0, 50), ListFixture::Px(0, 200), 5);
     EXPECT_EQ(clicks, 0);

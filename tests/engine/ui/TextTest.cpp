@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/ui/FontLibrary.h"
+#include "engine/ui/LayoutUtility.h"
 #include "engine/ui/Text.h"
 #include "tests/engine/ui/HeadlessUi.h"
 
@@ -222,4 +223,16 @@ TEST_F(TextTest, AGrowingTextIsStretchedUntilItsScaleHoldsStill) {
     EXPECT_EQ(text->RasterizeCount(), 2) << "sharp again at the final scale";
     ui.Frame();
     EXPECT_EQ(text->RasterizeCount(), 2);
+}
+
+TEST_F(TextTest, LayoutsAskTheTextForItsSize) {
+    HeadlessUi ui;
+    Text* text = MakeText(ui, "Short", {150, 40}, 20);
+    const float shortWidth = engine::layout::PreferredSize(text->Object(), 0);
+    text->SetText("A much longer label");
+    const float longWidth = engine::layout::PreferredSize(text->Object(), 0);
+    EXPECT_GT(shortWidth, 20);
+    EXPECT_GT(longWidth, shortWidth * 2);
+    // Wrapped to 150 units the long label takes two lines.
+    EXPECT_GT(engine::layout::PreferredSize(text->Object(), 1), 1.5f * 20);
 }

@@ -16,21 +16,31 @@ namespace {
 
 std::vector<T> AllCategories() {
     std::vector<T> all;
-    for (int t = 0; t < Configs::ITEM_TYPE_COUNT; ++t) all.push_back(static_cast<T>(t));
+    for (int t = 0; t < Configs::ITEM_TYPE_COUNT; ++t) {
+        all.push_back(static_cast<T>(t));
+    }
     return all;
 }
 
-std::string CodeOf(const std::string& link) { return link.size() < 2 ? link : link.substr(link.size() - 2); }
+std::string CodeOf(const std::string& link) {
+    return link.size() < 2 ? link : link.substr(link.size() - 2);
+}
 
 // Previews 00, 01, 02, 03, 05, 22 in every category of both dolls, except: the front hair has
 // none, the mouth three (00-02), the cheeks two (00, 01).
 void WriteCatalogue(testing_support::ContentFixture& content) {
     for (DollType doll : {DollType::GIRL, DollType::BOY}) {
         for (T type : AllCategories()) {
-            if (type == T::FRONT_HAIR) continue;
+            if (type == T::FRONT_HAIR) {
+                continue;
+            }
             std::vector<int> numbers = {0, 1, 2, 3, 5, 22};
-            if (type == T::MOUTH) numbers = {0, 1, 2};
-            if (type == T::CHEEKS) numbers = {0, 1};
+            if (type == T::MOUTH) {
+                numbers = {0, 1, 2};
+            }
+            if (type == T::CHEEKS) {
+                numbers = {0, 1};
+            }
             content.AddPreviews(doll, type, numbers);
         }
     }
@@ -42,18 +52,28 @@ std::string ItemSetTable(int count) {
     std::string text = "[";
     for (int id = 0; id < count; ++id) {
         std::string items = "0-2,10-22,17-3";
-        if (id == 32) items = "0-1,10-2";
-        if (id == 33) items = "0-1,10-3";
-        if (id == 34) items = "0-1,10-5";
-        if (id == 1) items = "0-1,10-12,5-3";
-        if (id) text += ",";
+        if (id == 32) {
+            items = "0-1,10-2";
+        }
+        if (id == 33) {
+            items = "0-1,10-3";
+        }
+        if (id == 34) {
+            items = "0-1,10-5";
+        }
+        if (id == 1) {
+            items = "0-1,10-12,5-3";
+        }
+        if (id) {
+            text += ",";
+        }
         text += "{\"Id\":" + std::to_string(id) + ",\"StrArrItem\":\"" + items + "\"}";
     }
     return text + "]";
 }
 
 class DollOutfits : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         WriteCatalogue(world.game.Content());
         world.game.Content().WriteText("Json/ItemSetConfigGirl.json", ItemSetTable(36));
@@ -69,9 +89,12 @@ protected:
     void SetCatalogue() {
         ListCatalouge& catalogue = world.userData->listCatalouge;
         catalogue.listTabShowDollGirl = AllCategories();
-        catalogue.listTabMixDollGirl = {T::EYE, T::EYEBROW, T::FRONT_HAIR, T::NOSE, T::MOUTH, T::OUTFIT};
+        catalogue.listTabMixDollGirl = {T::EYE,  T::EYEBROW, T::FRONT_HAIR,
+                                        T::NOSE, T::MOUTH,   T::OUTFIT};
     }
-    void SetStates(T type, const std::string& digits) { world.userData->dataGirl.Set(type, digits); }
+    void SetStates(T type, const std::string& digits) {
+        world.userData->dataGirl.Set(type, digits);
+    }
 
     DollWorld world;
     DollController* girl = nullptr;
@@ -95,7 +118,9 @@ TEST_F(DollOutfits, RandomSkinDrawsOnlyUnlockedOrFreeItemsInsideTheRange) {
     // Front hair (and the rest): states for six items, but the front hair has no previews, as
     // when the content is out of step with the saved states: it keeps its default.
     for (T type : AllCategories()) {
-        if (!world.userData->dataGirl.Find(type)) SetStates(type, "444444");
+        if (!world.userData->dataGirl.Find(type)) {
+            SetStates(type, "444444");
+        }
     }
     world.userData->dataGirl.Set(T::CHEEKS, "44");
 
@@ -139,7 +164,9 @@ TEST_F(DollOutfits, RandomSkinDrawsOnlyUnlockedOrFreeItemsInsideTheRange) {
     EXPECT_EQ(eyes, (std::set<std::string>{"02", "03", "05"}));
     // The open tab's grid follows: positions 3 or 4, one call per outfit drawn.
     EXPECT_EQ(selected.size(), 200u);
-    for (int index : selected) EXPECT_TRUE(index == 3 || index == 4) << index;
+    for (int index : selected) {
+        EXPECT_TRUE(index == 3 || index == 4) << index;
+    }
     EXPECT_TRUE(world.game.Logs().Contains("EYEBROW has no unlocked or free item"));
 }
 
@@ -152,7 +179,9 @@ TEST_F(DollOutfits, RandomSkinEndsWhenNothingQualifiesAndWithoutLockStates) {
     girl->ResetSkin();
     EXPECT_EQ(defaults, girl->GetDollData());
     // Everything locked by videos.
-    for (T type : AllCategories()) SetStates(type, "000000");
+    for (T type : AllCategories()) {
+        SetStates(type, "000000");
+    }
     girl->RandomSkin();
     EXPECT_EQ(girl->GetDollData(), defaults);
     EXPECT_FALSE(girl->IsDefaultSkin());
@@ -163,7 +192,9 @@ TEST_F(DollOutfits, RandomSkinWithASmallPoolTakesWhatIsThere) {
     // with one entry left its last entry can be drawn.
     world.userData->listCatalouge.listTabShowDollBoy = {T::OUTFIT, T::GLASSES, T::WINGS};
     world.userData->listCatalouge.listTabMixDollBoy = {T::OUTFIT};
-    for (T type : AllCategories()) world.userData->dataBoy.Set(type, "444444");
+    for (T type : AllCategories()) {
+        world.userData->dataBoy.Set(type, "444444");
+    }
     boy->RandomSkin();
     const std::vector<T>& extra = boy->LastExtraCategories();
     EXPECT_EQ(std::set<T>(extra.begin(), extra.end()), (std::set<T>{T::GLASSES, T::WINGS}));
@@ -239,7 +270,9 @@ TEST_F(DollOutfits, GameplaySetsMarkTheOpenTabsItem) {
 }
 
 TEST_F(DollOutfits, VersusAddsFiveToSevenCategoriesIgnoringLocks) {
-    for (T type : AllCategories()) SetStates(type, "000000");  // all locked: no matter
+    for (T type : AllCategories()) {
+        SetStates(type, "000000");  // all locked: no matter
+    }
     std::set<std::string> codes;
     for (int run = 0; run < 100; ++run) {
         girl->SetDollItemSetVersus();
@@ -252,7 +285,9 @@ TEST_F(DollOutfits, VersusAddsFiveToSevenCategoriesIgnoringLocks) {
             EXPECT_NE(type, T::WINGS) << "the pool's last entry is never drawn";
             EXPECT_NE(type, T::OUTFIT) << "the set dresses the outfit";
             EXPECT_NE(type, T::SKIN);
-            if (type == T::FRONT_HAIR) continue;  // no previews: nothing to wear
+            if (type == T::FRONT_HAIR) {
+                continue;  // no previews: nothing to wear
+            }
             const std::string code = CodeOf(*girl->LinkOf(type));
             if (type == T::CHEEKS) {
                 EXPECT_TRUE(code == "00" || code == "01") << code;

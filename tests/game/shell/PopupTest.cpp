@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/resources/Resources.h"
 #include "engine/ui/Button.h"
 #include "game/shell/ButtonAnimation.h"
 #include "game/shell/IPopupInit.h"
@@ -29,7 +30,7 @@ class RecordingPopup : public Popup,
                        public IPopupInit,
                        public IPopupLeaderboard,
                        public IPopupTask {
-public:
+  public:
     void Init() override { calls.push_back("Init"); }
     void InitListLeaderboard(int numShow) override {
         calls.push_back("InitListLeaderboard " + std::to_string(numShow));
@@ -70,7 +71,9 @@ struct PopupWorld : shell_tests::ShellWorld {
     UIManager* manager = nullptr;
 };
 
-float MaskAlpha(const Popup& popup) { return popup.Mask()->color.a; }
+float MaskAlpha(const Popup& popup) {
+    return popup.Mask()->color.a;
+}
 float PanelScale(const Popup& popup) {
     return popup.Panel()->GetGameObject()->Transform().localScale.x;
 }
@@ -352,6 +355,47 @@ TEST(Toasts, PopsRisesFadesAndGoesAwayOnUnscaledTime) {
     toasts.clear();
     w.manager->GetGameObject()->GetComponentsInChildren(toasts);
     EXPECT_TRUE(toasts.empty()) << "destroyed when the rise ends at 2 s";
+}
+
+TEST(RatingPopup, OpensOnlyWhenTheRemoteSwitchAllowsAndTheRatingIsNotDone) {
+    PopupWorld w;
+    testing_support::RecordingRenderer renderer;
+    w.world.Engine().AddSystem(std::make_unique<engine::Resources>(SWEET_CONTENT_DIR, renderer));
+    PopupRegistry::Get()->Register("Popups\\PopupRating", RecordingTemplate("PopupRating"));
+    engine::CaptureLogSink& logs = w.world.Logs();
+    w.Data().SetTimePlayShowRate(4);
+
+    logs.Clear();
+    w.manager->ShowPopupRating();
+    EXPECT_EQ(logs.Count("UIManager-ShowPopupRating-Start"), 1u);
+    EXPECT_EQ(logs.Count("UIManager-ShowPopupRating-Init"), 1u);
+    EXPECT_EQ(logs.Count("UIManager-ShowPopupRating-ShowPopup"), 1u);
+    Popup* rating = w.manager->LoadedPopup("PopupRating");
+    ASSERT_NE(rating, nullptr);
+    EXPECT_TRUE(rating->IsVisible());
+    EXPECT_EQ(w.Data().TimePlayShowRate(), 0);
+
+    logs.Clear();
+    w.manager->ShowPopupRating();
+    EXPECT_EQ(logs.Count("UIManager-ShowPopupRating-Init"), 0u) << "loaded once";
+    EXPECT_EQ(logs.Count("UIManager-ShowPopupRating-ShowPopup"), 1u);
+
+    struct Case {
+        int remote;
+        bool done;
+    };
+    for (const Case c : {Case{0, false}, Case{1, true}}) {
+        rating->NormalHide();
+        GameContext::Current()->Prefs().SetInt("rating_popup", c.remote);
+        w.Data().SetIsDoneRating(c.done);
+        w.Data().SetTimePlayShowRate(3);
+        logs.Clear();
+        w.manager->ShowPopupRating();
+        EXPECT_EQ(logs.Count("UIManager-ShowPopupRating-Start"), 1u);
+        EXPECT_EQ(logs.Count("UIManager-ShowPopupRating-ShowPopup"), 0u);
+        EXPECT_FALSE(rating->IsVisible());
+        EXPECT_EQ(w.Data().TimePlayShowRate(), 3);
+    }
 }
 
 TEST(QuitPopup, YesClosesAndGoesHomeBehindTheCover) {

@@ -20,7 +20,7 @@ namespace shell_tests {
 
 // Analytics events as the services would have received them.
 class RecordingEvents : public QuillmereSDK::EventService {
-public:
+  public:
     void LogAnalyticsEvent(const std::string& name,
                            const std::vector<QuillmereSDK::AnalyticsParameter>&) override {
         analytics.push_back(name);
@@ -37,7 +37,7 @@ public:
 // recording audio device, recording platform bridges, recorded analytics, an event system and
 // a 1080 x 1920 canvas (one pixel per canvas unit).
 class ShellWorld {
-public:
+  public:
     ShellWorld() {
         GameContext& context = GameContext::Install(world.Engine(), world.DataDir());
         auto recorder = std::make_unique<RecordingEvents>();

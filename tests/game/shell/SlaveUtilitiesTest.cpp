@@ -39,8 +39,11 @@ TEST(SlaveFilterImage, NoneHidesAndAColourTintsWithTheGivenAlpha) {
     testing_support::TestWorld world;
     DataCenter* data = DataCenter::Instance();
     ASSERT_NE(data, nullptr);
-    data->ListColorFilter = {engine::Color::White(), {0.1f, 0.8f, 0.2f, 1}, {1, 1, 0, 1},
-                             {0.5f, 0, 0.5f, 1}, {1, 0, 0, 1}};
+    data->ListColorFilter = {engine::Color::White(),
+                             {0.1f, 0.8f, 0.2f, 1},
+                             {1, 1, 0, 1},
+                             {0.5f, 0, 0.5f, 1},
+                             {1, 0, 0, 1}};
     auto* filter = world.Create("Filter")->AddComponent<engine::Image>();
 
     Slave::ChangeFilterImageColor(filter, FilterColor::Green, 0.35f * 0.5f);
