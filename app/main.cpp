@@ -1,7 +1,14 @@
 #include <cstdio>
 
-// The executable grows with the engine; for now it only reports its version.
-int main() {
-    std::printf("sweetduo %s\n", SWEET_VERSION);
-    return 0;
+#include "app/Application.h"
+#include "app/Options.h"
+
+int main(int argc, char** argv) {
+    app::ParseResult parsed = app::ParseOptions(argc, argv);
+    if (!parsed.options) {
+        std::fputs(parsed.output.c_str(), parsed.exitCode == 0 ? stdout : stderr);
+        return parsed.exitCode;
+    }
+    app::Application application(*parsed.options);
+    return application.Run();
 }

@@ -47,6 +47,11 @@ public:
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
 
+protected:
+    // For base classes (singletons) that must see a destruction even when a subclass
+    // overrides OnDestroy without calling up; runs just before OnDestroy.
+    virtual void BeforeDestroy() {}
+
 private:
     friend class GameObject;
     friend class Engine;

@@ -7,11 +7,13 @@
 namespace engine {
 namespace {
 Engine* gCurrent = nullptr;
+uint64_t gNextSerial = 1;
 }
 
 Engine::Engine() : _scenes(*this), _activeScene(std::make_unique<Scene>(-1, "Untitled")) {
     _previous = gCurrent;
     gCurrent = this;
+    _serial = gNextSerial++;
     _scheduler.SetTime(&_time);
 }
 
@@ -62,6 +64,7 @@ void Engine::RunDestroyQueue() {
                 c->OnDisable();
             }
             c->StopAllRoutines();
+            c->BeforeDestroy();
             c->OnDestroy();
             c->_destroyed = true;
         }
@@ -74,6 +77,11 @@ void Engine::RunDestroyQueue() {
             o->DetachFromParent();
         }
     }
+}
+
+void Engine::RunSystems(FramePhase phase) {
+    // By index: a system may be added during a phase (a pool made on first use in a handler).
+    for (size_t i = 0; i < _systems.size(); ++i) _systems[i]->OnFrame(*this, phase);
 }
 
 Scene& Engine::ReplaceActiveScene(int index, const std::string& name) {
@@ -89,7 +97,7 @@ void Engine::Tick(float unscaledDeltaTime) {
     _inFrame = true;
     RunPosted();
 
-    for (auto& s : _systems) s->OnFrame(*this, FramePhase::Early);
+    RunSystems(FramePhase::Early);
 
     _frameComponents.clear();
     ForEachRoot([this](GameObject& root) { root.CollectActiveComponents(_frameComponents); });
@@ -102,10 +110,10 @@ void Engine::Tick(float unscaledDeltaTime) {
         if (c->HasStarted() && c->IsActiveAndEnabled()) c->Update();
     }
     _scheduler.RunFrame(_time);
-    for (auto& s : _systems) s->OnFrame(*this, FramePhase::Late);
+    RunSystems(FramePhase::Late);
     _inFrame = false;
     _scenes.Step();
-    for (auto& s : _systems) s->OnFrame(*this, FramePhase::Render);
+    RunSystems(FramePhase::Render);
 
     _scheduler.RunEndOfFrame(_time);
     RunDestroyQueue();

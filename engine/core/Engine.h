@@ -30,6 +30,9 @@ public:
     Engine& operator=(const Engine&) = delete;
 
     static Engine* Current();
+    // Unique per engine made in this process, so per-engine caches can tell engines apart
+    // even when one is allocated where an earlier one was.
+    uint64_t Serial() const { return _serial; }
     // Makes this engine the current one (the constructor does it too).
     void MakeCurrent();
 
@@ -86,6 +89,7 @@ public:
 
 private:
     void RunPosted();
+    void RunSystems(FramePhase phase);
     void RunDestroyQueue();
 
     FrameTime _time;
@@ -106,6 +110,7 @@ private:
     std::vector<std::function<void()>> _postedRunning;
     Engine* _previous = nullptr;
     bool _inFrame = false;
+    uint64_t _serial = 0;
 };
 
 }  // namespace engine

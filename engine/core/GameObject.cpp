@@ -50,6 +50,7 @@ void GameObject::Destroy(Component* component) {
             component->_enableCalled = false;
             component->OnDisable();
         }
+        component->BeforeDestroy();
         component->OnDestroy();
         component->_destroyed = true;
         owner->_hasDestroyedComponents = true;
@@ -237,6 +238,7 @@ void GameObject::RunDestroy() {
             c->OnDisable();
         }
         c->StopAllRoutines();
+        c->BeforeDestroy();
         c->OnDestroy();
         c->_destroyed = true;
     }

@@ -27,7 +27,8 @@ public:
     virtual int OutputWidth() const = 0;
     virtual int OutputHeight() const = 0;
 
-    virtual std::shared_ptr<Texture> CreateTexture(const Image& image, const std::string& name) = 0;
+    virtual std::shared_ptr<Texture> CreateTexture(const Bitmap& image,
+                                                   const std::string& name) = 0;
     // A texture that can be drawn into (photos, screenshots) and read back.
     virtual std::shared_ptr<Texture> CreateRenderTexture(int width, int height) = 0;
     // nullptr targets the output again.
@@ -48,9 +49,21 @@ public:
     virtual void PushClip(const Rect& rect) = 0;
     virtual void PopClip() = 0;
 
-    // Pixels of the current target (or a part of it).
-    virtual Image ReadPixels(const Rect& area) = 0;
+    // Pixels of the current target (or a part of it; an empty area reads the whole target),
+    // straight RGBA. The area is clamped to the target.
+    virtual Bitmap ReadPixels(const Rect& area) = 0;
     virtual void Present() = 0;
+
+    // Size of the current target: the output, or the render texture drawn into.
+    virtual int TargetWidth() const { return OutputWidth(); }
+    virtual int TargetHeight() const { return OutputHeight(); }
+    // The clip in force, in target pixels (the whole target when nothing clips).
+    virtual Rect CurrentClip() const {
+        return {0, 0, static_cast<float>(TargetWidth()), static_cast<float>(TargetHeight())};
+    }
+    // True when the output is a window shown to a person (it then wants a picture every frame);
+    // false for the headless frame, which is drawn only when a picture is asked for.
+    virtual bool ShowsWindow() const { return false; }
 };
 
 }  // namespace engine

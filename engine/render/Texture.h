@@ -19,8 +19,9 @@ private:
     std::string _name;
 };
 
-// Straight (not premultiplied) RGBA8 pixels, row by row from the top.
-struct Image {
+// Straight (not premultiplied) RGBA8 pixels, row by row from the top. (Named Bitmap so that
+// the UI component that shows a sprite can be called Image.)
+struct Bitmap {
     int width = 0;
     int height = 0;
     std::vector<uint8_t> rgba;

@@ -3,8 +3,16 @@
 #include <cmath>
 
 #include "engine/core/GameObject.h"
+#include "engine/ui/UiRenderSystem.h"
 
 namespace engine {
+
+void Canvas::Awake() {
+    if (GetGameObject()->Parent()) return;
+    if (UiRenderSystem* ui = UiRenderSystem::Current()) {
+        Fit(ui->GetRenderer().OutputWidth(), ui->GetRenderer().OutputHeight());
+    }
+}
 
 void Canvas::Fit(int outputWidth, int outputHeight) {
     if (outputWidth <= 0 || outputHeight <= 0) return;

@@ -16,6 +16,15 @@ public:
 
     // Recomputes the scale factor and the root rectangle for an output of that many pixels.
     void Fit(int outputWidth, int outputHeight);
+    // The usual portrait rule: match height on outputs wider than 9:16, width otherwise.
+    static float MatchForOutput(int outputWidth, int outputHeight) {
+        if (outputHeight <= 0) return 0;
+        const float ratio = static_cast<float>(outputWidth) / static_cast<float>(outputHeight);
+        return ratio > 0.5625f ? 1.0f : 0.0f;
+    }
+    // A root canvas fits itself to the UI renderer's output at once, so that layouts built
+    // right after creating it see the real canvas size.
+    void Awake() override;
     float ScaleFactor() const { return _scaleFactor; }
     Vec2 OutputSize() const { return _output; }
 

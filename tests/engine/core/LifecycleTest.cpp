@@ -31,8 +31,8 @@ private:
 }  // namespace
 
 TEST(Lifecycle, CallbacksRunInOrderAndStartOnlyOnce) {
+    std::vector<std::string> journal;  // outlives the world, whose teardown still reports
     TestWorld world;
-    std::vector<std::string> journal;
     GameObject* go = world.Create("A");
     auto* probe = go->AddComponent<Probe>(journal, "a");
     EXPECT_EQ(journal, (std::vector<std::string>{"a.Awake", "a.OnEnable"}));
@@ -54,8 +54,8 @@ TEST(Lifecycle, CallbacksRunInOrderAndStartOnlyOnce) {
 }
 
 TEST(Lifecycle, InactiveParentHidesChildrenAndStartWaitsForActivation) {
+    std::vector<std::string> journal;  // outlives the world, whose teardown still reports
     TestWorld world;
-    std::vector<std::string> journal;
     GameObject* parent = world.Create("Parent");
     parent->SetActive(false);
     GameObject* child = world.Create("Child", parent);
@@ -83,8 +83,8 @@ TEST(Lifecycle, InactiveParentHidesChildrenAndStartWaitsForActivation) {
 }
 
 TEST(Lifecycle, RefReadsAsAbsentOnceTheTargetIsDestroyed) {
+    std::vector<std::string> journal;  // outlives the world, whose teardown still reports
     TestWorld world;
-    std::vector<std::string> journal;
     GameObject* go = world.Create("A");
     GameObject* child = world.Create("B", go);
     engine::Ref<GameObject> objectRef = go;
@@ -101,8 +101,8 @@ TEST(Lifecycle, RefReadsAsAbsentOnceTheTargetIsDestroyed) {
 }
 
 TEST(Lifecycle, DestroyingAComponentKeepsItsObject) {
+    std::vector<std::string> journal;  // outlives the world, whose teardown still reports
     TestWorld world;
-    std::vector<std::string> journal;
     GameObject* go = world.Create("A");
     auto* probe = go->AddComponent<Probe>(journal, "a");
     engine::Ref<Probe> ref = probe;

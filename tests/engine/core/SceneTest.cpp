@@ -42,3 +42,29 @@ TEST(Scenes, UnknownSceneIsLoggedAndReportedDone) {
     EXPECT_TRUE(op->isDone);
     EXPECT_TRUE(world.Logs().Contains("Scene 7 is not registered."));
 }
+
+namespace {
+// Adds a second system from inside its own frame callback, as a pool made on first use does.
+class GrowingSystem : public engine::EngineSystem {
+public:
+    void OnFrame(engine::Engine& engine, engine::FramePhase phase) override {
+        if (phase != engine::FramePhase::Early || added) return;
+        added = true;
+        for (int i = 0; i < 8; ++i) engine.AddSystem(std::make_unique<CountingSystem>());
+    }
+    struct CountingSystem : engine::EngineSystem {
+        void OnFrame(engine::Engine&, engine::FramePhase) override { ++calls; }
+        int calls = 0;
+    };
+    bool added = false;
+};
+}  // namespace
+
+TEST(Systems, ASystemAddedDuringAFrameRunsFromTheNextPhase) {
+    TestWorld world;
+    world.Engine().AddSystem(std::make_unique<GrowingSystem>());
+    world.Frames(1);
+    auto* counting = world.Engine().GetSystem<GrowingSystem::CountingSystem>();
+    ASSERT_NE(counting, nullptr);
+    EXPECT_GE(counting->calls, 2) << "it joined the frame's later phases";
+}

@@ -1,0 +1,242 @@
+#include "app/Application.h"
+
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <fstream>
+#include <random>
+#include <sstream>
+#include <thread>
+
+#include "app/ScriptRunner.h"
+#include "app/Showcase.h"
+#include "engine/audio/AudioDevice.h"
+#include "engine/audio/AudioSystem.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/platform/DesktopPlatform.h"
+#include "engine/render/SdlRenderer.h"
+#include "engine/render/Window.h"
+#include "engine/resources/Resources.h"
+#include "engine/storage/PreferenceStore.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/LayoutSystem.h"
+#include "engine/ui/UiRenderSystem.h"
+#include "game/data/GameContext.h"
+#include "game/data/UserData.h"
+#include "game/services/JsonLinesEventService.h"
+
+namespace app {
+namespace {
+
+constexpr float kFrame = 1.0f / 60.0f;
+constexpr int kShowcaseScene = 0;
+
+std::filesystem::path ExecutableDir() {
+    std::error_code ec;
+    const auto exe = std::filesystem::read_symlink("/proc/self/exe", ec);
+    return ec ? std::filesystem::current_path() : exe.parent_path();
+}
+
+std::string ReadWholeFile(const std::string& path, bool& ok) {
+    std::ifstream in(path, std::ios::binary);
+    ok = static_cast<bool>(in);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+}  // namespace
+
+Application::Application(Options options) : _options(std::move(options)) {}
+
+Application::~Application() {
+    // The engine's objects refer to the renderer, the stores and the window: they go first.
+    _engine.reset();
+    _headlessRenderer.reset();
+    _window.reset();
+    engine::Log::ClearSinks();
+}
+
+int Application::Run() {
+    engine::Log::AddSink(std::make_shared<engine::ConsoleLogSink>());
+    if (!_options.logFile.empty()) {
+        _fileLog = std::make_shared<engine::FileLogSink>(_options.logFile);
+        if (_fileLog->IsOpen()) {
+            engine::Log::AddSink(_fileLog);
+        } else {
+            std::fprintf(stderr, "Cannot write the log file %s\n", _options.logFile.c_str());
+            return 2;
+        }
+    }
+    if (_options.dataDir.empty()) _options.dataDir = engine::DefaultDataDir("sweetduo").string();
+    if (_options.cacheDir.empty()) _options.cacheDir = engine::DefaultCacheDir("sweetduo").string();
+    if (_options.picturesDir.empty()) _options.picturesDir = engine::DefaultPicturesDir().string();
+    if (_options.contentDir.empty()) _options.contentDir = (ExecutableDir() / "content").string();
+    std::error_code ec;
+    std::filesystem::create_directories(_options.dataDir, ec);
+    std::filesystem::create_directories(_options.cacheDir, ec);
+
+    if (_options.dumpPrefs) {
+        engine::PreferenceStore prefs(_options.dataDir);
+        std::printf("%s\n", prefs.DumpJson().c_str());
+        return 0;
+    }
+
+    std::string scriptText;
+    if (!_options.scriptFile.empty()) {
+        bool ok = false;
+        scriptText = ReadWholeFile(_options.scriptFile, ok);
+        if (!ok) {
+            std::fprintf(stderr, "Cannot read the script %s\n", _options.scriptFile.c_str());
+            return 2;
+        }
+    } else if (!_options.demoDir.empty()) {
+        _options.headless = _options.headless || true;
+        scriptText = DemoScript();
+    }
+    if (!std::filesystem::is_directory(_options.contentDir)) {
+        std::fprintf(stderr, "The content folder %s is missing; build the project first.\n",
+                     _options.contentDir.c_str());
+        return 1;
+    }
+    if (!Setup()) return 1;
+    return RunLoop(scriptText);
+}
+
+bool Application::Setup() {
+    _engine = std::make_unique<engine::Engine>();
+    engine::Engine& e = *_engine;
+    e.SetTargetFrameRate(60);
+    if (_options.seed) {
+        e.Rng().Seed(*_options.seed);
+    } else {
+        e.Rng().Seed(_options.headless ? 1 : std::random_device{}());
+    }
+    if (_options.now) e.SetCalendar(engine::CalendarClock(*_options.now));
+
+    engine::AppInfo info;
+    info.version = SWEET_VERSION;
+    info.dataDir = _options.dataDir;
+    info.cacheDir = _options.cacheDir;
+    info.picturesDir = _options.picturesDir;
+    info.contentDir = _options.contentDir;
+    e.AddSystem(engine::MakeDesktopPlatform(info, !_options.offline));
+
+    engine::Renderer* renderer = nullptr;
+    if (!_options.headless) {
+        _window = engine::Window::Create("Sweet Duo", _options.width, _options.height);
+        if (_window) {
+            renderer = _window->Renderer();
+        } else {
+            engine::Log::Warning("No display to open a window on; running headless.");
+            _options.headless = true;
+        }
+    }
+    if (!renderer) {
+        _headlessRenderer = engine::SdlRenderer::CreateHeadless(_options.width, _options.height);
+        if (!_headlessRenderer) {
+            engine::Log::Error("The headless renderer could not start.");
+            return false;
+        }
+        renderer = _headlessRenderer.get();
+    }
+
+    GameContext& context = GameContext::Install(e, _options.dataDir);
+    if (!_options.eventsFile.empty()) {
+        context.SetEvents(std::make_unique<QuillmereSDK::JsonLinesEventService>(_options.eventsFile));
+    }
+    e.AddSystem(std::make_unique<engine::Resources>(_options.contentDir, *renderer));
+    e.AddSystem(std::make_unique<engine::EventSystem>());
+    e.AddSystem(std::make_unique<engine::LayoutSystem>());
+    auto& ui = e.AddSystem(std::make_unique<engine::UiRenderSystem>(*renderer));
+    ui.SetContinuous(!_options.headless);
+    ui.clearColor = engine::Color::Hex(0xfde7f1ff);
+    engine::AudioSystem::Install(e, engine::CreateAudioDevice(_options.contentDir, !_options.headless));
+
+    RegisterShowcaseScene(e, kShowcaseScene);
+    return e.Scenes().LoadScene(kShowcaseScene);
+}
+
+std::string Application::DemoScript() const {
+    const std::string dir = _options.demoDir + "/";
+    return "wait 0.5\n"
+           "screenshot " + dir + "01-showcase.png\n"
+           "tap OnClickPulse\nwait 0.3\n"
+           "screenshot " + dir + "02-burst.png\n"
+           "tap OnClickTogglePanel\nwait 0.8\n"
+           "screenshot " + dir + "03-panel.png\n"
+           "tap NameField\ntype Mimi\nwait 0.5\n"
+           "expect-text NameEcho Mimi\n"
+           "screenshot " + dir + "04-typed.png\n"
+           "quit\n";
+}
+
+int Application::RunLoop(const std::string& scriptText) {
+    engine::Engine& e = *_engine;
+    std::unique_ptr<ScriptRunner> runner;
+    if (!scriptText.empty()) {
+        ParsedScript parsed = ParseScript(scriptText);
+        if (parsed.error) {
+            std::fprintf(stderr, "%s:%d: %s\n", _options.scriptFile.empty() ? "demo" : _options.scriptFile.c_str(),
+                         parsed.error->line, parsed.error->message.c_str());
+            return 2;
+        }
+        runner = std::make_unique<ScriptRunner>(std::move(parsed.steps));
+    }
+    auto* events = engine::EventSystem::Current();
+    std::vector<engine::InputEvent> input;
+    // Headless runs without a script play a short while on their own and end.
+    const double headlessLimit = 15.0;
+    auto last = std::chrono::steady_clock::now();
+    const auto frameBudget = std::chrono::microseconds(1000000 / std::max(1, e.TargetFrameRate()));
+    for (;;) {
+        float dt = kFrame;
+        if (_window) {
+            input.clear();
+            _window->PollEvents(input);
+            for (auto& ev : input) {
+                if (ev.type == engine::InputEvent::Type::Quit) return 0;
+                if (ev.type == engine::InputEvent::Type::FocusGained && UserData::Exists()) {
+                    UserData::Instance()->OnApplicationFocus(true);
+                }
+                if (events) events->Enqueue(ev);
+            }
+            const auto now = std::chrono::steady_clock::now();
+            dt = std::chrono::duration<float>(now - last).count();
+            last = now;
+        }
+        e.Tick(dt);
+        if (runner) {
+            const auto state = runner->Advance(e.Time().unscaledTime);
+            if (state == ScriptRunner::State::Failed) {
+                std::fprintf(stderr, "%s: %s\n",
+                             _options.scriptFile.empty() ? "demo" : _options.scriptFile.c_str(),
+                             runner->Error().c_str());
+                return 1;
+            }
+            if (state != ScriptRunner::State::Running) {
+                if (_options.listButtons) std::printf("%s", DescribeTappables().c_str());
+                if (!_options.demoDir.empty()) std::printf("Demo screenshots written to %s\n", _options.demoDir.c_str());
+                return 0;
+            }
+        } else if (_options.headless || _options.listButtons) {
+            if (_options.listButtons && e.Time().unscaledTime >= 1.0) {
+                std::printf("%s", DescribeTappables().c_str());
+                return 0;
+            }
+            if (e.Time().unscaledTime >= headlessLimit) {
+                engine::Log::Info("Headless run ended after " + std::to_string(static_cast<int>(headlessLimit)) + " s.");
+                return 0;
+            }
+        }
+        if (_window) {
+            const auto spent = std::chrono::steady_clock::now() - last;
+            if (spent < frameBudget) std::this_thread::sleep_for(frameBudget - spent);
+        }
+    }
+}
+
+}  // namespace app

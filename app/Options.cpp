@@ -1,0 +1,82 @@
+#include "app/Options.h"
+
+#include <CLI/CLI.hpp>
+#include <sstream>
+
+namespace app {
+
+std::optional<AdsMode> ParseAdsMode(const std::string& text) {
+    if (text == "ask") return AdsMode::Ask;
+    if (text == "reward") return AdsMode::Reward;
+    if (text == "skip") return AdsMode::Skip;
+    if (text == "fail") return AdsMode::Fail;
+    if (text == "unavailable") return AdsMode::Unavailable;
+    return std::nullopt;
+}
+
+ParseResult ParseOptions(int argc, const char* const* argv) {
+    Options o;
+    CLI::App cli{"Sweet Duo: dress up a couple, photograph them, battle and cosplay."};
+    cli.set_version_flag("--version", std::string("sweetduo ") + SWEET_VERSION);
+    cli.add_flag("--headless", o.headless, "Run without a window on the virtual clock");
+    cli.add_option("--data-dir", o.dataDir, "Persistent data folder (preferences, save files)");
+    cli.add_option("--cache-dir", o.cacheDir, "Temporary cache folder");
+    cli.add_option("--pictures-dir", o.picturesDir, "Folder holding the photo album");
+    cli.add_option("--content-dir", o.contentDir, "Content folder (default: next to the executable)");
+    uint64_t seed = 0;
+    auto* seedOpt = cli.add_option("--seed", seed, "Seed of the random source");
+    std::string now;
+    auto* nowOpt = cli.add_option("--now", now, "Start the calendar at YYYY-MM-DDTHH:MM:SS");
+    cli.add_option("--remote-config", o.remoteConfigFile, "JSON file of values the remote configuration serves");
+    cli.add_flag("--offline", o.offline, "Behave as if there were no network");
+    std::string ads = "ask";
+    cli.add_option("--ads", ads, "Rewarded video answers: ask, reward, skip, fail, unavailable");
+    cli.add_option("--events", o.eventsFile, "Append analytics and attribution events to this file");
+    cli.add_option("--script", o.scriptFile, "Run an automation script");
+    cli.add_option("--log", o.logFile, "Also write the log to this file");
+    cli.add_option("--demo", o.demoDir, "Play the scripted tour and write screenshots here");
+    cli.add_flag("--list-buttons", o.listButtons, "Print every visible tappable object and exit");
+    cli.add_flag("--dump-prefs", o.dumpPrefs, "Print every preference as JSON and exit");
+    cli.add_flag("--dev", o.dev, "Show the developer panel and frame-rate read-out");
+    cli.add_flag("--showcase", o.showcase, "Show the engine showcase scene instead of the game");
+    std::string size;
+    cli.add_option("--size", size, "Window or headless frame size WIDTHxHEIGHT (default 540x960)");
+
+    ParseResult result;
+    try {
+        cli.parse(argc, argv);
+    } catch (const CLI::ParseError& e) {
+        std::ostringstream out, err;
+        result.exitCode = cli.exit(e, out, err);
+        result.output = out.str() + err.str();
+        return result;
+    }
+    auto fail = [&](const std::string& message) {
+        result.exitCode = 2;
+        result.output = message + "\n";
+        return result;
+    };
+    if (*seedOpt) o.seed = seed;
+    if (*nowOpt) {
+        o.now = engine::DateTime::Parse(now);
+        if (!o.now) return fail("--now wants a date like 2026-12-24T18:30:00, got '" + now + "'");
+    }
+    auto mode = ParseAdsMode(ads);
+    if (!mode) return fail("--ads wants one of ask, reward, skip, fail, unavailable; got '" + ads + "'");
+    o.ads = *mode;
+    if (!size.empty()) {
+        int w = 0, h = 0;
+        char x = 0;
+        std::istringstream in(size);
+        if (!(in >> w >> x >> h) || x != 'x' || w < 64 || h < 64 || w > 8192 || h > 8192) {
+            return fail("--size wants WIDTHxHEIGHT between 64 and 8192, got '" + size + "'");
+        }
+        o.width = w;
+        o.height = h;
+    }
+    if (!o.demoDir.empty() && !o.scriptFile.empty()) return fail("--demo and --script cannot be combined");
+    result.options = o;
+    return result;
+}
+
+}  // namespace app

@@ -1,0 +1,43 @@
+#pragma once
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/core/CalendarClock.h"
+
+namespace app {
+
+// How the simulated rewarded video answers.
+enum class AdsMode { Ask, Reward, Skip, Fail, Unavailable };
+
+struct Options {
+    bool headless = false;
+    std::string dataDir, cacheDir, picturesDir, contentDir;
+    std::optional<uint64_t> seed;
+    std::optional<engine::DateTime> now;
+    std::string remoteConfigFile;  // empty: the remote configuration service is unreachable
+    bool offline = false;
+    AdsMode ads = AdsMode::Ask;
+    std::string eventsFile;
+    std::string scriptFile;
+    std::string logFile;
+    std::string demoDir;
+    bool listButtons = false;
+    bool dumpPrefs = false;
+    bool dev = false;
+    bool showcase = false;  // the engine showcase scene instead of the game
+    int width = 540, height = 960;  // window or headless frame, in pixels
+};
+
+struct ParseResult {
+    std::optional<Options> options;  // nothing: exit with exitCode (help, version, bad input)
+    int exitCode = 0;
+    std::string output;              // what to print before exiting
+};
+
+// Parses the command line; bad values are reported with a message and exit code 2.
+ParseResult ParseOptions(int argc, const char* const* argv);
+std::optional<AdsMode> ParseAdsMode(const std::string& text);
+
+}  // namespace app

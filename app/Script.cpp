@@ -1,0 +1,93 @@
+#include "app/Script.h"
+
+#include <charconv>
+#include <cmath>
+#include <sstream>
+
+namespace app {
+namespace {
+
+std::string Trim(const std::string& s) {
+    const size_t a = s.find_first_not_of(" \t\r");
+    if (a == std::string::npos) return {};
+    const size_t b = s.find_last_not_of(" \t\r");
+    return s.substr(a, b - a + 1);
+}
+
+bool ParseNumber(const std::string& s, double& out) {
+    if (s.empty()) return false;
+    auto [ptr, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
+    return ec == std::errc() && ptr == s.data() + s.size() && std::isfinite(out);
+}
+
+// Splits "word rest of line" into the word and the trimmed rest.
+std::pair<std::string, std::string> SplitFirst(const std::string& s) {
+    const size_t space = s.find_first_of(" \t");
+    if (space == std::string::npos) return {s, {}};
+    return {s.substr(0, space), Trim(s.substr(space + 1))};
+}
+
+}  // namespace
+
+ParsedScript ParseScript(const std::string& text) {
+    ParsedScript result;
+    std::istringstream in(text);
+    std::string raw;
+    int lineNumber = 0;
+    auto fail = [&](const std::string& message) {
+        result.error = ScriptError{lineNumber, message};
+        return result;
+    };
+    while (std::getline(in, raw)) {
+        ++lineNumber;
+        const std::string line = Trim(raw);
+        if (line.empty() || line[0] == '#') continue;
+        auto [command, rest] = SplitFirst(line);
+        ScriptStep step;
+        step.line = lineNumber;
+        if (command == "wait") {
+            step.kind = ScriptStep::Kind::Wait;
+            if (!ParseNumber(rest, step.seconds) || step.seconds < 0 || step.seconds > 3600) {
+                return fail("wait needs a number of seconds between 0 and 3600, got '" + rest + "'");
+            }
+        } else if (command == "tap") {
+            step.kind = ScriptStep::Kind::Tap;
+            if (rest.empty()) return fail("tap needs an object name or path");
+            step.target = rest;
+        } else if (command == "tap-at") {
+            step.kind = ScriptStep::Kind::TapAt;
+            auto [xs, ys] = SplitFirst(rest);
+            double x = 0, y = 0;
+            if (!ParseNumber(xs, x) || !ParseNumber(ys, y)) {
+                return fail("tap-at needs two pixel coordinates, got '" + rest + "'");
+            }
+            step.x = static_cast<float>(x);
+            step.y = static_cast<float>(y);
+        } else if (command == "type") {
+            step.kind = ScriptStep::Kind::Type;
+            step.text = rest;
+        } else if (command == "screenshot") {
+            step.kind = ScriptStep::Kind::Screenshot;
+            if (rest.empty()) return fail("screenshot needs a file name");
+            step.text = rest;
+        } else if (command == "expect-text") {
+            step.kind = ScriptStep::Kind::ExpectText;
+            auto [name, expected] = SplitFirst(rest);
+            if (name.empty()) return fail("expect-text needs an object name and a text");
+            step.target = name;
+            step.text = expected;
+        } else if (command == "list-buttons") {
+            step.kind = ScriptStep::Kind::ListButtons;
+            if (rest.empty()) return fail("list-buttons needs a file name");
+            step.text = rest;
+        } else if (command == "quit") {
+            step.kind = ScriptStep::Kind::Quit;
+        } else {
+            return fail("unknown command '" + command + "'");
+        }
+        result.steps.push_back(std::move(step));
+    }
+    return result;
+}
+
+}  // namespace app

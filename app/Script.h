@@ -1,0 +1,32 @@
+#pragma once
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace app {
+
+// One step of an automation script.
+struct ScriptStep {
+    enum class Kind { Wait, Tap, TapAt, Type, Screenshot, ExpectText, ListButtons, Quit };
+    Kind kind = Kind::Wait;
+    int line = 0;          // 1-based line in the script file
+    double seconds = 0;    // wait
+    std::string target;    // tap, expect-text: object name or path
+    std::string text;      // type, expect-text, screenshot and list-buttons file
+    float x = 0, y = 0;    // tap-at, in output pixels from the top-left
+};
+
+struct ScriptError {
+    int line = 0;
+    std::string message;
+};
+
+// Parses the line-based script language. Blank lines and lines starting with '#' are skipped.
+// The first bad line stops the parse with an error naming it.
+struct ParsedScript {
+    std::vector<ScriptStep> steps;
+    std::optional<ScriptError> error;
+};
+ParsedScript ParseScript(const std::string& text);
+
+}  // namespace app

@@ -1,0 +1,175 @@
+#include "app/ScriptRunner.h"
+
+#include <filesystem>
+#include <fstream>
+
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/render/InputEvent.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/InputField.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiRenderSystem.h"
+
+namespace app {
+namespace {
+
+engine::GameObject* FindObject(const std::string& nameOrPath) {
+    engine::Engine* engine = engine::Engine::Current();
+    if (!engine) return nullptr;
+    // Visible objects first, so a hidden copy of a name never shadows the one on screen.
+    engine::GameObject* found = nullptr;
+    engine::GameObject* hidden = nullptr;
+    auto consider = [&](engine::GameObject* o) {
+        if (!o) return;
+        if (o->ActiveInHierarchy()) {
+            if (!found) found = o;
+        } else if (!hidden) {
+            hidden = o;
+        }
+    };
+    const bool isPath = nameOrPath.find('/') != std::string::npos;
+    engine->ForEachRoot([&](engine::GameObject& root) {
+        if (isPath) {
+            const size_t slash = nameOrPath.find('/');
+            if (root.Name() == nameOrPath.substr(0, slash)) consider(root.Find(nameOrPath.substr(slash + 1)));
+            return;
+        }
+        if (root.Name() == nameOrPath) consider(&root);
+        std::vector<engine::GameObject*> stack{&root};
+        while (!stack.empty()) {
+            engine::GameObject* o = stack.back();
+            stack.pop_back();
+            for (const auto& child : o->Children()) {
+                if (child->Name() == nameOrPath) consider(child.get());
+                stack.push_back(child.get());
+            }
+        }
+    });
+    return found ? found : hidden;
+}
+
+bool WriteFile(const std::string& path, const std::string& text) {
+    std::error_code ec;
+    const std::filesystem::path p(path);
+    if (p.has_parent_path()) std::filesystem::create_directories(p.parent_path(), ec);
+    std::ofstream out(p);
+    out << text;
+    return static_cast<bool>(out);
+}
+
+}  // namespace
+
+std::string DescribeTappables() {
+    std::string text;
+    auto* events = engine::EventSystem::Current();
+    if (!events) return text;
+    std::vector<engine::Tappable> tappables;
+    events->CollectTappables(tappables);
+    for (const auto& t : tappables) text += t.path + "\n";
+    return text;
+}
+
+bool FindShownText(const std::string& nameOrPath, std::string& out) {
+    engine::GameObject* object = FindObject(nameOrPath);
+    if (!object) return false;
+    if (auto* field = object->GetComponent<engine::InputField>()) {
+        out = field->GetText();
+        return true;
+    }
+    if (auto* text = object->GetComponentInChildren<engine::Text>(true)) {
+        out = text->GetText();
+        return true;
+    }
+    return false;
+}
+
+bool ScriptRunner::Fail(const ScriptStep& step, const std::string& message) {
+    _state = State::Failed;
+    _error = "line " + std::to_string(step.line) + ": " + message;
+    engine::Log::Error("Script failed at " + _error);
+    return false;
+}
+
+ScriptRunner::State ScriptRunner::Advance(double now) {
+    if (_state != State::Running) return _state;
+    if (_yieldFrame) {
+        _yieldFrame = false;
+        return _state;
+    }
+    if (_resumeAt >= 0) {
+        if (now + 1e-9 < _resumeAt) return _state;
+        _resumeAt = -1;
+    }
+    while (_next < _steps.size()) {
+        const ScriptStep& step = _steps[_next++];
+        if (!RunStep(step, now)) return _state;
+        if (_state != State::Running) return _state;
+        if (_resumeAt >= 0 || _yieldFrame) {
+            _yieldFrame = false;  // the frame this step waits for is the next one
+            return _state;
+        }
+    }
+    _state = State::Done;
+    return _state;
+}
+
+bool ScriptRunner::RunStep(const ScriptStep& step, double now) {
+    auto* events = engine::EventSystem::Current();
+    using Kind = ScriptStep::Kind;
+    switch (step.kind) {
+        case Kind::Wait:
+            _resumeAt = now + step.seconds;
+            return true;
+        case Kind::Tap: {
+            if (!events) return Fail(step, "no event system is running");
+            engine::GameObject* target = events->FindTappable(step.target);
+            if (!target) return Fail(step, "no visible tappable object named '" + step.target + "'");
+            if (!events->Tap(target)) return Fail(step, "'" + step.target + "' cannot be tapped now");
+            _yieldFrame = true;
+            return true;
+        }
+        case Kind::TapAt:
+            if (!events) return Fail(step, "no event system is running");
+            events->TapAt({step.x, step.y});
+            _yieldFrame = true;
+            return true;
+        case Kind::Type: {
+            if (!events) return Fail(step, "no event system is running");
+            engine::InputEvent e;
+            e.type = engine::InputEvent::Type::TextInput;
+            e.text = step.text;
+            events->Enqueue(e);
+            _yieldFrame = true;
+            return true;
+        }
+        case Kind::Screenshot: {
+            auto* render = engine::UiRenderSystem::Current();
+            if (!render) return Fail(step, "nothing draws in this run");
+            std::error_code ec;
+            const std::filesystem::path p(step.text);
+            if (p.has_parent_path()) std::filesystem::create_directories(p.parent_path(), ec);
+            if (!render->SaveScreenshot(p)) return Fail(step, "could not write the screenshot " + step.text);
+            engine::Log::Info("Screenshot written to " + step.text);
+            return true;
+        }
+        case Kind::ExpectText: {
+            std::string shown;
+            if (!FindShownText(step.target, shown)) return Fail(step, "no object named '" + step.target + "' shows a text");
+            if (shown != step.text) {
+                return Fail(step, "expected '" + step.target + "' to show '" + step.text + "', it shows '" + shown + "'");
+            }
+            return true;
+        }
+        case Kind::ListButtons:
+            if (!WriteFile(step.text, DescribeTappables())) return Fail(step, "could not write " + step.text);
+            return true;
+        case Kind::Quit:
+            _state = State::Quit;
+            return true;
+    }
+    return true;
+}
+
+}  // namespace app

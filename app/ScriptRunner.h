@@ -1,0 +1,39 @@
+#pragma once
+#include <string>
+#include <vector>
+
+#include "app/Script.h"
+
+namespace app {
+
+// Plays a parsed script against the running engine, a little each frame: the loop calls
+// Advance after every frame with the engine's unscaled time. Taps and typing take effect on the
+// next frame, so every step after them sees their result.
+class ScriptRunner {
+public:
+    enum class State { Running, Done, Quit, Failed };
+
+    explicit ScriptRunner(std::vector<ScriptStep> steps) : _steps(std::move(steps)) {}
+    State Advance(double now);
+    State CurrentState() const { return _state; }
+    // "line N: what went wrong" once failed.
+    const std::string& Error() const { return _error; }
+
+private:
+    bool RunStep(const ScriptStep& step, double now);
+    bool Fail(const ScriptStep& step, const std::string& message);
+
+    std::vector<ScriptStep> _steps;
+    size_t _next = 0;
+    double _resumeAt = -1;
+    bool _yieldFrame = false;
+    State _state = State::Running;
+    std::string _error;
+};
+
+// Every visible tappable object, one "path" per line.
+std::string DescribeTappables();
+// The text an object shows: its own or first child's Text, or an input field's text.
+bool FindShownText(const std::string& nameOrPath, std::string& out);
+
+}  // namespace app

@@ -1,0 +1,50 @@
+#pragma once
+#include <memory>
+
+#include "engine/platform/Platform.h"
+
+namespace engine {
+
+// Desktop back ends: haptics become a log line (desktops do not vibrate), the album is a
+// folder in the pictures folder, reachability follows the --offline switch, and the review
+// dialog is simulated by the log since no store runs on a desktop.
+class LogHaptics : public Haptics {
+public:
+    void Vibrate(int milliseconds) override;
+};
+
+class FolderPhotoAlbum : public PhotoAlbum {
+public:
+    explicit FolderPhotoAlbum(std::filesystem::path picturesDir) : _root(std::move(picturesDir)) {}
+    bool Save(const std::vector<uint8_t>& bytes, const std::string& fileName,
+              const std::string& albumName) override;
+
+private:
+    std::filesystem::path _root;
+};
+
+class FixedNetwork : public Network {
+public:
+    explicit FixedNetwork(bool online) : _online(online) {}
+    NetworkReachability Reachability() const override {
+        return _online ? NetworkReachability::ReachableViaLocalAreaNetwork : NetworkReachability::NotReachable;
+    }
+    void SetOnline(bool online) { _online = online; }
+
+private:
+    bool _online;
+};
+
+class DesktopReview : public ReviewService {
+public:
+    void RequestReview(std::function<void(Result)> done) override;
+    void LaunchReview(std::function<void(Result)> done) override;
+    void OpenStorePage(const std::string& url) override;
+};
+
+// A name safe to use as one file inside a folder: no separators, no "..", not empty.
+bool IsSafeFileName(const std::string& name);
+
+std::unique_ptr<Platform> MakeDesktopPlatform(AppInfo info, bool online);
+
+}  // namespace engine

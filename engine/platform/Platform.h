@@ -1,0 +1,83 @@
+#pragma once
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/EngineSystem.h"
+
+namespace engine {
+
+// One vibration pulse of a number of milliseconds.
+class Haptics {
+public:
+    virtual ~Haptics() = default;
+    virtual void Vibrate(int milliseconds) = 0;
+};
+
+// Saves picture bytes under a name into an album named after the application.
+class PhotoAlbum {
+public:
+    virtual ~PhotoAlbum() = default;
+    // True when the picture was stored.
+    virtual bool Save(const std::vector<uint8_t>& bytes, const std::string& fileName,
+                      const std::string& albumName) = 0;
+};
+
+enum class NetworkReachability { NotReachable = 0, ReachableViaCarrierDataNetwork = 1, ReachableViaLocalAreaNetwork = 2 };
+
+class Network {
+public:
+    virtual ~Network() = default;
+    virtual NetworkReachability Reachability() const = 0;
+};
+
+// The store's in-app review: a request, then a launch of the dialog; each step reports success
+// or an error code name.
+class ReviewService {
+public:
+    virtual ~ReviewService() = default;
+    struct Result {
+        bool ok = false;
+        std::string error;  // the error code name when not ok
+    };
+    virtual void RequestReview(std::function<void(Result)> done) = 0;
+    virtual void LaunchReview(std::function<void(Result)> done) = 0;
+    // Opens the store page, the fallback when the dialog cannot be shown.
+    virtual void OpenStorePage(const std::string& url) = 0;
+};
+
+// Facts about the application and its folders.
+struct AppInfo {
+    std::string version = "1.0.0";
+    std::string displayName = "Sweet Duo";
+    std::string identifier = "sweetduo";
+    std::filesystem::path dataDir;      // persistent data (preferences, save files)
+    std::filesystem::path cacheDir;     // temporary cache
+    std::filesystem::path picturesDir;  // where the photo album lives
+    std::filesystem::path contentDir;   // the content folder built next to the executable
+};
+
+// The platform bridges of a run, reachable from the engine as a system.
+class Platform : public EngineSystem {
+public:
+    AppInfo info;
+    std::unique_ptr<Haptics> haptics;
+    std::unique_ptr<PhotoAlbum> album;
+    std::unique_ptr<Network> network;
+    std::unique_ptr<ReviewService> review;
+
+    // The current engine's platform; null before one is installed.
+    static Platform* Get();
+    void OnFrame(Engine&, FramePhase) override {}
+};
+
+// Desktop folders after the XDG conventions: $XDG_DATA_HOME/sweetduo (~/.local/share/sweetduo),
+// $XDG_CACHE_HOME/sweetduo, and the pictures folder from user-dirs or ~/Pictures.
+std::filesystem::path DefaultDataDir(const std::string& app);
+std::filesystem::path DefaultCacheDir(const std::string& app);
+std::filesystem::path DefaultPicturesDir();
+
+}  // namespace engine

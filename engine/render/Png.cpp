@@ -1,0 +1,189 @@
+#include "engine/render/Png.h"
+
+#include <png.h>
+
+#include <csetjmp>
+#include <cstring>
+#include <fstream>
+#include <string>
+
+#include "engine/core/Log.h"
+
+namespace engine {
+namespace {
+
+void WriteToVector(png_structp png, png_bytep data, png_size_t length) {
+    auto* out = static_cast<std::vector<uint8_t>*>(png_get_io_ptr(png));
+    out->insert(out->end(), data, data + length);
+}
+
+void FlushNothing(png_structp) {}
+
+void OnPngError(png_structp png, png_const_charp message) {
+    Log::Error(std::string("PNG: ") + message);
+    png_longjmp(png, 1);
+}
+
+void OnPngWarning(png_structp, png_const_charp) {}
+
+bool ReadFile(const std::filesystem::path& path, std::vector<uint8_t>& out) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return false;
+    in.seekg(0, std::ios::end);
+    const std::streamoff size = in.tellg();
+    if (size < 0) return false;
+    in.seekg(0, std::ios::beg);
+    out.resize(static_cast<size_t>(size));
+    return static_cast<bool>(in.read(reinterpret_cast<char*>(out.data()), size)) || size == 0;
+}
+
+// Runs the encoder; kept apart from EncodePng so that nothing with a destructor lives in the
+// frame that setjmp returns into.
+bool Encode(const Bitmap& image, bool withAlpha, std::vector<uint8_t>& out,
+            std::vector<uint8_t>& row) {
+    png_structp png =
+        png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, OnPngError, OnPngWarning);
+    if (!png) return false;
+    png_infop info = png_create_info_struct(png);
+    if (!info) {
+        png_destroy_write_struct(&png, nullptr);
+        return false;
+    }
+    if (setjmp(png_jmpbuf(png))) {
+        png_destroy_write_struct(&png, &info);
+        return false;
+    }
+    png_set_write_fn(png, &out, WriteToVector, FlushNothing);
+    png_set_IHDR(png, info, static_cast<png_uint_32>(image.width),
+                 static_cast<png_uint_32>(image.height), 8,
+                 withAlpha ? PNG_COLOR_TYPE_RGB_ALPHA : PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE,
+                 PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+    png_set_compression_level(png, 1);
+    png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_SUB);
+    png_write_info(png, info);
+    const size_t stride = static_cast<size_t>(image.width) * 4;
+    for (int y = 0; y < image.height; ++y) {
+        const uint8_t* src = image.rgba.data() + stride * static_cast<size_t>(y);
+        if (withAlpha) {
+            std::memcpy(row.data(), src, stride);
+        } else {
+            uint8_t* dst = row.data();
+            for (int x = 0; x < image.width; ++x, src += 4, dst += 3) {
+                dst[0] = src[0];
+                dst[1] = src[1];
+                dst[2] = src[2];
+            }
+        }
+        png_write_row(png, row.data());
+    }
+    png_write_end(png, nullptr);
+    png_destroy_write_struct(&png, &info);
+    return true;
+}
+
+}  // namespace
+
+std::vector<uint8_t> EncodePng(const Bitmap& image, bool withAlpha) {
+    std::vector<uint8_t> out;
+    if (image.Empty() || image.width < 0 || image.height < 0 ||
+        image.rgba.size() < static_cast<size_t>(image.width) * image.height * 4) {
+        Log::Error("An empty or incomplete picture can't be written as PNG.");
+        return out;
+    }
+    std::vector<uint8_t> row(static_cast<size_t>(image.width) * 4);
+    out.reserve(static_cast<size_t>(image.width) * image.height);
+    if (!Encode(image, withAlpha, out, row)) return {};
+    return out;
+}
+
+bool SavePng(const Bitmap& image, const std::filesystem::path& path, bool withAlpha) {
+    const std::vector<uint8_t> bytes = EncodePng(image, withAlpha);
+    if (bytes.empty()) return false;
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    if (!out.write(reinterpret_cast<const char*>(bytes.data()),
+                   static_cast<std::streamsize>(bytes.size()))) {
+        Log::Error("Could not write the picture " + path.string() + ".");
+        return false;
+    }
+    return true;
+}
+
+Bitmap DecodePng(const uint8_t* data, size_t size) {
+    Bitmap image;
+    if (!data || size == 0) {
+        Log::Error("No bytes to read a PNG from.");
+        return image;
+    }
+    png_image png{};
+    png.version = PNG_IMAGE_VERSION;
+    if (!png_image_begin_read_from_memory(&png, data, size)) {
+        Log::Error(std::string("Not a readable PNG: ") + png.message);
+        return image;
+    }
+    png.format = PNG_FORMAT_RGBA;
+    // Pages are at most 2048 on a side; anything far larger is a broken or hostile file.
+    if (png.width == 0 || png.height == 0 || png.width > 16384 || png.height > 16384) {
+        Log::Error("A PNG of " + std::to_string(png.width) + "x" + std::to_string(png.height) +
+                   " pixels is not accepted.");
+        png_image_free(&png);
+        return image;
+    }
+    std::vector<uint8_t> pixels(PNG_IMAGE_SIZE(png));
+    if (!png_image_finish_read(&png, nullptr, pixels.data(), 0, nullptr)) {
+        Log::Error(std::string("Could not decode a PNG: ") + png.message);
+        png_image_free(&png);
+        return image;
+    }
+    image.width = static_cast<int>(png.width);
+    image.height = static_cast<int>(png.height);
+    image.rgba = std::move(pixels);
+    return image;
+}
+
+Bitmap LoadPng(const std::filesystem::path& path) {
+    std::vector<uint8_t> bytes;
+    if (!ReadFile(path, bytes)) {
+        Log::Error("Could not read the picture " + path.string() + ".");
+        return {};
+    }
+    return DecodePng(bytes.data(), bytes.size());
+}
+
+PngInfo ReadPngInfo(const uint8_t* data, size_t size) {
+    PngInfo info;
+    static constexpr uint8_t kSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
+    // Signature, then the IHDR chunk: length, "IHDR", width, height, depth, colour type.
+    if (!data || size < 33 || std::memcmp(data, kSignature, 8) != 0 ||
+        std::memcmp(data + 12, "IHDR", 4) != 0) {
+        return info;
+    }
+    auto be32 = [&](size_t at) {
+        return (static_cast<uint32_t>(data[at]) << 24) |
+               (static_cast<uint32_t>(data[at + 1]) << 16) |
+               (static_cast<uint32_t>(data[at + 2]) << 8) | data[at + 3];
+    };
+    info.width = static_cast<int>(be32(16));
+    info.height = static_cast<int>(be32(20));
+    info.bitDepth = data[24];
+    switch (data[25]) {
+        case 0:
+            info.channels = 1;
+            break;
+        case 2:  // RGB
+        case 3:  // a palette of RGB
+            info.channels = 3;
+            break;
+        case 4:
+            info.channels = 2;
+            break;
+        case 6:
+            info.channels = 4;
+            break;
+        default:
+            return info;
+    }
+    info.valid = true;
+    return info;
+}
+
+}  // namespace engine

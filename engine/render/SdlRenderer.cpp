@@ -1,0 +1,334 @@
+#include "engine/render/SdlRenderer.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/Log.h"
+#include "engine/render/SdlTexture.h"
+
+namespace engine {
+namespace {
+
+// The pixel format both back ends blit fastest; textures are converted to it once on upload.
+constexpr Uint32 kTextureFormat = SDL_PIXELFORMAT_ARGB8888;
+
+Uint8 ToByte(float v) {
+    return static_cast<Uint8>(std::lround(Clamp01(v) * 255.0f));
+}
+
+SDL_BlendMode ToSdl(BlendMode blend) {
+    switch (blend) {
+        case BlendMode::Add:
+            return SDL_BLENDMODE_ADD;
+        case BlendMode::None:
+            return SDL_BLENDMODE_NONE;
+        case BlendMode::Blend:
+            break;
+    }
+    return SDL_BLENDMODE_BLEND;
+}
+
+// Snaps to whole pixels by edges, so that pieces sharing an edge (nine-slice parts) never leave
+// a gap or overlap between them.
+SDL_Rect SnapRect(const Rect& r) {
+    const int x0 = static_cast<int>(std::lround(r.x));
+    const int y0 = static_cast<int>(std::lround(r.y));
+    const int x1 = static_cast<int>(std::lround(r.x + r.width));
+    const int y1 = static_cast<int>(std::lround(r.y + r.height));
+    return {x0, y0, x1 - x0, y1 - y0};
+}
+
+}  // namespace
+
+SdlRenderer::SdlRenderer(SDL_Renderer* renderer, SDL_Window* window, SDL_Surface* surface)
+    : _renderer(renderer), _window(window), _surface(surface), _alive(std::make_shared<int>(0)) {
+    SDL_RendererInfo info{};
+    if (SDL_GetRendererInfo(_renderer, &info) == 0) {
+        _backendName = info.name ? info.name : "";
+        const int maxSide = std::min(info.max_texture_width, info.max_texture_height);
+        if (maxSide > 0) _maxTextureSize = maxSide;
+        // The software renderer reports no limit.
+        if (info.max_texture_width == 0 && info.max_texture_height == 0) _maxTextureSize = 16384;
+    }
+    SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
+}
+
+std::unique_ptr<SdlRenderer> SdlRenderer::CreateHeadless(int width, int height) {
+    if (width <= 0 || height <= 0 || width > 16384 || height > 16384) {
+        Log::Error("The headless frame size " + std::to_string(width) + "x" +
+                   std::to_string(height) + " is not usable.");
+        return nullptr;
+    }
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, kTextureFormat);
+    if (!surface) {
+        Log::Error(std::string("Could not create the headless frame: ") + SDL_GetError());
+        return nullptr;
+    }
+    SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
+    if (!renderer) {
+        Log::Error(std::string("Could not create the software renderer: ") + SDL_GetError());
+        SDL_FreeSurface(surface);
+        return nullptr;
+    }
+    return std::unique_ptr<SdlRenderer>(new SdlRenderer(renderer, nullptr, surface));
+}
+
+std::unique_ptr<SdlRenderer> SdlRenderer::CreateForWindow(SDL_Window* window) {
+    if (!window) return nullptr;
+    SDL_Renderer* renderer =
+        SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE);
+    if (!renderer) {
+        Log::Warning(std::string("No accelerated renderer (") + SDL_GetError() +
+                     "); drawing the window in software.");
+        renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+    }
+    if (!renderer) {
+        Log::Error(std::string("Could not create a renderer for the window: ") + SDL_GetError());
+        return nullptr;
+    }
+    return std::unique_ptr<SdlRenderer>(new SdlRenderer(renderer, window, nullptr));
+}
+
+SdlRenderer::~SdlRenderer() {
+    _target.reset();
+    _alive.reset();  // textures still held elsewhere must not free their SDL objects now
+    SDL_DestroyRenderer(_renderer);
+    if (_surface) SDL_FreeSurface(_surface);
+}
+
+int SdlRenderer::OutputWidth() const {
+    if (_surface) return _surface->w;
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(_renderer, &w, &h);
+    return w;
+}
+
+int SdlRenderer::OutputHeight() const {
+    if (_surface) return _surface->h;
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(_renderer, &w, &h);
+    return h;
+}
+
+int SdlRenderer::TargetWidth() const {
+    return _target ? _target->Width() : OutputWidth();
+}
+int SdlRenderer::TargetHeight() const {
+    return _target ? _target->Height() : OutputHeight();
+}
+
+std::shared_ptr<Texture> SdlRenderer::CreateTexture(const Bitmap& image, const std::string& name) {
+    if (image.Empty() || image.width < 0 || image.height < 0 ||
+        image.rgba.size() < static_cast<size_t>(image.width) * image.height * 4) {
+        Log::Error("The picture for texture \"" + name + "\" is empty or incomplete.");
+        return nullptr;
+    }
+    if (image.width > _maxTextureSize || image.height > _maxTextureSize) {
+        Log::Error("The picture for texture \"" + name + "\" is larger than " +
+                   std::to_string(_maxTextureSize) + " pixels on a side.");
+        return nullptr;
+    }
+    SDL_Texture* texture = SDL_CreateTexture(_renderer, kTextureFormat, SDL_TEXTUREACCESS_STATIC,
+                                             image.width, image.height);
+    if (!texture) {
+        Log::Error("Could not create texture \"" + name + "\": " + SDL_GetError());
+        return nullptr;
+    }
+    const int pitch = image.width * 4;
+    _pixelScratch.resize(static_cast<size_t>(pitch) * image.height);
+    SDL_ConvertPixels(image.width, image.height, SDL_PIXELFORMAT_RGBA32, image.rgba.data(), pitch,
+                      kTextureFormat, _pixelScratch.data(), pitch);
+    SDL_UpdateTexture(texture, nullptr, _pixelScratch.data(), pitch);
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+    auto result = std::make_shared<SdlTexture>(texture, image.width, image.height, false, _alive);
+    result->SetName(name);
+    return result;
+}
+
+std::shared_ptr<Texture> SdlRenderer::CreateRenderTexture(int width, int height) {
+    if (width <= 0 || height <= 0 || width > _maxTextureSize || height > _maxTextureSize) {
+        Log::Error("A render texture of " + std::to_string(width) + "x" + std::to_string(height) +
+                   " pixels is not possible.");
+        return nullptr;
+    }
+    SDL_Texture* texture =
+        SDL_CreateTexture(_renderer, kTextureFormat, SDL_TEXTUREACCESS_TARGET, width, height);
+    if (!texture) {
+        Log::Error(std::string("Could not create a render texture: ") + SDL_GetError());
+        return nullptr;
+    }
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+    auto result = std::make_shared<SdlTexture>(texture, width, height, true, _alive);
+    result->SetName("RenderTexture");
+    return result;
+}
+
+SDL_Texture* SdlRenderer::HandleOf(const Texture& texture) const {
+    const auto* sdl = dynamic_cast<const SdlTexture*>(&texture);
+    return sdl ? sdl->Handle() : nullptr;
+}
+
+void SdlRenderer::SetTarget(const std::shared_ptr<Texture>& target) {
+    if (target) {
+        const auto* sdl = dynamic_cast<const SdlTexture*>(target.get());
+        if (!sdl || !sdl->IsTarget() || !sdl->Handle()) {
+            Log::Error("Only a render texture of this renderer can be drawn into.");
+            return;
+        }
+        if (SDL_SetRenderTarget(_renderer, sdl->Handle()) != 0) {
+            Log::Error(std::string("Could not draw into the render texture: ") + SDL_GetError());
+            return;
+        }
+        _target = target;
+        _targetClips.clear();
+    } else {
+        SDL_SetRenderTarget(_renderer, nullptr);
+        _target.reset();
+    }
+    ApplyClip();
+}
+
+void SdlRenderer::Clear(const Color& color) {
+    SDL_SetRenderDrawColor(_renderer, ToByte(color.r), ToByte(color.g), ToByte(color.b),
+                           ToByte(color.a));
+    SDL_RenderClear(_renderer);
+}
+
+bool SdlRenderer::ClippedAway() const {
+    const auto& clips = Clips();
+    return !clips.empty() && (clips.back().width <= 0 || clips.back().height <= 0);
+}
+
+void SdlRenderer::DrawTexture(const Texture& texture, const Rect& src, const Rect& dst,
+                              const Color& color, BlendMode blend, bool flipX, bool flipY) {
+    SDL_Texture* handle = HandleOf(texture);
+    if (!handle || color.a <= 0 || ClippedAway()) return;
+    const SDL_Rect dstRect = SnapRect(dst);
+    if (dstRect.w <= 0 || dstRect.h <= 0) return;
+    const SDL_Rect srcRect = SnapRect(src);
+    if (srcRect.w <= 0 || srcRect.h <= 0) return;
+    SDL_SetTextureColorMod(handle, ToByte(color.r), ToByte(color.g), ToByte(color.b));
+    SDL_SetTextureAlphaMod(handle, ToByte(color.a));
+    SDL_SetTextureBlendMode(handle, ToSdl(blend));
+    const int flip = (flipX ? SDL_FLIP_HORIZONTAL : 0) | (flipY ? SDL_FLIP_VERTICAL : 0);
+    if (flip == 0) {
+        SDL_RenderCopy(_renderer, handle, &srcRect, &dstRect);
+    } else {
+        SDL_RenderCopyEx(_renderer, handle, &srcRect, &dstRect, 0, nullptr,
+                         static_cast<SDL_RendererFlip>(flip));
+    }
+}
+
+void SdlRenderer::FillRect(const Rect& dst, const Color& color) {
+    if (color.a <= 0 || ClippedAway()) return;
+    const SDL_Rect rect = SnapRect(dst);
+    if (rect.w <= 0 || rect.h <= 0) return;
+    SDL_SetRenderDrawBlendMode(_renderer, color.a >= 1 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    SDL_SetRenderDrawColor(_renderer, ToByte(color.r), ToByte(color.g), ToByte(color.b),
+                           ToByte(color.a));
+    SDL_RenderFillRect(_renderer, &rect);
+}
+
+void SdlRenderer::DrawGeometry(const Texture* texture, const Vertex* vertices, int vertexCount,
+                               const int* indices, int indexCount, BlendMode blend) {
+    if (!vertices || vertexCount < 3 || ClippedAway()) return;
+    SDL_Texture* handle = nullptr;
+    if (texture) {
+        handle = HandleOf(*texture);
+        if (!handle) return;
+        // Vertex colours carry the tint; the texture's own modulation must not add to it.
+        SDL_SetTextureColorMod(handle, 255, 255, 255);
+        SDL_SetTextureAlphaMod(handle, 255);
+        SDL_SetTextureBlendMode(handle, ToSdl(blend));
+    } else {
+        SDL_SetRenderDrawBlendMode(_renderer, ToSdl(blend));
+    }
+    if (indices) {
+        for (int i = 0; i < indexCount; ++i) {
+            if (indices[i] < 0 || indices[i] >= vertexCount) {
+                Log::Error("Triangles refer to a vertex that does not exist; not drawn.");
+                return;
+            }
+        }
+    }
+    _vertexScratch.resize(static_cast<size_t>(vertexCount));
+    for (int i = 0; i < vertexCount; ++i) {
+        const Vertex& v = vertices[i];
+        SDL_Vertex& out = _vertexScratch[static_cast<size_t>(i)];
+        out.position = {v.position.x, v.position.y};
+        out.color = {ToByte(v.color.r), ToByte(v.color.g), ToByte(v.color.b), ToByte(v.color.a)};
+        out.tex_coord = {v.uv.x, v.uv.y};
+    }
+    SDL_RenderGeometry(_renderer, handle, _vertexScratch.data(), vertexCount, indices,
+                       indices ? indexCount : 0);
+}
+
+void SdlRenderer::PushClip(const Rect& rect) {
+    auto& clips = Clips();
+    const Rect whole{0, 0, static_cast<float>(TargetWidth()), static_cast<float>(TargetHeight())};
+    const Rect outer = clips.empty() ? whole : clips.back();
+    Rect r = rect;
+    if (r.width < 0 || r.height < 0 || !std::isfinite(r.x) || !std::isfinite(r.y)) r = {};
+    clips.push_back(outer.Intersect(r));
+    ApplyClip();
+}
+
+void SdlRenderer::PopClip() {
+    auto& clips = Clips();
+    if (clips.empty()) {
+        Log::Warning("A clip was removed that was never added.");
+        return;
+    }
+    clips.pop_back();
+    ApplyClip();
+}
+
+Rect SdlRenderer::CurrentClip() const {
+    const auto& clips = Clips();
+    if (!clips.empty()) return clips.back();
+    return {0, 0, static_cast<float>(TargetWidth()), static_cast<float>(TargetHeight())};
+}
+
+void SdlRenderer::ApplyClip() {
+    const auto& clips = Clips();
+    if (clips.empty()) {
+        SDL_RenderSetClipRect(_renderer, nullptr);
+        return;
+    }
+    SDL_Rect rect = SnapRect(clips.back());
+    // An empty clip draws nothing: ClippedAway() skips the draws; SDL gets a one-pixel clip
+    // outside the target in case anything reaches it.
+    if (rect.w <= 0 || rect.h <= 0) rect = {-2, -2, 1, 1};
+    SDL_RenderSetClipRect(_renderer, &rect);
+}
+
+Bitmap SdlRenderer::ReadPixels(const Rect& area) {
+    const int targetW = TargetWidth(), targetH = TargetHeight();
+    SDL_Rect rect{0, 0, targetW, targetH};
+    if (area.width > 0 && area.height > 0) {
+        const Rect clamped =
+            Rect{0, 0, static_cast<float>(targetW), static_cast<float>(targetH)}.Intersect(area);
+        rect = SnapRect(clamped);
+    }
+    Bitmap image;
+    if (rect.w <= 0 || rect.h <= 0) return image;
+    image.width = rect.w;
+    image.height = rect.h;
+    image.rgba.resize(static_cast<size_t>(rect.w) * rect.h * 4);
+    if (SDL_RenderReadPixels(_renderer, &rect, SDL_PIXELFORMAT_RGBA32, image.rgba.data(),
+                             rect.w * 4) != 0) {
+        Log::Error(std::string("Could not read the frame's pixels: ") + SDL_GetError());
+        return {};
+    }
+    return image;
+}
+
+void SdlRenderer::Present() {
+    SDL_RenderPresent(_renderer);
+}
+
+}  // namespace engine

@@ -1,0 +1,170 @@
+#include "engine/render/Window.h"
+
+#include <SDL.h>
+
+#include "engine/core/Log.h"
+#include "engine/render/SdlRenderer.h"
+
+namespace engine {
+namespace {
+
+InputEvent::Key ToKey(SDL_Keycode key) {
+    switch (key) {
+        case SDLK_BACKSPACE:
+            return InputEvent::Key::Backspace;
+        case SDLK_DELETE:
+            return InputEvent::Key::Delete;
+        case SDLK_RETURN:
+        case SDLK_KP_ENTER:
+            return InputEvent::Key::Return;
+        case SDLK_ESCAPE:
+            return InputEvent::Key::Escape;
+        case SDLK_LEFT:
+            return InputEvent::Key::Left;
+        case SDLK_RIGHT:
+            return InputEvent::Key::Right;
+        case SDLK_HOME:
+            return InputEvent::Key::Home;
+        case SDLK_END:
+            return InputEvent::Key::End;
+        case SDLK_TAB:
+            return InputEvent::Key::Tab;
+        case SDLK_AC_BACK:
+            return InputEvent::Key::Back;
+        default:
+            return InputEvent::Key::Other;
+    }
+}
+
+}  // namespace
+
+std::unique_ptr<Window> Window::Create(const std::string& title, int width, int height,
+                                       bool resizable) {
+    if (width <= 0 || height <= 0) {
+        Log::Warning("Window size " + std::to_string(width) + "x" + std::to_string(height) +
+                     " is not usable; using the default.");
+        width = kDefaultWidth;
+        height = kDefaultHeight;
+    }
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+        Log::Error(std::string("Could not start the video system: ") + SDL_GetError());
+        return nullptr;
+    }
+    Uint32 flags = SDL_WINDOW_SHOWN | SDL_WINDOW_ALLOW_HIGHDPI;
+    if (resizable) flags |= SDL_WINDOW_RESIZABLE;
+    SDL_Window* window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED,
+                                          SDL_WINDOWPOS_CENTERED, width, height, flags);
+    if (!window) {
+        Log::Error(std::string("Could not open the window: ") + SDL_GetError());
+        SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+        return nullptr;
+    }
+    return std::unique_ptr<Window>(new Window(window));
+}
+
+Window::~Window() {
+    _renderer.reset();
+    SDL_DestroyWindow(_window);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+}
+
+SdlRenderer* Window::Renderer() {
+    if (!_renderer) _renderer = SdlRenderer::CreateForWindow(_window);
+    return _renderer.get();
+}
+
+void Window::SetTitle(const std::string& title) {
+    SDL_SetWindowTitle(_window, title.c_str());
+}
+
+int Window::Width() const {
+    int w = 0, h = 0;
+    SDL_GetWindowSize(_window, &w, &h);
+    return w;
+}
+
+int Window::Height() const {
+    int w = 0, h = 0;
+    SDL_GetWindowSize(_window, &w, &h);
+    return h;
+}
+
+float Window::PixelRatioX() const {
+    const int w = Width();
+    return _renderer && w > 0 ? static_cast<float>(_renderer->OutputWidth()) / w : 1.0f;
+}
+
+float Window::PixelRatioY() const {
+    const int h = Height();
+    return _renderer && h > 0 ? static_cast<float>(_renderer->OutputHeight()) / h : 1.0f;
+}
+
+bool Window::TranslateEvent(const SDL_Event& event, float ratioX, float ratioY, InputEvent& out) {
+    out = InputEvent{};
+    switch (event.type) {
+        case SDL_QUIT:
+            out.type = InputEvent::Type::Quit;
+            return true;
+        case SDL_WINDOWEVENT:
+            switch (event.window.event) {
+                case SDL_WINDOWEVENT_SIZE_CHANGED:
+                    out.type = InputEvent::Type::Resize;
+                    out.x = static_cast<float>(event.window.data1) * ratioX;
+                    out.y = static_cast<float>(event.window.data2) * ratioY;
+                    return true;
+                case SDL_WINDOWEVENT_FOCUS_GAINED:
+                    out.type = InputEvent::Type::FocusGained;
+                    return true;
+                case SDL_WINDOWEVENT_FOCUS_LOST:
+                    out.type = InputEvent::Type::FocusLost;
+                    return true;
+                default:
+                    return false;
+            }
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP:
+            // Touches reach us as the left button (SDL turns them into mouse events).
+            if (event.button.button != SDL_BUTTON_LEFT) return false;
+            out.type = event.type == SDL_MOUSEBUTTONDOWN ? InputEvent::Type::PointerDown
+                                                         : InputEvent::Type::PointerUp;
+            out.x = static_cast<float>(event.button.x) * ratioX;
+            out.y = static_cast<float>(event.button.y) * ratioY;
+            return true;
+        case SDL_MOUSEMOTION:
+            out.type = InputEvent::Type::PointerMove;
+            out.x = static_cast<float>(event.motion.x) * ratioX;
+            out.y = static_cast<float>(event.motion.y) * ratioY;
+            return true;
+        case SDL_MOUSEWHEEL: {
+            out.type = InputEvent::Type::Wheel;
+            float wheel = event.wheel.preciseY;
+            if (event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED) wheel = -wheel;
+            out.wheelY = wheel;
+            out.x = static_cast<float>(event.wheel.mouseX) * ratioX;
+            out.y = static_cast<float>(event.wheel.mouseY) * ratioY;
+            return true;
+        }
+        case SDL_TEXTINPUT:
+            out.type = InputEvent::Type::TextInput;
+            out.text = event.text.text;
+            return true;
+        case SDL_KEYDOWN:
+            out.type = InputEvent::Type::KeyDown;
+            out.key = ToKey(event.key.keysym.sym);
+            return true;
+        default:
+            return false;
+    }
+}
+
+void Window::PollEvents(std::vector<InputEvent>& out) {
+    SDL_Event event;
+    while (SDL_PollEvent(&event)) {
+        InputEvent translated;
+        if (TranslateEvent(event, PixelRatioX(), PixelRatioY(), translated)) {
+            out.push_back(std::move(translated));
+        }
+    }
+}
+
+}  // namespace engine

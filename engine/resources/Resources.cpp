@@ -1,0 +1,386 @@
+#include "engine/resources/Resources.h"
+
+#include <algorithm>
+#include <fstream>
+#include <nlohmann/json.hpp>
+
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/render/Png.h"
+#include "engine/render/Renderer.h"
+
+namespace engine {
+namespace {
+
+constexpr std::string_view kAtlasSuffix = ".atlas.json";
+constexpr float kMaxPageSide = 16384;
+
+// A resource path is relative, uses '/', and never leaves the content folder.
+bool Normalize(std::string_view in, std::string& out) {
+    out.clear();
+    while (!in.empty() && in.back() == '/') in.remove_suffix(1);
+    if (in.empty() || in.front() == '/' || in.find('\\') != std::string_view::npos ||
+        in.find('\0') != std::string_view::npos) {
+        return false;
+    }
+    size_t start = 0;
+    while (start <= in.size()) {
+        const size_t end = std::min(in.find('/', start), in.size());
+        const std::string_view part = in.substr(start, end - start);
+        if (part.empty() || part == "." || part == "..") return false;
+        start = end + 1;
+    }
+    out.assign(in);
+    return true;
+}
+
+std::string ParentOf(const std::string& path) {
+    const size_t slash = path.rfind('/');
+    return slash == std::string::npos ? std::string() : path.substr(0, slash);
+}
+
+std::string NameOf(const std::string& path) {
+    const size_t slash = path.rfind('/');
+    return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+bool EndsWith(std::string_view s, std::string_view suffix) {
+    return s.size() >= suffix.size() && s.substr(s.size() - suffix.size()) == suffix;
+}
+
+bool ReadNumber(const nlohmann::json& object, const char* key, float& out) {
+    auto it = object.find(key);
+    if (it == object.end() || !it->is_number()) return false;
+    out = it->get<float>();
+    return std::isfinite(out);
+}
+
+}  // namespace
+
+Resources::Resources(std::filesystem::path contentDir, Renderer& renderer)
+    : _contentDir(std::move(contentDir)), _renderer(renderer) {
+    IndexAtlases();
+}
+
+Resources::~Resources() = default;
+
+Resources* Resources::Current() {
+    Engine* engine = Engine::Current();
+    return engine ? engine->GetSystem<Resources>() : nullptr;
+}
+
+void Resources::IndexAtlases() {
+    std::error_code ec;
+    if (!std::filesystem::is_directory(_contentDir, ec)) {
+        Log::Error("The content folder " + _contentDir.string() + " does not exist.");
+        return;
+    }
+    // Sorted so that which of two atlases wins a duplicate path never depends on the file system.
+    std::vector<std::filesystem::path> manifests;
+    for (auto it = std::filesystem::recursive_directory_iterator(
+             _contentDir, std::filesystem::directory_options::skip_permission_denied, ec);
+         !ec && it != std::filesystem::recursive_directory_iterator(); it.increment(ec)) {
+        if (it->is_regular_file(ec) && EndsWith(it->path().filename().string(), kAtlasSuffix)) {
+            manifests.push_back(it->path());
+        }
+    }
+    std::sort(manifests.begin(), manifests.end());
+    for (const auto& manifest : manifests) IndexManifest(manifest);
+}
+
+void Resources::IndexManifest(const std::filesystem::path& manifest) {
+    std::vector<uint8_t> bytes;
+    const std::string where = std::filesystem::relative(manifest, _contentDir).generic_string();
+    if (!ReadFile(manifest, bytes)) {
+        Log::Error("Could not read the sprite atlas " + where + ".");
+        return;
+    }
+    const nlohmann::json doc = nlohmann::json::parse(bytes.begin(), bytes.end(), nullptr, false);
+    if (doc.is_discarded() || !doc.is_object()) {
+        Log::Error("The sprite atlas " + where + " is not valid JSON; skipped.");
+        return;
+    }
+    const std::string folder = ParentOf(where);
+    std::vector<std::string> pages;
+    if (auto it = doc.find("pages"); it != doc.end() && it->is_array()) {
+        for (const auto& page : *it) {
+            std::string name;
+            if (!page.is_string() || !Normalize(page.get<std::string>(), name) ||
+                name.find('/') != std::string::npos) {
+                Log::Warning("The sprite atlas " + where +
+                             " names a page that is not a file name; "
+                             "its sprites are skipped.");
+                pages.emplace_back();
+                continue;
+            }
+            pages.push_back(folder.empty() ? name : folder + "/" + name);
+            _pages.insert(pages.back());
+        }
+    }
+    auto sprites = doc.find("sprites");
+    if (sprites == doc.end() || !sprites->is_array()) {
+        Log::Warning("The sprite atlas " + where + " has no sprite list.");
+        return;
+    }
+    ++_atlasCount;
+    for (const auto& entry : *sprites) {
+        std::string path;
+        if (!entry.is_object() || !entry.contains("path") || !entry["path"].is_string() ||
+            !Normalize(entry["path"].get<std::string>(), path)) {
+            Log::Warning("The sprite atlas " + where +
+                         " has a sprite without a usable path; skipped.");
+            continue;
+        }
+        AtlasSprite sprite;
+        float page = -1;
+        if (!ReadNumber(entry, "page", page) || page < 0 ||
+            page >= static_cast<float>(pages.size()) || page != std::floor(page) ||
+            pages[static_cast<size_t>(page)].empty()) {
+            Log::Warning("Sprite " + path + " of atlas " + where +
+                         " is on no valid page; skipped.");
+            continue;
+        }
+        sprite.page = pages[static_cast<size_t>(page)];
+        Rect& r = sprite.rect;
+        if (!ReadNumber(entry, "x", r.x) || !ReadNumber(entry, "y", r.y) ||
+            !ReadNumber(entry, "w", r.width) || !ReadNumber(entry, "h", r.height) || r.x < 0 ||
+            r.y < 0 || r.width <= 0 || r.height <= 0 || r.x + r.width > kMaxPageSide ||
+            r.y + r.height > kMaxPageSide) {
+            Log::Warning("Sprite " + path + " of atlas " + where +
+                         " has no valid rectangle; skipped.");
+            continue;
+        }
+        float pivot = 0;
+        if (ReadNumber(entry, "pivotX", pivot)) sprite.pivot.x = pivot;
+        if (ReadNumber(entry, "pivotY", pivot)) sprite.pivot.y = pivot;
+        if (auto border = entry.find("border"); border != entry.end()) {
+            bool ok = border->is_array() && border->size() == 4;
+            for (size_t i = 0; ok && i < 4; ++i) {
+                ok = (*border)[i].is_number() && (*border)[i].get<float>() >= 0;
+                if (ok) sprite.border[i] = (*border)[i].get<float>();
+            }
+            if (!ok || sprite.border[0] + sprite.border[2] > r.width ||
+                sprite.border[1] + sprite.border[3] > r.height) {
+                Log::Warning("Sprite " + path + " of atlas " + where +
+                             " has an unusable border; drawn without one.");
+                std::fill(std::begin(sprite.border), std::end(sprite.border), 0.0f);
+            }
+        }
+        if (_atlasSprites.count(path)) {
+            Log::Warning("Sprite " + path + " is in more than one atlas; the first one is used.");
+            continue;
+        }
+        _atlasFolders[ParentOf(path)].insert(NameOf(path));
+        _atlasSprites.emplace(std::move(path), std::move(sprite));
+    }
+}
+
+void Resources::LogMissingOnce(const std::string& what, const std::string& path) {
+    if (_missingLogged.insert(what + ":" + path).second) {
+        Log::Warning("Missing " + what + " \"" + path + "\".");
+    }
+}
+
+bool Resources::ReadFile(const std::filesystem::path& path, std::vector<uint8_t>& out) const {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return false;
+    in.seekg(0, std::ios::end);
+    const std::streamoff size = in.tellg();
+    if (size < 0) return false;
+    in.seekg(0, std::ios::beg);
+    out.resize(static_cast<size_t>(size));
+    return size == 0 || static_cast<bool>(in.read(reinterpret_cast<char*>(out.data()), size));
+}
+
+std::filesystem::path Resources::FullPath(std::string_view fileName) const {
+    std::string name;
+    if (!Normalize(fileName, name)) return {};
+    return _contentDir / name;
+}
+
+std::shared_ptr<Texture> Resources::TextureFor(const std::string& fileName, bool logMissing) {
+    if (auto it = _textures.find(fileName); it != _textures.end()) return it->second;
+    const std::filesystem::path full = _contentDir / fileName;
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(full, ec)) {
+        if (logMissing) LogMissingOnce("picture", fileName);
+        return nullptr;
+    }
+    Bitmap image = LoadPng(full);
+    if (image.Empty()) {
+        LogMissingOnce("readable picture", fileName);
+        return nullptr;
+    }
+    std::shared_ptr<Texture> texture = _renderer.CreateTexture(image, fileName);
+    if (!texture) {
+        LogMissingOnce("texture", fileName);
+        return nullptr;
+    }
+    _textures.emplace(fileName, texture);
+    return texture;
+}
+
+std::shared_ptr<Sprite> Resources::MakeSprite(const std::string& path, bool logMissing) {
+    if (auto it = _sprites.find(path); it != _sprites.end()) return it->second;
+    auto sprite = std::make_shared<Sprite>();
+    sprite->path = path;
+    sprite->name = NameOf(path);
+    if (auto it = _atlasSprites.find(path); it != _atlasSprites.end()) {
+        const AtlasSprite& entry = it->second;
+        sprite->texture = TextureFor(entry.page, true);
+        if (!sprite->texture) return nullptr;
+        if (entry.rect.x + entry.rect.width > static_cast<float>(sprite->texture->Width()) ||
+            entry.rect.y + entry.rect.height > static_cast<float>(sprite->texture->Height())) {
+            LogMissingOnce("sprite inside its page", path);
+            return nullptr;
+        }
+        sprite->rect = entry.rect;
+        sprite->pivot = entry.pivot;
+        std::copy(std::begin(entry.border), std::end(entry.border), sprite->border);
+    } else {
+        sprite->texture = TextureFor(path + ".png", false);
+        if (!sprite->texture) {
+            if (logMissing) LogMissingOnce("sprite", path);
+            return nullptr;
+        }
+        sprite->rect = {0, 0, static_cast<float>(sprite->texture->Width()),
+                        static_cast<float>(sprite->texture->Height())};
+    }
+    _sprites.emplace(path, sprite);
+    return sprite;
+}
+
+std::shared_ptr<Sprite> Resources::LoadSprite(std::string_view path) {
+    std::string normalized;
+    if (!Normalize(path, normalized)) {
+        LogMissingOnce("sprite (not a resource path)", std::string(path));
+        return nullptr;
+    }
+    return MakeSprite(normalized, true);
+}
+
+bool Resources::HasSprite(std::string_view path) {
+    std::string normalized;
+    if (!Normalize(path, normalized)) return false;
+    if (_sprites.count(normalized) || _atlasSprites.count(normalized)) return true;
+    std::error_code ec;
+    return std::filesystem::is_regular_file(_contentDir / (normalized + ".png"), ec);
+}
+
+const std::vector<std::string>& Resources::LoosePicturesIn(const std::string& folder) {
+    auto it = _looseFolders.find(folder);
+    if (it != _looseFolders.end()) return it->second;
+    std::vector<std::string> names;
+    std::error_code ec;
+    const std::filesystem::path dir = folder.empty() ? _contentDir : _contentDir / folder;
+    for (auto entry = std::filesystem::directory_iterator(dir, ec);
+         !ec && entry != std::filesystem::directory_iterator(); entry.increment(ec)) {
+        const std::string file = entry->path().filename().string();
+        if (!EndsWith(file, ".png") || !entry->is_regular_file(ec)) continue;
+        const std::string rel = folder.empty() ? file : folder + "/" + file;
+        if (_pages.count(rel)) continue;  // atlas pages are not sprites of their own
+        names.push_back(file.substr(0, file.size() - 4));
+    }
+    return _looseFolders.emplace(folder, std::move(names)).first->second;
+}
+
+std::vector<std::shared_ptr<Sprite>> Resources::LoadAllSprites(std::string_view folder) {
+    std::vector<std::shared_ptr<Sprite>> result;
+    std::string normalized;
+    if (!Normalize(folder, normalized)) {
+        LogMissingOnce("sprite folder (not a resource path)", std::string(folder));
+        return result;
+    }
+    std::set<std::string> names;  // std::string compares byte-wise
+    if (auto it = _atlasFolders.find(normalized); it != _atlasFolders.end()) names = it->second;
+    for (const std::string& name : LoosePicturesIn(normalized)) names.insert(name);
+    for (const std::string& name : names) {
+        if (auto sprite = MakeSprite(normalized + "/" + name, true))
+            result.push_back(std::move(sprite));
+    }
+    if (names.empty()) LogMissingOnce("sprite folder", normalized);
+    return result;
+}
+
+std::optional<std::string> Resources::LoadText(std::string_view path) {
+    std::string normalized;
+    if (!Normalize(path, normalized)) {
+        LogMissingOnce("text (not a resource path)", std::string(path));
+        return std::nullopt;
+    }
+    std::vector<uint8_t> bytes;
+    for (const char* ext : {".json", ".txt", ""}) {
+        const std::filesystem::path full = _contentDir / (normalized + ext);
+        std::error_code ec;
+        if (std::filesystem::is_regular_file(full, ec) && ReadFile(full, bytes)) {
+            return std::string(bytes.begin(), bytes.end());
+        }
+    }
+    LogMissingOnce("text", normalized);
+    return std::nullopt;
+}
+
+std::optional<std::vector<uint8_t>> Resources::LoadBytes(std::string_view fileName) {
+    std::string normalized;
+    std::vector<uint8_t> bytes;
+    std::error_code ec;
+    if (!Normalize(fileName, normalized) ||
+        !std::filesystem::is_regular_file(_contentDir / normalized, ec) ||
+        !ReadFile(_contentDir / normalized, bytes)) {
+        LogMissingOnce("file", std::string(fileName));
+        return std::nullopt;
+    }
+    return bytes;
+}
+
+std::filesystem::path Resources::SkeletonPath(std::string_view name) {
+    std::string normalized;
+    if (!Normalize(name, normalized) || normalized.find('/') != std::string::npos) {
+        LogMissingOnce("skeleton (not a name)", std::string(name));
+        return {};
+    }
+    std::filesystem::path path =
+        _contentDir / "Skeleton" / normalized / (normalized + ".json");
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(path, ec)) {
+        LogMissingOnce("skeleton", normalized);
+        return {};
+    }
+    return path;
+}
+
+std::shared_ptr<Texture> Resources::LoadTexture(std::string_view fileName) {
+    std::string normalized;
+    if (!Normalize(fileName, normalized)) {
+        LogMissingOnce("picture (not a resource path)", std::string(fileName));
+        return nullptr;
+    }
+    return TextureFor(normalized, true);
+}
+
+std::vector<std::string> Resources::AtlasSpritePaths() const {
+    std::vector<std::string> paths;
+    paths.reserve(_atlasSprites.size());
+    for (const auto& [path, sprite] : _atlasSprites) paths.push_back(path);
+    std::sort(paths.begin(), paths.end());
+    return paths;
+}
+
+size_t Resources::LoadedTextureBytes() const {
+    size_t total = 0;
+    for (const auto& [name, texture] : _textures) {
+        total += static_cast<size_t>(texture->Width()) * static_cast<size_t>(texture->Height()) * 4;
+    }
+    return total;
+}
+
+void Resources::ReleaseUnused() {
+    for (auto it = _sprites.begin(); it != _sprites.end();) {
+        it = it->second.use_count() == 1 ? _sprites.erase(it) : std::next(it);
+    }
+    for (auto it = _textures.begin(); it != _textures.end();) {
+        it = it->second.use_count() == 1 ? _textures.erase(it) : std::next(it);
+    }
+}
+
+}  // namespace engine

@@ -1,0 +1,69 @@
+#pragma once
+#include <functional>
+#include <string>
+
+#include "engine/core/Ref.h"
+#include "engine/render/InputEvent.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/PointerHandlers.h"
+
+namespace engine {
+
+class Text;
+
+// A one-line text entry: a Text that shows what was typed and a placeholder Text shown while it
+// is empty. The event system's keyboard focus is the field's focus: pressing on it selects it,
+// pressing anywhere else deselects it. While focused it takes typed text and keys (backspace
+// removes the last character, return, escape or back end the edit) and draws a blinking caret
+// after the text, in its own colour. Only one field is focused at a time.
+class InputField : public Graphic,
+                   public IPointerClickHandler,
+                   public ISelectHandler,
+                   public ITextInputHandler {
+  public:
+    InputField() { color = Color(0.25f, 0.2f, 0.3f, 1); }
+
+    Ref<Text> textComponent;
+    Ref<Text> placeholder;
+    // Most characters (code points) kept; 0 for no limit.
+    int characterLimit = 0;
+    float caretBlinkRate = 0.85f;  // blinks per second
+    float caretWidth = 4;          // canvas units
+    std::function<void(const std::string&)> onValueChanged;
+    std::function<void(const std::string&)> onEndEdit;
+
+    const std::string& GetText() const { return _text; }
+    // Sets the text (cut to the limit) and reports the change.
+    void SetText(std::string text);
+    void SetTextWithoutNotify(std::string text);
+
+    bool IsFocused() const;
+    // Takes the keyboard focus (selecting the field in the event system when there is one).
+    void ActivateInputField();
+    // Ends the edit; reports onEndEdit when it was focused.
+    void DeactivateInputField();
+    // The focused field, or null.
+    static InputField* Focused();
+
+    void OnPointerClick(const PointerEvent& event) override;
+    void OnSelect() override;
+    void OnDeselect() override;
+    void OnTextInput(const std::string& utf8) override;
+    void OnKeyDown(InputEvent::Key key) override;
+
+    void Update() override;
+    void OnDisable() override;
+    void Draw(DrawContext& context) override;
+
+  private:
+    void Focus();
+    void Unfocus();
+    void Refresh();
+    void Changed();
+    bool CaretVisible() const;
+
+    std::string _text;
+    double _focusTime = 0;
+};
+
+}  // namespace engine

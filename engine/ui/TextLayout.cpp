@@ -1,0 +1,161 @@
+#include "engine/ui/TextLayout.h"
+
+#include <SDL.h>
+#include <SDL_ttf.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/ui/Utf8.h"
+
+namespace engine {
+namespace {
+// Far beyond any interface text; keeps a runaway string from asking for a giant picture.
+constexpr int kMaxPictureSide = 8192;
+}  // namespace
+
+int TextLayout::Measure(std::string_view text) const {
+    if (text.empty()) return 0;
+    int w = 0, h = 0;
+    const std::string copy(text);
+    if (TTF_SizeUTF8(_font, copy.c_str(), &w, &h) != 0) return 0;
+    return w;
+}
+
+TextLayout TextLayout::Build(std::string_view text, const TextLayoutOptions& options) {
+    TextLayout layout;
+    layout._options = options;
+    layout._options.pixelSize = std::clamp(options.pixelSize, 1, 512);
+    FontLibrary& fonts = FontLibrary::Shared();
+    layout._face = fonts.FaceFor(text, options.bold);
+    layout._font = fonts.Get(layout._face, layout._options.pixelSize);
+    if (!layout._font) return layout;
+    layout._fontHeight = TTF_FontHeight(layout._font);
+    const float spacing =
+        std::isfinite(options.lineSpacing) ? std::clamp(options.lineSpacing, 0.1f, 10.0f) : 1.0f;
+    layout._lineStep =
+        std::max(1, static_cast<int>(std::lround(TTF_FontLineSkip(layout._font) * spacing)));
+    size_t start = 0;
+    while (true) {
+        const size_t end = text.find('\n', start);
+        std::string_view paragraph = text.substr(
+            start, end == std::string_view::npos ? std::string_view::npos : end - start);
+        if (!paragraph.empty() && paragraph.back() == '\r') paragraph.remove_suffix(1);
+        layout.BreakParagraph(paragraph);
+        if (end == std::string_view::npos) break;
+        start = end + 1;
+    }
+    const int maxLines = std::max(1, (kMaxPictureSide - layout._fontHeight) / layout._lineStep + 1);
+    if (layout._lines.size() > static_cast<size_t>(maxLines)) {
+        layout._lines.resize(static_cast<size_t>(maxLines));
+        layout._widths.resize(static_cast<size_t>(maxLines));
+    }
+    for (int w : layout._widths) layout._width = std::max(layout._width, w);
+    layout._width = std::min(layout._width, kMaxPictureSide);
+    layout._height =
+        layout._lines.empty()
+            ? 0
+            : static_cast<int>(layout._lines.size() - 1) * layout._lineStep + layout._fontHeight;
+    return layout;
+}
+
+void TextLayout::BreakParagraph(std::string_view paragraph) {
+    const int limit = _options.wrap && _options.maxWidth > 0 ? _options.maxWidth : 0;
+    if (limit == 0 || Measure(paragraph) <= limit) {
+        _lines.emplace_back(paragraph);
+        _widths.push_back(Measure(paragraph));
+        return;
+    }
+    std::string line;
+    auto flush = [&] {
+        _widths.push_back(Measure(line));
+        _lines.push_back(std::move(line));
+        line.clear();
+    };
+    size_t pos = 0;
+    while (pos <= paragraph.size()) {
+        size_t space = paragraph.find(' ', pos);
+        if (space == std::string_view::npos) space = paragraph.size();
+        std::string_view word = paragraph.substr(pos, space - pos);
+        pos = space + 1;
+        std::string candidate = line.empty() ? std::string(word) : line + " " + std::string(word);
+        if (Measure(candidate) <= limit) {
+            line = std::move(candidate);
+            continue;
+        }
+        if (!line.empty()) flush();
+        // The word alone: break it between characters when it is wider than a line.
+        while (!word.empty() && Measure(word) > limit) {
+            size_t cut = 0, next = 0;
+            while (next < word.size()) {
+                size_t probe = next;
+                DecodeUtf8(word, probe);
+                if (cut > 0 && Measure(word.substr(0, probe)) > limit) break;
+                cut = next = probe;
+            }
+            line.assign(word.substr(0, cut));
+            flush();
+            word.remove_prefix(cut);
+        }
+        line.assign(word);
+    }
+    if (!line.empty() || _lines.empty()) flush();
+}
+
+int TextLayout::LineX(size_t line, HorizontalAlign align) const {
+    if (line >= _widths.size()) return 0;
+    switch (align) {
+        case HorizontalAlign::Left:
+            return 0;
+        case HorizontalAlign::Center:
+            return (_width - _widths[line]) / 2;
+        case HorizontalAlign::Right:
+            return _width - _widths[line];
+    }
+    return 0;
+}
+
+Bitmap TextLayout::Rasterize(HorizontalAlign align, int outline) const {
+    Bitmap picture;
+    if (!_font || _width <= 0 || _height <= 0) return picture;
+    TTF_Font* font =
+        outline > 0 ? FontLibrary::Shared().Get(_face, _options.pixelSize, outline) : _font;
+    if (!font) return picture;
+    picture.width = _width + 2 * outline;
+    picture.height = _height + 2 * outline;
+    picture.rgba.assign(static_cast<size_t>(picture.width) * picture.height * 4, 0);
+    for (size_t i = 0; i < picture.rgba.size(); i += 4) {
+        picture.rgba[i] = picture.rgba[i + 1] = picture.rgba[i + 2] = 255;
+    }
+    const SDL_Color white{255, 255, 255, 255};
+    for (size_t line = 0; line < _lines.size(); ++line) {
+        if (_lines[line].empty()) continue;
+        SDL_Surface* rendered = TTF_RenderUTF8_Blended(font, _lines[line].c_str(), white);
+        if (!rendered) continue;
+        SDL_Surface* surface = SDL_ConvertSurfaceFormat(rendered, SDL_PIXELFORMAT_ARGB8888, 0);
+        SDL_FreeSurface(rendered);
+        if (!surface) continue;
+        SDL_LockSurface(surface);
+        const int ox = LineX(line, align);
+        const int oy = static_cast<int>(line) * _lineStep;
+        for (int y = 0; y < surface->h; ++y) {
+            const int py = oy + y;
+            if (py < 0 || py >= picture.height) continue;
+            const auto* row =
+                reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(surface->pixels) +
+                                                  static_cast<size_t>(y) * surface->pitch);
+            for (int x = 0; x < surface->w; ++x) {
+                const int px = ox + x;
+                if (px < 0 || px >= picture.width) continue;
+                const auto alpha = static_cast<uint8_t>(row[x] >> 24);
+                uint8_t& dst = picture.rgba[(static_cast<size_t>(py) * picture.width + px) * 4 + 3];
+                dst = std::max(dst, alpha);  // lines set closer than their height overlap
+            }
+        }
+        SDL_UnlockSurface(surface);
+        SDL_FreeSurface(surface);
+    }
+    return picture;
+}
+
+}  // namespace engine

@@ -1,0 +1,26 @@
+#pragma once
+#include <string>
+#include <utility>
+
+#include "game/data/Configs.h"
+
+// One saved couple: both outfit code strings, its name, its colour filter and its flip.
+struct DollGalleryData {
+    std::string DollGirlData;
+    std::string DollBoyData;
+    std::string DollName;
+    FilterColor DollFilterColor = FilterColor::None;
+    float DollFilterAlpha = 0;
+    float DollFlip = 1;
+
+    DollGalleryData() = default;
+    DollGalleryData(std::string dollGirlData, std::string dollBoyData, std::string dollName,
+                    FilterColor dollFilterColor, float dollFilterAlpha, float dollFlip)
+        : DollGirlData(std::move(dollGirlData)),
+          DollBoyData(std::move(dollBoyData)),
+          DollName(std::move(dollName)),
+          DollFilterColor(dollFilterColor),
+          DollFilterAlpha(dollFilterAlpha),
+          DollFlip(dollFlip) {}
+    bool operator==(const DollGalleryData&) const = default;
+};

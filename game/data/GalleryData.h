@@ -1,0 +1,34 @@
+#pragma once
+#include <string>
+#include <vector>
+
+#include "game/data/DollGalleryData.h"
+#include "game/data/JsonFields.h"
+
+// The saved couples, in the order they were saved; a couple's position is its gallery index.
+// Every change rewrites the save file at once (UserData.SaveGalleryData).
+class GalleryData {
+  public:
+    void AddDoll(std::string dollGirlData, std::string dollBoyData, std::string dollName,
+                 FilterColor dollFilterColor, float dollFilterAlpha, float dollFlip);
+    // Replaces everything but the name.
+    void EditDoll(int indexDoll, std::string dollGirlData, std::string dollBoyData,
+                  FilterColor dollFilterColor, float dollFilterAlpha, float dollFlip);
+    void EditDoll(int indexDoll, std::string name);
+    void RemoveDoll(int index);
+    // Null when index is not a position of the gallery.
+    const DollGalleryData* GetDollByIndex(int index) const;
+    int GetDataCount() const { return static_cast<int>(_listDollGalleryData.size()); }
+
+    // {"_listDollGalleryData":[{"DollGirlData":..,"DollBoyData":..,"DollName":..,
+    //  "DollFilterColor":"None","DollFilterAlpha":1.0,"DollFlip":1.0}]}
+    JsonFields::Json ToJson() const;
+    // Unusable records are logged and skipped; bad fields take safe values.
+    static GalleryData FromJson(const JsonFields::Json& json);
+
+  private:
+    bool IsIndex(int index, const char* operation) const;
+    static void Save();
+
+    std::vector<DollGalleryData> _listDollGalleryData;
+};

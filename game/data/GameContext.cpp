@@ -1,0 +1,36 @@
+#include "game/data/GameContext.h"
+
+#include "engine/core/Engine.h"
+#include "engine/platform/Platform.h"
+#include "engine/resources/Resources.h"
+#include "game/services/EventService.h"
+
+GameContext::GameContext(std::unique_ptr<engine::PreferenceStore> prefs,
+                         std::unique_ptr<engine::SaveFileStore> saves)
+    : _prefs(std::move(prefs)), _saves(std::move(saves)) {}
+
+GameContext::~GameContext() = default;
+
+GameContext& GameContext::Install(engine::Engine& engine, const std::filesystem::path& dataDir) {
+    auto prefs = std::make_unique<engine::PreferenceStore>(dataDir.string());
+    auto saves = std::make_unique<engine::SaveFileStore>(dataDir.string());
+    return engine.AddSystem(std::make_unique<GameContext>(std::move(prefs), std::move(saves)));
+}
+
+GameContext* GameContext::Current() {
+    engine::Engine* engine = engine::Engine::Current();
+    return engine ? engine->GetSystem<GameContext>() : nullptr;
+}
+
+engine::Resources* GameContext::Content() {
+    return engine::Resources::Current();
+}
+
+const engine::AppInfo* GameContext::App() {
+    engine::Platform* platform = engine::Platform::Get();
+    return platform ? &platform->info : nullptr;
+}
+
+void GameContext::SetEvents(std::unique_ptr<QuillmereSDK::EventService> events) {
+    _events = std::move(events);
+}

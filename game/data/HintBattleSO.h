@@ -1,0 +1,16 @@
+#pragma once
+#include <string_view>
+#include <vector>
+
+#include "game/data/HintBattleConfig.h"
+
+// The battle hints, indexed by battle background index (content "Json/HintBattle").
+struct HintBattleSO {
+    static constexpr const char* kResourcePath = "Json/HintBattle";
+
+    std::vector<HintBattleConfig> ListHintBattle;
+
+    // Sprites are loaded from the current content. An entry naming an unknown scenario keeps
+    // its place (the index is the battle background's) with the first scenario, logged.
+    static HintBattleSO Parse(std::string_view text, std::string_view where);
+};

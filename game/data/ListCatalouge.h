@@ -1,0 +1,13 @@
+#pragma once
+#include <vector>
+
+#include "game/data/Configs.h"
+
+// The catalogue tab lists per doll: the tabs the catalogue shows and the categories the random
+// mix changes.
+struct ListCatalouge {
+    std::vector<Configs::ITEM_TYPE> listTabShowDollGirl;
+    std::vector<Configs::ITEM_TYPE> listTabMixDollGirl;
+    std::vector<Configs::ITEM_TYPE> listTabShowDollBoy;
+    std::vector<Configs::ITEM_TYPE> listTabMixDollBoy;
+};

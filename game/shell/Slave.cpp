@@ -1,0 +1,97 @@
+#include "game/shell/Slave.h"
+
+#include <cstdio>
+#include <utility>
+
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/tween/Tweens.h"
+#include "engine/ui/Image.h"
+#include "game/data/DataCenter.h"
+
+namespace {
+
+constexpr std::string_view kFolders[] = {
+    "Skin",     "Eye",       "Eyebrow", "FrontHair", "BackHair", "Nose",    "Mouth",   "Cheeks",
+    "LeftHand", "RightHand", "Outfit",  "Necklace",  "Choker",   "Mask",    "Earring", "Blindfold",
+    "Glasses",  "Headdress", "Wings",   "Scenery",   "Plain",    "Pattern", "Gradient"};
+
+}  // namespace
+
+std::string_view Slave::DollWord(DollType dollType) {
+    return dollType == DollType::GIRL ? "Girl" : "Boy";
+}
+
+std::string Slave::GetNameParentFolder(Configs::ITEM_TYPE itemType) {
+    const int index = static_cast<int>(itemType);
+    if (index < 0 || index >= Configs::ITEM_TYPE_COUNT) {
+        return {};
+    }
+    return std::string(kFolders[index]);
+}
+
+std::string Slave::GetSkinName(Configs::ITEM_TYPE itemType, DollType dollType) {
+    return std::string(DollWord(dollType)) + GetNameParentFolder(itemType);
+}
+
+std::string Slave::GetSkinLink(Configs::ITEM_TYPE itemType, const std::string& skinName,
+                               DollType dollType) {
+    const std::string_view word = DollWord(dollType);
+    std::string link = GetNameParentFolder(itemType) + "/";
+    if (skinName.find(word) == std::string::npos) {
+        link += word;
+    }
+    return link + skinName;
+}
+
+std::string Slave::ConvertIndexItemTypeToItemLink(Configs::ITEM_TYPE itemType, DollType dollType) {
+    return std::string(Configs::ROOT_FOLDER_LOAD_RESOURCE) + std::string(DollWord(dollType)) + "/" +
+           GetNameParentFolder(itemType);
+}
+
+bool Slave::IsTabDefault(int indexTab) {
+    return (indexTab >= 0 && indexTab <= 6) || indexTab == 10;
+}
+
+const std::vector<Configs::ITEM_TYPE>& Slave::GetTabDefaultCosplay() {
+    using T = Configs::ITEM_TYPE;
+    static const std::vector<T> tabs{T::EYE,       T::EYEBROW, T::FRONT_HAIR,
+                                     T::BACK_HAIR, T::MOUTH,   T::OUTFIT};
+    return tabs;
+}
+
+void Slave::ChangeFilterImageColor(engine::Image* filterImage, FilterColor filterColor,
+                                   float filterAlpha) {
+    if (!filterImage) {
+        return;
+    }
+    filterImage->Object().SetActive(filterColor != FilterColor::None);
+    const int index = static_cast<int>(filterColor);
+    DataCenter* data = DataCenter::Instance();
+    if (!data || index < 0 || index >= static_cast<int>(data->ListColorFilter.size())) {
+        engine::Log::Warning("The filter colour table has no entry " + std::to_string(index) +
+                             "; the filter keeps its colour.");
+        return;
+    }
+    const engine::Color& c = data->ListColorFilter[static_cast<size_t>(index)];
+    filterImage->color = {c.r, c.g, c.b, filterAlpha};
+}
+
+std::string Slave::GetDateTime() {
+    engine::Engine* engine = engine::Engine::Current();
+    const engine::DateTime now = engine ? engine->Calendar().Now() : engine::CalendarClock().Now();
+    char buffer[32];
+    std::snprintf(buffer, sizeof buffer, "%02d%02d%04d%02d%02d%02d", now.day, now.month, now.year,
+                  now.hour, now.minute, now.second);
+    return buffer;
+}
+
+engine::Sequence Slave::DelayToCallCallback(float timeDelay, std::function<void()> callback) {
+    engine::Sequence sequence = engine::tweens::NewSequence();
+    sequence.AppendInterval(timeDelay);
+    if (callback) {
+        sequence.AppendCallback(std::move(callback));
+    }
+    return sequence;
+}

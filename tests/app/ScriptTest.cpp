@@ -1,0 +1,57 @@
+#include <gtest/gtest.h>
+
+#include "app/Script.h"
+
+using app::ParseScript;
+using Kind = app::ScriptStep::Kind;
+
+TEST(ScriptParse, ReadsEveryCommand) {
+    const auto parsed = ParseScript(
+        "# tour\n"
+        "wait 1.5\n"
+        "\n"
+        "tap OnClickBattle\n"
+        "tap Canvas/Home/OnClickDressUp\n"
+        "tap-at 270 480\n"
+        "type Hello there\n"
+        "screenshot shots/home.png\n"
+        "expect-text TextName Hello there\n"
+        "list-buttons buttons.txt\n"
+        "quit\n");
+    ASSERT_FALSE(parsed.error);
+    ASSERT_EQ(parsed.steps.size(), 9u);
+    EXPECT_EQ(parsed.steps[0].kind, Kind::Wait);
+    EXPECT_DOUBLE_EQ(parsed.steps[0].seconds, 1.5);
+    EXPECT_EQ(parsed.steps[0].line, 2);
+    EXPECT_EQ(parsed.steps[2].target, "Canvas/Home/OnClickDressUp");
+    EXPECT_EQ(parsed.steps[3].kind, Kind::TapAt);
+    EXPECT_FLOAT_EQ(parsed.steps[3].y, 480);
+    EXPECT_EQ(parsed.steps[4].text, "Hello there");
+    EXPECT_EQ(parsed.steps[6].target, "TextName");
+    EXPECT_EQ(parsed.steps[6].text, "Hello there");
+    EXPECT_EQ(parsed.steps[8].kind, Kind::Quit);
+}
+
+TEST(ScriptParse, BadLinesAreReportedWithTheirNumber) {
+    struct Case {
+        const char* script;
+        int line;
+        const char* fragment;
+    };
+    const Case cases[] = {
+        {"wait 1\njump 3\n", 2, "unknown command 'jump'"},
+        {"wait soon\n", 1, "wait needs a number"},
+        {"wait -1\n", 1, "wait needs a number"},
+        {"\n\ntap\n", 3, "tap needs an object"},
+        {"tap-at 10\n", 1, "tap-at needs two"},
+        {"tap-at 10 nan\n", 1, "tap-at needs two"},
+        {"screenshot\n", 1, "screenshot needs"},
+        {"expect-text\n", 1, "expect-text needs"},
+    };
+    for (const auto& c : cases) {
+        const auto parsed = ParseScript(c.script);
+        ASSERT_TRUE(parsed.error) << c.script;
+        EXPECT_EQ(parsed.error->line, c.line) << c.script;
+        EXPECT_NE(parsed.error->message.find(c.fragment), std::string::npos) << parsed.error->message;
+    }
+}

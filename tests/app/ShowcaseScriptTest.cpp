@@ -1,0 +1,90 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "app/ScriptRunner.h"
+#include "app/Showcase.h"
+#include "engine/render/SdlRenderer.h"
+#include "engine/resources/Resources.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/LayoutSystem.h"
+#include "engine/ui/UiRenderSystem.h"
+#include "tests/support/TestWorld.h"
+
+namespace {
+
+// The showcase scene on a headless renderer, driven by scripts as the executable does.
+class ShowcaseTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        renderer = engine::SdlRenderer::CreateHeadless(540, 960);
+        ASSERT_NE(renderer, nullptr);
+        auto& e = world.Engine();
+        e.AddSystem(std::make_unique<engine::Resources>(SWEET_CONTENT_DIR, *renderer));
+        e.AddSystem(std::make_unique<engine::EventSystem>());
+        e.AddSystem(std::make_unique<engine::LayoutSystem>());
+        e.AddSystem(std::make_unique<engine::UiRenderSystem>(*renderer));
+        app::RegisterShowcaseScene(e, 0);
+        ASSERT_TRUE(e.Scenes().LoadScene(0));
+    }
+    void TearDown() override { std::filesystem::remove_all(world.DataDir() / "shots"); }
+
+    app::ScriptRunner::State Play(const std::string& script, std::string* error = nullptr) {
+        auto parsed = app::ParseScript(script);
+        EXPECT_FALSE(parsed.error);
+        app::ScriptRunner runner(std::move(parsed.steps));
+        for (int frame = 0; frame < 60 * 30; ++frame) {
+            world.Frames(1);
+            const auto state = runner.Advance(world.Engine().Time().unscaledTime);
+            if (state != app::ScriptRunner::State::Running) {
+                if (error) *error = runner.Error();
+                return state;
+            }
+        }
+        return app::ScriptRunner::State::Running;
+    }
+
+    std::unique_ptr<engine::SdlRenderer> renderer;
+    testing_support::TestWorld world;
+};
+
+}  // namespace
+
+TEST_F(ShowcaseTest, TapsTypingAndScreenshotsWork) {
+    const auto shot = (world.DataDir() / "shots" / "typed.png").string();
+    const auto state = Play(
+        "wait 0.2\n"
+        "tap OnClickPulse\n"
+        "tap OnClickPulse\n"
+        "expect-text CounterText Taps: 2\n"
+        "tap NameField\n"
+        "type Mimi\n"
+        "expect-text NameEcho Mimi\n"
+        "expect-text NameField Mimi\n"
+        "screenshot " + shot + "\n");
+    EXPECT_EQ(state, app::ScriptRunner::State::Done);
+    EXPECT_TRUE(std::filesystem::exists(shot));
+    EXPECT_GT(std::filesystem::file_size(shot), 1000u);
+}
+
+TEST_F(ShowcaseTest, FailuresNameTheirLine) {
+    std::string error;
+    EXPECT_EQ(Play("wait 0.1\ntap OnClickNowhere\n", &error), app::ScriptRunner::State::Failed);
+    EXPECT_EQ(error, "line 2: no visible tappable object named 'OnClickNowhere'");
+    EXPECT_EQ(Play("expect-text CounterText Taps: 9\n", &error), app::ScriptRunner::State::Failed);
+    EXPECT_EQ(error, "line 1: expected 'CounterText' to show 'Taps: 9', it shows 'Taps: 0'");
+}
+
+TEST_F(ShowcaseTest, OnlyRowsInViewAreAliveAndListButtonsNamesThem) {
+    const std::string listing = app::DescribeTappables();
+    EXPECT_NE(listing.find("Canvas/OnClickPulse"), std::string::npos) << listing;
+    EXPECT_NE(listing.find("Canvas/NameField"), std::string::npos) << listing;
+    int rows = 0;
+    world.Engine().ForEachRoot([&](engine::GameObject& root) {
+        if (auto* content = root.Find("List/Viewport/Content")) {
+            for (const auto& c : content->Children()) rows += c->ActiveInHierarchy() ? 1 : 0;
+        }
+    });
+    EXPECT_GT(rows, 4);
+    EXPECT_LT(rows, 20) << "200 rows, only those near the view are alive";
+}

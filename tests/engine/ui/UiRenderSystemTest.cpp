@@ -1,0 +1,169 @@
+#include <gtest/gtest.h>
+
+#include "engine/render/Png.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RawImage.h"
+#include "tests/engine/ui/HeadlessUi.h"
+
+using engine::CanvasGroup;
+using engine::Color;
+using engine::Image;
+using testing_support::HeadlessUi;
+using testing_support::Near;
+using testing_support::PixelAt;
+
+namespace {
+
+Image* Colored(HeadlessUi& ui, const std::string& name, engine::Vec2 center, engine::Vec2 size,
+               Color color, engine::GameObject* parent = nullptr) {
+    auto* image = ui.Box(name, center, size, parent)->AddComponent<Image>();
+    image->color = color;
+    return image;
+}
+
+}  // namespace
+
+TEST(UiRenderSystem, LaterSiblingsDrawOnTopAndInactiveOrDisabledAreSkipped) {
+    HeadlessUi ui;
+    Colored(ui, "Back", {0, 0}, {100, 100}, Color(1, 0, 0, 1));
+    Colored(ui, "Front", {0, 0}, {50, 50}, Color(0, 1, 0, 1));
+    Colored(ui, "Hidden", {0, 0}, {20, 20}, Color(0, 0, 1, 1))->GetGameObject()->SetActive(false);
+    Colored(ui, "Disabled", {0, 0}, {10, 10}, Color(1, 1, 1, 1))->SetEnabled(false);
+    auto* parentOff = ui.Box("ParentOff", {60, 60}, {30, 30});
+    Colored(ui, "ChildOfInactive", {0, 0}, {30, 30}, Color(1, 1, 1, 1), parentOff);
+    parentOff->SetActive(false);
+    const auto frame = ui.Frame();
+    EXPECT_TRUE(Near(PixelAt(frame, 100, 100), {0, 255, 0, 255}));
+    EXPECT_TRUE(Near(PixelAt(frame, 60, 60), {255, 0, 0, 255}));
+    EXPECT_TRUE(Near(PixelAt(frame, 160, 40), {0, 0, 0, 255}));
+}
+
+TEST(UiRenderSystem, CanvasGroupAlphasMultiplyUnlessIgnoringParents) {
+    HeadlessUi ui;
+    auto* outer = ui.Box("Outer", {0, 0}, {200, 200});
+    outer->AddComponent<CanvasGroup>()->alpha = 0.5f;
+    Colored(ui, "Half", {-50, 0}, {40, 40}, Color(1, 1, 1, 1), outer);
+    auto* inner = ui.Box("Inner", {50, 50}, {40, 40}, outer);
+    inner->AddComponent<CanvasGroup>()->alpha = 0.5f;
+    Colored(ui, "Quarter", {0, 0}, {40, 40}, Color(1, 1, 1, 1), inner);
+    auto* own = ui.Box("Own", {50, -50}, {40, 40}, outer);
+    auto* ownGroup = own->AddComponent<CanvasGroup>();
+    ownGroup->alpha = 1;
+    ownGroup->ignoreParentGroups = true;
+    Colored(ui, "Full", {0, 0}, {40, 40}, Color(1, 1, 1, 1), own);
+    const auto frame = ui.Frame();
+    EXPECT_TRUE(Near(PixelAt(frame, 50, 100), {128, 128, 128, 255}));
+    EXPECT_TRUE(Near(PixelAt(frame, 150, 50), {64, 64, 64, 255}));
+    EXPECT_TRUE(Near(PixelAt(frame, 150, 150), {255, 255, 255, 255}));
+    outer->GetComponent<CanvasGroup>()->alpha = 0;
+    const auto faded = ui.Frame();
+    EXPECT_TRUE(Near(PixelAt(faded, 50, 100), {0, 0, 0, 255}));
+}
+
+TEST(UiRenderSystem, CanvasesDrawInSortingOrder) {
+    HeadlessUi ui;
+    Colored(ui, "OnFirst", {0, 0}, {100, 100}, Color(1, 0, 0, 1));
+    engine::GameObject* second = ui.world->Create("Overlay");
+    auto* overlay = second->AddComponent<engine::Canvas>();
+    overlay->referenceResolution = {200, 200};
+    auto* top = ui.world->Create("OnOverlay", second)->AddComponent<Image>();
+    top->Transform().sizeDelta = {100, 100};
+    top->color = Color(0, 0, 1, 1);
+    overlay->sortingOrder = -1;  // created later but drawn first
+    EXPECT_TRUE(Near(PixelAt(ui.Frame(), 100, 100), {255, 0, 0, 255}));
+    overlay->sortingOrder = 1;
+    EXPECT_TRUE(Near(PixelAt(ui.Frame(), 100, 100), {0, 0, 255, 255}));
+}
+
+TEST(UiRenderSystem, HeadlessDrawsOnlyWhenAFrameIsRequested) {
+    HeadlessUi ui;
+    Colored(ui, "Box", {0, 0}, {50, 50}, Color(1, 1, 1, 1));
+    EXPECT_FALSE(ui.ui->Continuous());
+    ui.world->Frames(5);
+    EXPECT_EQ(ui.ui->FramesDrawn(), 0u);
+    ui.ui->RequestFrame();
+    ui.world->Frames(3);
+    EXPECT_EQ(ui.ui->FramesDrawn(), 1u);
+    EXPECT_TRUE(Near(PixelAt(ui.renderer->ReadPixels({}), 100, 100), {255, 255, 255, 255}));
+    ui.ui->SetContinuous(true);
+    ui.world->Frames(2);
+    EXPECT_EQ(ui.ui->FramesDrawn(), 3u);
+}
+
+TEST(UiRenderSystem, RootCanvasesFollowTheOutputEveryFrame) {
+    HeadlessUi ui(540, 960);
+    ui.canvas->referenceResolution = {1080, 1920};
+    ui.canvas->Fit(10, 10);
+    ui.world->Frames(1);
+    EXPECT_FLOAT_EQ(ui.canvas->ScaleFactor(), 0.5f);
+    EXPECT_FLOAT_EQ(ui.root->Transform().Size().y, 1920);
+}
+
+TEST(UiRenderSystem, AreaCaptureRendersCanvasUnitsIntoATextureOfThatSize) {
+    HeadlessUi ui;
+    Colored(ui, "Frame", {20, 10}, {60, 40}, Color(1, 0, 0, 1));
+    Colored(ui, "Dot", {40, 20}, {10, 10}, Color(0, 1, 0, 1));
+    Colored(ui, "Elsewhere", {-80, -80}, {20, 20}, Color(0, 0, 1, 1));
+    // The frame's own rectangle: canvas x -10..50, y -10..30, at one pixel per unit.
+    const engine::Bitmap photo = ui.ui->CaptureArea({-10, -10, 60, 40}, 60, 40);
+    ASSERT_EQ(photo.width, 60);
+    ASSERT_EQ(photo.height, 40);
+    EXPECT_TRUE(Near(PixelAt(photo, 2, 38), {255, 0, 0, 255}));
+    // The dot (canvas 35..45, 15..25) is at photo x 45..55, rows 5..15 from the top.
+    EXPECT_TRUE(Near(PixelAt(photo, 50, 10), {0, 255, 0, 255}));
+    EXPECT_TRUE(Near(PixelAt(photo, 50, 20), {255, 0, 0, 255}));
+    // Twice the resolution: the same picture, scaled.
+    const engine::Bitmap sharp = ui.ui->CaptureArea({-10, -10, 60, 40}, 120, 80);
+    EXPECT_TRUE(Near(PixelAt(sharp, 100, 20), {0, 255, 0, 255}));
+    // The output frame is untouched by a capture.
+    EXPECT_EQ(ui.renderer->TargetWidth(), 200);
+    // And the photo survives PNG as 24-bit RGB.
+    const auto png = engine::EncodePng(photo, false);
+    EXPECT_EQ(engine::ReadPngInfo(png.data(), png.size()).channels, 3);
+    EXPECT_TRUE(Near(PixelAt(engine::DecodePng(png), 50, 10), {0, 255, 0, 255}));
+}
+
+TEST(UiRenderSystem, SubtreeCaptureDrawsOnlyThatTree) {
+    HeadlessUi ui;
+    auto* photoFrame = ui.Box("PhotoFrame", {0, 0}, {100, 100});
+    auto* group = photoFrame->AddComponent<CanvasGroup>();
+    Colored(ui, "InFrame", {0, 0}, {20, 20}, Color(0, 1, 0, 1), photoFrame);
+    Colored(ui, "Button", {0, 0}, {200, 200}, Color(1, 0, 0, 1));  // drawn over everything
+    EXPECT_TRUE(Near(PixelAt(ui.Frame(), 100, 100), {255, 0, 0, 255}));
+    const engine::Bitmap photo = ui.ui->CaptureArea({-50, -50, 100, 100}, 100, 100, photoFrame);
+    EXPECT_TRUE(Near(PixelAt(photo, 50, 50), {0, 255, 0, 255}));
+    EXPECT_TRUE(Near(PixelAt(photo, 10, 10), {0, 0, 0, 255}));
+    group->alpha = 0.5f;  // its own group still applies
+    EXPECT_TRUE(
+        Near(PixelAt(ui.ui->CaptureArea({-50, -50, 100, 100}, 100, 100, photoFrame), 50, 50),
+             {0, 128, 0, 255}));
+}
+
+TEST(UiRenderSystem, RawImageShowsARenderTextureWithItsUvRect) {
+    HeadlessUi ui;
+    Colored(ui, "Left", {-50, 0}, {100, 200}, Color(1, 0, 0, 1));
+    Colored(ui, "Right", {50, 0}, {100, 200}, Color(0, 0, 1, 1));
+    auto texture = ui.ui->RenderArea({-100, -100, 200, 200}, 200, 200, nullptr, Color::Black());
+    ASSERT_TRUE(texture);
+    ui.root->Children()[0]->SetActive(false);
+    ui.root->Children()[1]->SetActive(false);
+    auto* raw = ui.Box("Raw", {0, 0}, {200, 200})->AddComponent<engine::RawImage>();
+    raw->texture = texture;
+    raw->uvRect = {0.5f, 0, 0.5f, 1};  // only the right (blue) half, stretched over everything
+    const auto frame = ui.Frame();
+    EXPECT_TRUE(Near(PixelAt(frame, 10, 100), {0, 0, 255, 255}));
+    EXPECT_TRUE(Near(PixelAt(frame, 190, 100), {0, 0, 255, 255}));
+    raw->SetNativeSize();
+    EXPECT_EQ(raw->Transform().Size(), (engine::Vec2{100, 200}));
+}
+
+TEST(UiRenderSystem, ScreenshotIsWrittenAsPng) {
+    HeadlessUi ui;
+    Colored(ui, "Box", {0, 0}, {50, 50}, Color(1, 1, 0, 1));
+    const auto path = ui.world->DataDir() / "shot.png";
+    ASSERT_TRUE(ui.ui->SaveScreenshot(path));
+    const engine::Bitmap shot = engine::LoadPng(path);
+    EXPECT_EQ(shot.width, 200);
+    EXPECT_TRUE(Near(PixelAt(shot, 100, 100), {255, 255, 0, 255}));
+}

@@ -1,0 +1,47 @@
+#include <gtest/gtest.h>
+
+#include "game/shell/EventManager.h"
+#include "tests/support/TestWorld.h"
+
+namespace {
+
+class Screen : public engine::Component {};
+
+TEST(EventManager, RaisesEverySubscriberInOrderAndNothingWithoutThem) {
+    testing_support::TestWorld world;
+    EventManager* events = EventManager::Instance();
+    events->UpdateGem();
+    events->UpdateItem();
+    std::vector<std::string> calls;
+    events->_updateGem += [&] { calls.push_back("home"); };
+    events->_updateGem += [&] { calls.push_back("session"); };
+    events->updateItem += [&] { calls.push_back("profile"); };
+    events->UpdateGem();
+    events->UpdateItem();
+    EXPECT_EQ(calls, (std::vector<std::string>{"home", "session", "profile"}));
+}
+
+TEST(EventManager, ADestroyedSubscriberIsNotCalledBack) {
+    testing_support::TestWorld world;
+    auto* screen = world.Create("Home")->AddComponent<Screen>();
+    int calls = 0;
+    EventManager::Instance()->_updateGem.Add(screen, [&] { ++calls; });
+    EventManager::Instance()->UpdateGem();
+    engine::GameObject::Destroy(screen->GetGameObject());
+    world.Frames(1);
+    EventManager::Instance()->UpdateGem();
+    EXPECT_EQ(calls, 1);
+}
+
+TEST(EventManager, ASubscriberAddedWhileRaisingWaitsForTheNextTime) {
+    testing_support::TestWorld world;
+    EventManager* events = EventManager::Instance();
+    int late = 0;
+    events->_updateGem += [&] { events->_updateGem += [&] { ++late; }; };
+    events->UpdateGem();
+    EXPECT_EQ(late, 0);
+    events->UpdateGem();
+    EXPECT_EQ(late, 1);
+}
+
+}  // namespace

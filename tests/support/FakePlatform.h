@@ -1,0 +1,64 @@
+#pragma once
+#include <string>
+#include <vector>
+
+#include "engine/platform/Platform.h"
+
+namespace testing_support {
+
+class RecordingHaptics : public engine::Haptics {
+public:
+    void Vibrate(int milliseconds) override { pulses.push_back(milliseconds); }
+    std::vector<int> pulses;
+};
+
+class RecordingAlbum : public engine::PhotoAlbum {
+public:
+    struct Saved {
+        std::vector<uint8_t> bytes;
+        std::string fileName;
+        std::string albumName;
+    };
+    bool Save(const std::vector<uint8_t>& bytes, const std::string& fileName,
+              const std::string& albumName) override {
+        saved.push_back({bytes, fileName, albumName});
+        return succeed;
+    }
+    std::vector<Saved> saved;
+    bool succeed = true;
+};
+
+class SwitchableNetwork : public engine::Network {
+public:
+    engine::NetworkReachability Reachability() const override { return reachability; }
+    engine::NetworkReachability reachability = engine::NetworkReachability::ReachableViaLocalAreaNetwork;
+};
+
+class RecordingReview : public engine::ReviewService {
+public:
+    void RequestReview(std::function<void(Result)> done) override {
+        calls.push_back("request");
+        if (done) done(requestResult);
+    }
+    void LaunchReview(std::function<void(Result)> done) override {
+        calls.push_back("launch");
+        if (done) done(launchResult);
+    }
+    void OpenStorePage(const std::string& url) override { calls.push_back("store:" + url); }
+    std::vector<std::string> calls;
+    Result requestResult{true, {}};
+    Result launchResult{true, {}};
+};
+
+// Installs recording fakes of every platform bridge into an engine; the pointers stay valid
+// while the engine lives.
+struct FakePlatform {
+    RecordingHaptics* haptics = nullptr;
+    RecordingAlbum* album = nullptr;
+    SwitchableNetwork* network = nullptr;
+    RecordingReview* review = nullptr;
+    engine::Platform* platform = nullptr;
+    static FakePlatform Install(engine::Engine& engine, const engine::AppInfo& info);
+};
+
+}  // namespace testing_support

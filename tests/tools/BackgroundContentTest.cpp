@@ -1,0 +1,123 @@
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "tests/tools/ContentFiles.h"
+
+using namespace content_test;
+
+namespace {
+
+struct Category {
+    const char* key;     // name in the catalogue table
+    const char* folder;  // folder and picture stem
+};
+constexpr Category kCategories[] = {
+    {"SCENERY", "Scenery"}, {"PLAIN", "Plain"}, {"PATTERN", "Pattern"}, {"GRADIENT", "Gradient"}};
+constexpr const char* kDolls[] = {"Girl", "Boy"};
+
+std::string Two(int n) {
+    return std::string(n < 10 ? "0" : "") + std::to_string(n);
+}
+
+const nlohmann::json& Catalogue() {
+    static const nlohmann::json j = ReadJson(SourceDir() / "content" / "Catalogue.json");
+    return j;
+}
+
+std::pair<int, int> Range(const char* doll, const char* key) {
+    const auto& r = Catalogue()[doll][key];
+    return {r[0].get<int>(), r[1].get<int>()};
+}
+
+}  // namespace
+
+TEST(Backgrounds, PreviewsFollowTheCatalogueNumbersForBothDolls) {
+    ASSERT_TRUE(Catalogue().is_object());
+    for (const char* doll : kDolls) {
+        for (const Category& c : kCategories) {
+            const auto [first, last] = Range(doll, c.key);
+            std::vector<std::string> expected;
+            for (int n = first; n <= last; ++n)
+                expected.push_back(std::string(doll) + c.folder + Two(n));
+            // The catalogue lists a folder's sprites in ascending name order.
+            const std::string folder = std::string("ItemDoll3/") + doll + "/" + c.folder + "/";
+            std::vector<std::string> actual;
+            for (const auto& [path, sprite] : SpritesByPath()) {
+                if (path.rfind(folder, 0) == 0 &&
+                    path.find('/', folder.size()) == std::string::npos) {
+                    actual.push_back(path.substr(folder.size()));
+                    EXPECT_EQ(sprite->w, 160) << path;
+                    EXPECT_EQ(sprite->h, 160) << path;
+                }
+            }
+            EXPECT_EQ(actual, expected) << doll << " " << c.key;
+        }
+    }
+}
+
+TEST(Backgrounds, EveryNumberedItemHasAPictureAndTheNoneItemHasNone) {
+    ASSERT_TRUE(Catalogue().is_object());
+    for (const Category& c : kCategories) {
+        std::set<std::string> expected;
+        for (const char* doll : kDolls) {
+            const auto [first, last] = Range(doll, c.key);
+            for (int n = std::max(first, 1); n <= last; ++n)
+                expected.insert(c.folder + Two(n) + ".png");
+        }
+        const auto dir = ContentDir() / "Background" / c.folder;
+        std::set<std::string> actual;
+        for (const auto& e : std::filesystem::directory_iterator(dir)) {
+            actual.insert(e.path().filename().string());
+            const PngSize size = ReadPngSize(e.path());
+            EXPECT_TRUE(size.ok) << e.path();
+            EXPECT_EQ(size.width, 540) << e.path();
+            EXPECT_EQ(size.height, 960) << e.path();
+        }
+        EXPECT_EQ(actual, expected) << c.folder;
+        EXPECT_FALSE(actual.count(std::string(c.folder) + "00.png"));
+    }
+}
+
+TEST(Backgrounds, PatternsAndGradientsLetTheLayersBelowShowThrough) {
+    // Layers stack scenery, plain, pattern, gradient: the upper two must not be opaque.
+    for (const char* folder : {"Pattern", "Gradient"}) {
+        for (const auto& e :
+             std::filesystem::directory_iterator(ContentDir() / "Background" / folder)) {
+            PageImage img(e.path());
+            ASSERT_TRUE(img.Ok()) << e.path();
+            const long all = static_cast<long>(img.Width()) * img.Height();
+            EXPECT_LT(img.CountAlpha(0, 0, img.Width(), img.Height(), 255), all / 2)
+                << e.path() << " hides most of what lies below it";
+            EXPECT_GT(img.CountAlpha(0, 0, img.Width(), img.Height(), 16), all / 50)
+                << e.path() << " shows (nearly) nothing";
+        }
+    }
+    PageImage plain(ContentDir() / "Background" / "Plain" / "Plain01.png");
+    ASSERT_TRUE(plain.Ok());
+    EXPECT_EQ(plain.CountAlpha(0, 0, plain.Width(), plain.Height(), 255),
+              static_cast<long>(plain.Width()) * plain.Height());
+}
+
+TEST(BattleArt, EveryBattleThemeHasABackgroundAndATitle) {
+    for (int i = 0; i < 10; ++i) {
+        const PngSize bg =
+            ReadPngSize(ContentDir() / "Battle" / "Background" / ("BattleBg" + Two(i) + ".png"));
+        EXPECT_TRUE(bg.ok) << i;
+        EXPECT_EQ(bg.width, 540) << i;
+        EXPECT_TRUE(SpritesByPath().count("Battle/Title/BattleTitle" + Two(i))) << i;
+    }
+}
+
+TEST(BattleArt, TheBattleThemeTableNamesPicturesThatExist) {
+    const nlohmann::json themes = ReadJson(ContentDir() / "Json" / "BattleTheme.json");
+    if (themes.is_discarded()) GTEST_SKIP() << "no battle theme table in this content folder";
+    for (const auto& t : themes.value("listBattleTheme", nlohmann::json::array())) {
+        const std::string bg = t.value("spriteBgBattle", ""),
+                          title = t.value("spriteNameBgBattle", "");
+        EXPECT_TRUE(SpritesByPath().count(bg) ||
+                    std::filesystem::exists(ContentDir() / (bg + ".png")))
+            << bg;
+        EXPECT_TRUE(SpritesByPath().count(title)) << title;
+    }
+}
