@@ -884,10 +884,17 @@ void AddFace(DollArtSet& art, const DollAnatomy& a, const DollCatalogue& c) {
                  Join(w, "/Eyebrow", n, "/", s),
                  [a, side, b](cairo_t* cr, const DollColor&) { DrawBrow(cr, a, side, b); },
                  {}});
-            all.push_back(brow.layers.back());
+            // The preview brings the pair close together so the brows fill the picture.
+            const double shift = -side * (a.eyeX + 4 - a.browW * 0.68);
+            all.push_back({s + "Eyebrow", Join(w, "/Eyebrow", n, "/", s, "Preview"),
+                           [a, side, b, shift](cairo_t* cr, const DollColor&) {
+                               cairo_translate(cr, shift, 0);
+                               DrawBrow(cr, a, side, b);
+                           },
+                           {}});
         }
         if (code != kReactionCode) {
-            Preview(art, c, kEyebrow, code, all, 0.9);
+            Preview(art, c, kEyebrow, code, all, 0.92);
         }
     };
     for (int code = c.first[kEyebrow]; code <= c.last[kEyebrow]; ++code) {
