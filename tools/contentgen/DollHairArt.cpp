@@ -243,16 +243,17 @@ bool IsLightHair(const DollColor& tint) {
     return 0.3 * tint.r + 0.59 * tint.g + 0.11 * tint.b > 0.6;
 }
 
-// Light hair takes a white shine, dark hair a cooler, softer one: two shine pictures per style.
+// Light hair takes a white shine, darker hair a light shade of its own colour, so a darker
+// colour has a shine picture of its own (it is small: the crown band and a few streaks).
 std::string ShineKey(const DollColor& tint) {
-    return IsLightHair(tint) ? "ShineLight" : "ShineDark";
+    return IsLightHair(tint) ? std::string("ShineLight") : "Shine" + tint.ToHex().substr(0, 6);
 }
 
 void DrawShine(cairo_t* cr, const HairDesign& d, const DollColor& tint) {
     // Highlights are painted into a group and masked by the hair's silhouette.
     cairo_push_group(cr);
-    const DollColor shine =
-        IsLightHair(tint) ? DollColor{1, 1, 1, 0.62} : DollColor{0.86, 0.9, 1.0, 0.42};
+    const DollColor shine = IsLightHair(tint) ? DollColor{1, 1, 1, 0.62}
+                                              : tint.Mix({1, 0.97, 0.95, 1}, 0.55).Alpha(0.6);
     if (d.band) {
         cairo_new_path(cr);
         std::vector<DollPoint> upper, lower;
