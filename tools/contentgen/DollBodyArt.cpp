@@ -373,6 +373,8 @@ void AddBody(DollArtSet& art, const DollAnatomy& a, const DollCatalogue& c) {
                                    },
                                    {}});
         }
+        // AddSkin may grow the skin list and move `body`: keep what the preview needs first.
+        const auto bodyLayer = body.layers[1];
         auto& head = art.AddSkin("Skin/Head/SkinHead" + n);
         head.layers.push_back({"Head",
                                base + "Head",
@@ -383,7 +385,7 @@ void AddBody(DollArtSet& art, const DollAnatomy& a, const DollCatalogue& c) {
         p.category = kSkin;
         p.code = tone;
         p.sprite = c.PreviewPath(kSkin, tone);
-        p.layers = {head.layers[0], body.layers[1]};
+        p.layers = {head.layers[0], bodyLayer};
         p.hasFrame = true;
         const double top = a.headCy - a.craniumRy;
         p.frame[0] = -a.shoulderX - 20;

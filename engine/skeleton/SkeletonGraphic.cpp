@@ -1,0 +1,423 @@
+#include "engine/skeleton/SkeletonGraphic.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <map>
+#include <utility>
+
+#include "engine/core/Engine.h"
+#include "engine/core/EngineSystem.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/render/Png.h"
+#include "engine/render/TexturedRect.h"
+#include "engine/resources/Resources.h"
+
+namespace engine {
+
+namespace {
+
+// Grey copies of atlas pages, per engine and renderer, shared by every grey doll while one of
+// them holds the copy: a page is 16 MB, a locked list shows a dozen dolls.
+class GreyPageCache final : public EngineSystem {
+  public:
+    // Adds a system, so never call it while the engine walks its systems (drawing, tweens).
+    static GreyPageCache* GetOrAdd() {
+        Engine* engine = Engine::Current();
+        if (!engine) {
+            return nullptr;
+        }
+        if (auto* cache = engine->GetSystem<GreyPageCache>()) {
+            return cache;
+        }
+        return &engine->AddSystem(std::make_unique<GreyPageCache>());
+    }
+    static GreyPageCache* Find() {
+        Engine* engine = Engine::Current();
+        return engine ? engine->GetSystem<GreyPageCache>() : nullptr;
+    }
+    void OnFrame(Engine&, FramePhase) override {}
+
+    std::shared_ptr<Texture> Lookup(const Renderer& renderer, const std::string& file) {
+        auto it = _pages.find({&renderer, file});
+        if (it == _pages.end()) {
+            return nullptr;
+        }
+        return it->second.lock();
+    }
+    void Keep(const Renderer& renderer, const std::string& file,
+              const std::shared_ptr<Texture>& texture) {
+        for (auto it = _pages.begin(); it != _pages.end();) {
+            it = it->second.expired() ? _pages.erase(it) : std::next(it);
+        }
+        _pages[{&renderer, file}] = texture;
+    }
+
+  private:
+    std::map<std::pair<const Renderer*, std::string>, std::weak_ptr<Texture>> _pages;
+};
+
+// Rec. 601 luma in place; alpha is kept.
+void Desaturate(Bitmap& image) {
+    for (size_t i = 0; i + 3 < image.rgba.size(); i += 4) {
+        const int luma =
+            (299 * image.rgba[i] + 587 * image.rgba[i + 1] + 114 * image.rgba[i + 2] + 500) / 1000;
+        const auto grey = static_cast<uint8_t>(std::min(luma, 255));
+        image.rgba[i] = image.rgba[i + 1] = image.rgba[i + 2] = grey;
+    }
+}
+
+Color Multiply(const SkeletonColor& tint, const Color& base) {
+    return {tint.r * base.r, tint.g * base.g, tint.b * base.b, tint.a * base.a};
+}
+
+// The same luma for a colour, so that a grey doll's tinted parts (hair drawn grey and coloured
+// by its attachment) lose their colour too.
+SkeletonColor Desaturated(const SkeletonColor& c) {
+    const float luma = 0.299f * c.r + 0.587f * c.g + 0.114f * c.b;
+    return {luma, luma, luma, c.a};
+}
+
+// Whether p lies inside the convex quad a-b-c-d (either winding).
+bool InsideQuad(Vec2 p, const Vec2 (&corners)[4]) {
+    bool anyPositive = false;
+    bool anyNegative = false;
+    for (int i = 0; i < 4; ++i) {
+        const Vec2 a = corners[i];
+        const Vec2 b = corners[(i + 1) % 4];
+        const float cross = (b.x - a.x) * (p.y - a.y) - (b.y - a.y) * (p.x - a.x);
+        anyPositive = anyPositive || cross > 0;
+        anyNegative = anyNegative || cross < 0;
+    }
+    return !(anyPositive && anyNegative);
+}
+
+}  // namespace
+
+bool SkeletonGraphic::Load(std::string_view skeletonName) {
+    Resources* resources = Resources::Current();
+    if (!resources) {
+        Log::Error("SkeletonGraphic: no content to load the skeleton " + std::string(skeletonName) +
+                   " from.");
+        return false;
+    }
+    const std::filesystem::path path = resources->SkeletonPath(skeletonName);
+    if (path.empty()) {
+        return false;  // Resources logged it
+    }
+    std::shared_ptr<SkeletonData> data = SkeletonData::LoadFromFile(path);
+    if (!data) {
+        return false;  // logged by the reader
+    }
+    SetSkeletonData(std::move(data));
+    return true;
+}
+
+void SkeletonGraphic::SetSkeletonData(std::shared_ptr<const SkeletonData> data) {
+    _data = std::move(data);
+    _pages.clear();
+    _quads.clear();
+    _quadsValid = false;
+    if (!_data) {
+        _skeleton.reset();
+        _state.reset();
+        return;
+    }
+    _skeleton = std::make_unique<Skeleton>(_data);
+    _state = std::make_unique<AnimationState>(_data);
+    _state->AddEventListener([this](const TrackEntry& entry, const SkeletonEvent& event) {
+        ForwardEvent(entry, event);
+    });
+    ResolvePages();
+    if (!startingAnimation.empty() && _data->FindAnimation(startingAnimation)) {
+        _state->SetAnimation(0, startingAnimation, startingLoop);
+    }
+    ApplyPose();
+}
+
+void SkeletonGraphic::ResolvePages() {
+    Resources* resources = Resources::Current();
+    std::error_code ec;
+    // Lexical, not canonical: a content folder reached through a link stays the same folder.
+    std::filesystem::path contentDir;
+    if (resources) {
+        contentDir = std::filesystem::absolute(resources->ContentDir(), ec).lexically_normal();
+    }
+    for (const AtlasPage& page : _data->Pages()) {
+        Page out;
+        out.file = _data->Directory() / page.file;
+        if (!contentDir.empty() && !_data->Directory().empty()) {
+            const std::filesystem::path full =
+                std::filesystem::absolute(out.file, ec).lexically_normal();
+            const std::filesystem::path relative = full.lexically_relative(contentDir);
+            if (!ec && !relative.empty() && *relative.begin() != "..") {
+                out.resourceName = relative.generic_string();
+            }
+        }
+        _pages.push_back(std::move(out));
+    }
+}
+
+const Texture* SkeletonGraphic::PageTexture(size_t index, Renderer& renderer, bool wantGrey) {
+    if (index >= _pages.size()) {
+        return nullptr;
+    }
+    Page& page = _pages[index];
+    const AtlasPage& declared = _data->Pages()[index];
+    auto setScale = [&](const Texture& texture) {
+        page.scaleX = declared.width > 0
+                          ? static_cast<float>(texture.Width()) / static_cast<float>(declared.width)
+                          : 1.0f;
+        page.scaleY = declared.height > 0 ? static_cast<float>(texture.Height()) /
+                                                static_cast<float>(declared.height)
+                                          : 1.0f;
+    };
+    if (!page.tried) {
+        page.tried = true;
+        if (Resources* resources = Resources::Current(); resources && !page.resourceName.empty()) {
+            page.texture = resources->LoadTexture(page.resourceName);
+        } else if (!_data->Directory().empty()) {
+            Bitmap image = LoadPng(page.file);
+            if (!image.Empty()) {
+                page.texture = renderer.CreateTexture(image, page.file.string());
+            }
+        }
+        if (page.texture) {
+            setScale(*page.texture);
+        } else {
+            Log::Error("SkeletonGraphic: the atlas page " + page.file.string() + " of " +
+                       _data->Name() + " cannot be loaded; its attachments are not drawn.");
+        }
+    }
+    if (!wantGrey) {
+        return page.texture.get();
+    }
+    if (!page.greyTried) {
+        page.greyTried = true;
+        // Drawing runs inside the engine's walk over its systems: only look the cache up here.
+        GreyPageCache* cache = GreyPageCache::Find();
+        const std::string key = page.file.lexically_normal().string();
+        if (cache) {
+            page.greyTexture = cache->Lookup(renderer, key);
+        }
+        if (!page.greyTexture) {
+            Bitmap image = LoadPng(page.file);
+            if (!image.Empty()) {
+                Desaturate(image);
+                page.greyTexture = renderer.CreateTexture(image, key + " (grey)");
+                if (page.greyTexture && cache) {
+                    cache->Keep(renderer, key, page.greyTexture);
+                }
+            }
+        }
+        if (page.greyTexture) {
+            setScale(*page.greyTexture);
+        } else {
+            Log::Error("SkeletonGraphic: no grey copy of the atlas page " + page.file.string() +
+                       "; drawn in colour.");
+        }
+    }
+    return page.greyTexture ? page.greyTexture.get() : page.texture.get();
+}
+
+const Skin* SkeletonGraphic::FindSkin(std::string_view name) const {
+    return _data ? _data->FindSkin(name) : nullptr;
+}
+
+void SkeletonGraphic::SetSkin(const Skin* skin) {
+    if (!_skeleton) {
+        return;
+    }
+    _skeleton->SetSkin(skin);
+    _quadsValid = false;
+}
+
+void SkeletonGraphic::SetSlotsToSetupPose() {
+    if (!_skeleton) {
+        return;
+    }
+    _skeleton->SetSlotsToSetupPose();
+    _quadsValid = false;
+}
+
+SkeletonGraphic::EventListenerId SkeletonGraphic::AddEventListener(
+    AnimationState::EventListener listener) {
+    if (!listener) {
+        return 0;
+    }
+    const EventListenerId id = _nextListenerId++;
+    _eventListeners.emplace_back(id, std::move(listener));
+    return id;
+}
+
+void SkeletonGraphic::RemoveEventListener(EventListenerId id) {
+    std::erase_if(_eventListeners, [id](const auto& entry) { return entry.first == id; });
+}
+
+void SkeletonGraphic::ForwardEvent(const TrackEntry& entry, const SkeletonEvent& event) {
+    // A snapshot: a listener may subscribe or leave while the event is handed out.
+    const auto listeners = _eventListeners;
+    for (const auto& [id, listener] : listeners) {
+        const bool stillSubscribed =
+            std::any_of(_eventListeners.begin(), _eventListeners.end(),
+                        [id = id](const auto& current) { return current.first == id; });
+        if (stillSubscribed) {
+            listener(entry, event);
+        }
+    }
+}
+
+void SkeletonGraphic::ScaleToFitRect() {
+    if (!_data || _data->Bounds().IsEmpty()) {
+        return;
+    }
+    const Vec2 size = Transform().Size();
+    if (size.x <= 0 || size.y <= 0) {
+        return;
+    }
+    const SkeletonBounds& b = _data->Bounds();
+    skeletonScale = std::min(size.x / b.width, size.y / b.height);
+    _quadsValid = false;
+}
+
+void SkeletonGraphic::ApplyPose() {
+    if (!_skeleton) {
+        return;
+    }
+    _state->Apply(*_skeleton);
+    _skeleton->UpdateWorldTransform();
+    _quadsValid = false;
+}
+
+void SkeletonGraphic::Update() {
+    if (!_state) {
+        return;
+    }
+    if (grey) {
+        GreyPageCache::GetOrAdd();
+    }
+    const Engine* engine = Engine::Current();
+    const float dt = engine ? engine->Time().deltaTime : 0.0f;
+    const float step = dt * timeScale;
+    if (std::isfinite(step) && step > 0) {
+        _state->Update(step);
+    }
+    ApplyPose();
+}
+
+const std::vector<SkeletonQuad>& SkeletonGraphic::CurrentQuads() const {
+    if (!_quadsValid) {
+        if (_skeleton) {
+            _skeleton->BuildDrawList(_quads);
+        } else {
+            _quads.clear();
+        }
+        _quadsValid = true;
+    }
+    return _quads;
+}
+
+Rect SkeletonGraphic::LocalBounds() const {
+    const std::vector<SkeletonQuad>& quads = CurrentQuads();
+    if (quads.empty()) {
+        return {};
+    }
+    float minX = std::numeric_limits<float>::max();
+    float minY = minX;
+    float maxX = std::numeric_limits<float>::lowest();
+    float maxY = maxX;
+    for (const SkeletonQuad& q : quads) {
+        for (const SkeletonQuad::Vertex& v : q.vertices) {
+            const Vec2 p = SkeletonToLocal(v.x, v.y);
+            minX = std::min(minX, p.x);
+            maxX = std::max(maxX, p.x);
+            minY = std::min(minY, p.y);
+            maxY = std::max(maxY, p.y);
+        }
+    }
+    return {minX, minY, maxX - minX, maxY - minY};
+}
+
+bool SkeletonGraphic::Raycast(Vec2 worldPoint) const {
+    if (!_skeleton || skeletonScale == 0) {
+        return false;
+    }
+    const Vec2 local = Transform().WorldToLocal().Apply(worldPoint);
+    // Back into skeleton units, y down.
+    const Vec2 p{local.x / skeletonScale, -local.y / skeletonScale};
+    for (const SkeletonQuad& q : CurrentQuads()) {
+        const Vec2 corners[4] = {{q.vertices[0].x, q.vertices[0].y},
+                                 {q.vertices[1].x, q.vertices[1].y},
+                                 {q.vertices[2].x, q.vertices[2].y},
+                                 {q.vertices[3].x, q.vertices[3].y}};
+        if (InsideQuad(p, corners)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+void SkeletonGraphic::FlushBatch(Renderer& renderer) {
+    if (_batchTexture && !_batchIndices.empty()) {
+        renderer.DrawGeometry(_batchTexture, _batchVertices.data(),
+                              static_cast<int>(_batchVertices.size()), _batchIndices.data(),
+                              static_cast<int>(_batchIndices.size()));
+    }
+    _batchVertices.clear();
+    _batchIndices.clear();
+    _batchTexture = nullptr;
+}
+
+void SkeletonGraphic::Draw(DrawContext& context) {
+    if (!_skeleton) {
+        return;
+    }
+    const Color base = color.WithAlpha(color.a * context.alpha);
+    if (base.a <= 0) {
+        return;
+    }
+    Renderer& renderer = context.renderer;
+    // Skeleton units (y down) → own space (y up) → target pixels.
+    const Affine toTarget =
+        context.ToTarget(Transform()) * Affine::Scale({skeletonScale, -skeletonScale});
+    const bool keepsAxes = KeepsAxes(toTarget);
+    for (const SkeletonQuad& q : CurrentQuads()) {
+        const Texture* texture = PageTexture(static_cast<size_t>(q.page), renderer, grey);
+        if (!texture) {
+            continue;
+        }
+        const Color c = Multiply(grey ? Desaturated(q.color) : q.color, base);
+        if (c.a <= 0) {
+            continue;
+        }
+        if (keepsAxes && q.axisAligned) {
+            FlushBatch(renderer);
+            const Page& page = _pages[static_cast<size_t>(q.page)];
+            const Vec2 p0 = toTarget.Apply({q.vertices[0].x, q.vertices[0].y});
+            const Vec2 p2 = toTarget.Apply({q.vertices[2].x, q.vertices[2].y});
+            const Rect dst{std::min(p0.x, p2.x), std::min(p0.y, p2.y), std::fabs(p2.x - p0.x),
+                           std::fabs(p2.y - p0.y)};
+            const Rect src{static_cast<float>(q.srcX) * page.scaleX,
+                           static_cast<float>(q.srcY) * page.scaleY,
+                           static_cast<float>(q.srcWidth) * page.scaleX,
+                           static_cast<float>(q.srcHeight) * page.scaleY};
+            renderer.DrawTexture(*texture, src, dst, c, BlendMode::Blend, p0.x > p2.x, p0.y > p2.y);
+            continue;
+        }
+        if (texture != _batchTexture) {
+            FlushBatch(renderer);
+            _batchTexture = texture;
+        }
+        const int first = static_cast<int>(_batchVertices.size());
+        for (const SkeletonQuad::Vertex& v : q.vertices) {
+            _batchVertices.push_back({toTarget.Apply({v.x, v.y}), c, {v.u, v.v}});
+        }
+        for (int k : {0, 1, 2, 0, 2, 3}) {
+            _batchIndices.push_back(first + k);
+        }
+    }
+    FlushBatch(renderer);
+}
+
+}  // namespace engine

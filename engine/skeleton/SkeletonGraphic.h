@@ -1,0 +1,116 @@
+#pragma once
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/Math.h"
+#include "engine/render/Renderer.h"
+#include "engine/skeleton/AnimationState.h"
+#include "engine/skeleton/Skeleton.h"
+#include "engine/skeleton/SkeletonData.h"
+#include "engine/skeleton/SkeletonQuad.h"
+#include "engine/ui/Graphic.h"
+
+namespace engine {
+
+// A skeletal doll drawn in the UI tree: owns one Skeleton and one AnimationState on a shared
+// SkeletonData, advances the animation every frame and draws the posed attachments.
+//
+// Placement: the skeleton's origin (between the feet) sits at the rect's pivot, and one skeleton
+// unit is `skeletonScale` canvas units; skeleton y points down, the canvas's up, so the picture
+// is flipped into the canvas. The scale is explicit rather than fitted to the rect so that a doll
+// keeps its size while its rect is laid out for touch; ScaleToFitRect fits it once on request.
+//
+// Colours: every attachment's tint (skeleton × slot × attachment) × `color` × the canvas groups'
+// alpha. `grey` draws from desaturated copies of the atlas pages (made from the page pictures on
+// first use and shared by every grey doll of the same pages), since a tint cannot take colour
+// out of a picture, and turns the attachments' own tints grey as well (the graphic's `color`
+// is left to the screen).
+//
+// Raycast: a point hits when it lies inside one of the quads drawn for the current pose (not the
+// whole rect), so taps beside an arm or above the head go to what is behind the doll.
+class SkeletonGraphic : public Graphic {
+  public:
+    float skeletonScale = 1;
+    // Multiplies the scaled frame time fed to the animation state.
+    float timeScale = 1;
+    bool grey = false;
+    // Played on track 0 when data is set, if the data has it.
+    std::string startingAnimation;
+    bool startingLoop = true;
+
+    // Reads Skeleton/<name>/<name>.json through the current engine's Resources; false (logged)
+    // when there is no such skeleton. The previous data stays on failure.
+    bool Load(std::string_view skeletonName);
+    // Shares already loaded data (dolls of one type share one SkeletonData). Null clears the
+    // graphic. The skeleton is put in its setup pose, with no skin.
+    void SetSkeletonData(std::shared_ptr<const SkeletonData> data);
+    bool HasSkeletonData() const { return _data != nullptr; }
+
+    // Null until data is set.
+    const std::shared_ptr<const SkeletonData>& GetSkeletonData() const { return _data; }
+    Skeleton* GetSkeleton() { return _skeleton.get(); }
+    const Skeleton* GetSkeleton() const { return _skeleton.get(); }
+    AnimationState* GetAnimationState() { return _state.get(); }
+
+    // A skin of the data by exact name; null when absent or without data.
+    const Skin* FindSkin(std::string_view name) const;
+    // Makes a copy of skin the skeleton's skin (null: none); nothing without data.
+    void SetSkin(const Skin* skin);
+    // Every slot back to its setup colour and attachment under the current skin.
+    void SetSlotsToSetupPose();
+    // The animation state's events (EventHeart and friends). Listeners belong to the graphic
+    // and stay subscribed when its data changes; they may add or remove listeners.
+    using EventListenerId = int;
+    EventListenerId AddEventListener(AnimationState::EventListener listener);
+    void RemoveEventListener(EventListenerId id);
+
+    // Sets skeletonScale so that the data's bounds fit inside the rect (keeping aspect).
+    void ScaleToFitRect();
+    // Poses the skeleton now (animation applied, world transforms), as Update does without
+    // advancing time.
+    void ApplyPose();
+
+    // The quads of the current pose in the object's own space (y up, canvas units); for tests,
+    // raycasts and screenshots of a doll's extent. Empty without data.
+    Rect LocalBounds() const;
+
+    void Update() override;
+    void Draw(DrawContext& context) override;
+    bool Raycast(Vec2 worldPoint) const override;
+
+  private:
+    struct Page {
+        std::shared_ptr<Texture> texture;
+        std::shared_ptr<Texture> greyTexture;
+        std::filesystem::path file;    // absolute
+        std::string resourceName;      // relative to the content folder; empty outside it
+        float scaleX = 1, scaleY = 1;  // texture pixels per declared page pixel
+        bool tried = false;
+        bool greyTried = false;
+    };
+
+    void ResolvePages();
+    void ForwardEvent(const TrackEntry& entry, const SkeletonEvent& event);
+    const Texture* PageTexture(size_t page, Renderer& renderer, bool wantGrey);
+    void FlushBatch(Renderer& renderer);
+    Vec2 SkeletonToLocal(float x, float y) const { return {x * skeletonScale, -y * skeletonScale}; }
+    const std::vector<SkeletonQuad>& CurrentQuads() const;
+
+    std::shared_ptr<const SkeletonData> _data;
+    std::unique_ptr<Skeleton> _skeleton;
+    std::unique_ptr<AnimationState> _state;
+    std::vector<Page> _pages;
+    std::vector<std::pair<EventListenerId, AnimationState::EventListener>> _eventListeners;
+    EventListenerId _nextListenerId = 1;
+    mutable std::vector<SkeletonQuad> _quads;
+    mutable bool _quadsValid = false;
+    // Triangles of rotated quads of one page waiting to go out together.
+    std::vector<Vertex> _batchVertices;
+    std::vector<int> _batchIndices;
+    const Texture* _batchTexture = nullptr;
+};
+
+}  // namespace engine

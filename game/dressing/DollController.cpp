@@ -1,0 +1,793 @@
+#include "game/dressing/DollController.h"
+
+#include <algorithm>
+#include <array>
+#include <cstdio>
+#include <utility>
+
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/skeleton/SkeletonData.h"
+#include "engine/skeleton/SkeletonEvent.h"
+#include "engine/skeleton/SkeletonGraphic.h"
+#include "engine/tween/Tweens.h"
+#include "engine/ui/particles/ParticleSystem.h"
+#include "game/data/DataCenter.h"
+#include "game/data/UserData.h"
+#include "game/services/QM_Data.h"
+#include "game/shell/SFXManager.h"
+#include "game/shell/Slave.h"
+
+namespace {
+
+using ITEM_TYPE = Configs::ITEM_TYPE;
+
+constexpr int kCategoryCount = Configs::ITEM_TYPE_COUNT;
+
+ITEM_TYPE Type(int index) {
+    return static_cast<ITEM_TYPE>(index);
+}
+int Index(ITEM_TYPE type) {
+    return static_cast<int>(type);
+}
+bool IsCategory(ITEM_TYPE type) {
+    return Index(type) >= 0 && Index(type) < kCategoryCount;
+}
+
+// The item code: the last two characters (the whole link when it is shorter).
+std::string_view Code(std::string_view link) {
+    return link.size() < 2 ? link : link.substr(link.size() - 2);
+}
+
+// The default item codes of the categories; "" wears nothing.
+const char* DefaultCode(ITEM_TYPE type, DollType dollType) {
+    switch (type) {
+        case ITEM_TYPE::SKIN:
+        case ITEM_TYPE::EYE:
+        case ITEM_TYPE::EYEBROW:
+        case ITEM_TYPE::FRONT_HAIR:
+        case ITEM_TYPE::BACK_HAIR:
+        case ITEM_TYPE::MOUTH:
+        case ITEM_TYPE::OUTFIT:
+            return "01";
+        case ITEM_TYPE::NOSE:
+            return dollType == DollType::GIRL ? "26" : "05";
+        case ITEM_TYPE::SCENERY:
+        case ITEM_TYPE::PLAIN:
+        case ITEM_TYPE::PATTERN:
+        case ITEM_TYPE::GRADIENT:
+            return "00";
+        default:
+            return "";
+    }
+}
+
+// Folder + "/" + doll word + folder + code, e.g. Nose/GirlNose26.
+std::string ItemLink(ITEM_TYPE type, DollType dollType, std::string_view code) {
+    std::string link = Slave::GetNameParentFolder(type);
+    link += '/';
+    link += Slave::GetSkinName(type, dollType);
+    link += code;
+    return link;
+}
+
+// Replaces every occurrence of what in text by with.
+void ReplaceAll(std::string& text, std::string_view what, std::string_view with) {
+    if (what.empty()) {
+        return;
+    }
+    for (size_t at = text.find(what); at != std::string::npos;
+         at = text.find(what, at + with.size())) {
+        text.replace(at, what.size(), with);
+    }
+}
+
+int RandomRange(int min, int maxExclusive) {
+    engine::Engine* engine = engine::Engine::Current();
+    return engine ? engine->Rng().Range(min, maxExclusive) : min;
+}
+
+std::string TwoDigits(int code) {
+    char text[16];
+    std::snprintf(text, sizeof text, "%02d", code);
+    return text;
+}
+
+}  // namespace
+
+DollController::DollController()
+    : skin("Skin/Skin01"),
+      frontHair("FrontHair/FrontHair00"),
+      backHair("BackHair/BackHair00"),
+      eye("Eye/Eye00"),
+      eyebrow("Eyebrow/Eyebrow00"),
+      nose("Nose/Nose00"),
+      mouth("Mouth/Mouth00"),
+      cheeks("Cheeks/Cheeks00"),
+      leftHand("LeftHand/LeftHand00"),
+      rightHand("RightHand/RightHand00"),
+      outfit("Outfit/Outfit00"),
+      necklace("Necklace/Necklace00"),
+      choker("Choker/Choker00"),
+      mask("Mask/Mask00"),
+      earring("Earring/Earring00"),
+      blindfold("Blindfold/Blindfold00"),
+      glasses("Glasses/Glasses00"),
+      headdress("Headdress/Headdress00"),
+      wings("Wings/Wings00"),
+      scenery("Scenery/Scenery00"),
+      plain("Plain/Plain00"),
+      pattern("Pattern/Pattern00"),
+      gradient("Gradient/Gradient00") {
+    _listData.reserve(kCategoryCount);
+}
+
+std::string* DollController::LinkOf(ITEM_TYPE type) {
+    return const_cast<std::string*>(std::as_const(*this).LinkOf(type));
+}
+
+const std::string* DollController::LinkOf(ITEM_TYPE type) const {
+    switch (type) {
+        case ITEM_TYPE::SKIN:
+            return &skin;
+        case ITEM_TYPE::EYE:
+            return &eye;
+        case ITEM_TYPE::EYEBROW:
+            return &eyebrow;
+        case ITEM_TYPE::FRONT_HAIR:
+            return &frontHair;
+        case ITEM_TYPE::BACK_HAIR:
+            return &backHair;
+        case ITEM_TYPE::NOSE:
+            return &nose;
+        case ITEM_TYPE::MOUTH:
+            return &mouth;
+        case ITEM_TYPE::CHEEKS:
+            return &cheeks;
+        case ITEM_TYPE::LEFT_HAND:
+            return &leftHand;
+        case ITEM_TYPE::RIGHT_HAND:
+            return &rightHand;
+        case ITEM_TYPE::OUTFIT:
+            return &outfit;
+        case ITEM_TYPE::NECKLACE:
+            return &necklace;
+        case ITEM_TYPE::CHOKER:
+            return &choker;
+        case ITEM_TYPE::MASK:
+            return &mask;
+        case ITEM_TYPE::EARRING:
+            return &earring;
+        case ITEM_TYPE::BLINDFOLD:
+            return &blindfold;
+        case ITEM_TYPE::GLASSES:
+            return &glasses;
+        case ITEM_TYPE::HEADDRESS:
+            return &headdress;
+        case ITEM_TYPE::WINGS:
+            return &wings;
+        case ITEM_TYPE::SCENERY:
+            return &scenery;
+        case ITEM_TYPE::PLAIN:
+            return &plain;
+        case ITEM_TYPE::PATTERN:
+            return &pattern;
+        case ITEM_TYPE::GRADIENT:
+            return &gradient;
+    }
+    return nullptr;
+}
+
+// ---- Lifecycle and references ----
+
+void DollController::Awake() {
+    _baseScale = Transform().localScale;
+    _preNameSkin = std::string(Slave::DollWord(dollType));
+    Subscribe();
+}
+
+void DollController::OnDestroy() {
+    Unsubscribe();
+    _seqScale.Kill();
+}
+
+void DollController::SetAnim(engine::SkeletonGraphic* anim) {
+    Unsubscribe();
+    _anim = anim;
+    Subscribe();
+}
+
+void DollController::Subscribe() {
+    engine::SkeletonGraphic* anim = _anim.Get();
+    if (!anim || _subscribed.Get() == anim) {
+        return;
+    }
+    // The handler holds the doll weakly: the skeleton may outlive it.
+    engine::Ref<DollController> self(this);
+    _listenerId = anim->AddEventListener(
+        [self](const engine::TrackEntry& entry, const engine::SkeletonEvent& e) {
+            if (DollController* doll = self.Get()) {
+                doll->HandleEvent(entry, e);
+            }
+        });
+    _subscribed = anim;
+}
+
+void DollController::Unsubscribe() {
+    if (engine::SkeletonGraphic* anim = _subscribed.Get()) {
+        anim->RemoveEventListener(_listenerId);
+    }
+    _subscribed.Reset();
+    _listenerId = 0;
+}
+
+// ---- Dressing ----
+
+void DollController::ChangeSkin(const std::string& link, ITEM_TYPE type, bool isChooseItem) {
+    if (std::string* field = LinkOf(type)) {
+        *field = link;
+    } else {
+        engine::Log::Warning("ChangeSkin: category " + std::to_string(Index(type)) +
+                             " is not 0-22; nothing changed.");
+    }
+    UpdateCabinedSkin(isChooseItem);
+    _isDefaultSkin = false;
+}
+
+void DollController::SetDefaultSkin() {
+    for (int t = 0; t < kCategoryCount; ++t) {
+        const char* code = DefaultCode(Type(t), dollType);
+        *LinkOf(Type(t)) = *code ? ItemLink(Type(t), dollType, code) : std::string();
+    }
+}
+
+void DollController::ResetSkin() {
+    SetDefaultSkin();
+    UpdateCabinedSkin(false);
+    _isDefaultSkin = true;
+}
+
+void DollController::SetSkinById(int id) {
+    const std::string code = std::to_string(id);
+    for (int t = 0; t < kCategoryCount; ++t) {
+        const ITEM_TYPE type = Type(t);
+        std::string& link = *LinkOf(type);
+        switch (type) {
+            case ITEM_TYPE::SKIN:
+                link = ItemLink(type, dollType, "01");
+                break;
+            case ITEM_TYPE::EYE:
+            case ITEM_TYPE::EYEBROW:
+            case ITEM_TYPE::FRONT_HAIR:
+            case ITEM_TYPE::BACK_HAIR:
+            case ITEM_TYPE::NOSE:
+            case ITEM_TYPE::MOUTH:
+            case ITEM_TYPE::OUTFIT:
+            case ITEM_TYPE::HEADDRESS:
+                link = ItemLink(type, dollType, code);
+                break;
+            case ITEM_TYPE::SCENERY:
+            case ITEM_TYPE::PLAIN:
+            case ITEM_TYPE::PATTERN:
+            case ITEM_TYPE::GRADIENT:
+                link = ItemLink(type, dollType, "00");
+                break;
+            default:
+                link.clear();
+                break;
+        }
+    }
+    UpdateCabinedSkin(false);
+}
+
+void DollController::SetDollData(const std::vector<std::string>& list) {
+    // The list may be this doll's own _listData: nothing below refills it before the recompose.
+    SetDefaultSkin();
+    std::array<std::string, kCategoryCount> prefixes;
+    for (int t = 0; t < kCategoryCount; ++t) {
+        prefixes[static_cast<size_t>(t)] = Slave::GetSkinLink(Type(t), "", dollType);
+    }
+    for (const std::string& entry : list) {
+        if (entry.empty()) {
+            continue;
+        }
+        for (int t = 0; t < kCategoryCount; ++t) {
+            if (entry.find(prefixes[static_cast<size_t>(t)]) != std::string::npos) {
+                *LinkOf(Type(t)) = entry;
+            }
+        }
+    }
+    UpdateCabinedSkin(false);
+    _isDefaultSkin = false;
+}
+
+std::vector<std::string>& DollController::GetDollData() {
+    _listData.resize(kCategoryCount);
+    for (int t = 0; t < kCategoryCount; ++t) {
+        _listData[static_cast<size_t>(t)] = *LinkOf(Type(t));  // reuses each string's storage
+    }
+    return _listData;
+}
+
+bool DollController::CheckCurrentSkin(ITEM_TYPE type, const std::string& link) const {
+    const std::string* field = LinkOf(type);
+    return field ? *field == link : link.empty();
+}
+
+void DollController::AddSkin(std::string_view name, ITEM_TYPE category) {
+    engine::SkeletonGraphic* anim = _anim.Get();
+    if (!anim || !anim->HasSkeletonData()) {
+        return;
+    }
+    const engine::Skin* found = anim->FindSkin(name);
+    if (!found) {
+        _lastMissing.emplace_back(name);
+        const std::string_view code = Code(name);
+        _fallbackName.assign(name);
+        ReplaceAll(_fallbackName, std::string(code),
+                   Slave::IsTabDefault(Index(category)) ? "01" : "00");
+        found = anim->FindSkin(_fallbackName);
+        if (!found) {
+            // Content made outside the program may lack a name; the rest of the outfit still
+            // goes on. Logged once per name so that a frame-by-frame redress does not flood.
+            if (_missingLogged.find(name) == _missingLogged.end()) {
+                _missingLogged.emplace(name);
+                engine::Log::Warning("The doll has neither the skin " + std::string(name) +
+                                     " nor its fallback " + _fallbackName + "; left out.");
+            }
+            return;
+        }
+    }
+    _combinedSkin.AddSkin(*found);
+}
+
+void DollController::AddPart(const char* slotFolder, std::string_view code, ITEM_TYPE category) {
+    // slotFolder is "LeftEye" and so on: LeftEye/<P>LeftEye<C>.
+    _name.assign(slotFolder);
+    _name += '/';
+    _name += _preNameSkin;
+    _name += slotFolder;
+    _name += code;
+    AddSkin(_name, category);
+}
+
+void DollController::UpdateCabinedSkin(bool isChooseItem) {
+    _combinedSkin.Clear();  // a new empty "character-anim-skin", reusing the storage
+    _lastMissing.clear();
+    _preNameSkin = std::string(Slave::DollWord(dollType));
+    engine::SkeletonGraphic* anim = _anim.Get();
+    if (anim && anim->HasSkeletonData()) {
+        if (!skin.empty()) {
+            const std::string_view tone = Code(skin);
+            _name.assign("Skin/Body/SkinBody");
+            _name += tone;
+            AddSkin(_name, ITEM_TYPE::SKIN);
+            _name.assign("Skin/Head/SkinHead");
+            _name += tone;
+            AddSkin(_name, ITEM_TYPE::SKIN);
+            // Hands exist per hand item and per skin tone.
+            if (!leftHand.empty()) {
+                _name.assign("Skin/LeftHand/");
+                _name += Code(leftHand);
+                _name += '/';
+                _name += _preNameSkin;
+                _name += "LeftHandSkin";
+                _name += tone;
+                AddSkin(_name, ITEM_TYPE::LEFT_HAND);
+            }
+            if (!rightHand.empty()) {
+                _name.assign("Skin/RightHand/");
+                _name += Code(rightHand);
+                _name += '/';
+                _name += _preNameSkin;
+                _name += "RightHandSkin";
+                _name += tone;
+                AddSkin(_name, ITEM_TYPE::RIGHT_HAND);
+            }
+        }
+        if (!backHair.empty()) {
+            AddSkin(backHair, ITEM_TYPE::BACK_HAIR);
+        }
+        if (!frontHair.empty()) {
+            AddSkin(frontHair, ITEM_TYPE::FRONT_HAIR);
+        }
+        if (!eye.empty()) {
+            const std::string_view code = Code(eye);
+            AddPart("LeftEye", code, ITEM_TYPE::EYE);
+            AddPart("RightEye", code, ITEM_TYPE::EYE);
+            AddPart("LeftIris", code, ITEM_TYPE::EYE);
+            AddPart("RightIris", code, ITEM_TYPE::EYE);
+        }
+        if (!eyebrow.empty()) {
+            const std::string_view code = Code(eyebrow);
+            AddPart("LeftEyebrow", code, ITEM_TYPE::EYEBROW);
+            AddPart("RightEyebrow", code, ITEM_TYPE::EYEBROW);
+        }
+        if (!nose.empty()) {
+            AddSkin(nose, ITEM_TYPE::NOSE);
+        }
+        if (!mouth.empty()) {
+            AddSkin(mouth, ITEM_TYPE::MOUTH);
+        }
+        if (!cheeks.empty()) {
+            AddSkin(cheeks, ITEM_TYPE::CHEEKS);
+        }
+        if (!outfit.empty()) {
+            AddSkin(outfit, ITEM_TYPE::OUTFIT);
+        }
+        if (!necklace.empty()) {
+            AddSkin(necklace, ITEM_TYPE::NECKLACE);
+        }
+        if (!choker.empty()) {
+            AddSkin(choker, ITEM_TYPE::CHOKER);
+        }
+        if (!mask.empty()) {
+            AddSkin(mask, ITEM_TYPE::MASK);
+        }
+        if (!earring.empty()) {
+            const std::string_view code = Code(earring);
+            AddPart("LeftEarring", code, ITEM_TYPE::EARRING);
+            AddPart("RightEarring", code, ITEM_TYPE::EARRING);
+        }
+        if (!blindfold.empty()) {
+            AddSkin(blindfold, ITEM_TYPE::BLINDFOLD);
+        }
+        if (!glasses.empty()) {
+            AddSkin(glasses, ITEM_TYPE::GLASSES);
+        }
+        if (!headdress.empty()) {
+            AddSkin(headdress, ITEM_TYPE::HEADDRESS);
+        }
+        if (!wings.empty()) {
+            AddSkin(wings, ITEM_TYPE::WINGS);
+        }
+    }
+    if (anim) {
+        // The slots go back to the setup pose so that nothing of the previous skin lingers.
+        anim->SetSkin(&_combinedSkin);
+        anim->SetSlotsToSetupPose();
+    }
+    if (_backgroundController.UpdateBackground) {
+        _backgroundController.UpdateBackground(GetDollData(), *this, isChooseItem);
+    }
+}
+
+// ---- Outfits from the catalogue and the item sets ----
+
+std::optional<ITEM_TYPE> DollController::OpenCatalogueType() const {
+    return currentCatalogueType ? currentCatalogueType() : std::nullopt;
+}
+
+void DollController::PickExtraCategories(std::vector<ITEM_TYPE>& pool,
+                                         std::vector<ITEM_TYPE>& categories) {
+    _lastExtraCategories.clear();
+    const int n = RandomRange(kMinExtraCategories, kMaxExtraCategories + 1);
+    for (int i = 0; i < n && !pool.empty(); ++i) {
+        // The pool's last entry is never drawn while there is more than one.
+        const int k = RandomRange(0, static_cast<int>(pool.size()) - 1);
+        categories.push_back(pool[static_cast<size_t>(k)]);
+        _lastExtraCategories.push_back(pool[static_cast<size_t>(k)]);
+        pool.erase(pool.begin() + k);
+    }
+}
+
+void DollController::RandomSkin() {
+    UserData* userData = UserData::Instance();
+    DataCenter* content = DataCenter::Instance();
+    if (!userData || !content) {
+        engine::Log::Error(
+            "RandomSkin: the user data store or the content is gone; the doll is "
+            "left as it is.");
+        return;
+    }
+    const ListCatalouge& catalogue = userData->listCatalouge;
+    const bool girl = dollType == DollType::GIRL;
+    const std::vector<ITEM_TYPE>& shown =
+        girl ? catalogue.listTabShowDollGirl : catalogue.listTabShowDollBoy;
+    const std::vector<ITEM_TYPE>& mixed =
+        girl ? catalogue.listTabMixDollGirl : catalogue.listTabMixDollBoy;
+
+    std::vector<ITEM_TYPE> categories = mixed;
+    std::vector<ITEM_TYPE> pool;
+    for (ITEM_TYPE type : shown) {
+        if (std::find(mixed.begin(), mixed.end(), type) == mixed.end()) {
+            pool.push_back(type);
+        }
+    }
+    PickExtraCategories(pool, categories);
+
+    const std::optional<ITEM_TYPE> openTab = OpenCatalogueType();
+    std::vector<std::string> result;
+    std::vector<int> candidates;
+    for (ITEM_TYPE type : categories) {
+        if (type == ITEM_TYPE::NOSE) {
+            continue;  // the nose is never randomised
+        }
+        if (!IsCategory(type)) {
+            continue;
+        }
+        const int m = static_cast<int>(userData->GetDataByItemType(type, dollType).size());
+        const int lower = m > 2 ? 2 : 0;
+        // Items lower..m-2 (the first two and the last one are never drawn), or lower alone
+        // when that range is empty; only unlocked or free ones. Drawing uniformly among those
+        // is what redrawing until one qualifies gives, and it ends when none does: the category
+        // then keeps its default.
+        candidates.clear();
+        const int upper = std::max(lower + 1, m - 1);
+        for (int i = lower; i < upper; ++i) {
+            if (userData->CheckItem(type, i, Configs::STATE_ITEM::UNLOCK, dollType) ||
+                userData->CheckItem(type, i, Configs::STATE_ITEM::FREE, dollType)) {
+                candidates.push_back(i);
+            }
+        }
+        if (candidates.empty()) {
+            engine::Log::Info("RandomSkin: category " + std::string(EnumName(type)) +
+                              " has no unlocked or free item to draw; it keeps its default.");
+            continue;
+        }
+        const int i =
+            candidates[static_cast<size_t>(RandomRange(0, static_cast<int>(candidates.size())))];
+        const DataCenter::SpriteList& previews = content->GetPreview(type, dollType);
+        if (static_cast<size_t>(i) >= previews.size() || !previews[static_cast<size_t>(i)]) {
+            engine::Log::Warning("RandomSkin: category " + std::string(EnumName(type)) +
+                                 " has a lock state for item " + std::to_string(i) +
+                                 " but no preview; it keeps its default.");
+            continue;
+        }
+        result.push_back(
+            userData->GetSkinLink(type, previews[static_cast<size_t>(i)]->name, dollType));
+        if (openTab && *openTab == type && updateSelectItemPreview) {
+            updateSelectItemPreview(i);
+        }
+    }
+    SetDollData(result);
+}
+
+const ItemSetConfigData* DollController::RandomItemSetConfig() const {
+    if (dollType != DollType::GIRL && dollType != DollType::BOY) {
+        return nullptr;
+    }
+    DataCenter* content = DataCenter::Instance();
+    if (!content) {
+        return nullptr;
+    }
+    const std::vector<ItemSetConfigData>& sets = dollType == DollType::GIRL
+                                                     ? content->ListItemSetConfigGirl()
+                                                     : content->ListItemSetConfigBoy();
+    if (sets.empty()) {
+        engine::Log::Warning("The content has no item sets for this doll.");
+        return nullptr;
+    }
+    return &sets[static_cast<size_t>(RandomRange(0, static_cast<int>(sets.size())))];
+}
+
+const ItemSetConfigData* DollController::GetItemSetConfigDataInRange() const {
+    if (dollType != DollType::GIRL && dollType != DollType::BOY) {
+        return nullptr;
+    }
+    DataCenter* content = DataCenter::Instance();
+    if (!content) {
+        return nullptr;
+    }
+    const bool girl = dollType == DollType::GIRL;
+    const std::vector<ItemSetConfigData>& sets =
+        girl ? content->ListItemSetConfigGirl() : content->ListItemSetConfigBoy();
+    if (sets.empty()) {
+        engine::Log::Warning("The content has no item sets for this doll.");
+        return nullptr;
+    }
+    const int id = girl ? Configs::ARR_ITEM_SET_GIRL_ID[static_cast<size_t>(RandomRange(
+                              0, static_cast<int>(Configs::ARR_ITEM_SET_GIRL_ID.size())))]
+                        : Configs::ARR_ITEM_SET_BOY_ID[static_cast<size_t>(RandomRange(
+                              0, static_cast<int>(Configs::ARR_ITEM_SET_BOY_ID.size())))];
+    for (const ItemSetConfigData& set : sets) {
+        if (set.Id == id) {
+            return &set;
+        }
+    }
+    return &sets.front();
+}
+
+std::string DollController::ItemSetLink(int type, int code) const {
+    const ITEM_TYPE category = Type(type);
+    DataCenter* content = DataCenter::Instance();
+    const DataCenter::SpriteList* previews =
+        content && IsCategory(category) ? &content->GetPreview(category, dollType) : nullptr;
+    if (!previews || previews->empty() || !previews->front()) {
+        engine::Log::Warning("An item set names category " + std::to_string(type) +
+                             ", which has no previews; that item is left out.");
+        return {};
+    }
+    const std::string& picture = previews->front()->name;
+    std::string name = picture.substr(0, picture.size() < 2 ? 0 : picture.size() - 2);
+    name += TwoDigits(code);
+    return Slave::GetSkinLink(category, name, dollType);
+}
+
+std::vector<std::string> DollController::GetItemSetLinks(const ItemSetConfigData& set) const {
+    std::vector<std::string> links;
+    links.reserve(set.ArrItem.size());
+    for (const auto& pair : set.ArrItem) {
+        if (std::string link = ItemSetLink(pair[0], pair[1]); !link.empty()) {
+            links.push_back(std::move(link));
+        }
+    }
+    return links;
+}
+
+void DollController::LoadDataFirst() {
+    for (int t = 0; t < Configs::DOLL_ITEM_TYPE_COUNT; ++t) {
+        _listTabAll.push_back(Type(t));
+    }
+}
+
+void DollController::SetDollItemSetHome() {
+    if (_listTabAll.empty()) {
+        LoadDataFirst();
+    }
+    const ItemSetConfigData* set = GetItemSetConfigDataInRange();
+    if (!set) {
+        return;
+    }
+    SetDollData(GetItemSetLinks(*set));
+}
+
+void DollController::SetDollItemSetGameplay() {
+    if (_listTabAll.empty()) {
+        LoadDataFirst();
+    }
+    const ItemSetConfigData* set = RandomItemSetConfig();
+    if (!set) {
+        return;
+    }
+    const std::optional<ITEM_TYPE> openTab = OpenCatalogueType();
+    DataCenter* content = DataCenter::Instance();
+    std::vector<std::string> links;
+    for (const auto& pair : set->ArrItem) {
+        if (std::string link = ItemSetLink(pair[0], pair[1]); !link.empty()) {
+            links.push_back(std::move(link));
+        }
+        if (openTab && Index(*openTab) == pair[0] && updateSelectItemPreview && content) {
+            const DataCenter::SpriteList& previews = content->GetPreview(*openTab, dollType);
+            int index = 0;
+            for (size_t p = 0; p < previews.size(); ++p) {
+                if (previews[p] && DataCenter::ItemNumberOf(previews[p]->name) == pair[1]) {
+                    index = static_cast<int>(p);
+                    break;
+                }
+            }
+            updateSelectItemPreview(index);
+        }
+    }
+    SetDollData(links);
+}
+
+void DollController::SetDollItemSetVersus() {
+    if (_listTabAll.empty()) {
+        LoadDataFirst();
+    }
+    const ItemSetConfigData* set = RandomItemSetConfig();
+    if (!set) {
+        return;
+    }
+    std::vector<std::string> links = GetItemSetLinks(*set);
+    std::vector<ITEM_TYPE> pool;
+    for (ITEM_TYPE type : _listTabAll) {
+        const bool inSet = std::any_of(set->ArrItem.begin(), set->ArrItem.end(),
+                                       [type](const auto& pair) { return pair[0] == Index(type); });
+        if (!inSet) {
+            pool.push_back(type);
+        }
+    }
+    std::vector<ITEM_TYPE> extra;
+    PickExtraCategories(pool, extra);
+    // The opponent may wear any item: no lock state is consulted.
+    DataCenter* content = DataCenter::Instance();
+    for (ITEM_TYPE type : extra) {
+        if (!content) {
+            break;
+        }
+        const DataCenter::SpriteList& previews = content->GetPreview(type, dollType);
+        const int m = static_cast<int>(previews.size());
+        if (m == 0) {
+            continue;
+        }
+        const int i = RandomRange(m > 2 ? 2 : 0, m);
+        if (const auto& picture = previews[static_cast<size_t>(i)]) {
+            links.push_back(Slave::GetSkinLink(type, picture->name, dollType));
+        }
+    }
+    SetDollData(links);
+}
+
+// ---- Touch reactions ----
+
+void DollController::ShowBlinkEffect(ITEM_TYPE type) {
+    if (Index(type) < 0 || Index(type) >= Configs::DOLL_ITEM_TYPE_COUNT) {
+        return;
+    }
+    engine::GameObject* anchors = blinskPos.Get();
+    engine::GameObject* anchor =
+        anchors ? anchors->Child(static_cast<size_t>(Index(type))) : nullptr;
+    engine::ParticleSystem* sparkle = fxTouch.Get();
+    if (!anchor || !sparkle) {
+        engine::Log::Warning("ShowBlinkEffect: the doll has no sparkle or no anchor for category " +
+                             std::string(EnumName(type)) + ".");
+        return;
+    }
+    sparkle->Transform().SetPosition(anchor->Transform().Position());
+    sparkle->Stop();
+    sparkle->Play();
+}
+
+void DollController::RunFxScale() {
+    // An earlier pop still running is not stopped: both drive the same scale.
+    _seqScale = engine::tweens::NewSequence();
+    _seqScale.Append(engine::tweens::DOScale(&Object(), _baseScale * kPopScale, kPopSeconds));
+    _seqScale.Append(engine::tweens::DOScale(&Object(), _baseScale, kPopSeconds));
+}
+
+void DollController::SetEffectCharracter(std::function<void(bool)> callback) {
+    std::string previousEye = eye;
+    std::string previousEyebrow = eyebrow;
+    std::string previousMouth = mouth;
+    eye = ItemLink(ITEM_TYPE::EYE, dollType, kReactionCode);
+    eyebrow = ItemLink(ITEM_TYPE::EYEBROW, dollType, kReactionCode);
+    mouth = ItemLink(ITEM_TYPE::MOUTH, dollType, kReactionCode);
+    SetDollData(GetDollData());
+    engine::Ref<DollController> self(this);
+    engine::Sequence sequence = engine::tweens::NewSequence();
+    sequence.SetTarget(this);
+    sequence.AppendInterval(kReactionSeconds);
+    sequence.AppendCallback(
+        [self, previousEye = std::move(previousEye), previousEyebrow = std::move(previousEyebrow),
+         previousMouth = std::move(previousMouth), callback = std::move(callback)] {
+            DollController* doll = self.Get();
+            if (!doll) {
+                return;
+            }
+            // A change made to these three during the reaction is overwritten here.
+            doll->eye = previousEye;
+            doll->eyebrow = previousEyebrow;
+            doll->mouth = previousMouth;
+            doll->SetDollData(doll->GetDollData());
+            if (callback) {
+                callback(true);
+            }
+        });
+}
+
+void DollController::PlaySoundWhenTouch() {
+    using SOUND_INDEX = Configs::SOUND_INDEX;
+    SOUND_INDEX sound;
+    if (dollType == DollType::GIRL) {
+        sound = isPlaySoundGirl1 ? SOUND_INDEX::HOMEGIRLSOUND2 : SOUND_INDEX::HOMEGIRLSOUND1;
+        isPlaySoundGirl1 = !isPlaySoundGirl1;
+    } else {
+        sound = isPlaySoundBoy1 ? SOUND_INDEX::HOMEBOYSOUND2 : SOUND_INDEX::HOMEBOYSOUND1;
+        isPlaySoundBoy1 = !isPlaySoundBoy1;
+    }
+    if (SFXManager* sfx = SFXManager::Instance()) {
+        sfx->PlaySound(sound, 1.0f);
+    }
+}
+
+void DollController::ShowHideBackground(bool show) {
+    if (engine::GameObject* background = _backgroundController.object.Get()) {
+        background->SetActive(show);
+    }
+}
+
+void DollController::HandleEvent(const engine::TrackEntry&, const engine::SkeletonEvent& e) {
+    if (e.name != kEventHeart) {
+        return;
+    }
+    const engine::Color startColor = QuillmereSDK::QM_Data::GetBoolData(kRemoteThemeChristmas)
+                                         ? kHeartColorChristmas
+                                         : kHeartColor;
+    if (engine::ParticleSystem* hearts = homeHeartParticle.Get()) {
+        hearts->startColor = startColor;
+        hearts->Play(true);
+    }
+}

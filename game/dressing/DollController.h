@@ -1,0 +1,212 @@
+#pragma once
+#include <functional>
+#include <optional>
+#include <set>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/Math.h"
+#include "engine/core/Ref.h"
+#include "engine/skeleton/AnimationState.h"
+#include "engine/skeleton/Skin.h"
+#include "engine/tween/Tween.h"
+#include "game/data/Configs.h"
+#include "game/data/ItemSetConfigData.h"
+
+namespace engine {
+class GameObject;
+class ParticleSystem;
+class SkeletonGraphic;
+class TrackEntry;
+struct SkeletonEvent;
+}  // namespace engine
+
+// Owns one doll (a girl or a boy) and decides what it wears: one skin link per category
+// (Folder/<Girl|Boy>FolderNN, e.g. FrontHair/GirlFrontHair05; only the last two characters, the
+// item code, are ever read; "" wears nothing), composed on every change into one combined skin
+// on the doll's skeleton. Every screen dresses dolls only through this component.
+//
+// A screen's layout adds it, then sets the references: SetAnim (the skeleton), blinskPos,
+// fxTouch, dollType, and the hooks of the screens built on top of the doll (the background
+// layers, the dress-up session's catalogue, the home screen's hearts), which stay empty where
+// that screen is not. A doll never applies its
+// links by itself: the screen calls SetDollData, ResetSkin, SetSkinById, an item-set or random
+// operation, or ChangeSkin before the doll is shown.
+class DollController : public engine::Component {
+  public:
+    using ITEM_TYPE = Configs::ITEM_TYPE;
+
+    static constexpr const char* kCombinedSkinName = "character-anim-skin";
+    static constexpr const char* kEventHeart = "EventHeart";
+    // The remote switch of the seasonal look, which also colours the home screen's hearts.
+    static constexpr const char* kRemoteThemeChristmas = "ui_theme_christmas";
+    static constexpr engine::Color kHeartColorChristmas{1.0f, 0.460951f, 0.460951f, 1.0f};
+    static constexpr engine::Color kHeartColor{0.993123f, 0.437736f, 1.0f, 1.0f};
+    // The reaction face: eyes, eyebrows and mouth of this item code, for this long.
+    static constexpr const char* kReactionCode = "50";
+    static constexpr float kReactionSeconds = 1.0f;
+    // The "pop": up to this times the base scale and back, each half this long.
+    static constexpr float kPopScale = 1.1f;
+    static constexpr float kPopSeconds = 0.2f;
+    // A random outfit changes this many categories beyond the mixed ones: 5, 6 or 7.
+    static constexpr int kMinExtraCategories = 5;
+    static constexpr int kMaxExtraCategories = 7;
+
+    // What this doll needs of its background controller (built with the background layers):
+    // its object, which ShowHideBackground shows and hides, and its UpdateBackground(listData,
+    // doll, isChooseItem). Absent (both empty) until that controller links itself.
+    struct BackgroundLink {
+        engine::Ref<engine::GameObject> object;
+        std::function<void(const std::vector<std::string>& listData, DollController& doll,
+                           bool isChooseItem)>
+            UpdateBackground;
+    };
+
+    // ---- The 23 category links, in declaration order (ITEM_TYPE order differs) ----
+    std::string skin;
+    std::string frontHair;
+    std::string backHair;
+    std::string eye;
+    std::string eyebrow;
+    std::string nose;
+    std::string mouth;
+    std::string cheeks;
+    std::string leftHand;
+    std::string rightHand;
+    std::string outfit;
+    std::string necklace;
+    std::string choker;
+    std::string mask;
+    std::string earring;
+    std::string blindfold;
+    std::string glasses;
+    std::string headdress;
+    std::string wings;
+    std::string scenery;
+    std::string plain;
+    std::string pattern;
+    std::string gradient;
+
+    // Anchor whose child number i (i = 0…18) marks where the sparkle shows for category i.
+    engine::Ref<engine::GameObject> blinskPos;
+    // The sparkle played when an item is chosen.
+    engine::Ref<engine::ParticleSystem> fxTouch;
+    DollType dollType = DollType::GIRL;
+    bool isPlaySoundGirl1 = false;
+    bool isPlaySoundBoy1 = false;
+
+    // ---- Hooks into the dress-up session (GamePlay) and the home screen ----
+    // The category of the session's open catalogue tab (GamePlay._currentCatalogueBtn); empty,
+    // or returning nothing, when no session shows its catalogue.
+    std::function<std::optional<ITEM_TYPE>()> currentCatalogueType;
+    // GamePlay.UpdateSelectItemPreview: marks grid item indexItemUpdate of the open tab.
+    std::function<void(int indexItemUpdate)> updateSelectItemPreview;
+    // The home screen's heart particles (its heartParticle), which the skeleton event
+    // EventHeart colours and plays; null on every other screen.
+    engine::Ref<engine::ParticleSystem> homeHeartParticle;
+
+    DollController();
+
+    // ---- References set by the layout ----
+    // The skeleton renderer; HandleEvent follows its animation state's events.
+    void SetAnim(engine::SkeletonGraphic* anim);
+    engine::SkeletonGraphic* GetAnim() const { return _anim.Get(); }
+    void SetBackgroundController(BackgroundLink link) { _backgroundController = std::move(link); }
+    const BackgroundLink& GetBackgroundController() const { return _backgroundController; }
+
+    // ---- Dressing ----
+    // Sets the category's link (types 0-22; any other sets nothing), recomposes, and clears
+    // IsDefaultSkin.
+    void ChangeSkin(const std::string& link, ITEM_TYPE type, bool isChooseItem);
+    // Writes the default outfit into all 23 links; does not recompose.
+    void SetDefaultSkin();
+    // The default outfit, composed; IsDefaultSkin becomes true.
+    void ResetSkin();
+    // A uniform set: every worn must-have category (and the headdress) of item number id.
+    void SetSkinById(int id);
+    // Defaults, then every entry routed to the category whose Folder/<doll word> it contains
+    // (in any order; entries of the other doll match nothing), composed.
+    void SetDollData(const std::vector<std::string>& list);
+    // The 23 links by ITEM_TYPE. The same list object is refilled on every call.
+    std::vector<std::string>& GetDollData();
+    bool CheckCurrentSkin(ITEM_TYPE type, const std::string& link) const;
+    // Composes the combined skin from all 23 links, sets it on the skeleton with the slots back
+    // to the setup pose, then lets the background controller redraw.
+    void UpdateCabinedSkin(bool isChooseItem);
+    bool IsDefaultSkin() const { return _isDefaultSkin; }
+
+    // ---- Outfits from the catalogue and the item sets ----
+    // The mixed categories plus 5-7 more of the shown tabs, each an unlocked or free item.
+    void RandomSkin();
+    void SetDollItemSetHome();
+    void SetDollItemSetGameplay();
+    // The battle opponent: a random item set plus 5-7 random categories, locks ignored.
+    void SetDollItemSetVersus();
+    // Null for a doll type other than GIRL or BOY, or when the type has no item sets.
+    const ItemSetConfigData* RandomItemSetConfig() const;
+    const ItemSetConfigData* GetItemSetConfigDataInRange() const;
+    // The links of a set's pairs in order: the category's first preview name without its code,
+    // plus the pair's code in two digits. A category without previews is left out (logged).
+    std::vector<std::string> GetItemSetLinks(const ItemSetConfigData& set) const;
+    void LoadDataFirst();
+
+    // ---- Touch reactions ----
+    void ShowBlinkEffect(ITEM_TYPE type);
+    void RunFxScale();
+    // The reaction face for kReactionSeconds, then the previous face and callback(true).
+    void SetEffectCharracter(std::function<void(bool)> callback);
+    void PlaySoundWhenTouch();
+    void ShowHideBackground(bool show);
+    void HandleEvent(const engine::TrackEntry& trackEntry, const engine::SkeletonEvent& e);
+
+    void Awake() override;
+    void OnDestroy() override;
+
+    // The link field of a category; null outside 0-22.
+    std::string* LinkOf(ITEM_TYPE type);
+    const std::string* LinkOf(ITEM_TYPE type) const;
+    // The categories the last random or versus outfit drew beyond the fixed ones, for tests
+    // and the battle's opponent preview.
+    const std::vector<ITEM_TYPE>& LastExtraCategories() const { return _lastExtraCategories; }
+    // The skin names the last composition did not find as named (whether or not their fallback
+    // was found): empty when the content has every skin the links ask for.
+    const std::vector<std::string>& LastMissingSkins() const { return _lastMissing; }
+    const engine::Vec3& BaseScale() const { return _baseScale; }
+    const engine::Sequence& SeqScale() const { return _seqScale; }
+    const std::vector<ITEM_TYPE>& ListTabAll() const { return _listTabAll; }
+
+  private:
+    // Looks the name up and adds it to the combined skin; a missing name is retried once with
+    // its item code replaced by 01 (must-have categories) or 00 (optional ones).
+    void AddSkin(std::string_view name, ITEM_TYPE category);
+    // "prefix + P + part + C" for the multi-skin categories.
+    void AddPart(const char* slotFolder, std::string_view code, ITEM_TYPE category);
+    void Subscribe();
+    void Unsubscribe();
+    // Draws n from kMin/kMaxExtraCategories and moves that many of pool into categories.
+    void PickExtraCategories(std::vector<ITEM_TYPE>& pool, std::vector<ITEM_TYPE>& categories);
+    std::optional<ITEM_TYPE> OpenCatalogueType() const;
+    // The link of an item-set pair; empty (logged) when the category has no previews.
+    std::string ItemSetLink(int type, int code) const;
+
+    engine::Ref<engine::SkeletonGraphic> _anim;
+    BackgroundLink _backgroundController;
+    std::vector<std::string> _listData;
+    bool _isDefaultSkin = false;
+    engine::Vec3 _baseScale{1, 1, 1};
+    engine::Sequence _seqScale;
+    std::string _preNameSkin;
+    std::vector<ITEM_TYPE> _listTabAll;
+
+    engine::Skin _combinedSkin{kCombinedSkinName};
+    std::string _name;          // scratch for the names of one composition
+    std::string _fallbackName;  // scratch for a name's fallback
+    std::set<std::string, std::less<>> _missingLogged;
+    std::vector<ITEM_TYPE> _lastExtraCategories;
+    std::vector<std::string> _lastMissing;
+    // The graphic the event handler is subscribed to, and the subscription.
+    engine::Ref<engine::SkeletonGraphic> _subscribed;
+    int _listenerId = 0;
+};

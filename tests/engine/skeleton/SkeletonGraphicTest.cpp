@@ -1,0 +1,298 @@
+#include "engine/skeleton/SkeletonGraphic.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/render/Png.h"
+#include "engine/resources/Resources.h"
+#include "engine/ui/CanvasGroup.h"
+#include "tests/engine/ui/HeadlessUi.h"
+
+using engine::Color;
+using engine::SkeletonGraphic;
+using engine::Vec2;
+using testing_support::HeadlessUi;
+using testing_support::Near;
+using testing_support::PixelAt;
+using testing_support::Rgba;
+
+namespace {
+
+// A tiny doll on one 32x8 page: "Body" (top half red, bottom half blue) above the origin,
+// "Side" (white, tinted orange) to the right, "Tilted" (white, its bone turned 45°) to the left,
+// and a "Hat" that only the skin "Hat" fills.
+constexpr const char* kTinyJson = R"json({
+  "name": "Tiny",
+  "bounds": { "x": -50, "y": -100, "width": 100, "height": 100 },
+  "bones": [
+    { "name": "root" },
+    { "name": "tilt", "parent": "root", "x": -40, "y": -20, "rotation": 45 }
+  ],
+  "slots": [
+    { "name": "Body", "bone": "root", "attachment": "Body" },
+    { "name": "Side", "bone": "root", "attachment": "Side" },
+    { "name": "Tilted", "bone": "tilt", "attachment": "Tilted" },
+    { "name": "Hat", "bone": "root", "attachment": "Hat" }
+  ],
+  "skins": {
+    "default": {
+      "Body": { "Body": { "region": "Halves", "x": 0, "y": -50, "width": 20, "height": 20 } },
+      "Side": { "Side": { "region": "White", "x": 40, "y": -20, "width": 10, "height": 10,
+                          "color": "ff8000ff" } },
+      "Tilted": { "Tilted": { "region": "White", "width": 20, "height": 20 } }
+    },
+    "Hat": {
+      "Hat": { "Hat": { "region": "Green", "x": 0, "y": -90, "width": 10, "height": 10 } }
+    }
+  },
+  "animations": {
+    "Sway": {
+      "duration": 2,
+      "bones": { "tilt": { "translate": [ { "time": 0, "x": 0 }, { "time": 2, "x": 20 } ] } },
+      "events": [ { "time": 0.5, "name": "EventHeart" } ]
+    }
+  },
+  "atlas": {
+    "pages": [ { "file": "Tiny_0.png", "width": 32, "height": 8 } ],
+    "regions": {
+      "Halves": { "page": 0, "x": 0, "y": 0, "width": 8, "height": 8 },
+      "White": { "page": 0, "x": 8, "y": 0, "width": 8, "height": 8 },
+      "Green": { "page": 0, "x": 16, "y": 0, "width": 8, "height": 8 }
+    }
+  }
+})json";
+
+engine::Bitmap TinyPage() {
+    engine::Bitmap page;
+    page.width = 32;
+    page.height = 8;
+    page.rgba.assign(static_cast<size_t>(32) * 8 * 4, 0);
+    for (int y = 0; y < 8; ++y) {
+        for (int x = 0; x < 32; ++x) {
+            uint8_t* p = &page.rgba[static_cast<size_t>(y * 32 + x) * 4];
+            if (x < 8) {
+                const bool top = y < 4;
+                p[0] = top ? 255 : 0;
+                p[2] = top ? 0 : 255;
+            } else if (x < 16) {
+                p[0] = p[1] = p[2] = 255;
+            } else if (x < 24) {
+                p[1] = 255;
+            }
+            p[3] = x < 24 ? 255 : 0;
+        }
+    }
+    return page;
+}
+
+// A headless UI with a content folder holding Skeleton/Tiny, and one doll graphic whose origin
+// sits at the frame's centre (pixel 100, 100).
+class SkeletonGraphicTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        content = ui.world->DataDir() / "content";
+        const auto folder = content / "Skeleton" / "Tiny";
+        std::filesystem::create_directories(folder);
+        std::ofstream(folder / "Tiny.json") << kTinyJson;
+        ASSERT_TRUE(engine::SavePng(TinyPage(), folder / "Tiny_0.png", true));
+        ui.world->Engine().AddSystem(std::make_unique<engine::Resources>(content, *ui.renderer));
+        doll = ui.Box("Doll", {0, 0}, {200, 200})->AddComponent<SkeletonGraphic>();
+        ASSERT_TRUE(doll->Load("Tiny"));
+    }
+
+    Rgba At(int x, int y) { return PixelAt(ui.Frame(), x, y); }
+
+    HeadlessUi ui;
+    std::filesystem::path content;
+    SkeletonGraphic* doll = nullptr;
+};
+
+constexpr Rgba kRed{255, 0, 0, 255};
+constexpr Rgba kBlue{0, 0, 255, 255};
+constexpr Rgba kOrange{255, 128, 0, 255};
+constexpr Rgba kWhite{255, 255, 255, 255};
+constexpr Rgba kGreen{0, 255, 0, 255};
+constexpr Rgba kBlack{0, 0, 0, 255};
+
+}  // namespace
+
+TEST_F(SkeletonGraphicTest, OriginAtPivotWithSkeletonDownDrawnUp) {
+    const auto frame = ui.Frame();
+    // Body spans skeleton y -60..-40: 40..60 units above the origin, pixels y 40..60; the
+    // region's top rows (red) are the attachment's top, so red is above blue on screen.
+    EXPECT_TRUE(Near(PixelAt(frame, 100, 44), kRed));
+    EXPECT_TRUE(Near(PixelAt(frame, 100, 56), kBlue));
+    EXPECT_TRUE(Near(PixelAt(frame, 100, 150), kBlack));
+    // Side: x +40, y -20 → pixel (140, 80), white tinted by its attachment colour.
+    EXPECT_TRUE(Near(PixelAt(frame, 140, 80), kOrange));
+    EXPECT_TRUE(Near(PixelAt(frame, 60, 120), kBlack));
+}
+
+TEST_F(SkeletonGraphicTest, RotatedAttachmentsAreDrawnAsTurnedQuads) {
+    const auto frame = ui.Frame();
+    // Tilted: a 20-unit square turned 45° around pixel (60, 80): a diamond reaching 14 pixels
+    // along the axes, so its centre and the tips are white and the square's corners are not.
+    EXPECT_TRUE(Near(PixelAt(frame, 60, 80), kWhite));
+    EXPECT_TRUE(Near(PixelAt(frame, 60, 68), kWhite, 8));
+    EXPECT_TRUE(Near(PixelAt(frame, 72, 80), kWhite, 8));
+    EXPECT_TRUE(Near(PixelAt(frame, 51, 71), kBlack));
+    EXPECT_TRUE(Near(PixelAt(frame, 69, 89), kBlack));
+}
+
+TEST_F(SkeletonGraphicTest, SkeletonScaleMapsUnitsToCanvasUnits) {
+    doll->skeletonScale = 2;
+    const auto frame = ui.Frame();
+    // Side moves to (+80, +40) units: pixel (180, 60).
+    EXPECT_TRUE(Near(PixelAt(frame, 180, 60), kOrange));
+    EXPECT_TRUE(Near(PixelAt(frame, 140, 80), kBlack));
+    // Body: 80..120 units up, clipped at the frame's top edge: red only at y 0..20.
+    EXPECT_TRUE(Near(PixelAt(frame, 100, 10), kBlue));
+}
+
+TEST_F(SkeletonGraphicTest, MirroredObjectFlipsTheDollAcrossItsPivot) {
+    doll->Transform().localScale = {-1, 1, 1};
+    const auto frame = ui.Frame();
+    EXPECT_TRUE(Near(PixelAt(frame, 60, 80), kOrange));
+    EXPECT_TRUE(Near(PixelAt(frame, 140, 80), kWhite));
+    EXPECT_TRUE(Near(PixelAt(frame, 100, 44), kRed));
+    EXPECT_TRUE(Near(PixelAt(frame, 100, 56), kBlue));
+}
+
+TEST_F(SkeletonGraphicTest, TintIsAttachmentTimesGraphicColourTimesGroupAlpha) {
+    doll->color = Color(0.5f, 1, 1, 1);
+    EXPECT_TRUE(Near(At(140, 80), {128, 128, 0, 255}));
+    EXPECT_TRUE(Near(At(60, 80), {128, 255, 255, 255}));
+    // Half alpha from the group above, over the black frame.
+    auto* group = doll->Object().Parent()->AddComponent<engine::CanvasGroup>();
+    group->alpha = 0.5f;
+    EXPECT_TRUE(Near(At(140, 80), {64, 64, 0, 255}, 4));
+    EXPECT_TRUE(Near(At(60, 80), {64, 128, 128, 255}, 4));
+    // The skeleton's own tint goes in too.
+    group->alpha = 1;
+    doll->GetSkeleton()->SetColor({1, 0.5f, 1, 1});
+    doll->SetSlotsToSetupPose();  // any pose change rebuilds what is drawn
+    EXPECT_TRUE(Near(At(60, 80), {128, 128, 255, 255}));
+}
+
+TEST_F(SkeletonGraphicTest, GreyDrawsDesaturatedPagesThatTintCannotMake) {
+    doll->grey = true;
+    ui.world->Frames(1);  // the first grey frame prepares the shared grey pages
+    const auto frame = ui.Frame();
+    // Rec. 601 luma: red 76, blue 29, white 255; the orange tint of a white picture turns
+    // grey too (151), as hair drawn grey and coloured by its attachment must.
+    EXPECT_TRUE(Near(PixelAt(frame, 100, 44), {76, 76, 76, 255}));
+    EXPECT_TRUE(Near(PixelAt(frame, 100, 56), {29, 29, 29, 255}));
+    EXPECT_TRUE(Near(PixelAt(frame, 140, 80), {151, 151, 151, 255}));
+    EXPECT_TRUE(Near(PixelAt(frame, 60, 80), kWhite));
+    // A second grey doll of the same pages, and back to colour.
+    auto* other = ui.Box("Other", {0, -100}, {200, 200})->AddComponent<SkeletonGraphic>();
+    other->SetSkeletonData(doll->GetSkeletonData());
+    other->grey = true;
+    doll->grey = false;
+    const auto after = ui.Frame();
+    EXPECT_TRUE(Near(PixelAt(after, 100, 44), kRed));
+    EXPECT_TRUE(Near(PixelAt(after, 100, 144), {76, 76, 76, 255}));
+}
+
+TEST_F(SkeletonGraphicTest, SkinsFillSlotsAndSetupPoseClearsThem) {
+    EXPECT_TRUE(Near(At(100, 10), kBlack));
+    const engine::Skin* hat = doll->FindSkin("Hat");
+    ASSERT_NE(hat, nullptr);
+    EXPECT_EQ(doll->FindSkin("hat"), nullptr);
+    doll->SetSkin(hat);
+    doll->SetSlotsToSetupPose();
+    EXPECT_TRUE(Near(At(100, 10), kGreen));
+    doll->SetSkin(nullptr);
+    doll->SetSlotsToSetupPose();
+    EXPECT_TRUE(Near(At(100, 10), kBlack));
+}
+
+TEST_F(SkeletonGraphicTest, RaycastHitsWhatIsDrawnNotTheWholeRect) {
+    const engine::Affine toWorld = doll->Transform().LocalToWorld();
+    EXPECT_TRUE(doll->Raycast(toWorld.Apply({0, 50})));     // Body
+    EXPECT_TRUE(doll->Raycast(toWorld.Apply({40, 20})));    // Side
+    EXPECT_TRUE(doll->Raycast(toWorld.Apply({-40, 32})));   // a tip of the diamond
+    EXPECT_FALSE(doll->Raycast(toWorld.Apply({-48, 28})));  // the square's corner, not drawn
+    EXPECT_FALSE(doll->Raycast(toWorld.Apply({0, 90})));    // inside the rect, nothing drawn
+    EXPECT_FALSE(doll->Raycast(toWorld.Apply({0, -10})));
+    doll->skeletonScale = 2;
+    EXPECT_TRUE(doll->Raycast(toWorld.Apply({80, 40})));
+    const engine::Rect bounds = doll->LocalBounds();
+    EXPECT_NEAR(bounds.y + bounds.height, 120, 0.01);
+}
+
+TEST_F(SkeletonGraphicTest, UpdateAdvancesTheAnimationOnScaledTimeAndReportsEvents) {
+    std::vector<std::string> events;
+    doll->AddEventListener([&](const engine::TrackEntry&, const engine::SkeletonEvent& e) {
+        events.push_back(e.name);
+    });
+    ASSERT_NE(doll->GetAnimationState()->SetAnimation(0, "Sway", false), nullptr);
+    doll->timeScale = 0.5f;
+    ui.world->Advance(0.5);  // 0.25 s of animation: before the event
+    EXPECT_TRUE(events.empty());
+    ui.world->Engine().SetTimeScale(2);
+    ui.world->Advance(0.5);  // 0.5 s more of animation
+    EXPECT_EQ(events, std::vector<std::string>{"EventHeart"});
+    const engine::Bone* tilt = doll->GetSkeleton()->FindBone("tilt");
+    ASSERT_NE(tilt, nullptr);
+    EXPECT_NEAR(tilt->world.tx, -40 + 20 * 0.75f / 2, 0.2);
+    // What is drawn follows the pose: the diamond moved 7.5 pixels right.
+    EXPECT_TRUE(Near(At(68, 70), kWhite, 8));
+    EXPECT_TRUE(Near(At(48, 80), kBlack));
+}
+
+TEST_F(SkeletonGraphicTest, ListenersStaySubscribedWhenTheDataChanges) {
+    int hearts = 0;
+    const auto id =
+        doll->AddEventListener([&](const engine::TrackEntry&, const engine::SkeletonEvent& e) {
+            hearts += e.name == "EventHeart";
+        });
+    doll->SetSkeletonData(doll->GetSkeletonData());
+    doll->GetAnimationState()->SetAnimation(0, "Sway", true);
+    ui.world->Advance(2.5);  // two passes over 0.5 s
+    EXPECT_EQ(hearts, 2);
+    doll->RemoveEventListener(id);
+    ui.world->Advance(2);
+    EXPECT_EQ(hearts, 2);
+}
+
+TEST_F(SkeletonGraphicTest, StartingAnimationPlaysWhenDataIsSet) {
+    auto* other = ui.Box("Other", {0, 0}, {100, 100})->AddComponent<SkeletonGraphic>();
+    other->startingAnimation = "Sway";
+    other->SetSkeletonData(doll->GetSkeletonData());
+    ASSERT_NE(other->GetAnimationState()->GetCurrent(0), nullptr);
+    EXPECT_EQ(other->GetAnimationState()->GetCurrent(0)->AnimationName(), "Sway");
+    EXPECT_TRUE(other->GetAnimationState()->GetCurrent(0)->Loop());
+}
+
+TEST_F(SkeletonGraphicTest, ScaleToFitRectKeepsAspect) {
+    doll->Transform().sizeDelta = {50, 200};
+    doll->ScaleToFitRect();
+    EXPECT_FLOAT_EQ(doll->skeletonScale, 0.5f);
+}
+
+TEST_F(SkeletonGraphicTest, BadNamesAndPagesAreLoggedAndDrawNothing) {
+    const auto data = doll->GetSkeletonData();
+    EXPECT_FALSE(doll->Load("Missing"));
+    EXPECT_EQ(doll->GetSkeletonData(), data);  // the previous data stays
+    EXPECT_FALSE(doll->Load("../Tiny"));
+
+    std::string broken = kTinyJson;
+    broken.replace(broken.find("Tiny_0.png"), 10, "NoPage.png");
+    std::filesystem::create_directories(content / "Skeleton" / "Broken");
+    std::ofstream(content / "Skeleton" / "Broken" / "Broken.json") << broken;
+    ASSERT_TRUE(doll->Load("Broken"));
+    ui.world->Logs().Clear();
+    EXPECT_TRUE(Near(At(140, 80), kBlack));
+    EXPECT_TRUE(ui.world->Logs().Contains("NoPage.png"));
+
+    doll->SetSkeletonData(nullptr);
+    EXPECT_TRUE(Near(At(100, 44), kBlack));
+    EXPECT_FALSE(doll->Raycast(doll->Transform().LocalToWorld().Apply({0, 50})));
+    EXPECT_EQ(doll->FindSkin("Hat"), nullptr);
+}

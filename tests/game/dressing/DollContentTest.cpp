@@ -1,0 +1,74 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "engine/core/GameObject.h"
+#include "engine/skeleton/SkeletonData.h"
+#include "engine/skeleton/SkeletonGraphic.h"
+#include "game/data/DataCenter.h"
+#include "game/dressing/DollController.h"
+#include "tests/support/GameWorld.h"
+
+namespace {
+
+std::filesystem::path SkeletonFile(const char* name) {
+    return std::filesystem::path(SWEET_CONTENT_DIR) / "Skeleton" / name /
+           (std::string(name) + ".json");
+}
+
+std::string Joined(const std::vector<std::string>& names) {
+    std::string text;
+    for (const std::string& name : names) {
+        text += " " + name;
+    }
+    return text;
+}
+
+}  // namespace
+
+// The generated dolls hold every skin the default outfits and the item sets ask for, so none of
+// them ever falls back.
+TEST(DollContent, DefaultOutfitsAndEveryItemSetFindAllTheirSkins) {
+    for (const char* name : {"Girl", "Boy"}) {
+        if (!std::filesystem::is_regular_file(SkeletonFile(name))) {
+            GTEST_SKIP() << "the build's content has no " << SkeletonFile(name);
+        }
+    }
+    testing_support::GameWorld game;
+    game.Content().CopyTables();
+    game.Content().AddCataloguePreviewAtlas();
+    game.Start();
+    DataCenter* content = DataCenter::Instance();
+    game.World().Frames(1);
+    ASSERT_GT(content->ListItemSetConfigGirl().size(), 0u);
+    ASSERT_GT(content->ListItemSetConfigBoy().size(), 0u);
+
+    for (DollType type : {DollType::GIRL, DollType::BOY}) {
+        const char* name = type == DollType::GIRL ? "Girl" : "Boy";
+        auto data = engine::SkeletonData::LoadFromFile(SkeletonFile(name));
+        ASSERT_NE(data, nullptr) << name;
+        engine::GameObject* object = engine::GameObject::Create(name);
+        auto* anim = object->AddComponent<engine::SkeletonGraphic>();
+        anim->SetSkeletonData(data);
+        auto* doll = object->AddComponent<DollController>();
+        doll->dollType = type;
+        doll->SetAnim(anim);
+
+        doll->ResetSkin();
+        EXPECT_TRUE(doll->LastMissingSkins().empty())
+            << name << " default:" << Joined(doll->LastMissingSkins());
+        EXPECT_GT(anim->GetSkeleton()->GetSkin()->Size(), 10u);
+
+        const auto& sets = type == DollType::GIRL ? content->ListItemSetConfigGirl()
+                                                  : content->ListItemSetConfigBoy();
+        for (const ItemSetConfigData& set : sets) {
+            const std::vector<std::string> links = doll->GetItemSetLinks(set);
+            EXPECT_EQ(links.size(), set.ArrItem.size()) << name << " set " << set.Id;
+            doll->SetDollData(links);
+            EXPECT_TRUE(doll->LastMissingSkins().empty())
+                << name << " set " << set.Id << ":" << Joined(doll->LastMissingSkins());
+        }
+    }
+}
