@@ -601,11 +601,13 @@ SleeveShape ShapeOf(G::Sleeve s) {
 }
 
 void DrawOneSleeve(cairo_t* cr, const DollAnatomy& a, int side, G::Sleeve kind, const DollColor& c,
-                   Pattern pattern, const DollColor& ink, const DollColor& cuffColor, bool lace) {
+                   Pattern pattern, const DollColor& ink, const DollColor& cuffColor, bool lace,
+                   double extraEase = 0) {
     if (kind == G::Sleeve::None) {
         return;
     }
-    const SleeveShape sh = ShapeOf(kind);
+    SleeveShape sh = ShapeOf(kind);
+    sh.ease += extraEase;
     const double s = side;
     std::vector<DollPoint> p;
     p.push_back({s * (a.shoulderJx - 48), a.shoulderY + 10});
@@ -904,7 +906,7 @@ void DrawSkirt(cairo_t* cr, const DollAnatomy& a, const G& g) {
 
 void DrawTrousers(cairo_t* cr, const DollAnatomy& a, const G& g) {
     const DollColor c = g.bottomColor;
-    double hemY = -34;
+    double hemY = a.ankleY + 10;  // long trousers stop above the shoe
     double e = 8;
     if (g.bottom == G::Bottom::Shorts) {
         hemY = a.crotchY + 100 + g.bottomLen * 200;
@@ -1404,7 +1406,8 @@ void DrawSleeve(cairo_t* cr, const DollAnatomy& a, const G& g, int side) {
     if (g.outer != G::Outer::None && g.outer != G::Outer::Vest) {
         const G::Sleeve s = g.outer == G::Outer::Robe ? G::Sleeve::Bell : G::Sleeve::Long;
         const DollColor cuff = g.outerTrim.a > 0 ? g.outerTrim : g.outerColor.Shade(0.1);
-        DrawOneSleeve(cr, a, side, s, g.outerColor, Pattern::None, g.outerColor, cuff, false);
+        // Roomier than whatever is worn under it, so no inner sleeve peeks out.
+        DrawOneSleeve(cr, a, side, s, g.outerColor, Pattern::None, g.outerColor, cuff, false, 9);
     }
     if (g.epaulettes) {
         const double x = side * (a.shoulderX + 4);

@@ -67,13 +67,19 @@ struct DollStats {
 void RemoveOldOutput(const Context& ctx, const std::string& word) {
     std::filesystem::remove_all(ctx.outDir / "Skeleton" / word);
     const std::filesystem::path previews = ctx.outDir / "ItemDoll3" / word;
-    if (!std::filesystem::is_directory(previews)) return;
+    if (!std::filesystem::is_directory(previews)) {
+        return;
+    }
     const std::string stem = "DollItems" + word;
     std::vector<std::filesystem::path> old;
     for (const auto& entry : std::filesystem::directory_iterator(previews)) {
-        if (entry.path().filename().string().rfind(stem, 0) == 0) old.push_back(entry.path());
+        if (entry.path().filename().string().rfind(stem, 0) == 0) {
+            old.push_back(entry.path());
+        }
     }
-    for (const auto& p : old) std::filesystem::remove(p);
+    for (const auto& p : old) {
+        std::filesystem::remove(p);
+    }
 }
 
 DollStats BuildDoll(const Context& ctx, const DollAnatomy& a, int threads) {
