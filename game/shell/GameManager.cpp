@@ -102,7 +102,10 @@ engine::Routine GameManager::LoadAsynch(int sceneIndex) {
     std::shared_ptr<engine::SceneLoadOperation> operation =
         engine->Scenes().LoadSceneAsync(sceneIndex);
     operation->allowSceneActivation = true;
-    co_await engine::WaitUntil([operation] { return operation->isDone; });
+    // Made outside the co_await: GCC 12 mishandles temporaries that own resources inside one.
+    engine::detail::WaitAwaiter loaded =
+        engine::WaitUntil([operation] { return operation->isDone; });
+    co_await loaded;
     SetCamera(SceneCamera::Main());
 }
 

@@ -20,23 +20,18 @@ class Singleton : public engine::Component {
 public:
     static T* Instance() {
         State& s = Current();
-        if (s.isQuit) { return nullptr;
-}
-        if (T* alive = s.instance.Get()) { return alive;
-}
+        if (s.isQuit) return nullptr;
+        if (T* alive = s.instance.Get()) return alive;
         engine::Engine* engine = engine::Engine::Current();
-        if (!engine) { return nullptr;
-}
+        if (!engine) return nullptr;
         T* found = nullptr;
         engine->ForEachRoot([&](engine::GameObject& root) {
-            if (!found) { found = root.GetComponentInChildren<T>(true);
-}
+            if (!found) found = root.GetComponentInChildren<T>(true);
         });
         if (!found) {
             engine::GameObject* object =
                 engine::GameObject::Create(detail::SingletonObjectName(typeid(T).name()));
-            if (!object) { return nullptr;
-}
+            if (!object) return nullptr;
             found = object->AddComponent<T>();
         }
         s.instance = found;
@@ -58,8 +53,7 @@ private:
         static State state;
         engine::Engine* engine = engine::Engine::Current();
         const uint64_t serial = engine ? engine->Serial() : 0;
-        if (state.engineSerial != serial) { state = State{serial, {}, false};
-}
+        if (state.engineSerial != serial) state = State{serial, {}, false};
         return state;
     }
 };

@@ -16,8 +16,7 @@ namespace testing_support {
 using Rgba = std::array<int, 4>;
 
 inline Rgba PixelAt(const engine::Bitmap& frame, int x, int y) {
-    if (x < 0 || y < 0 || x >= frame.width || y >= frame.height) { return {-1, -1, -1, -1};
-}
+    if (x < 0 || y < 0 || x >= frame.width || y >= frame.height) return {-1, -1, -1, -1};
     const size_t i = (static_cast<size_t>(y) * frame.width + x) * 4;
     return {frame.rgba[i], frame.rgba[i + 1], frame.rgba[i + 2], frame.rgba[i + 3]};
 }

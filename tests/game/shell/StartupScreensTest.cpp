@@ -132,3 +132,49 @@ TEST(StartupRun, DeveloperRunsShowTheFrameRateAndThePanelButton) {
 }
 
 }  // namespace
+
+namespace {
+
+// Whether the object's rectangle lies inside the canvas of its tree.
+bool InsideCanvas(const engine::GameObject& object) {
+    const engine::GameObject* root = &object;
+    while (root->Parent()) root = root->Parent();
+    const engine::Vec2 half = root->Transform().Size() * 0.5f;
+    engine::Vec2 corners[4];
+    object.Transform().WorldCorners(corners);
+    for (const engine::Vec2& c : corners) {
+        if (c.x < -half.x - 0.5f || c.x > half.x + 0.5f || c.y < -half.y - 0.5f ||
+            c.y > half.y + 0.5f) {
+            return false;
+        }
+    }
+    return true;
+}
+
+class StartupShapes : public ::testing::TestWithParam<std::pair<int, int>> {};
+
+TEST_P(StartupShapes, TheLoadingScreenFitsTheScreen) {
+    const auto [width, height] = GetParam();
+    StartupWorld run(width, height);
+    run.Start();
+    run.AdvanceTo(5.0);
+    Keep(run, "loading-" + std::to_string(width) + "x" + std::to_string(height) + ".png");
+    LoadingUI* loading = LoadingUI::Instance();
+    ASSERT_NE(loading, nullptr);
+    engine::GameObject* screen = loading->GetGameObject();
+    for (const char* name : {"Logo", "Couple", "ProgressBar", "LoadingText"}) {
+        engine::GameObject* part = screen->Find(name);
+        ASSERT_NE(part, nullptr) << name;
+        EXPECT_TRUE(InsideCanvas(*part)) << name << " at " << width << " x " << height;
+    }
+    // The logo stays above the couple's heads.
+    engine::Vec2 logo[4], couple[4];
+    screen->Find("Logo")->Transform().WorldCorners(logo);
+    screen->Find("Couple")->Transform().WorldCorners(couple);
+    EXPECT_GT(logo[0].y + 40, couple[1].y) << "the couple's rectangle reaches above its hair";
+}
+
+INSTANTIATE_TEST_SUITE_P(StartupRun, StartupShapes,
+                         ::testing::Values(std::pair{540, 1170}, std::pair{768, 1024}));
+
+}  // namespace
