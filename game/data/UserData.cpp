@@ -158,27 +158,23 @@ ItemTypeDictionary<std::vector<int>> NewMarksFromJson(const Json& json, const ch
     return marks;
 }
 
-// A save file's JSON; nothing when it does not exist or can't be read.
-std::optional<Json> ReadSave(const char* identifier) {
-    engine::SaveFileStore* saves = Saves();
-    if (!saves || !saves->Exists(identifier)) {
-        return std::nullopt;
-    }
-    return saves->ReadJson(identifier);
-}
-
 void WriteSave(const char* identifier, const Json& json) {
     if (engine::SaveFileStore* saves = Saves()) {
         saves->WriteJson(identifier, json);
     }
 }
 
+bool IsBlank(std::string_view text) {
+    return text.find_first_not_of(" \t\r\n") == std::string_view::npos;
+}
+
 // Reads a save file keeping its text; a text that is not JSON is read again through the
-// store, which keeps the file aside for recovery.
+// store, which keeps the file aside for recovery. A file that holds nothing is not JSON but
+// is not kept aside either.
 std::optional<Json> ReadSaveText(engine::SaveFileStore& saves, const char* identifier,
                                  std::optional<std::string>& text) {
     text = saves.Read(identifier);
-    if (!text) {
+    if (!text || IsBlank(*text)) {
         return std::nullopt;
     }
     std::optional<Json> json = engine::SaveJson::Parse(*text);
@@ -187,6 +183,16 @@ std::optional<Json> ReadSaveText(engine::SaveFileStore& saves, const char* ident
         return saves.ReadJson(identifier);
     }
     return json;
+}
+
+// A save file's JSON; nothing when it does not exist, holds nothing or can't be read.
+std::optional<Json> ReadSave(const char* identifier) {
+    engine::SaveFileStore* saves = Saves();
+    if (!saves || !saves->Exists(identifier)) {
+        return std::nullopt;
+    }
+    std::optional<std::string> text;
+    return ReadSaveText(*saves, identifier, text);
 }
 
 void WriteSaveUnlessSame(const char* identifier, const Json& json,
@@ -857,13 +863,16 @@ void UserData::LoadDataCosplay() {
     cosplayData = {};
     engine::SaveFileStore* saves = Saves();
     if (saves && saves->Exists(SaveName::COSPLAY_DATA_SAVE_NAME)) {
-        std::optional<Json> json = saves->ReadJson(SaveName::COSPLAY_DATA_SAVE_NAME);
+        std::optional<std::string> saved;
+        std::optional<Json> json = ReadSaveText(*saves, SaveName::COSPLAY_DATA_SAVE_NAME, saved);
         std::string error;
         std::optional<::CosplayData> loaded;
-        if (!json) {
+        if (json) {
+            loaded = ::CosplayData::FromJson(*json, error);
+        } else if (!saved || !IsBlank(*saved)) {
             error = "the file is not readable JSON (kept aside)";
         } else {
-            loaded = ::CosplayData::FromJson(*json, error);
+            loaded = ::CosplayData{};  // a file that holds nothing
         }
         if (loaded) {
             cosplayData = std::move(*loaded);

@@ -1,9 +1,12 @@
 #include "game/services/CloudServiceManager.h"
 
+#include <cstdint>
+
 #include "engine/core/GameObject.h"
 #include "engine/resources/Resources.h"
 #include "game/data/GameContext.h"
 #include "game/services/EventService.h"
+#include "game/services/QM_Utils.h"
 #include "game/services/SDKManager.h"
 
 namespace QuillmereSDK {
@@ -91,6 +94,58 @@ const QM_RemoteConfig* CloudServiceManager::RemoteConfig() {
 const RemoteConfigData* CloudServiceManager::GetRemoteConfigData(std::string_view key) {
     const QM_RemoteConfig* config = RemoteConfig();
     return config ? config->Find(key) : nullptr;
+}
+
+bool CloudServiceManager::StoreFetchedValue(const RemoteConfigData& declaration,
+                                            const nlohmann::json& value) {
+    GameContext* context = GameContext::Current();
+    if (!context) {
+        return false;
+    }
+    engine::PreferenceStore& prefs = context->Prefs();
+    const std::string& key = declaration.VariableName;
+    switch (declaration.Type) {
+        case DATA_TYPE::NUMBER:
+            if (value.is_number_integer() && value.get<int64_t>() >= INT32_MIN &&
+                value.get<int64_t>() <= INT32_MAX) {
+                prefs.SetInt(key, static_cast<int>(value.get<int64_t>()));
+                return true;
+            }
+            break;
+        case DATA_TYPE::BOOLEAN:
+            if (value.is_boolean()) {
+                prefs.SetInt(key, QM_Utils::BoolToInt(value.get<bool>()));
+                return true;
+            }
+            if (value.is_string()) {
+                prefs.SetInt(key,
+                             QM_Utils::BoolToInt(QM_Utils::StringToBool(value.get<std::string>())));
+                return true;
+            }
+            break;
+        case DATA_TYPE::STRING:
+            if (value.is_string()) {
+                prefs.SetString(key, value.get<std::string>());
+                return true;
+            }
+            break;
+        case DATA_TYPE::JSON:
+            if (value.is_object() || value.is_array()) {
+                prefs.SetString(
+                    key, value.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace));
+                return true;
+            }
+            if (value.is_string() && nlohmann::json::accept(value.get<std::string>())) {
+                prefs.SetString(key, value.get<std::string>());
+                return true;
+            }
+            break;
+    }
+    QM_Utils::Log("The fetched value of remote key " + key +
+                      " is not of its declared type; the "
+                      "earlier value stays.",
+                  engine::LogLevel::Warning);
+    return false;
 }
 
 }  // namespace QuillmereSDK

@@ -122,6 +122,17 @@ TEST_F(CosplayMerge, AnUnreadableFileIsLoggedKeptAsideAndRebuiltFromTheTable) {
         << "the text that could not be parsed is kept for recovery";
 }
 
+TEST_F(CosplayMerge, AFileThatHoldsNothingIsAnEmptyStart) {
+    for (const char* text : {"", "  \n", "null"}) {
+        SCOPED_TRACE(std::string("\"") + text + "\"");
+        game.Saves().Write("cosplayDataSaveName", text);
+        UserData& userData = Relaunch();
+        EXPECT_FALSE(game.Logs().Contains("Exception when load Data Cosplay"));
+        EXPECT_EQ(userData.cosplayData.GetDataCount(), 2);
+    }
+    EXPECT_FALSE(std::filesystem::exists(game.DataDir() / "cosplayDataSaveName.corrupt-1"));
+}
+
 TEST_F(CosplayMerge, BadTableEntriesNeverShiftTheRecordsTheyBelongTo) {
     SetTable(
         R"([{"cosplayId":5,"numWatchAds":-2,"numDiamond":-100,"dollType":0,"bonusItem":[0,18,24,"3",2.5]},)"

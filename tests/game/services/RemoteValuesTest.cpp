@@ -98,6 +98,37 @@ TEST_F(RemoteValues, UndeclaredKeysLogOneWarningPerRead) {
     EXPECT_TRUE(game.Logs().Contains("The remote key odd has no known Type; skipped."));
 }
 
+TEST_F(RemoteValues, FetchedValuesAreStoredInTheFormTheReadersExpect) {
+    using QuillmereSDK::CloudServiceManager;
+    using QuillmereSDK::RemoteConfigData;
+    auto declared = [](const char* key) {
+        return *CloudServiceManager::Instance()->GetRemoteConfigData(key);
+    };
+    struct Case {
+        const char* key;
+        nlohmann::json value;
+        bool stored;
+    } cases[] = {
+        {"count", 7, true},          {"count", "8", false},
+        {"count", 2.5, false},       {"count", 4294967296LL, false},
+        {"flag_upper", false, true}, {"flag_false", "TRUE", true},
+        {"flag_one", 1, false},      {"title", "Hi", true},
+        {"title", 3, false},         {"table", {{"b", {1, 2}}}, true},
+        {"table", "[3]", true},      {"table", "{x", false},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(CloudServiceManager::StoreFetchedValue(declared(c.key), c.value), c.stored)
+            << c.key << " " << c.value.dump();
+    }
+    EXPECT_EQ(QM_Data::GetIntData("count"), 7);
+    EXPECT_FALSE(QM_Data::GetBoolData("flag_upper"));
+    EXPECT_TRUE(QM_Data::GetBoolData("flag_false"));
+    EXPECT_FALSE(game.Prefs().HasKey("flag_one")) << "the number 1 is not a switch value";
+    EXPECT_EQ(QM_Data::GetStringData("title"), "Hi");
+    EXPECT_EQ(QM_Data::GetJsonData("table"), "[3]");
+    EXPECT_EQ(game.Logs().Count("is not of its declared type"), 6u);
+}
+
 TEST(RemoteValuesWithoutAsset, EveryReadLogsAndGivesNothing) {
     GameWorld game;
     game.Start();
