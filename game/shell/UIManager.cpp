@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/ui/Canvas.h"
@@ -255,12 +256,18 @@ void UIManager::ShowToast(const std::string& message) {
     object->Transform().SetLocalPosition({0, 0});
     toast->ShowToast(message, kToastHeight, kToastTime);
     _allowToast = false;
-    StartRoutine(AllowToastAfterPause());
+    // An async step rather than a routine of the hub, so hiding the hub cannot leave toasts
+    // blocked for good.
+    if (engine::Engine* engine = engine::Engine::Current()) {
+        engine->Routines().RunAsync(AllowToastAfterPause(engine::Ref<UIManager>(this)));
+    }
 }
 
-engine::Routine UIManager::AllowToastAfterPause() {
+engine::Routine UIManager::AllowToastAfterPause(engine::Ref<UIManager> manager) {
     co_await engine::WaitRealSeconds(kToastPauseSeconds);
-    _allowToast = true;
+    if (UIManager* self = manager.Get()) {
+        self->_allowToast = true;
+    }
 }
 
 const engine::Ref<Popup>* UIManager::SlotFor(std::string_view name) const {

@@ -82,7 +82,7 @@ class UIManager : public Singleton<UIManager> {
     Interface* OpenPopup(engine::Ref<Popup>& slot, std::string_view name);
     engine::Ref<Popup>* SlotFor(std::string_view name);
     const engine::Ref<Popup>* SlotFor(std::string_view name) const;
-    engine::Routine AllowToastAfterPause();
+    static engine::Routine AllowToastAfterPause(engine::Ref<UIManager> manager);
 
     engine::ObjectTemplate _toast;
     engine::Ref<engine::GameObject> _popupParent;
