@@ -66,6 +66,13 @@ Color Multiply(const SkeletonColor& tint, const Color& base) {
     return {tint.r * base.r, tint.g * base.g, tint.b * base.b, tint.a * base.a};
 }
 
+// The same luma for a colour, so that a grey doll's tinted parts (hair drawn grey and coloured
+// by its attachment) lose their colour too.
+SkeletonColor Desaturated(const SkeletonColor& c) {
+    const float luma = 0.299f * c.r + 0.587f * c.g + 0.114f * c.b;
+    return {luma, luma, luma, c.a};
+}
+
 // Whether p lies inside the convex quad a-b-c-d (either winding).
 bool InsideQuad(Vec2 p, const Vec2 (&corners)[4]) {
     bool anyPositive = false;
@@ -122,13 +129,16 @@ void SkeletonGraphic::SetSkeletonData(std::shared_ptr<const SkeletonData> data) 
 void SkeletonGraphic::ResolvePages() {
     Resources* resources = Resources::Current();
     std::error_code ec;
+    // Lexical, not canonical: a content folder reached through a link stays the same folder.
     std::filesystem::path contentDir;
-    if (resources) contentDir = std::filesystem::weakly_canonical(resources->ContentDir(), ec);
+    if (resources)
+        contentDir = std::filesystem::absolute(resources->ContentDir(), ec).lexically_normal();
     for (const AtlasPage& page : _data->Pages()) {
         Page out;
         out.file = _data->Directory() / page.file;
         if (!contentDir.empty() && !_data->Directory().empty()) {
-            const std::filesystem::path full = std::filesystem::weakly_canonical(out.file, ec);
+            const std::filesystem::path full =
+                std::filesystem::absolute(out.file, ec).lexically_normal();
             const std::filesystem::path relative = full.lexically_relative(contentDir);
             if (!ec && !relative.empty() && *relative.begin() != "..") {
                 out.resourceName = relative.generic_string();
@@ -324,7 +334,7 @@ void SkeletonGraphic::Draw(DrawContext& context) {
     for (const SkeletonQuad& q : CurrentQuads()) {
         const Texture* texture = PageTexture(static_cast<size_t>(q.page), renderer, grey);
         if (!texture) continue;
-        const Color c = Multiply(q.color, base);
+        const Color c = Multiply(grey ? Desaturated(q.color) : q.color, base);
         if (c.a <= 0) continue;
         if (keepsAxes && q.axisAligned) {
             FlushBatch(renderer);

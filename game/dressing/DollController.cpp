@@ -12,6 +12,7 @@
 #include "engine/skeleton/SkeletonEvent.h"
 #include "engine/skeleton/SkeletonGraphic.h"
 #include "engine/tween/Tweens.h"
+#include "engine/ui/particles/ParticleSystem.h"
 #include "game/data/DataCenter.h"
 #include "game/data/UserData.h"
 #include "game/services/QM_Data.h"
@@ -24,9 +25,15 @@ using ITEM_TYPE = Configs::ITEM_TYPE;
 
 constexpr int kCategoryCount = Configs::ITEM_TYPE_COUNT;
 
-ITEM_TYPE Type(int index) { return static_cast<ITEM_TYPE>(index); }
-int Index(ITEM_TYPE type) { return static_cast<int>(type); }
-bool IsCategory(ITEM_TYPE type) { return Index(type) >= 0 && Index(type) < kCategoryCount; }
+ITEM_TYPE Type(int index) {
+    return static_cast<ITEM_TYPE>(index);
+}
+int Index(ITEM_TYPE type) {
+    return static_cast<int>(type);
+}
+bool IsCategory(ITEM_TYPE type) {
+    return Index(type) >= 0 && Index(type) < kCategoryCount;
+}
 
 // The item code: the last two characters (the whole link when it is shorter).
 std::string_view Code(std::string_view link) {
@@ -120,29 +127,52 @@ std::string* DollController::LinkOf(ITEM_TYPE type) {
 
 const std::string* DollController::LinkOf(ITEM_TYPE type) const {
     switch (type) {
-        case ITEM_TYPE::SKIN: return &skin;
-        case ITEM_TYPE::EYE: return &eye;
-        case ITEM_TYPE::EYEBROW: return &eyebrow;
-        case ITEM_TYPE::FRONT_HAIR: return &frontHair;
-        case ITEM_TYPE::BACK_HAIR: return &backHair;
-        case ITEM_TYPE::NOSE: return &nose;
-        case ITEM_TYPE::MOUTH: return &mouth;
-        case ITEM_TYPE::CHEEKS: return &cheeks;
-        case ITEM_TYPE::LEFT_HAND: return &leftHand;
-        case ITEM_TYPE::RIGHT_HAND: return &rightHand;
-        case ITEM_TYPE::OUTFIT: return &outfit;
-        case ITEM_TYPE::NECKLACE: return &necklace;
-        case ITEM_TYPE::CHOKER: return &choker;
-        case ITEM_TYPE::MASK: return &mask;
-        case ITEM_TYPE::EARRING: return &earring;
-        case ITEM_TYPE::BLINDFOLD: return &blindfold;
-        case ITEM_TYPE::GLASSES: return &glasses;
-        case ITEM_TYPE::HEADDRESS: return &headdress;
-        case ITEM_TYPE::WINGS: return &wings;
-        case ITEM_TYPE::SCENERY: return &scenery;
-        case ITEM_TYPE::PLAIN: return &plain;
-        case ITEM_TYPE::PATTERN: return &pattern;
-        case ITEM_TYPE::GRADIENT: return &gradient;
+        case ITEM_TYPE::SKIN:
+            return &skin;
+        case ITEM_TYPE::EYE:
+            return &eye;
+        case ITEM_TYPE::EYEBROW:
+            return &eyebrow;
+        case ITEM_TYPE::FRONT_HAIR:
+            return &frontHair;
+        case ITEM_TYPE::BACK_HAIR:
+            return &backHair;
+        case ITEM_TYPE::NOSE:
+            return &nose;
+        case ITEM_TYPE::MOUTH:
+            return &mouth;
+        case ITEM_TYPE::CHEEKS:
+            return &cheeks;
+        case ITEM_TYPE::LEFT_HAND:
+            return &leftHand;
+        case ITEM_TYPE::RIGHT_HAND:
+            return &rightHand;
+        case ITEM_TYPE::OUTFIT:
+            return &outfit;
+        case ITEM_TYPE::NECKLACE:
+            return &necklace;
+        case ITEM_TYPE::CHOKER:
+            return &choker;
+        case ITEM_TYPE::MASK:
+            return &mask;
+        case ITEM_TYPE::EARRING:
+            return &earring;
+        case ITEM_TYPE::BLINDFOLD:
+            return &blindfold;
+        case ITEM_TYPE::GLASSES:
+            return &glasses;
+        case ITEM_TYPE::HEADDRESS:
+            return &headdress;
+        case ITEM_TYPE::WINGS:
+            return &wings;
+        case ITEM_TYPE::SCENERY:
+            return &scenery;
+        case ITEM_TYPE::PLAIN:
+            return &plain;
+        case ITEM_TYPE::PATTERN:
+            return &pattern;
+        case ITEM_TYPE::GRADIENT:
+            return &gradient;
     }
     return nullptr;
 }
@@ -283,7 +313,8 @@ void DollController::AddSkin(std::string_view name, ITEM_TYPE category) {
         _lastMissing.emplace_back(name);
         const std::string_view code = Code(name);
         _fallbackName.assign(name);
-        ReplaceAll(_fallbackName, std::string(code), Slave::IsTabDefault(Index(category)) ? "01" : "00");
+        ReplaceAll(_fallbackName, std::string(code),
+                   Slave::IsTabDefault(Index(category)) ? "01" : "00");
         found = anim->FindSkin(_fallbackName);
         if (!found) {
             // Content made outside the program may lack a name; the rest of the outfit still
@@ -407,8 +438,9 @@ void DollController::RandomSkin() {
     UserData* userData = UserData::Instance();
     DataCenter* content = DataCenter::Instance();
     if (!userData || !content) {
-        engine::Log::Error("RandomSkin: the user data store or the content is gone; the doll is "
-                           "left as it is.");
+        engine::Log::Error(
+            "RandomSkin: the user data store or the content is gone; the doll is "
+            "left as it is.");
         return;
     }
     const ListCatalouge& catalogue = userData->listCatalouge;
@@ -491,11 +523,10 @@ const ItemSetConfigData* DollController::GetItemSetConfigDataInRange() const {
         engine::Log::Warning("The content has no item sets for this doll.");
         return nullptr;
     }
-    const int id =
-        girl ? Configs::ARR_ITEM_SET_GIRL_ID[static_cast<size_t>(
-                   RandomRange(0, static_cast<int>(Configs::ARR_ITEM_SET_GIRL_ID.size())))]
-             : Configs::ARR_ITEM_SET_BOY_ID[static_cast<size_t>(
-                   RandomRange(0, static_cast<int>(Configs::ARR_ITEM_SET_BOY_ID.size())))];
+    const int id = girl ? Configs::ARR_ITEM_SET_GIRL_ID[static_cast<size_t>(RandomRange(
+                              0, static_cast<int>(Configs::ARR_ITEM_SET_GIRL_ID.size())))]
+                        : Configs::ARR_ITEM_SET_BOY_ID[static_cast<size_t>(RandomRange(
+                              0, static_cast<int>(Configs::ARR_ITEM_SET_BOY_ID.size())))];
     for (const ItemSetConfigData& set : sets) {
         if (set.Id == id) return &set;
     }
@@ -599,15 +630,17 @@ void DollController::SetDollItemSetVersus() {
 void DollController::ShowBlinkEffect(ITEM_TYPE type) {
     if (Index(type) < 0 || Index(type) >= Configs::DOLL_ITEM_TYPE_COUNT) return;
     engine::GameObject* anchors = blinskPos.Get();
-    engine::GameObject* anchor = anchors ? anchors->Child(static_cast<size_t>(Index(type))) : nullptr;
-    engine::GameObject* sparkle = fxTouch.Get();
+    engine::GameObject* anchor =
+        anchors ? anchors->Child(static_cast<size_t>(Index(type))) : nullptr;
+    engine::ParticleSystem* sparkle = fxTouch.Get();
     if (!anchor || !sparkle) {
         engine::Log::Warning("ShowBlinkEffect: the doll has no sparkle or no anchor for category " +
                              std::string(EnumName(type)) + ".");
         return;
     }
     sparkle->Transform().SetPosition(anchor->Transform().Position());
-    if (replayFxTouch) replayFxTouch();
+    sparkle->Stop();
+    sparkle->Play();
 }
 
 void DollController::RunFxScale() {
@@ -629,19 +662,18 @@ void DollController::SetEffectCharracter(std::function<void(bool)> callback) {
     engine::Sequence sequence = engine::tweens::NewSequence();
     sequence.SetTarget(this);
     sequence.AppendInterval(kReactionSeconds);
-    sequence.AppendCallback([self, previousEye = std::move(previousEye),
-                             previousEyebrow = std::move(previousEyebrow),
-                             previousMouth = std::move(previousMouth),
-                             callback = std::move(callback)] {
-        DollController* doll = self.Get();
-        if (!doll) return;
-        // A change made to these three during the reaction is overwritten here.
-        doll->eye = previousEye;
-        doll->eyebrow = previousEyebrow;
-        doll->mouth = previousMouth;
-        doll->SetDollData(doll->GetDollData());
-        if (callback) callback(true);
-    });
+    sequence.AppendCallback(
+        [self, previousEye = std::move(previousEye), previousEyebrow = std::move(previousEyebrow),
+         previousMouth = std::move(previousMouth), callback = std::move(callback)] {
+            DollController* doll = self.Get();
+            if (!doll) return;
+            // A change made to these three during the reaction is overwritten here.
+            doll->eye = previousEye;
+            doll->eyebrow = previousEyebrow;
+            doll->mouth = previousMouth;
+            doll->SetDollData(doll->GetDollData());
+            if (callback) callback(true);
+        });
 }
 
 void DollController::PlaySoundWhenTouch() {
@@ -668,5 +700,8 @@ void DollController::HandleEvent(const engine::TrackEntry&, const engine::Skelet
     const engine::Color startColor = QuillmereSDK::QM_Data::GetBoolData(kRemoteThemeChristmas)
                                          ? kHeartColorChristmas
                                          : kHeartColor;
-    if (playHeartParticle) playHeartParticle(startColor);
+    if (engine::ParticleSystem* hearts = homeHeartParticle.Get()) {
+        hearts->startColor = startColor;
+        hearts->Play(true);
+    }
 }

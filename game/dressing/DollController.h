@@ -17,6 +17,7 @@
 
 namespace engine {
 class GameObject;
+class ParticleSystem;
 class SkeletonGraphic;
 class TrackEntry;
 struct SkeletonEvent;
@@ -29,11 +30,12 @@ struct SkeletonEvent;
 //
 // A screen's layout adds it, then sets the references: SetAnim (the skeleton), blinskPos,
 // fxTouch, dollType, and the hooks of the screens built on top of the doll (the background
-// layers, the dress-up session's catalogue, the home screen's hearts). A doll never applies its
+// layers, the dress-up session's catalogue, the home screen's hearts), which stay empty where
+// that screen is not. A doll never applies its
 // links by itself: the screen calls SetDollData, ResetSkin, SetSkinById, an item-set or random
 // operation, or ChangeSkin before the doll is shown.
 class DollController : public engine::Component {
-public:
+  public:
     using ITEM_TYPE = Configs::ITEM_TYPE;
 
     static constexpr const char* kCombinedSkinName = "character-anim-skin";
@@ -89,11 +91,8 @@ public:
 
     // Anchor whose child number i (i = 0…18) marks where the sparkle shows for category i.
     engine::Ref<engine::GameObject> blinskPos;
-    // The sparkle played when an item is chosen: ShowBlinkEffect moves this object to the
-    // category's anchor and calls replayFxTouch (stop, then play its particles), which the
-    // sparkle's particle component sets; the engine has no particle system yet.
-    engine::Ref<engine::GameObject> fxTouch;
-    std::function<void()> replayFxTouch;
+    // The sparkle played when an item is chosen.
+    engine::Ref<engine::ParticleSystem> fxTouch;
     DollType dollType = DollType::GIRL;
     bool isPlaySoundGirl1 = false;
     bool isPlaySoundBoy1 = false;
@@ -104,9 +103,9 @@ public:
     std::function<std::optional<ITEM_TYPE>()> currentCatalogueType;
     // GamePlay.UpdateSelectItemPreview: marks grid item indexItemUpdate of the open tab.
     std::function<void(int indexItemUpdate)> updateSelectItemPreview;
-    // Sets the start colour of the home screen's heart particles and plays them with their
-    // children; called on the skeleton event EventHeart.
-    std::function<void(const engine::Color& startColor)> playHeartParticle;
+    // The home screen's heart particles (its heartParticle), which the skeleton event
+    // EventHeart colours and plays; null on every other screen.
+    engine::Ref<engine::ParticleSystem> homeHeartParticle;
 
     DollController();
 
@@ -178,7 +177,7 @@ public:
     const engine::Sequence& SeqScale() const { return _seqScale; }
     const std::vector<ITEM_TYPE>& ListTabAll() const { return _listTabAll; }
 
-private:
+  private:
     // Looks the name up and adds it to the combined skin; a missing name is retried once with
     // its item code replaced by 01 (must-have categories) or 00 (optional ones).
     void AddSkin(std::string_view name, ITEM_TYPE category);

@@ -183,10 +183,11 @@ TEST_F(SkeletonGraphicTest, GreyDrawsDesaturatedPagesThatTintCannotMake) {
     doll->grey = true;
     ui.world->Frames(1);  // the first grey frame prepares the shared grey pages
     const auto frame = ui.Frame();
-    // Rec. 601 luma: red 76, blue 29, white 255; the orange tint still multiplies the grey.
+    // Rec. 601 luma: red 76, blue 29, white 255; the orange tint of a white picture turns
+    // grey too (151), as hair drawn grey and coloured by its attachment must.
     EXPECT_TRUE(Near(PixelAt(frame, 100, 44), {76, 76, 76, 255}));
     EXPECT_TRUE(Near(PixelAt(frame, 100, 56), {29, 29, 29, 255}));
-    EXPECT_TRUE(Near(PixelAt(frame, 140, 80), kOrange));
+    EXPECT_TRUE(Near(PixelAt(frame, 140, 80), {151, 151, 151, 255}));
     EXPECT_TRUE(Near(PixelAt(frame, 60, 80), kWhite));
     // A second grey doll of the same pages, and back to colour.
     auto* other = ui.Box("Other", {0, -100}, {200, 200})->AddComponent<SkeletonGraphic>();
@@ -247,8 +248,10 @@ TEST_F(SkeletonGraphicTest, UpdateAdvancesTheAnimationOnScaledTimeAndReportsEven
 
 TEST_F(SkeletonGraphicTest, ListenersStaySubscribedWhenTheDataChanges) {
     int hearts = 0;
-    const auto id = doll->AddEventListener(
-        [&](const engine::TrackEntry&, const engine::SkeletonEvent& e) { hearts += e.name == "EventHeart"; });
+    const auto id =
+        doll->AddEventListener([&](const engine::TrackEntry&, const engine::SkeletonEvent& e) {
+            hearts += e.name == "EventHeart";
+        });
     doll->SetSkeletonData(doll->GetSkeletonData());
     doll->GetAnimationState()->SetAnimation(0, "Sway", true);
     ui.world->Advance(2.5);  // two passes over 0.5 s

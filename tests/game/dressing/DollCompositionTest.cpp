@@ -16,7 +16,7 @@ using Names = std::set<std::string>;
 namespace {
 
 class DollComposition : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         world.Start();
         girl = world.MakeDoll(DollType::GIRL, "Girl");
@@ -28,20 +28,43 @@ protected:
     DollController* boy = nullptr;
 };
 
-const std::vector<std::string> kGirlDefaults = {
-    "Skin/GirlSkin01",          "Eye/GirlEye01", "Eyebrow/GirlEyebrow01", "FrontHair/GirlFrontHair01",
-    "BackHair/GirlBackHair01",  "Nose/GirlNose26", "Mouth/GirlMouth01", "",
-    "",                         "",              "Outfit/GirlOutfit01", "",
-    "",                         "",              "",                     "",
-    "",                         "",              "",                     "Scenery/GirlScenery00",
-    "Plain/GirlPlain00",        "Pattern/GirlPattern00", "Gradient/GirlGradient00"};
+const std::vector<std::string> kGirlDefaults = {"Skin/GirlSkin01",
+                                                "Eye/GirlEye01",
+                                                "Eyebrow/GirlEyebrow01",
+                                                "FrontHair/GirlFrontHair01",
+                                                "BackHair/GirlBackHair01",
+                                                "Nose/GirlNose26",
+                                                "Mouth/GirlMouth01",
+                                                "",
+                                                "",
+                                                "",
+                                                "Outfit/GirlOutfit01",
+                                                "",
+                                                "",
+                                                "",
+                                                "",
+                                                "",
+                                                "",
+                                                "",
+                                                "",
+                                                "Scenery/GirlScenery00",
+                                                "Plain/GirlPlain00",
+                                                "Pattern/GirlPattern00",
+                                                "Gradient/GirlGradient00"};
 
-const Names kGirlDefaultSkins = {
-    "Skin/Body/SkinBody01",        "Skin/Head/SkinHead01",          "BackHair/GirlBackHair01",
-    "FrontHair/GirlFrontHair01",   "LeftEye/GirlLeftEye01",         "RightEye/GirlRightEye01",
-    "LeftIris/GirlLeftIris01",     "RightIris/GirlRightIris01",     "LeftEyebrow/GirlLeftEyebrow01",
-    "RightEyebrow/GirlRightEyebrow01", "Nose/GirlNose26",           "Mouth/GirlMouth01",
-    "Outfit/GirlOutfit01"};
+const Names kGirlDefaultSkins = {"Skin/Body/SkinBody01",
+                                 "Skin/Head/SkinHead01",
+                                 "BackHair/GirlBackHair01",
+                                 "FrontHair/GirlFrontHair01",
+                                 "LeftEye/GirlLeftEye01",
+                                 "RightEye/GirlRightEye01",
+                                 "LeftIris/GirlLeftIris01",
+                                 "RightIris/GirlRightIris01",
+                                 "LeftEyebrow/GirlLeftEyebrow01",
+                                 "RightEyebrow/GirlRightEyebrow01",
+                                 "Nose/GirlNose26",
+                                 "Mouth/GirlMouth01",
+                                 "Outfit/GirlOutfit01"};
 
 }  // namespace
 
@@ -89,15 +112,29 @@ TEST_F(DollComposition, SetDefaultSkinAndSetSkinByIdLeaveTheDefaultFlagAlone) {
 TEST_F(DollComposition, SetSkinById22DressesAUniformSet) {
     girl->ChangeSkin("Necklace/GirlNecklace02", T::NECKLACE, false);
     girl->SetSkinById(22);
-    const std::vector<std::string> expected = {
-        "Skin/GirlSkin01",         "Eye/GirlEye22",     "Eyebrow/GirlEyebrow22",
-        "FrontHair/GirlFrontHair22", "BackHair/GirlBackHair22", "Nose/GirlNose22",
-        "Mouth/GirlMouth22",       "",                  "",
-        "",                        "Outfit/GirlOutfit22", "",
-        "",                        "",                  "",
-        "",                        "",                  "Headdress/GirlHeaddress22",
-        "",                        "Scenery/GirlScenery00", "Plain/GirlPlain00",
-        "Pattern/GirlPattern00",   "Gradient/GirlGradient00"};
+    const std::vector<std::string> expected = {"Skin/GirlSkin01",
+                                               "Eye/GirlEye22",
+                                               "Eyebrow/GirlEyebrow22",
+                                               "FrontHair/GirlFrontHair22",
+                                               "BackHair/GirlBackHair22",
+                                               "Nose/GirlNose22",
+                                               "Mouth/GirlMouth22",
+                                               "",
+                                               "",
+                                               "",
+                                               "Outfit/GirlOutfit22",
+                                               "",
+                                               "",
+                                               "",
+                                               "",
+                                               "",
+                                               "",
+                                               "Headdress/GirlHeaddress22",
+                                               "",
+                                               "Scenery/GirlScenery00",
+                                               "Plain/GirlPlain00",
+                                               "Pattern/GirlPattern00",
+                                               "Gradient/GirlGradient00"};
     EXPECT_EQ(girl->GetDollData(), expected);
     const Names worn = Worn(*girl);
     EXPECT_EQ(worn.count("LeftIris/GirlLeftIris22"), 1u);
@@ -186,11 +223,10 @@ TEST_F(DollComposition, EyesEyebrowsAndEarringsAddOneSkinPerSide) {
     girl->ChangeSkin("Eyebrow/GirlEyebrow03", T::EYEBROW, false);
     girl->ChangeSkin("Earring/GirlEarring02", T::EARRING, false);
     const Names worn = Worn(*girl);
-    for (const char* name :
-         {"LeftEye/GirlLeftEye02", "RightEye/GirlRightEye02", "LeftIris/GirlLeftIris02",
-          "RightIris/GirlRightIris02", "LeftEyebrow/GirlLeftEyebrow03",
-          "RightEyebrow/GirlRightEyebrow03", "LeftEarring/GirlLeftEarring02",
-          "RightEarring/GirlRightEarring02"}) {
+    for (const char* name : {"LeftEye/GirlLeftEye02", "RightEye/GirlRightEye02",
+                             "LeftIris/GirlLeftIris02", "RightIris/GirlRightIris02",
+                             "LeftEyebrow/GirlLeftEyebrow03", "RightEyebrow/GirlRightEyebrow03",
+                             "LeftEarring/GirlLeftEarring02", "RightEarring/GirlRightEarring02"}) {
         EXPECT_EQ(worn.count(name), 1u) << name;
     }
     EXPECT_EQ(worn.count("LeftEye/GirlLeftEye01"), 0u);
@@ -242,7 +278,8 @@ TEST_F(DollComposition, SkinsGoInInTheFixedOrder) {
 TEST_F(DollComposition, PartsOfOneCategoryGoInLeftThenRight) {
     // One category worn alone: its skins go in left before right, irises after eyes, the head
     // after the body.
-    for (int t = 0; t < Configs::ITEM_TYPE_COUNT; ++t) girl->ChangeSkin("", static_cast<T>(t), false);
+    for (int t = 0; t < Configs::ITEM_TYPE_COUNT; ++t)
+        girl->ChangeSkin("", static_cast<T>(t), false);
     girl->ChangeSkin("Eye/GirlEye03", T::EYE, false);
     EXPECT_EQ(AddedLast(*girl), "RightIris/GirlRightIris03");
     EXPECT_EQ(Worn(*girl).size(), 4u);
@@ -253,9 +290,10 @@ TEST_F(DollComposition, PartsOfOneCategoryGoInLeftThenRight) {
 }
 
 TEST_F(DollComposition, SetDollDataRoutesByPrefixInAnyOrder) {
-    const std::vector<std::string> list = {
-        "Skin/GirlSkin02", "Eye/GirlEye03", "Outfit/GirlOutfit05", "Cheeks/GirlCheeks02",
-        "LeftHand/GirlLeftHand05", "Earring/GirlEarring03", "Scenery/GirlScenery05"};
+    const std::vector<std::string> list = {"Skin/GirlSkin02",         "Eye/GirlEye03",
+                                           "Outfit/GirlOutfit05",     "Cheeks/GirlCheeks02",
+                                           "LeftHand/GirlLeftHand05", "Earring/GirlEarring03",
+                                           "Scenery/GirlScenery05"};
     girl->SetDollData(list);
     const std::vector<std::string> inOrder = girl->GetDollData();
     const Names wornInOrder = Worn(*girl);
@@ -315,8 +353,8 @@ TEST_F(DollComposition, ChangeSkinOutsideTheCategoriesStillRecomposes) {
     girl->ResetSkin();
     const std::vector<std::string> before = girl->GetDollData();
     int updates = 0;
-    girl->SetBackgroundController({nullptr, [&](const std::vector<std::string>&, DollController&,
-                                                bool) { ++updates; }});
+    girl->SetBackgroundController(
+        {nullptr, [&](const std::vector<std::string>&, DollController&, bool) { ++updates; }});
     girl->ChangeSkin("Outfit/GirlOutfit02", static_cast<T>(23), false);
     EXPECT_EQ(girl->GetDollData(), before);
     EXPECT_FALSE(girl->IsDefaultSkin());
@@ -329,14 +367,15 @@ TEST_F(DollComposition, BackgroundControllerRedrawsFromTheDataListAfterEveryComp
     bool chosen = false;
     DollController* who = nullptr;
     engine::GameObject* layers = engine::GameObject::Create("Background");
-    girl->SetBackgroundController(
-        {layers, [&](const std::vector<std::string>& listData, DollController& doll, bool isChooseItem) {
-             seen = listData;
-             who = &doll;
-             chosen = isChooseItem;
-             // The skin is already on the skeleton when the background hears of it.
-             EXPECT_EQ(Worn(doll).count(doll.outfit), 1u);
-         }});
+    girl->SetBackgroundController({layers, [&](const std::vector<std::string>& listData,
+                                               DollController& doll, bool isChooseItem) {
+                                       seen = listData;
+                                       who = &doll;
+                                       chosen = isChooseItem;
+                                       // The skin is already on the skeleton when the background
+                                       // hears of it.
+                                       EXPECT_EQ(Worn(doll).count(doll.outfit), 1u);
+                                   }});
     girl->ResetSkin();
     girl->ChangeSkin("Outfit/GirlOutfit03", T::OUTFIT, true);
     EXPECT_EQ(who, girl);
@@ -351,11 +390,32 @@ TEST_F(DollComposition, BackgroundControllerRedrawsFromTheDataListAfterEveryComp
     boy->ShowHideBackground(false);  // no background controller: nothing happens
 }
 
+TEST_F(DollComposition, TheBackgroundMayChangeTheDollWhileItRedraws) {
+    // Choosing a scenery from its tab clears the plain colour through ChangeSkin, from inside
+    // the redraw the composition asked for.
+    int redraws = 0;
+    girl->SetBackgroundController({nullptr, [&](const std::vector<std::string>& listData,
+                                                DollController& doll, bool isChooseItem) {
+                                       ++redraws;
+                                       if (isChooseItem && listData[20] != "Plain/GirlPlain00") {
+                                           doll.ChangeSkin("Plain/GirlPlain00", T::PLAIN, false);
+                                       }
+                                   }});
+    girl->ResetSkin();
+    girl->ChangeSkin("Plain/GirlPlain03", T::PLAIN, false);
+    girl->ChangeSkin("Scenery/GirlScenery05", T::SCENERY, true);
+    EXPECT_EQ(girl->plain, "Plain/GirlPlain00");
+    EXPECT_EQ(girl->scenery, "Scenery/GirlScenery05");
+    EXPECT_EQ(girl->GetDollData()[20], "Plain/GirlPlain00");
+    EXPECT_EQ(redraws, 4);
+    EXPECT_EQ(Worn(*girl), kGirlDefaultSkins);
+}
+
 TEST_F(DollComposition, WithoutSkeletonDataTheCombinedSkinStaysEmpty) {
     girl->GetAnim()->SetSkeletonData(nullptr);
     int updates = 0;
-    girl->SetBackgroundController({nullptr, [&](const std::vector<std::string>&, DollController&,
-                                                bool) { ++updates; }});
+    girl->SetBackgroundController(
+        {nullptr, [&](const std::vector<std::string>&, DollController&, bool) { ++updates; }});
     girl->ResetSkin();
     EXPECT_EQ(updates, 1) << "the background still follows the links";
     EXPECT_TRUE(girl->IsDefaultSkin());

@@ -14,7 +14,8 @@
 namespace {
 
 std::filesystem::path SkeletonFile(const char* name) {
-    return std::filesystem::path(SWEET_CONTENT_DIR) / "Skeleton" / name / (std::string(name) + ".json");
+    return std::filesystem::path(SWEET_CONTENT_DIR) / "Skeleton" / name /
+           (std::string(name) + ".json");
 }
 
 std::string Joined(const std::vector<std::string>& names) {
@@ -54,11 +55,12 @@ TEST(DollContent, DefaultOutfitsAndEveryItemSetFindAllTheirSkins) {
         doll->SetAnim(anim);
 
         doll->ResetSkin();
-        EXPECT_TRUE(doll->LastMissingSkins().empty()) << name << " default:" << Joined(doll->LastMissingSkins());
+        EXPECT_TRUE(doll->LastMissingSkins().empty())
+            << name << " default:" << Joined(doll->LastMissingSkins());
         EXPECT_GT(anim->GetSkeleton()->GetSkin()->Size(), 10u);
 
-        const auto& sets =
-            type == DollType::GIRL ? content->ListItemSetConfigGirl() : content->ListItemSetConfigBoy();
+        const auto& sets = type == DollType::GIRL ? content->ListItemSetConfigGirl()
+                                                  : content->ListItemSetConfigBoy();
         for (const ItemSetConfigData& set : sets) {
             const std::vector<std::string> links = doll->GetItemSetLinks(set);
             EXPECT_EQ(links.size(), set.ArrItem.size()) << name << " set " << set.Id;

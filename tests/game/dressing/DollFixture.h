@@ -42,7 +42,8 @@ inline std::vector<std::string> FixtureSkinNames() {
         const std::string doll = p;
         for (int hand : {0, 5}) {
             for (int tone : {0, 1, 2}) {
-                names.push_back("Skin/LeftHand/" + Two(hand) + "/" + doll + "LeftHandSkin" + Two(tone));
+                names.push_back("Skin/LeftHand/" + Two(hand) + "/" + doll + "LeftHandSkin" +
+                                Two(tone));
                 names.push_back("Skin/RightHand/" + Two(hand) + "/" + doll + "RightHandSkin" +
                                 Two(tone));
             }
@@ -52,11 +53,12 @@ inline std::vector<std::string> FixtureSkinNames() {
             if (optional && hasNone) all.push_back(0);
             for (int code : all) names.push_back(folder + "/" + doll + folder + Two(code));
         };
-        for (const char* folder : {"FrontHair", "BackHair", "Mouth", "Outfit"}) add(folder, false, false);
+        for (const char* folder : {"FrontHair", "BackHair", "Mouth", "Outfit"})
+            add(folder, false, false);
         add("Nose", false, false);
         names.push_back("Nose/" + doll + "Nose26");
-        for (const char* folder : {"LeftEye", "RightEye", "LeftIris", "RightIris", "LeftEyebrow",
-                                   "RightEyebrow"}) {
+        for (const char* folder :
+             {"LeftEye", "RightEye", "LeftIris", "RightIris", "LeftEyebrow", "RightEyebrow"}) {
             add(folder, false, false);
         }
         for (const char* folder : {"Cheeks", "Necklace", "Choker", "Blindfold", "Glasses",
@@ -79,7 +81,8 @@ inline std::shared_ptr<const engine::SkeletonData> FixtureSkeleton() {
     Json regions = Json::object();
     int index = 0;
     for (const std::string& name : names) {
-        regions[name] = {{"page", 0}, {"x", index % 64}, {"y", index / 64}, {"width", 1}, {"height", 1}};
+        regions[name] = {
+            {"page", 0}, {"x", index % 64}, {"y", index / 64}, {"width", 1}, {"height", 1}};
         ++index;
         skins[name] = {{"Probe", {{"Probe", {{"region", name}}}, {name, {{"region", name}}}}}};
     }
@@ -88,7 +91,9 @@ inline std::shared_ptr<const engine::SkeletonData> FixtureSkeleton() {
         {"bones", Json::array({{{"name", "root"}}})},
         {"slots", Json::array({{{"name", "Probe"}, {"bone", "root"}, {"attachment", "Probe"}}})},
         {"skins", skins},
-        {"animations", {{"Idle", {{"duration", 1}, {"events", Json::array({{{"time", 0.5}, {"name", "EventHeart"}}})}}}}},
+        {"animations",
+         {{"Idle",
+           {{"duration", 1}, {"events", Json::array({{{"time", 0.5}, {"name", "EventHeart"}}})}}}}},
         {"atlas",
          {{"pages", Json::array({{{"file", "Fixture_0.png"}, {"width", 64}, {"height", 64}}})},
           {"regions", regions}}}};
@@ -120,7 +125,7 @@ inline std::string AddedLast(const DollController& doll) {
 // A game world with the data layer and a doll on the fixture skeleton. Content (previews, item
 // sets) is written before Start; Boot then runs the first frame, which loads the previews.
 class DollWorld {
-public:
+  public:
     DollWorld() { game.Content().CopyTables(); }
 
     void Start() {

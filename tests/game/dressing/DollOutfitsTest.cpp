@@ -20,7 +20,9 @@ std::vector<T> AllCategories() {
     return all;
 }
 
-std::string CodeOf(const std::string& link) { return link.size() < 2 ? link : link.substr(link.size() - 2); }
+std::string CodeOf(const std::string& link) {
+    return link.size() < 2 ? link : link.substr(link.size() - 2);
+}
 
 // Previews 00, 01, 02, 03, 05, 22 in every category of both dolls, except: the front hair has
 // none, the mouth three (00-02), the cheeks two (00, 01).
@@ -53,7 +55,7 @@ std::string ItemSetTable(int count) {
 }
 
 class DollOutfits : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         WriteCatalogue(world.game.Content());
         world.game.Content().WriteText("Json/ItemSetConfigGirl.json", ItemSetTable(36));
@@ -69,9 +71,12 @@ protected:
     void SetCatalogue() {
         ListCatalouge& catalogue = world.userData->listCatalouge;
         catalogue.listTabShowDollGirl = AllCategories();
-        catalogue.listTabMixDollGirl = {T::EYE, T::EYEBROW, T::FRONT_HAIR, T::NOSE, T::MOUTH, T::OUTFIT};
+        catalogue.listTabMixDollGirl = {T::EYE,  T::EYEBROW, T::FRONT_HAIR,
+                                        T::NOSE, T::MOUTH,   T::OUTFIT};
     }
-    void SetStates(T type, const std::string& digits) { world.userData->dataGirl.Set(type, digits); }
+    void SetStates(T type, const std::string& digits) {
+        world.userData->dataGirl.Set(type, digits);
+    }
 
     DollWorld world;
     DollController* girl = nullptr;

@@ -8,6 +8,7 @@
 #include "engine/audio/RecordingAudioDevice.h"
 #include "engine/skeleton/SkeletonEvent.h"
 #include "engine/skeleton/TrackEntry.h"
+#include "engine/ui/particles/ParticleSystem.h"
 #include "game/shell/SFXManager.h"
 #include "tests/game/dressing/DollFixture.h"
 
@@ -18,7 +19,7 @@ using doll_test::Worn;
 namespace {
 
 class DollReactions : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         world.Start();
         girl = world.MakeDoll(DollType::GIRL, "Girl");
@@ -108,29 +109,37 @@ TEST_F(DollReactions, OverlappingReactionsRestoreInTheOrderTheyStarted) {
 TEST_F(DollReactions, SparkleMovesToTheCategoryAnchorOnlyForWornCategories) {
     engine::GameObject* anchors = engine::GameObject::Create("BlinkPos");
     for (int i = 0; i < Configs::DOLL_ITEM_TYPE_COUNT; ++i) {
-        engine::GameObject* anchor = engine::GameObject::Create("Anchor" + std::to_string(i), anchors);
+        engine::GameObject* anchor =
+            engine::GameObject::Create("Anchor" + std::to_string(i), anchors);
         anchor->Transform().anchoredPosition = {10.0f * static_cast<float>(i), -5};
     }
-    engine::GameObject* sparkle = engine::GameObject::Create("FxTouch");
-    int replays = 0;
+    auto* sparkle = engine::GameObject::Create("FxTouch")->AddComponent<engine::ParticleSystem>();
+    sparkle->playOnAwake = false;
+    sparkle->looping = false;
+    sparkle->duration = 0.5f;
+    sparkle->startLifetime = {0.2f, 0.2f};
+    sparkle->Stop(true, engine::ParticleSystem::StopBehavior::StopEmittingAndClear);
     girl->blinskPos = anchors;
     girl->fxTouch = sparkle;
-    girl->replayFxTouch = [&] { ++replays; };
 
     girl->ShowBlinkEffect(T::OUTFIT);
-    EXPECT_EQ(replays, 1);
+    EXPECT_TRUE(sparkle->IsPlaying());
     const engine::Vec2 at = sparkle->Transform().Position();
     const engine::Vec2 expected = anchors->Child(10)->Transform().Position();
     EXPECT_NEAR(at.x, expected.x, 1e-3);
     EXPECT_NEAR(at.y, expected.y, 1e-3);
+    Frames(60);  // the one-shot sparkle is over
+    ASSERT_FALSE(sparkle->IsPlaying());
 
     for (int type : {19, 22, 23, -1}) {
         girl->ShowBlinkEffect(static_cast<T>(type));
-        EXPECT_EQ(replays, 1) << type;
+        EXPECT_FALSE(sparkle->IsPlaying()) << type;
         EXPECT_EQ(sparkle->Transform().Position(), at) << type;
     }
     girl->ShowBlinkEffect(T::WINGS);
-    EXPECT_EQ(replays, 2);
+    EXPECT_TRUE(sparkle->IsPlaying());
+    EXPECT_NEAR(sparkle->Transform().Position().x, anchors->Child(18)->Transform().Position().x,
+                1e-3);
 }
 
 TEST_F(DollReactions, PopScalesUpAndBackInTwoFifthsOfASecond) {
@@ -159,32 +168,47 @@ TEST_F(DollReactions, PopScalesUpAndBackInTwoFifthsOfASecond) {
 }
 
 TEST_F(DollReactions, EventHeartPlaysTheHomeHeartsInTheThemesColour) {
-    std::vector<engine::Color> colours;
-    girl->playHeartParticle = [&](const engine::Color& c) { colours.push_back(c); };
+    engine::GameObject* home = engine::GameObject::Create("Hearts");
+    auto* hearts = home->AddComponent<engine::ParticleSystem>();
+    auto* inner = engine::GameObject::Create("Inner", home)->AddComponent<engine::ParticleSystem>();
+    for (engine::ParticleSystem* system : {hearts, inner}) {
+        system->looping = false;
+        system->duration = 0.2f;
+        system->Stop(true, engine::ParticleSystem::StopBehavior::StopEmittingAndClear);
+    }
+    girl->homeHeartParticle = hearts;
     // Through the skeleton: the fixture's Idle animation raises EventHeart at 0.5 s.
     girl->GetAnim()->GetAnimationState()->SetAnimation(0, "Idle", true);
-    Frames(40);
-    ASSERT_EQ(colours.size(), 1u);
-    EXPECT_EQ(colours[0], DollController::kHeartColor);
+    Frames(20);
+    EXPECT_FALSE(hearts->IsPlaying());
+    Frames(20);
+    EXPECT_TRUE(hearts->IsPlaying());
+    EXPECT_TRUE(inner->IsPlaying()) << "played with its children";
+    EXPECT_EQ(hearts->startColor, DollController::kHeartColor);
+    EXPECT_EQ(hearts->startColor, (engine::Color{0.993123f, 0.437736f, 1.0f, 1.0f}));
 
     world.game.Prefs().SetInt(DollController::kRemoteThemeChristmas, 1);
-    girl->HandleEvent(*girl->GetAnim()->GetAnimationState()->GetCurrent(0),
-                      engine::SkeletonEvent{"EventHeart", 0.5f});
-    ASSERT_EQ(colours.size(), 2u);
-    EXPECT_EQ(colours[1], (engine::Color{1.0f, 0.460951f, 0.460951f, 1.0f}));
+    Frames(60);  // the next pass's EventHeart
+    EXPECT_EQ(hearts->startColor, (engine::Color{1.0f, 0.460951f, 0.460951f, 1.0f}));
+
+    hearts->startColor = engine::Color::White();
     girl->HandleEvent(*girl->GetAnim()->GetAnimationState()->GetCurrent(0),
                       engine::SkeletonEvent{"EventHeartBeat", 0.5f});
-    EXPECT_EQ(colours.size(), 2u) << "other events are ignored";
+    EXPECT_EQ(hearts->startColor, engine::Color::White()) << "other events are ignored";
 
     // A doll that is gone hears nothing, and the skeleton plays on.
     engine::GameObject::Destroy(girl);
     Frames(60);
-    EXPECT_EQ(colours.size(), 2u);
+    EXPECT_EQ(hearts->startColor, engine::Color::White());
 }
 
 TEST_F(DollReactions, TheEventHandlerFollowsTheSkeletonItIsGiven) {
+    auto* heartSystem =
+        engine::GameObject::Create("Hearts")->AddComponent<engine::ParticleSystem>();
+    heartSystem->maxParticles = 0;
+    heartSystem->Stop();
     int hearts = 0;
-    boy->playHeartParticle = [&](const engine::Color&) { ++hearts; };
+    boy->homeHeartParticle = heartSystem;
     engine::SkeletonGraphic* other =
         engine::GameObject::Create("Other")->AddComponent<engine::SkeletonGraphic>();
     other->SetSkeletonData(world.data);
@@ -192,8 +216,14 @@ TEST_F(DollReactions, TheEventHandlerFollowsTheSkeletonItIsGiven) {
     boy->SetAnim(other);
     old->GetAnimationState()->SetAnimation(0, "Idle", false);
     other->GetAnimationState()->SetAnimation(0, "Idle", false);
-    Frames(40);
-    EXPECT_EQ(hearts, 1);
+    for (int frame = 0; frame < 40; ++frame) {
+        Frames(1);
+        if (heartSystem->IsPlaying()) {
+            ++hearts;
+            heartSystem->Stop();
+        }
+    }
+    EXPECT_EQ(hearts, 1) << "only the new skeleton's event reaches the doll";
     EXPECT_EQ(Worn(*boy).size(), 0u) << "the new skeleton wears nothing until the next change";
     boy->ResetSkin();
     EXPECT_EQ(Worn(*boy).count("Nose/BoyNose05"), 1u);
