@@ -1,0 +1,68 @@
+#pragma once
+#include <cstdint>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/Math.h"
+#include "engine/core/ObjectPool.h"
+#include "engine/core/Ref.h"
+#include "game/data/Configs.h"
+
+namespace engine {
+class GameObject;
+class ScrollRect;
+class ScrollVisibility;
+}  // namespace engine
+
+class CatalogueBtn;
+
+// The dress-up screen's catalogue bar (GamePlay's _topBtnsScrollView, _catalogueContent and
+// _listCatalouge): a horizontal scroll view of tab buttons spawned from the object pool. Tabs
+// are only ever added; surplus tabs are hidden. Tabs out of view have their content switched off
+// (CatalogueBtn.OnOffItemCatalogue through the scroll view's visibility watch).
+//
+// CatalogueBarLayout builds the view and calls Setup; the session calls InitListCatalouge with
+// the edited doll's tab list, then ResetTopButtons.
+class CatalogueListController : public engine::Component {
+  public:
+    using ITEM_TYPE = Configs::ITEM_TYPE;
+
+    // Bar geometry: tabs side by side from the left.
+    engine::Vec2 cellSize{150, 150};
+    float spacing = 16;
+    float padding = 16;
+
+    void Setup(engine::ScrollRect* scroll, engine::GameObject* content,
+               engine::ScrollVisibility* visibility, engine::ObjectTemplate catalogueBtnTemplate);
+
+    // Tabs from list's length on are hidden; tab i (reused, or spawned from the pool past the
+    // end) is shown, named after list[i], set up with Init(list[i], i) and
+    // CheckHideCatalouge(mode == DRESS_UP), so the background tabs show only in dress-up mode.
+    void InitListCatalouge(const std::vector<ITEM_TYPE>& list, Configs::GAME_MODE mode);
+    // Every tab gets MoveOn(i == currentCatalogueIndex); returns that tab, or null when there is
+    // no tab at that position.
+    CatalogueBtn* ResetTopButtons(int currentCatalogueIndex);
+    // Scrolls the bar to its left end.
+    void ScrollToStart();
+
+    // Every tab ever spawned, in bar order (the session's _listCatalouge); only grows.
+    const std::vector<engine::Ref<CatalogueBtn>>& ListCatalouge() const { return _listCatalouge; }
+    CatalogueBtn* TabAt(int index) const;
+    // How many positions the last InitListCatalouge filled.
+    int ShownCount() const { return _shownCount; }
+    engine::ScrollRect* Scroll() const;
+
+    void OnDestroy() override;
+
+  private:
+    void PlaceTabs();
+
+    engine::Ref<engine::ScrollRect> _scroll;
+    engine::Ref<engine::GameObject> _content;
+    engine::Ref<engine::ScrollVisibility> _visibility;
+    engine::ObjectTemplate _catalogueBtnTemplate;
+    std::vector<engine::Ref<CatalogueBtn>> _listCatalouge;
+    int _shownCount = 0;
+    uint64_t _enterListener = 0;
+    uint64_t _leaveListener = 0;
+};

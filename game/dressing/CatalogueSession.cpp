@@ -1,0 +1,21 @@
+#include "game/dressing/CatalogueSession.h"
+
+#include "game/shell/PerRun.h"
+
+namespace {
+PerRun<CatalogueSession*> gCurrent{nullptr};
+}
+
+CatalogueSession::~CatalogueSession() {
+    if (gCurrent.Get() == this) {
+        gCurrent.Set(nullptr);
+    }
+}
+
+CatalogueSession* CatalogueSession::Current() {
+    return gCurrent.Get();
+}
+
+void CatalogueSession::SetCurrent(CatalogueSession* session) {
+    gCurrent.Set(session);
+}

@@ -1,0 +1,269 @@
+#include "game/dressing/ItemListController.h"
+
+#include <algorithm>
+#include <string>
+#include <string_view>
+#include <utility>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/render/Sprite.h"
+#include "engine/skeleton/SkeletonGraphic.h"
+#include "engine/ui/ScrollRect.h"
+#include "engine/ui/ScrollVisibility.h"
+#include "game/data/DataCenter.h"
+#include "game/dressing/CatalogueSession.h"
+#include "game/dressing/DollController.h"
+#include "game/dressing/ItemBtn.h"
+
+namespace {
+
+using ITEM_TYPE = Configs::ITEM_TYPE;
+
+ItemBtn* ButtonOf(engine::GameObject* object) {
+    return object ? object->GetComponent<ItemBtn>() : nullptr;
+}
+
+bool IsNoneName(std::string_view name) {
+    return name.size() >= 2 && name.substr(name.size() - 2) == "00";
+}
+
+// The item numbers the content marks new for the category and doll, read in place (the
+// content's own list accessors return copies).
+const std::vector<int>* NewItems(const DataCenter& content, ITEM_TYPE type, DollType dollType) {
+    const std::vector<ItemNewConfig>& configs = dollType == DollType::BOY
+                                                    ? content.itemNewSO.listItemBoyNew
+                                                    : content.itemNewSO.listItemGirlNew;
+    for (const ItemNewConfig& config : configs) {
+        if (config.itemType == type) {
+            return &config.listItemId;
+        }
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+void ItemListController::Setup(engine::ScrollRect* scroll, engine::GameObject* content,
+                               engine::ScrollVisibility* visibility,
+                               engine::ObjectTemplate itemBtnTemplate) {
+    OnDestroy();  // drops the listeners of an earlier set-up
+    _scroll = scroll;
+    _content = content;
+    _visibility = visibility;
+    _itemBtnTemplate = std::move(itemBtnTemplate);
+    if (content) {
+        engine::RectTransform& rt = content->Transform();
+        rt.anchorMin = {0, 1};
+        rt.anchorMax = {1, 1};
+        rt.pivot = {0.5f, 1};
+        rt.anchoredPosition = {0, 0};
+        rt.sizeDelta = {0, 0};
+        ResizeContent(0);
+    }
+    if (visibility) {
+        _enterListener = visibility->onEnter.AddListener([](engine::GameObject* child) {
+            if (ItemBtn* button = ButtonOf(child)) {
+                button->OnOffItem(true);
+            }
+        });
+        _leaveListener = visibility->onLeave.AddListener([](engine::GameObject* child) {
+            if (ItemBtn* button = ButtonOf(child)) {
+                button->OnOffItem(false);
+            }
+        });
+    }
+}
+
+void ItemListController::OnDestroy() {
+    if (engine::ScrollVisibility* visibility = _visibility.Get()) {
+        visibility->onEnter.RemoveListener(_enterListener);
+        visibility->onLeave.RemoveListener(_leaveListener);
+    }
+    _enterListener = _leaveListener = 0;
+}
+
+void ItemListController::MoveNewItemsForward(std::vector<int>& order, const SpriteList& previews,
+                                             const std::vector<int>& newList) {
+    order.resize(previews.size());
+    for (size_t i = 0; i < order.size(); ++i) {
+        order[i] = static_cast<int>(i);
+    }
+    size_t k = 0;
+    for (size_t j = 0; j < order.size() && k < newList.size(); ++j) {
+        const std::shared_ptr<engine::Sprite>& preview = previews[static_cast<size_t>(order[j])];
+        const std::optional<int> number =
+            preview ? DataCenter::ItemNumberOf(preview->name) : std::nullopt;
+        if (!number || std::find(newList.begin(), newList.end(), *number) == newList.end()) {
+            continue;
+        }
+        const size_t target = k + kFirstNewItemPosition;
+        if (target >= order.size()) {
+            // A category too short to take every new item from slot 3 on keeps the rest where
+            // they are.
+            break;
+        }
+        std::swap(order[j], order[target]);
+        ++k;
+    }
+}
+
+void ItemListController::LoadItemButton(ITEM_TYPE itemType, DollController* doll) {
+    _itemType = itemType;
+    DataCenter* content = DataCenter::Instance();
+    const DollType dollType = doll ? doll->dollType : DollType::GIRL;
+    const SpriteList* previews = content ? &content->GetPreview(itemType, dollType) : nullptr;
+    if (!previews || previews->empty()) {
+        engine::Log::Info(kLogReloadPreview);
+        if (content) {
+            content->LoadPreview();
+        }
+        previews = nullptr;
+        _order.clear();
+    } else {
+        static const std::vector<int> kNoNewItems;
+        const std::vector<int>* newList = NewItems(*content, itemType, dollType);
+        MoveNewItemsForward(_order, *previews, newList ? *newList : kNoNewItems);
+    }
+
+    const int count = static_cast<int>(_order.size());
+    for (size_t i = static_cast<size_t>(count); i < _listButtonItems.size(); ++i) {
+        if (ItemBtn* button = _listButtonItems[i].Get()) {
+            button->OnOffItem(false);
+            button->Object().SetActive(false);
+        }
+    }
+
+    static const std::string kNothing;
+    const std::string* current = doll ? doll->LinkOf(itemType) : nullptr;
+    if (!current) {
+        current = &kNothing;
+    }
+    CatalogueSession* session = CatalogueSession::Current();
+    int shown = 0;
+    for (int slot = 0; slot < count; ++slot) {
+        const int position = _order[static_cast<size_t>(slot)];
+        const std::shared_ptr<engine::Sprite>& preview = (*previews)[static_cast<size_t>(position)];
+        ItemBtn* button = ButtonFor(slot);
+        if (!button) {
+            break;
+        }
+        engine::GameObject& object = button->Object();
+        object.SetActive(true);
+        static const std::string kUnnamed;
+        const std::string& name = preview ? preview->name : kUnnamed;
+        if (object.Name() != name) {
+            object.SetName(name);
+        }
+        PlaceButton(object, slot);
+        button->SetInfoItemBtn(position, doll, IsNoneName(name), preview, name, itemType);
+        if (*current == button->SkinLink() || (slot == 0 && current->empty())) {
+            if (session) {
+                session->SelectItemPreview(button, false, false);
+            }
+            button->SetBgChosen(true);
+        }
+        ++shown;
+    }
+    _shownCount = shown;
+    ResizeContent(shown);
+    if (engine::ScrollVisibility* visibility = _visibility.Get()) {
+        visibility->Check();
+    }
+}
+
+ItemBtn* ItemListController::ButtonFor(int index) {
+    if (static_cast<size_t>(index) < _listButtonItems.size()) {
+        if (ItemBtn* button = _listButtonItems[static_cast<size_t>(index)].Get()) {
+            return button;
+        }
+        engine::Log::Error("ItemListController: item button " + std::to_string(index) +
+                           " is gone; the grid stops there.");
+        return nullptr;
+    }
+    engine::GameObject* parent = _content.Get();
+    engine::GameObject* object =
+        _itemBtnTemplate.build && parent ? _itemBtnTemplate.build(parent) : nullptr;
+    ItemBtn* button = ButtonOf(object);
+    if (!button) {
+        engine::Log::Error(
+            "ItemListController: the item button template did not build an "
+            "item button; the grid stops at " +
+            std::to_string(index) + ".");
+        if (object) {
+            engine::GameObject::Destroy(object);
+        }
+        return nullptr;
+    }
+    object->Transform().localRotation = 0;
+    _listButtonItems.emplace_back(button);
+    return button;
+}
+
+void ItemListController::PlaceButton(engine::GameObject& button, int index) const {
+    const int cols = columns < 1 ? 1 : columns;
+    const int row = index / cols;
+    const int col = index % cols;
+    engine::RectTransform& rt = button.Transform();
+    rt.SetAnchor({0.5f, 1});
+    rt.pivot = {0.5f, 0.5f};
+    rt.sizeDelta = cellSize;
+    const float gridWidth =
+        static_cast<float>(cols) * cellSize.x + static_cast<float>(cols - 1) * spacing.x;
+    const float x =
+        -gridWidth / 2 + cellSize.x / 2 + static_cast<float>(col) * (cellSize.x + spacing.x);
+    const float y = -padding - cellSize.y / 2 - static_cast<float>(row) * (cellSize.y + spacing.y);
+    rt.anchoredPosition = {x, y};
+}
+
+void ItemListController::ResizeContent(int count) {
+    engine::GameObject* content = _content.Get();
+    if (!content) {
+        return;
+    }
+    const int cols = columns < 1 ? 1 : columns;
+    const int rows = (count + cols - 1) / cols;
+    const float height = rows > 0 ? 2 * padding + static_cast<float>(rows) * cellSize.y +
+                                        static_cast<float>(rows - 1) * spacing.y
+                                  : 0;
+    content->Transform().sizeDelta.y = height;
+}
+
+void ItemListController::ScrollToTop() {
+    if (engine::ScrollRect* scroll = _scroll.Get()) {
+        scroll->SetNormalizedPosition({0, 1});
+    }
+}
+
+void ItemListController::CheckBtnItem(const ItemData& itemData) {
+    for (const engine::Ref<ItemBtn>& ref : _listButtonItems) {
+        if (ItemBtn* button = ref.Get(); button && button->IsMatch(itemData)) {
+            button->CheckButton();
+            return;
+        }
+    }
+}
+
+ItemBtn* ItemListController::ButtonOfCatalogueIndex(int catalogueIndex) const {
+    for (int slot = 0; slot < _shownCount && static_cast<size_t>(slot) < _order.size(); ++slot) {
+        if (_order[static_cast<size_t>(slot)] == catalogueIndex) {
+            return ButtonAt(slot);
+        }
+    }
+    return nullptr;
+}
+
+ItemBtn* ItemListController::ButtonAt(int index) const {
+    if (index < 0 || static_cast<size_t>(index) >= _listButtonItems.size()) {
+        return nullptr;
+    }
+    return _listButtonItems[static_cast<size_t>(index)].Get();
+}
+
+engine::ScrollRect* ItemListController::Scroll() const {
+    return _scroll.Get();
+}
+
+engine::GameObject* ItemListController::Content() const {
+    return _content.Get();
+}
