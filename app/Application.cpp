@@ -9,6 +9,7 @@
 #include <sstream>
 #include <thread>
 
+#include "app/DesktopServices.h"
 #include "app/ScriptRunner.h"
 #include "app/Showcase.h"
 #include "engine/audio/AudioDevice.h"
@@ -25,6 +26,10 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/LayoutSystem.h"
 #include "engine/ui/UiRenderSystem.h"
+#include "game/data/Configs.h"
+#include "game/data/GameContext.h"
+#include "game/modes/GameSceneSetup.h"
+#include "game/services/JsonLinesEventService.h"
 
 namespace app {
 namespace {
@@ -93,7 +98,7 @@ int Application::Run() {
         }
     } else if (!_options.demoDir.empty()) {
         _options.headless = _options.headless || true;
-        scriptText = DemoScript();
+        scriptText = _options.showcase ? DemoScript() : GameDemoScript();
     }
     if (!std::filesystem::is_directory(_options.contentDir)) {
         std::fprintf(stderr, "The content folder %s is missing; build the project first.\n",
@@ -142,8 +147,6 @@ bool Application::Setup() {
         renderer = _headlessRenderer.get();
     }
 
-    _prefs = std::make_unique<engine::PreferenceStore>(_options.dataDir);
-    _saves = std::make_unique<engine::SaveFileStore>(_options.dataDir);
     e.AddSystem(std::make_unique<engine::Resources>(_options.contentDir, *renderer));
     e.AddSystem(std::make_unique<engine::EventSystem>());
     e.AddSystem(std::make_unique<engine::LayoutSystem>());
@@ -152,8 +155,42 @@ bool Application::Setup() {
     ui.clearColor = engine::Color::Hex(0xfde7f1ff);
     engine::AudioSystem::Install(e, engine::CreateAudioDevice(_options.contentDir, !_options.headless));
 
-    RegisterShowcaseScene(e, kShowcaseScene);
-    return e.Scenes().LoadScene(kShowcaseScene);
+    if (_options.showcase) {
+        _showcasePrefs = std::make_unique<engine::PreferenceStore>(_options.dataDir);
+        _showcaseSaves = std::make_unique<engine::SaveFileStore>(_options.dataDir);
+        _prefs = _showcasePrefs.get();
+        RegisterShowcaseScene(e, kShowcaseScene);
+        return e.Scenes().LoadScene(kShowcaseScene);
+    }
+    return SetupGame();
+}
+
+bool Application::SetupGame() {
+    engine::Engine& e = *_engine;
+    std::optional<nlohmann::json> remoteValues;
+    if (!_options.remoteConfigFile.empty()) {
+        std::string error;
+        remoteValues = DesktopServices::ReadRemoteValues(_options.remoteConfigFile, error);
+        if (!remoteValues) {
+            std::fprintf(stderr, "%s\n", error.c_str());
+            return false;
+        }
+    }
+    GameContext& context = GameContext::Install(e, _options.dataDir);
+    _prefs = &context.Prefs();
+    if (!_options.eventsFile.empty()) {
+        auto events = std::make_unique<QuillmereSDK::JsonLinesEventService>(_options.eventsFile);
+        if (!events->IsOpen()) {
+            std::fprintf(stderr, "Cannot write the events file %s\n", _options.eventsFile.c_str());
+            return false;
+        }
+        context.SetEvents(std::move(events));
+    }
+    DesktopServices::Start(e, std::move(remoteValues), _options.ads);
+    StartupOptions startup;
+    startup.dev = _options.dev;
+    game::RegisterGameScenes(e, startup);
+    return e.Scenes().LoadScene(static_cast<int>(Configs::SCENE_INDEX::LOAD));
 }
 
 std::string Application::DemoScript() const {
@@ -168,6 +205,31 @@ std::string Application::DemoScript() const {
            "expect-text NameEcho Mimi\n"
            "screenshot " + dir + "04-typed.png\n"
            "quit\n";
+}
+
+std::string Application::GameDemoScript() const {
+    const std::string dir = _options.demoDir + "/";
+    auto shot = [&dir](const char* name) { return "screenshot " + dir + name + "\n"; };
+    // Pixels of the 540 x 960 frame: the home girl's face.
+    return "wait 12\n" + shot("01-home.png") +
+           "tap-at 175 330\nwait 0.4\n" + shot("02-home-doll-tap.png") +
+           "tap OnClickDressUp\nwait 0.9\n" + shot("03-transition.png") +
+           "wait 2.2\n" + shot("04-dress-up.png") +
+           "tap FRONT_HAIR\nwait 0.4\ntap GirlFrontHair12\nwait 0.3\n" +
+           shot("05-front-hair.png") +
+           "tap OUTFIT\nwait 0.4\ntap GirlOutfit07\nwait 0.6\n" + shot("06-outfit.png") +
+           "tap NECKLACE\nwait 0.4\ntap GirlNecklace03\nwait 0.3\ntap GirlNecklace03\n"
+           "wait 0.4\n" + shot("07-necklace-off.png") +
+           "tap SCENERY\nwait 0.4\ntap GirlScenery05\nwait 0.4\n" + shot("08-scenery.png") +
+           "tap PATTERN\nwait 0.4\ntap GirlPattern03\nwait 0.4\n" + shot("09-pattern.png") +
+           "tap OnClickUseMix\nwait 0.5\n" + shot("10-mix.png") +
+           "tap OnClickUseReset\nwait 0.5\n" + shot("11-redo.png") +
+           "tap OnClickSwap\nwait 0.6\n" + shot("12-swap-boy.png") +
+           "tap OUTFIT\nwait 0.4\ntap BoyOutfit05\nwait 0.3\ntap HEADDRESS\nwait 0.4\n"
+           "tap BoyHeaddress04\nwait 0.5\n" + shot("13-boy-dressed.png") +
+           "tap OnClickBackHomeDressUp\nwait 0.8\n" + shot("14-ask-quit.png") +
+           "tap OnClickYes\nwait 0.9\n" + shot("15-back-transition.png") +
+           "wait 2.4\n" + shot("16-home-again.png") + "quit\n";
 }
 
 int Application::RunLoop(const std::string& scriptText) {

@@ -37,8 +37,14 @@ private:
     std::unique_ptr<engine::Engine> _engine;
     std::unique_ptr<engine::Window> _window;
     std::unique_ptr<engine::SdlRenderer> _headlessRenderer;
-    std::unique_ptr<engine::PreferenceStore> _prefs;
-    std::unique_ptr<engine::SaveFileStore> _saves;
+    bool SetupGame();
+    std::string GameDemoScript() const;
+
+    // The game's preference store (owned by its game context), flushed when focus returns.
+    engine::PreferenceStore* _prefs = nullptr;
+    // The showcase's stores (the game keeps its own in its context).
+    std::unique_ptr<engine::PreferenceStore> _showcasePrefs;
+    std::unique_ptr<engine::SaveFileStore> _showcaseSaves;
     std::shared_ptr<engine::FileLogSink> _fileLog;
 };
 

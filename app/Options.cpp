@@ -38,6 +38,7 @@ ParseResult ParseOptions(int argc, const char* const* argv) {
     cli.add_flag("--list-buttons", o.listButtons, "Print every visible tappable object and exit");
     cli.add_flag("--dump-prefs", o.dumpPrefs, "Print every preference as JSON and exit");
     cli.add_flag("--dev", o.dev, "Show the developer panel and frame-rate read-out");
+    cli.add_flag("--showcase", o.showcase, "Show the engine showcase scene instead of the game");
     std::string size;
     cli.add_option("--size", size, "Window or headless frame size WIDTHxHEIGHT (default 540x960)");
 

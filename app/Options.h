@@ -26,6 +26,7 @@ struct Options {
     bool listButtons = false;
     bool dumpPrefs = false;
     bool dev = false;
+    bool showcase = false;  // the engine showcase scene instead of the game
     int width = 540, height = 960;  // window or headless frame, in pixels
 };
 

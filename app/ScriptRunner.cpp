@@ -98,6 +98,10 @@ ScriptRunner::State ScriptRunner::Advance(double now) {
         _yieldFrame = false;
         return _state;
     }
+    if (_drag) {
+        StepDrag();
+        return _state;
+    }
     if (_resumeAt >= 0) {
         if (now + 1e-9 < _resumeAt) return _state;
         _resumeAt = -1;
@@ -106,13 +110,33 @@ ScriptRunner::State ScriptRunner::Advance(double now) {
         const ScriptStep& step = _steps[_next++];
         if (!RunStep(step, now)) return _state;
         if (_state != State::Running) return _state;
-        if (_resumeAt >= 0 || _yieldFrame) {
+        if (_resumeAt >= 0 || _yieldFrame || _drag) {
             _yieldFrame = false;  // the frame this step waits for is the next one
             return _state;
         }
     }
     _state = State::Done;
     return _state;
+}
+
+bool ScriptRunner::StepDrag() {
+    auto* events = engine::EventSystem::Current();
+    Drag& drag = *_drag;
+    ++drag.frame;
+    if (!events) {
+        _drag.reset();
+        return false;
+    }
+    if (drag.frame <= kDragMoveFrames) {
+        const float t = static_cast<float>(drag.frame) / kDragMoveFrames;
+        events->PointerMove({drag.fromX + (drag.toX - drag.fromX) * t,
+                             drag.fromY + (drag.toY - drag.fromY) * t});
+    } else if (drag.frame > kDragMoveFrames + kDragHoldFrames) {
+        events->PointerUp({drag.toX, drag.toY});
+        _drag.reset();
+        _yieldFrame = true;
+    }
+    return true;
 }
 
 bool ScriptRunner::RunStep(const ScriptStep& step, double now) {
@@ -134,6 +158,12 @@ bool ScriptRunner::RunStep(const ScriptStep& step, double now) {
             if (!events) return Fail(step, "no event system is running");
             events->TapAt({step.x, step.y});
             _yieldFrame = true;
+            return true;
+        case Kind::Drag:
+            if (!events) return Fail(step, "no event system is running");
+            events->PointerMove({step.x, step.y});
+            events->PointerDown({step.x, step.y});
+            _drag = Drag{step.x, step.y, step.toX, step.toY, 0};
             return true;
         case Kind::Type: {
             if (!events) return Fail(step, "no event system is running");

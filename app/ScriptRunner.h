@@ -1,4 +1,5 @@
 #pragma once
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -23,6 +24,17 @@ private:
     bool RunStep(const ScriptStep& step, double now);
     bool Fail(const ScriptStep& step, const std::string& message);
 
+    // A drag in progress: one pointer move per frame, a short hold so the list does not coast,
+    // then the release.
+    struct Drag {
+        float fromX = 0, fromY = 0, toX = 0, toY = 0;
+        int frame = 0;
+    };
+    static constexpr int kDragMoveFrames = 12;
+    static constexpr int kDragHoldFrames = 4;
+    bool StepDrag();
+
+    std::optional<Drag> _drag;
     std::vector<ScriptStep> _steps;
     size_t _next = 0;
     double _resumeAt = -1;

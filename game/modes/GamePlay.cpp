@@ -61,16 +61,9 @@ const std::vector<engine::Ref<CatalogueBtn>> kNoTabs;
 
 }  // namespace
 
-GamePlay::GamePlay() {
-    DressUpSession::SetCurrent(this);
-    CatalogueSession::SetCurrent(this);
-}
-
-GamePlay::~GamePlay() {
-    if (CatalogueSession::Current() == this) {
-        CatalogueSession::SetCurrent(nullptr);
-    }
-}
+CatalogueBtn* GamePlay::GetCatalogueBtn() const { return _currentCatalogueBtn.Get(); }
+CatalogueBtn* GamePlay::CurrentCatalogueBtn() const { return _currentCatalogueBtn.Get(); }
+engine::Text* GamePlay::TxtGem() const { return _gemText.Get(); }
 
 void GamePlay::Awake() {
     DressUpSession::SetCurrent(this);
@@ -258,29 +251,25 @@ void GamePlay::SelectItemPreview(ItemBtn* itemBtn, bool isCountItemBattle,
 }
 
 void GamePlay::UpdateSelectItemPreview(int indexItemUpdate) {
-    const auto& buttons = ListButtonItems();
-    if (indexItemUpdate < 0 || indexItemUpdate >= static_cast<int>(buttons.size())) {
-        engine::Log::Warning("GamePlay: there is no item button " +
+    // The index is a catalogue position; the grid may show that item in another slot.
+    ItemListController* list = _itemList.Get();
+    ItemBtn* button = list ? list->ButtonOfCatalogueIndex(indexItemUpdate) : nullptr;
+    if (!button) {
+        engine::Log::Warning("GamePlay: there is no item button for catalogue position " +
                              std::to_string(indexItemUpdate) + " to select.");
         return;
     }
     if (ItemBtn* previous = _itemChoose.Get()) {
         previous->SetBgChosen(false);
     }
-    ItemBtn* button = buttons[static_cast<size_t>(indexItemUpdate)].Get();
     _itemChoose = button;
-    if (button) {
-        button->SetBgChosen(true);
-    }
+    button->SetBgChosen(true);
     HandleHandTutBattle(true);
 }
 
 void GamePlay::HandleSelectBackItemNone() {
-    const auto& buttons = ListButtonItems();
-    if (buttons.empty()) {
-        return;
-    }
-    ItemBtn* first = buttons.front().Get();
+    ItemListController* list = _itemList.Get();
+    ItemBtn* first = list ? list->ButtonAt(0) : nullptr;
     if (first && first->IsItemNone()) {
         first->ChooseItem();
     }

@@ -100,17 +100,14 @@ class GamePlay : public Singleton<GamePlay>, public DressUpSession, public Catal
     int _numItemChooseInBattle = 0;
     int _currentCatalogueIndex = 0;
 
-    GamePlay();
-    ~GamePlay() override;
-
     void Awake() override;
     void Start() override;
 
     // ---- Properties ----
-    CatalogueBtn* GetCatalogueBtn() const { return _currentCatalogueBtn.Get(); }
+    CatalogueBtn* GetCatalogueBtn() const;
     DollController* GetDoll() override;
     DollController* GetDollGirl() const;
-    engine::Text* TxtGem() const { return _gemText.Get(); }
+    engine::Text* TxtGem() const;
     engine::GameObject* GetRectTransform() const { return rectCanvas.Get(); }
     int IndexBgBattle() const override { return _indexBgBattle; }
     void SetIndexBgBattle(int value) { _indexBgBattle = value; }
@@ -170,7 +167,7 @@ class GamePlay : public Singleton<GamePlay>, public DressUpSession, public Catal
 
     // ---- The catalogue's and couple controls' view of the session ----
     GAME_MODE GameMode() const override { return _gameMode; }
-    CatalogueBtn* CurrentCatalogueBtn() const override { return _currentCatalogueBtn.Get(); }
+    CatalogueBtn* CurrentCatalogueBtn() const override;
     std::optional<ITEM_TYPE> CurrentCatalogueType() const override;
 
     // Whether a screen of that height / width (pixels) gets the short layout.

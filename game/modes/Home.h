@@ -5,14 +5,14 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
 #include "game/modes/FromToHome.h"
 #include "game/shell/Singleton.h"
 
 namespace engine {
-class Button;
 class Image;
 class ParticleSystem;
-class Text;
 }  // namespace engine
 
 class CoupleDollController;

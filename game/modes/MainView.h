@@ -22,10 +22,10 @@ class MainView : public Singleton<MainView> {
     bool IsShowHome = false;
     bool IsShowGameplay = false;
 
-    SceneCamera* CaptureCamera() const { return _captureCamera.Get(); }
-    SceneCamera* MainCamera() const { return _mainCamera.Get(); }
-    Home* GetHome() const { return _home.Get(); }
-    GamePlay* GetGamePlay() const { return _gamePlay.Get(); }
+    SceneCamera* CaptureCamera() const;
+    SceneCamera* MainCamera() const;
+    Home* GetHome() const;
+    GamePlay* GetGamePlay() const;
     Configs::MUSIC_TYPE MusicType() const { return _musicType; }
 
     // First frame: the first home (from loading, with a random couple), then the press

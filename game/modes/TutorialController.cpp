@@ -14,7 +14,7 @@ void SetActive(const engine::Ref<engine::GameObject>& object, bool active) {
     }
 }
 
-void SetEnabled(const engine::Ref<AttentionPulse>& animator, bool enabled) {
+void EnableAnimator(const engine::Ref<AttentionPulse>& animator, bool enabled) {
     if (AttentionPulse* a = animator.Get()) {
         a->SetEnabled(enabled);
     }
@@ -42,8 +42,8 @@ void TutorialController::ResetData() {
     SetActive(_avatarModeTutorial, false);
     SetActive(_pkModeHandTutorial, false);
     SetActive(_avatarModeHandTutorial, false);
-    SetEnabled(_pkModeButtonAnimator, false);
-    SetEnabled(_avatarModeButtonAnimator, false);
+    EnableAnimator(_pkModeButtonAnimator, false);
+    EnableAnimator(_avatarModeButtonAnimator, false);
 }
 
 engine::Routine TutorialController::StartTut() {
@@ -71,13 +71,13 @@ void TutorialController::EndTut() {
 void TutorialController::ShowPkMode() {
     SetActive(_pkModeTutorial, true);
     SetActive(_pkModeHandTutorial, true);
-    SetEnabled(_pkModeButtonAnimator, true);
+    EnableAnimator(_pkModeButtonAnimator, true);
 }
 
 void TutorialController::ShowAvatarMode() {
     SetActive(_avatarModeTutorial, true);
     SetActive(_avatarModeHandTutorial, true);
-    SetEnabled(_avatarModeButtonAnimator, true);
+    EnableAnimator(_avatarModeButtonAnimator, true);
 }
 
 void TutorialController::StopStartTut() {
