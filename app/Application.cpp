@@ -210,26 +210,31 @@ std::string Application::DemoScript() const {
 std::string Application::GameDemoScript() const {
     const std::string dir = _options.demoDir + "/";
     auto shot = [&dir](const char* name) { return "screenshot " + dir + name + "\n"; };
-    // Pixels of the 540 x 960 frame: the home girl's face.
+    // Pixels of the 540 x 960 frame: the home girl's face, and the catalogue's tab bar along
+    // the bottom, whose drags bring the tabs named next into view.
+    auto tabs = [](int fromX, int toX) {
+        return "drag " + std::to_string(fromX) + " 905 " + std::to_string(toX) +
+               " 905\nwait 1.5\n";
+    };
     return "wait 12\n" + shot("01-home.png") +
            "tap-at 175 330\nwait 0.4\n" + shot("02-home-doll-tap.png") +
            "tap OnClickDressUp\nwait 0.9\n" + shot("03-transition.png") +
            "wait 2.2\n" + shot("04-dress-up.png") +
            "tap FRONT_HAIR\nwait 0.4\ntap GirlFrontHair12\nwait 0.3\n" +
-           shot("05-front-hair.png") +
+           shot("05-front-hair.png") + tabs(300, 60) +
            "tap OUTFIT\nwait 0.4\ntap GirlOutfit07\nwait 0.6\n" + shot("06-outfit.png") +
-           "tap NECKLACE\nwait 0.4\ntap GirlNecklace03\nwait 0.3\ntap GirlNecklace03\n"
-           "wait 0.4\n" + shot("07-necklace-off.png") +
-           "tap SCENERY\nwait 0.4\ntap GirlScenery05\nwait 0.4\n" + shot("08-scenery.png") +
-           "tap PATTERN\nwait 0.4\ntap GirlPattern03\nwait 0.4\n" + shot("09-pattern.png") +
-           "tap OnClickUseMix\nwait 0.5\n" + shot("10-mix.png") +
-           "tap OnClickUseReset\nwait 0.5\n" + shot("11-redo.png") +
-           "tap OnClickSwap\nwait 0.6\n" + shot("12-swap-boy.png") +
-           "tap OUTFIT\nwait 0.4\ntap BoyOutfit05\nwait 0.3\ntap HEADDRESS\nwait 0.4\n"
-           "tap BoyHeaddress04\nwait 0.5\n" + shot("13-boy-dressed.png") +
-           "tap OnClickBackHomeDressUp\nwait 0.8\n" + shot("14-ask-quit.png") +
-           "tap OnClickYes\nwait 0.9\n" + shot("15-back-transition.png") +
-           "wait 2.4\n" + shot("16-home-again.png") + "quit\n";
+           "tap NECKLACE\nwait 0.4\ntap GirlNecklace03\nwait 0.6\n" + shot("07-necklace.png") +
+           "tap GirlNecklace03\nwait 0.6\n" + shot("08-necklace-off.png") + tabs(500, 40) +
+           "tap SCENERY\nwait 0.4\ntap GirlScenery05\nwait 0.4\n" + shot("09-scenery.png") +
+           "tap PATTERN\nwait 0.4\ntap GirlPattern03\nwait 0.4\n" + shot("10-pattern.png") +
+           "tap OnClickUseMix\nwait 0.6\n" + shot("11-mix.png") +
+           "tap OnClickUseReset\nwait 0.6\n" + shot("12-redo.png") +
+           "tap OnClickSwap\nwait 0.6\n" + shot("13-swap-boy.png") + tabs(100, 400) +
+           "tap HEADDRESS\nwait 0.4\ntap BoyHeaddress06\nwait 0.3\n" + tabs(100, 300) +
+           "tap OUTFIT\nwait 0.4\ntap BoyOutfit03\nwait 0.6\n" + shot("14-boy-dressed.png") +
+           "tap OnClickBackHomeDressUp\nwait 0.8\n" + shot("15-ask-quit.png") +
+           "tap OnClickYes\nwait 0.9\n" + shot("16-back-transition.png") +
+           "wait 2.4\n" + shot("17-home-again.png") + "quit\n";
 }
 
 int Application::RunLoop(const std::string& scriptText) {

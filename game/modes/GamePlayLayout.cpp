@@ -280,9 +280,10 @@ void BuildDressUpUI(GameObject* controls, GamePlay* gamePlay, FxButtons* fx) {
     swapButton->transition = engine::Button::Transition::None;
     Place(&swapButton->Object(), {0, 0.5f}, {140, 250});
     engine::Image* icon = UiParts::MakeImage(&swapButton->Object(), "IconSwap", "Ui/Icon/SwapBoy",
-                                             UiParts::kLilac, {56, -62}, {64, 64});
+                                             UiParts::kLilac, {0, 6}, {128, 128});
     icon->raycastTarget = false;
-    icon->Transform().localScale = {0.5f, 0.5f, 1};
+    // The switch sets the icon's native size; drawn a little smaller it leaves the rim free.
+    icon->Transform().localScale = {0.82f, 0.82f, 1};
     auto* swap = swapButton->Object().AddComponent<ButtonSwapDoll>();
     swap->btnSwap = swapButton->Object().GetComponent<engine::Image>();
     swap->imgIconSwap = icon;

@@ -89,7 +89,7 @@ void AddTutorialMarks(engine::Button* card, const std::string& prefix, GameObjec
     glow->Object().SetAsFirstSibling();
     glow->Object().SetActive(false);
     highlight = &glow->Object();
-    hand = ModesUi::MakeHand(object, prefix + "HandTutorial", {70, -40}, 20);
+    hand = ModesUi::MakeHand(object, prefix + "HandTutorial", {40, 30}, 10);
     animator = face ? face->AddComponent<AttentionPulse>() : nullptr;
     if (animator) animator->SetEnabled(false);
 }
