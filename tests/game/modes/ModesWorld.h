@@ -70,7 +70,7 @@ class ModesWorld {
         return tapped;
     }
     // Home's dress-up button, through the screen transition.
-    void EnterDressUp() { TapThroughTransition("OnClickDressUp"); }
+    bool EnterDressUp() { return TapThroughTransition("OnClickDressUp"); }
 
     // A component of the loaded scenes, without creating one (singletons would).
     template <class T>
