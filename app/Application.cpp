@@ -22,12 +22,12 @@
 #include "engine/render/Window.h"
 #include "engine/resources/Resources.h"
 #include "engine/storage/PreferenceStore.h"
-#include "engine/storage/SaveFileStore.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/LayoutSystem.h"
 #include "engine/ui/UiRenderSystem.h"
 #include "game/data/Configs.h"
 #include "game/data/GameContext.h"
+#include "game/data/UserData.h"
 #include "game/modes/GameSceneSetup.h"
 #include "game/services/JsonLinesEventService.h"
 
@@ -155,10 +155,16 @@ bool Application::Setup() {
     ui.clearColor = engine::Color::Hex(0xfde7f1ff);
     engine::AudioSystem::Install(e, engine::CreateAudioDevice(_options.contentDir, !_options.headless));
 
+    GameContext& context = GameContext::Install(e, _options.dataDir);
+    if (!_options.eventsFile.empty()) {
+        auto events = std::make_unique<QuillmereSDK::JsonLinesEventService>(_options.eventsFile);
+        if (!events->IsOpen()) {
+            std::fprintf(stderr, "Cannot write the events file %s\n", _options.eventsFile.c_str());
+            return false;
+        }
+        context.SetEvents(std::move(events));
+    }
     if (_options.showcase) {
-        _showcasePrefs = std::make_unique<engine::PreferenceStore>(_options.dataDir);
-        _showcaseSaves = std::make_unique<engine::SaveFileStore>(_options.dataDir);
-        _prefs = _showcasePrefs.get();
         RegisterShowcaseScene(e, kShowcaseScene);
         return e.Scenes().LoadScene(kShowcaseScene);
     }
@@ -175,16 +181,6 @@ bool Application::SetupGame() {
             std::fprintf(stderr, "%s\n", error.c_str());
             return false;
         }
-    }
-    GameContext& context = GameContext::Install(e, _options.dataDir);
-    _prefs = &context.Prefs();
-    if (!_options.eventsFile.empty()) {
-        auto events = std::make_unique<QuillmereSDK::JsonLinesEventService>(_options.eventsFile);
-        if (!events->IsOpen()) {
-            std::fprintf(stderr, "Cannot write the events file %s\n", _options.eventsFile.c_str());
-            return false;
-        }
-        context.SetEvents(std::move(events));
     }
     DesktopServices::Start(e, std::move(remoteValues), _options.ads);
     StartupOptions startup;
@@ -262,7 +258,9 @@ int Application::RunLoop(const std::string& scriptText) {
             _window->PollEvents(input);
             for (auto& ev : input) {
                 if (ev.type == engine::InputEvent::Type::Quit) return 0;
-                if (ev.type == engine::InputEvent::Type::FocusGained && _prefs) _prefs->Flush();
+                if (ev.type == engine::InputEvent::Type::FocusGained && UserData::Exists()) {
+                    UserData::Instance()->OnApplicationFocus(true);
+                }
                 if (events) events->Enqueue(ev);
             }
             const auto now = std::chrono::steady_clock::now();

@@ -8,8 +8,6 @@ namespace engine {
 class Engine;
 class Window;
 class SdlRenderer;
-class PreferenceStore;
-class SaveFileStore;
 class FileLogSink;
 }  // namespace engine
 
@@ -40,11 +38,6 @@ private:
     bool SetupGame();
     std::string GameDemoScript() const;
 
-    // The game's preference store (owned by its game context), flushed when focus returns.
-    engine::PreferenceStore* _prefs = nullptr;
-    // The showcase's stores (the game keeps its own in its context).
-    std::unique_ptr<engine::PreferenceStore> _showcasePrefs;
-    std::unique_ptr<engine::SaveFileStore> _showcaseSaves;
     std::shared_ptr<engine::FileLogSink> _fileLog;
 };
 

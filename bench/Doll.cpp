@@ -109,7 +109,9 @@ void WriteSyntheticDoll(const std::filesystem::path& content) {
         const int a = next++ % kSyntheticSlots;
         const int b = (a + 17) % kSyntheticSlots;
         skins[name][Numbered("Slot", a)][Numbered("Slot", a)] = attachment(a);
-        if (next % 2 == 0) skins[name][Numbered("Slot", b)][Numbered("Slot", b)] = attachment(b);
+        if (next % 2 == 0) {
+            skins[name][Numbered("Slot", b)][Numbered("Slot", b)] = attachment(b);
+        }
     }
     Json root = {
         {"name", "Girl"},
@@ -184,7 +186,9 @@ struct DollScene {
         world.AddSystem(std::make_unique<engine::Resources>(content.Dir(), *renderer));
         engine::GameObject* object = engine::GameObject::Create("Doll");
         anim = object->AddComponent<engine::SkeletonGraphic>();
-        if (!anim->Load("Girl")) return;
+        if (!anim->Load("Girl")) {
+            return;
+        }
         doll = object->AddComponent<DollController>();
         doll->SetAnim(anim);
     }
@@ -199,16 +203,24 @@ struct DollScene {
         }
         doll->SetBackgroundController(
             {background, [this](const std::vector<std::string>& listData, DollController&, bool) {
-                 for (int i = 0; i < 4; ++i) {
-                     const auto type = static_cast<ITEM_TYPE>(19 + i);
-                     const std::string& link = listData[static_cast<size_t>(19 + i)];
+                 std::string path;
+                 for (size_t i = 0; i < 4; ++i) {
+                     const size_t entry = 19 + i;
+                     const auto type = static_cast<ITEM_TYPE>(entry);
+                     const std::string& link = listData[entry];
                      const std::string code = link.size() < 2 ? "00" : link.substr(link.size() - 2);
-                     engine::Image* layer = layers[static_cast<size_t>(i)];
+                     engine::Image* layer = layers[i];
                      layer->Object().SetActive(code != "00");
-                     if (code == "00") continue;
+                     if (code == "00") {
+                         continue;
+                     }
                      const std::string folder = Slave::GetNameParentFolder(type);
-                     layer->sprite = engine::Resources::Current()->LoadSprite(
-                         "Background/" + folder + "/" + folder + code);
+                     path.assign("Background/");
+                     path += folder;
+                     path += '/';
+                     path += folder;
+                     path += code;
+                     layer->sprite = engine::Resources::Current()->LoadSprite(path);
                  }
              }});
     }

@@ -145,8 +145,8 @@ void CheckDataBothDollsRewritingFiles(benchmark::State& state) {
 }
 BENCHMARK(CheckDataBothDollsRewritingFiles)->Unit(benchmark::kMicrosecond);
 
-// Every preview of both dolls from a cold start: the content opened (atlases indexed) and
-// all 46 folders loaded, pictures decoded.
+// Every preview of both dolls from a cold start: the content opened (atlases indexed), then
+// the preview pages decoded and all 46 folders loaded, as the catalogue does at start.
 void LoadAllPreviews(benchmark::State& state) {
     engine::Log::SetMinLevel(engine::LogLevel::Error);
     BenchFolder scratch;
@@ -155,15 +155,35 @@ void LoadAllPreviews(benchmark::State& state) {
     size_t sprites = 0;
     for (auto _ : state) {
         engine::Engine engine;
-        engine.AddSystem(std::make_unique<engine::Resources>(content, *renderer));
-        DataCenter* center = DataCenter::Instance();
-        center->LoadPreview();
+        auto& resources = engine.AddSystem(std::make_unique<engine::Resources>(content, *renderer));
+        resources.PreloadUnder({Configs::ROOT_FOLDER_LOAD_RESOURCE});
         sprites = 0;
-        for (const auto& [type, list] : center->ListDataGirlPreview) sprites += list.size();
-        for (const auto& [type, list] : center->ListDataBoyPreview) sprites += list.size();
+        for (DollType doll : {DollType::GIRL, DollType::BOY}) {
+            for (int c = 0; c < Configs::ITEM_TYPE_COUNT; ++c) {
+                sprites += resources
+                               .LoadAllSprites(Slave::ConvertIndexItemTypeToItemLink(
+                                   static_cast<Configs::ITEM_TYPE>(c), doll))
+                               .size();
+            }
+        }
     }
     state.counters["previews"] = static_cast<double>(sprites);
 }
 BENCHMARK(LoadAllPreviews)->Unit(benchmark::kMillisecond);
+
+// The whole catalogue start: previews, tab icons and every content table.
+void DataCenterStart(benchmark::State& state) {
+    engine::Log::SetMinLevel(engine::LogLevel::Error);
+    BenchFolder scratch;
+    const fs::path content = ContentFor(state, scratch);
+    auto renderer = engine::SdlRenderer::CreateHeadless(64, 64);
+    for (auto _ : state) {
+        engine::Engine engine;
+        engine.AddSystem(std::make_unique<engine::Resources>(content, *renderer));
+        benchmark::DoNotOptimize(DataCenter::Instance());
+    }
+}
+BENCHMARK(DataCenterStart)->Unit(benchmark::kMillisecond);
+
 
 }  // namespace

@@ -1,5 +1,8 @@
 #include "engine/resources/Resources.h"
 
+#include <future>
+#include <set>
+
 #include <algorithm>
 #include <fstream>
 #include <nlohmann/json.hpp>
@@ -196,6 +199,51 @@ std::filesystem::path Resources::FullPath(std::string_view fileName) const {
     std::string name;
     if (!Normalize(fileName, name)) return {};
     return _contentDir / name;
+}
+
+int Resources::PreloadUnder(std::initializer_list<std::string_view> prefixes) {
+    std::set<std::string> pages;
+    for (std::string_view prefix : prefixes) {
+        for (const auto& [path, entry] : _atlasSprites) {
+            if (path.compare(0, prefix.size(), prefix) == 0 && !_textures.count(entry.page)) {
+                pages.insert(entry.page);
+            }
+        }
+        // Loose pictures (and pages) in a folder of that name.
+        std::error_code ec;
+        const auto folder = _contentDir / std::string(prefix);
+        if (!std::filesystem::is_directory(folder, ec)) continue;
+        for (const auto& file : std::filesystem::recursive_directory_iterator(folder, ec)) {
+            if (!file.is_regular_file(ec) || file.path().extension() != ".png") continue;
+            const std::string name = std::filesystem::relative(file.path(), _contentDir, ec).generic_string();
+            if (!_textures.count(name)) pages.insert(name);
+        }
+    }
+    if (pages.empty()) return 0;
+    // Decoding is pure work on files, so it may run off the main thread; textures are made
+    // here, on the thread that owns the renderer.
+    std::vector<std::string> names(pages.begin(), pages.end());
+    std::vector<std::future<Bitmap>> decoded;
+    decoded.reserve(names.size());
+    for (const auto& name : names) {
+        decoded.push_back(std::async(std::launch::async, [path = _contentDir / name] { return LoadPng(path); }));
+    }
+    int loaded = 0;
+    for (size_t i = 0; i < names.size(); ++i) {
+        Bitmap image = decoded[i].get();
+        if (image.Empty()) {
+            LogMissingOnce("readable picture", names[i]);
+            continue;
+        }
+        std::shared_ptr<Texture> texture = _renderer.CreateTexture(image, names[i]);
+        if (!texture) {
+            LogMissingOnce("texture", names[i]);
+            continue;
+        }
+        _textures.emplace(names[i], std::move(texture));
+        ++loaded;
+    }
+    return loaded;
 }
 
 std::shared_ptr<Texture> Resources::TextureFor(const std::string& fileName, bool logMissing) {

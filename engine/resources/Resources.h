@@ -45,6 +45,11 @@ class Resources final : public EngineSystem {
     std::optional<std::vector<uint8_t>> LoadBytes(std::string_view fileName);
     // Skeleton/<name>/<name>.json; empty when it does not exist.
     std::filesystem::path SkeletonPath(std::string_view name);
+    // Decodes, side by side on worker threads, every picture not loaded yet that holds a sprite
+    // whose path starts with one of the prefixes (atlas pages, and loose pictures in a folder of
+    // that name), then makes their textures on this thread. Later loads of those sprites find
+    // everything ready. Returns the pictures loaded.
+    int PreloadUnder(std::initializer_list<std::string_view> prefixes);
     // A picture file of the content folder as a cached texture (skeleton atlas pages).
     std::shared_ptr<Texture> LoadTexture(std::string_view fileName);
     // The absolute path of a file of the content folder; empty when the name is not acceptable.

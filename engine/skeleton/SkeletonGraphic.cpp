@@ -25,8 +25,12 @@ class GreyPageCache final : public EngineSystem {
     // Adds a system, so never call it while the engine walks its systems (drawing, tweens).
     static GreyPageCache* GetOrAdd() {
         Engine* engine = Engine::Current();
-        if (!engine) return nullptr;
-        if (auto* cache = engine->GetSystem<GreyPageCache>()) return cache;
+        if (!engine) {
+            return nullptr;
+        }
+        if (auto* cache = engine->GetSystem<GreyPageCache>()) {
+            return cache;
+        }
         return &engine->AddSystem(std::make_unique<GreyPageCache>());
     }
     static GreyPageCache* Find() {
@@ -37,7 +41,9 @@ class GreyPageCache final : public EngineSystem {
 
     std::shared_ptr<Texture> Lookup(const Renderer& renderer, const std::string& file) {
         auto it = _pages.find({&renderer, file});
-        if (it == _pages.end()) return nullptr;
+        if (it == _pages.end()) {
+            return nullptr;
+        }
         return it->second.lock();
     }
     void Keep(const Renderer& renderer, const std::string& file,
@@ -97,9 +103,13 @@ bool SkeletonGraphic::Load(std::string_view skeletonName) {
         return false;
     }
     const std::filesystem::path path = resources->SkeletonPath(skeletonName);
-    if (path.empty()) return false;  // Resources logged it
+    if (path.empty()) {
+        return false;  // Resources logged it
+    }
     std::shared_ptr<SkeletonData> data = SkeletonData::LoadFromFile(path);
-    if (!data) return false;  // logged by the reader
+    if (!data) {
+        return false;  // logged by the reader
+    }
     SetSkeletonData(std::move(data));
     return true;
 }
@@ -131,8 +141,9 @@ void SkeletonGraphic::ResolvePages() {
     std::error_code ec;
     // Lexical, not canonical: a content folder reached through a link stays the same folder.
     std::filesystem::path contentDir;
-    if (resources)
+    if (resources) {
         contentDir = std::filesystem::absolute(resources->ContentDir(), ec).lexically_normal();
+    }
     for (const AtlasPage& page : _data->Pages()) {
         Page out;
         out.file = _data->Directory() / page.file;
@@ -149,7 +160,9 @@ void SkeletonGraphic::ResolvePages() {
 }
 
 const Texture* SkeletonGraphic::PageTexture(size_t index, Renderer& renderer, bool wantGrey) {
-    if (index >= _pages.size()) return nullptr;
+    if (index >= _pages.size()) {
+        return nullptr;
+    }
     Page& page = _pages[index];
     const AtlasPage& declared = _data->Pages()[index];
     auto setScale = [&](const Texture& texture) {
@@ -166,7 +179,9 @@ const Texture* SkeletonGraphic::PageTexture(size_t index, Renderer& renderer, bo
             page.texture = resources->LoadTexture(page.resourceName);
         } else if (!_data->Directory().empty()) {
             Bitmap image = LoadPng(page.file);
-            if (!image.Empty()) page.texture = renderer.CreateTexture(image, page.file.string());
+            if (!image.Empty()) {
+                page.texture = renderer.CreateTexture(image, page.file.string());
+            }
         }
         if (page.texture) {
             setScale(*page.texture);
@@ -175,19 +190,25 @@ const Texture* SkeletonGraphic::PageTexture(size_t index, Renderer& renderer, bo
                        _data->Name() + " cannot be loaded; its attachments are not drawn.");
         }
     }
-    if (!wantGrey) return page.texture.get();
+    if (!wantGrey) {
+        return page.texture.get();
+    }
     if (!page.greyTried) {
         page.greyTried = true;
         // Drawing runs inside the engine's walk over its systems: only look the cache up here.
         GreyPageCache* cache = GreyPageCache::Find();
         const std::string key = page.file.lexically_normal().string();
-        if (cache) page.greyTexture = cache->Lookup(renderer, key);
+        if (cache) {
+            page.greyTexture = cache->Lookup(renderer, key);
+        }
         if (!page.greyTexture) {
             Bitmap image = LoadPng(page.file);
             if (!image.Empty()) {
                 Desaturate(image);
                 page.greyTexture = renderer.CreateTexture(image, key + " (grey)");
-                if (page.greyTexture && cache) cache->Keep(renderer, key, page.greyTexture);
+                if (page.greyTexture && cache) {
+                    cache->Keep(renderer, key, page.greyTexture);
+                }
             }
         }
         if (page.greyTexture) {
@@ -205,20 +226,26 @@ const Skin* SkeletonGraphic::FindSkin(std::string_view name) const {
 }
 
 void SkeletonGraphic::SetSkin(const Skin* skin) {
-    if (!_skeleton) return;
+    if (!_skeleton) {
+        return;
+    }
     _skeleton->SetSkin(skin);
     _quadsValid = false;
 }
 
 void SkeletonGraphic::SetSlotsToSetupPose() {
-    if (!_skeleton) return;
+    if (!_skeleton) {
+        return;
+    }
     _skeleton->SetSlotsToSetupPose();
     _quadsValid = false;
 }
 
 SkeletonGraphic::EventListenerId SkeletonGraphic::AddEventListener(
     AnimationState::EventListener listener) {
-    if (!listener) return 0;
+    if (!listener) {
+        return 0;
+    }
     const EventListenerId id = _nextListenerId++;
     _eventListeners.emplace_back(id, std::move(listener));
     return id;
@@ -235,33 +262,47 @@ void SkeletonGraphic::ForwardEvent(const TrackEntry& entry, const SkeletonEvent&
         const bool stillSubscribed =
             std::any_of(_eventListeners.begin(), _eventListeners.end(),
                         [id = id](const auto& current) { return current.first == id; });
-        if (stillSubscribed) listener(entry, event);
+        if (stillSubscribed) {
+            listener(entry, event);
+        }
     }
 }
 
 void SkeletonGraphic::ScaleToFitRect() {
-    if (!_data || _data->Bounds().IsEmpty()) return;
+    if (!_data || _data->Bounds().IsEmpty()) {
+        return;
+    }
     const Vec2 size = Transform().Size();
-    if (size.x <= 0 || size.y <= 0) return;
+    if (size.x <= 0 || size.y <= 0) {
+        return;
+    }
     const SkeletonBounds& b = _data->Bounds();
     skeletonScale = std::min(size.x / b.width, size.y / b.height);
     _quadsValid = false;
 }
 
 void SkeletonGraphic::ApplyPose() {
-    if (!_skeleton) return;
+    if (!_skeleton) {
+        return;
+    }
     _state->Apply(*_skeleton);
     _skeleton->UpdateWorldTransform();
     _quadsValid = false;
 }
 
 void SkeletonGraphic::Update() {
-    if (!_state) return;
-    if (grey) GreyPageCache::GetOrAdd();
+    if (!_state) {
+        return;
+    }
+    if (grey) {
+        GreyPageCache::GetOrAdd();
+    }
     const Engine* engine = Engine::Current();
     const float dt = engine ? engine->Time().deltaTime : 0.0f;
     const float step = dt * timeScale;
-    if (std::isfinite(step) && step > 0) _state->Update(step);
+    if (std::isfinite(step) && step > 0) {
+        _state->Update(step);
+    }
     ApplyPose();
 }
 
@@ -279,7 +320,9 @@ const std::vector<SkeletonQuad>& SkeletonGraphic::CurrentQuads() const {
 
 Rect SkeletonGraphic::LocalBounds() const {
     const std::vector<SkeletonQuad>& quads = CurrentQuads();
-    if (quads.empty()) return {};
+    if (quads.empty()) {
+        return {};
+    }
     float minX = std::numeric_limits<float>::max();
     float minY = minX;
     float maxX = std::numeric_limits<float>::lowest();
@@ -297,7 +340,9 @@ Rect SkeletonGraphic::LocalBounds() const {
 }
 
 bool SkeletonGraphic::Raycast(Vec2 worldPoint) const {
-    if (!_skeleton || skeletonScale == 0) return false;
+    if (!_skeleton || skeletonScale == 0) {
+        return false;
+    }
     const Vec2 local = Transform().WorldToLocal().Apply(worldPoint);
     // Back into skeleton units, y down.
     const Vec2 p{local.x / skeletonScale, -local.y / skeletonScale};
@@ -306,7 +351,9 @@ bool SkeletonGraphic::Raycast(Vec2 worldPoint) const {
                                  {q.vertices[1].x, q.vertices[1].y},
                                  {q.vertices[2].x, q.vertices[2].y},
                                  {q.vertices[3].x, q.vertices[3].y}};
-        if (InsideQuad(p, corners)) return true;
+        if (InsideQuad(p, corners)) {
+            return true;
+        }
     }
     return false;
 }
@@ -323,9 +370,13 @@ void SkeletonGraphic::FlushBatch(Renderer& renderer) {
 }
 
 void SkeletonGraphic::Draw(DrawContext& context) {
-    if (!_skeleton) return;
+    if (!_skeleton) {
+        return;
+    }
     const Color base = color.WithAlpha(color.a * context.alpha);
-    if (base.a <= 0) return;
+    if (base.a <= 0) {
+        return;
+    }
     Renderer& renderer = context.renderer;
     // Skeleton units (y down) → own space (y up) → target pixels.
     const Affine toTarget =
@@ -333,9 +384,13 @@ void SkeletonGraphic::Draw(DrawContext& context) {
     const bool keepsAxes = KeepsAxes(toTarget);
     for (const SkeletonQuad& q : CurrentQuads()) {
         const Texture* texture = PageTexture(static_cast<size_t>(q.page), renderer, grey);
-        if (!texture) continue;
+        if (!texture) {
+            continue;
+        }
         const Color c = Multiply(grey ? Desaturated(q.color) : q.color, base);
-        if (c.a <= 0) continue;
+        if (c.a <= 0) {
+            continue;
+        }
         if (keepsAxes && q.axisAligned) {
             FlushBatch(renderer);
             const Page& page = _pages[static_cast<size_t>(q.page)];
@@ -358,7 +413,9 @@ void SkeletonGraphic::Draw(DrawContext& context) {
         for (const SkeletonQuad::Vertex& v : q.vertices) {
             _batchVertices.push_back({toTarget.Apply({v.x, v.y}), c, {v.u, v.v}});
         }
-        for (int k : {0, 1, 2, 0, 2, 3}) _batchIndices.push_back(first + k);
+        for (int k : {0, 1, 2, 0, 2, 3}) {
+            _batchIndices.push_back(first + k);
+        }
     }
     FlushBatch(renderer);
 }

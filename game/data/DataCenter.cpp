@@ -69,6 +69,8 @@ const DataCenter::SpriteList& DataCenter::GetPreview(Configs::ITEM_TYPE itemType
 void DataCenter::LoadPreview() {
     engine::Log::Info("Load Preview Sprite");
     engine::Resources* resources = engine::Resources::Current();
+    // Every preview page at once, decoded side by side, instead of one page per first use.
+    if (resources) resources->PreloadUnder({Configs::ROOT_FOLDER_LOAD_RESOURCE});
     for (DollType doll : {DollType::GIRL, DollType::BOY}) {
         auto& previews = doll == DollType::BOY ? ListDataBoyPreview : ListDataGirlPreview;
         previews = {};
@@ -127,6 +129,10 @@ bool DataCenter::IsItemNew(DollType dollType, Configs::ITEM_TYPE itemType, int i
 }
 
 void DataCenter::LoadSceneContent() {
+    // The pictures this loads, decoded side by side first.
+    if (engine::Resources* resources = engine::Resources::Current()) {
+        resources->PreloadUnder({"Avatar/", "Battle/", "Ui/TabIcon"});
+    }
     if (std::optional<std::string> text = LoadText(HintBattleSO::kResourcePath)) {
         hintBattleSO = HintBattleSO::Parse(*text, HintBattleSO::kResourcePath);
     }

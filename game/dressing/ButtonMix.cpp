@@ -8,7 +8,9 @@
 #include "game/shell/SFXManager.h"
 
 void ButtonMix::OnClickUseMix() {
-    if (SFXManager* sfx = SFXManager::Instance()) sfx->PlaySound(Configs::SOUND_INDEX::BUTTON, 1.0f);
+    if (SFXManager* sfx = SFXManager::Instance()) {
+        sfx->PlaySound(Configs::SOUND_INDEX::BUTTON, 1.0f);
+    }
     DressUpSession* session = DressUpSession::Current();
     if (!session) {
         engine::Log::Warning("The mix button was tapped outside a dress-up session.");
@@ -24,5 +26,7 @@ void ButtonMix::OnClickUseMix() {
         case Configs::GAME_MODE::COSPLAY:
             break;
     }
-    if (DollController* doll = session->GetDoll()) doll->SetDollItemSetGameplay();
+    if (DollController* doll = session->GetDoll()) {
+        doll->SetDollItemSetGameplay();
+    }
 }

@@ -3,6 +3,6 @@
 
 // The dress-up screen's mix button: dresses the dressed doll from a random item set.
 class ButtonMix : public engine::Component {
-public:
+  public:
     void OnClickUseMix();
 };

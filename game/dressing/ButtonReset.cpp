@@ -8,7 +8,9 @@
 #include "game/shell/SFXManager.h"
 
 void ButtonReset::OnClickUseReset() {
-    if (SFXManager* sfx = SFXManager::Instance()) sfx->PlaySound(Configs::SOUND_INDEX::BUTTON, 1.0f);
+    if (SFXManager* sfx = SFXManager::Instance()) {
+        sfx->PlaySound(Configs::SOUND_INDEX::BUTTON, 1.0f);
+    }
     DressUpSession* session = DressUpSession::Current();
     if (!session) {
         engine::Log::Warning("The redo button was tapped outside a dress-up session.");
@@ -25,11 +27,12 @@ void ButtonReset::OnClickUseReset() {
             break;
     }
     DollController* doll = session->GetDoll();
-    if (!doll || doll->IsDefaultSkin()) return;
+    if (!doll || doll->IsDefaultSkin()) {
+        return;
+    }
     doll->ResetSkin();
     // Cheeks and eyebrows list their "none" item second; everywhere else the default is first.
     const std::optional<Configs::ITEM_TYPE> tab = session->CurrentCatalogueType();
-    const bool secondItem =
-        tab == Configs::ITEM_TYPE::CHEEKS || tab == Configs::ITEM_TYPE::EYEBROW;
+    const bool secondItem = tab == Configs::ITEM_TYPE::CHEEKS || tab == Configs::ITEM_TYPE::EYEBROW;
     session->UpdateSelectItemPreview(secondItem ? 1 : 0);
 }

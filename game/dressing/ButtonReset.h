@@ -3,6 +3,6 @@
 
 // The dress-up screen's redo button: puts the dressed doll back in its default outfit.
 class ButtonReset : public engine::Component {
-public:
+  public:
     void OnClickUseReset();
 };

@@ -1,7 +1,7 @@
 #include "game/dressing/ButtonSwapDoll.h"
 
-#include "engine/ui/Image.h"
 #include "engine/skeleton/SkeletonGraphic.h"  // DollController.h needs it complete
+#include "engine/ui/Image.h"
 #include "game/dressing/DollController.h"
 #include "game/dressing/DressUpSession.h"
 #include "game/services/SDKManager.h"
@@ -9,13 +9,19 @@
 
 namespace {
 void ShowSprite(engine::Image* image, const std::shared_ptr<engine::Sprite>& sprite) {
-    if (!image) return;
+    if (!image) {
+        return;
+    }
     image->sprite = sprite;
-    if (sprite) image->SetNativeSize();
+    if (sprite) {
+        image->SetNativeSize();
+    }
 }
 }  // namespace
 
-void ButtonSwapDoll::Init() { RefreshUI(); }
+void ButtonSwapDoll::Init() {
+    RefreshUI();
+}
 
 void ButtonSwapDoll::RefreshUI() {
     DressUpSession* session = DressUpSession::Current();
@@ -26,8 +32,12 @@ void ButtonSwapDoll::RefreshUI() {
 }
 
 void ButtonSwapDoll::OnClickSwap() {
-    if (SFXManager* sfx = SFXManager::Instance()) sfx->PlaySound(Configs::SOUND_INDEX::BUTTON, 1.0f);
+    if (SFXManager* sfx = SFXManager::Instance()) {
+        sfx->PlaySound(Configs::SOUND_INDEX::BUTTON, 1.0f);
+    }
     QuillmereSDK::SDKManager::AddTrackingEvent("ev_btn_switch");
-    if (DressUpSession* session = DressUpSession::Current()) session->SwapDoll();
+    if (DressUpSession* session = DressUpSession::Current()) {
+        session->SwapDoll();
+    }
     RefreshUI();
 }

@@ -11,7 +11,7 @@ struct Sprite;
 
 // The girl/boy switch of the dress-up screen. It shows the doll the player would switch to.
 class ButtonSwapDoll : public engine::Component {
-public:
+  public:
     engine::Ref<engine::Image> btnSwap;
     engine::Ref<engine::Image> imgIconSwap;
     std::shared_ptr<engine::Sprite> sprButtonGirl;

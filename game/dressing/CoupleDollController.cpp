@@ -4,8 +4,8 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
-#include "game/data/DataCenter.h"
 #include "engine/skeleton/SkeletonGraphic.h"  // DollController.h needs it complete
+#include "game/data/DataCenter.h"
 #include "game/dressing/DollController.h"
 #include "game/dressing/DressUpSession.h"
 #include "game/services/SDKManager.h"
@@ -14,7 +14,9 @@
 namespace {
 
 void PlaceX(DollController* doll, float x) {
-    if (!doll) return;
+    if (!doll) {
+        return;
+    }
     engine::RectTransform& rt = doll->Transform();
     engine::Vec2 p = rt.LocalPosition();
     p.x = x;
@@ -22,7 +24,9 @@ void PlaceX(DollController* doll, float x) {
 }
 
 void Show(DollController* doll, bool shown) {
-    if (doll) doll->Object().SetActive(shown);
+    if (doll) {
+        doll->Object().SetActive(shown);
+    }
 }
 
 // The categories whose worn items are reported when a couple is completed.
@@ -35,13 +39,23 @@ constexpr std::array<Configs::ITEM_TYPE, 4> kReportedCategories{
 CoupleDollController::CoupleDollController(DollController* girl, DollController* boy)
     : dollGirl(girl), dollBoy(boy) {}
 
-DollController* CoupleDollController::GetDoll() const { return _dollChoosen.Get(); }
-DollController* CoupleDollController::GetDollGirl() const { return dollGirl.Get(); }
-DollController* CoupleDollController::GetDollBoy() const { return dollBoy.Get(); }
+DollController* CoupleDollController::GetDoll() const {
+    return _dollChoosen.Get();
+}
+DollController* CoupleDollController::GetDollGirl() const {
+    return dollGirl.Get();
+}
+DollController* CoupleDollController::GetDollBoy() const {
+    return dollBoy.Get();
+}
 
 void CoupleDollController::Awake() {
-    if (DollController* girl = dollGirl.Get()) _dollGirlPosX = girl->Transform().LocalPosition().x;
-    if (DollController* boy = dollBoy.Get()) _dollBoyPosX = boy->Transform().LocalPosition().x;
+    if (DollController* girl = dollGirl.Get()) {
+        _dollGirlPosX = girl->Transform().LocalPosition().x;
+    }
+    if (DollController* boy = dollBoy.Get()) {
+        _dollBoyPosX = boy->Transform().LocalPosition().x;
+    }
 }
 
 void CoupleDollController::InitDoll(Configs::GAME_MODE mode, int indexDollEdit, DollType dollType) {
@@ -58,50 +72,82 @@ void CoupleDollController::InitDoll(Configs::GAME_MODE mode, int indexDollEdit, 
 
 void CoupleDollController::InitDataCoupleDoll(const std::vector<std::string>& girlData,
                                               const std::vector<std::string>& boyData) {
-    if (DollController* boy = dollBoy.Get()) boy->SetDollData(boyData);
-    if (DollController* girl = dollGirl.Get()) girl->SetDollData(girlData);
+    if (DollController* boy = dollBoy.Get()) {
+        boy->SetDollData(boyData);
+    }
+    if (DollController* girl = dollGirl.Get()) {
+        girl->SetDollData(girlData);
+    }
 }
 
 void CoupleDollController::InitDataSingleDoll(const std::vector<std::string>& data,
                                               DollType dollType) {
     DollController* doll = dollType == DollType::GIRL ? dollGirl.Get() : dollBoy.Get();
-    if (doll) doll->SetDollData(data);
+    if (doll) {
+        doll->SetDollData(data);
+    }
 }
 
 void CoupleDollController::ResetSkinCoupleDoll() {
-    if (DollController* girl = dollGirl.Get()) girl->ResetSkin();
-    if (DollController* boy = dollBoy.Get()) boy->ResetSkin();
+    if (DollController* girl = dollGirl.Get()) {
+        girl->ResetSkin();
+    }
+    if (DollController* boy = dollBoy.Get()) {
+        boy->ResetSkin();
+    }
 }
 
 void CoupleDollController::RandomSkinCouple() {
-    if (DollController* girl = dollGirl.Get()) girl->RandomSkin();
-    if (DollController* boy = dollBoy.Get()) boy->RandomSkin();
+    if (DollController* girl = dollGirl.Get()) {
+        girl->RandomSkin();
+    }
+    if (DollController* boy = dollBoy.Get()) {
+        boy->RandomSkin();
+    }
 }
 
 void CoupleDollController::RandomSkinSetHome() {
-    if (DollController* girl = dollGirl.Get()) girl->SetDollItemSetHome();
-    if (DollController* boy = dollBoy.Get()) boy->SetDollItemSetHome();
+    if (DollController* girl = dollGirl.Get()) {
+        girl->SetDollItemSetHome();
+    }
+    if (DollController* boy = dollBoy.Get()) {
+        boy->SetDollItemSetHome();
+    }
 }
 
 void CoupleDollController::RandomSkinSetVersus() {
-    if (DollController* girl = dollGirl.Get()) girl->SetDollItemSetVersus();
-    if (DollController* boy = dollBoy.Get()) boy->SetDollItemSetVersus();
+    if (DollController* girl = dollGirl.Get()) {
+        girl->SetDollItemSetVersus();
+    }
+    if (DollController* boy = dollBoy.Get()) {
+        boy->SetDollItemSetVersus();
+    }
 }
 
 void CoupleDollController::LoadDataFirst() {
-    if (DollController* girl = dollGirl.Get()) girl->LoadDataFirst();
-    if (DollController* boy = dollBoy.Get()) boy->LoadDataFirst();
+    if (DollController* girl = dollGirl.Get()) {
+        girl->LoadDataFirst();
+    }
+    if (DollController* boy = dollBoy.Get()) {
+        boy->LoadDataFirst();
+    }
 }
 
 void CoupleDollController::RefrshUI(bool isRunFxScale) {
     _dollChoosen = _isChooseDollGirl ? dollGirl : dollBoy;
     DollController* doll = _dollChoosen.Get();
-    if (!doll) return;
-    if (!isRunFxScale && _indexDollEdit == -1) doll->ResetSkin();
+    if (!doll) {
+        return;
+    }
+    if (!isRunFxScale && _indexDollEdit == -1) {
+        doll->ResetSkin();
+    }
     // A copy: the doll refills its own list while it applies one.
     const std::vector<std::string> data = doll->GetDollData();
     doll->SetDollData(data);
-    if (isRunFxScale) doll->RunFxScale();
+    if (isRunFxScale) {
+        doll->RunFxScale();
+    }
     doll->Object().SetAsLastSibling();
 }
 
@@ -122,7 +168,9 @@ void CoupleDollController::ChooseDollBoy() {
 
 void CoupleDollController::AfterDollChosen() {
     RefrshUI(true);
-    if (DressUpSession* session = DressUpSession::Current()) session->InitListCatalouge();
+    if (DressUpSession* session = DressUpSession::Current()) {
+        session->InitListCatalouge();
+    }
 }
 
 void CoupleDollController::ResetPositionDoll(Configs::GAME_MODE mode) {
@@ -149,22 +197,30 @@ int CoupleDollController::CountItemsChoosed(const std::vector<std::string>& doll
     int count = 0;
     for (size_t i = 0; i < dollData.size(); ++i) {
         const std::string& link = dollData[i];
-        if (i == static_cast<size_t>(Configs::ITEM_TYPE::NOSE) || link.empty()) continue;
+        if (i == static_cast<size_t>(Configs::ITEM_TYPE::NOSE) || link.empty()) {
+            continue;
+        }
         const std::optional<int> code = DataCenter::ItemNumberOf(link);
         if (!code) {
             engine::Log::Warning("Skin link \"" + link + "\" does not end in an item code.");
             continue;
         }
         const int least = Slave::IsTabDefault(static_cast<int>(i)) ? 2 : 1;
-        if (*code >= least) ++count;
+        if (*code >= least) {
+            ++count;
+        }
     }
     return count;
 }
 
 int CoupleDollController::GetTotalItemChoosed() const {
     int total = 0;
-    if (DollController* girl = dollGirl.Get()) total += CountItemsChoosed(girl->GetDollData());
-    if (DollController* boy = dollBoy.Get()) total += CountItemsChoosed(boy->GetDollData());
+    if (DollController* girl = dollGirl.Get()) {
+        total += CountItemsChoosed(girl->GetDollData());
+    }
+    if (DollController* boy = dollBoy.Get()) {
+        total += CountItemsChoosed(boy->GetDollData());
+    }
     return total;
 }
 
@@ -175,7 +231,9 @@ std::vector<std::string> CoupleDollController::ItemsUsedEvents(
     std::vector<std::string> events;
     for (Configs::ITEM_TYPE type : kReportedCategories) {
         const size_t index = static_cast<size_t>(type);
-        if (index >= dollData.size() || dollData[index].empty()) continue;
+        if (index >= dollData.size() || dollData[index].empty()) {
+            continue;
+        }
         const std::optional<int> code = DataCenter::ItemNumberOf(dollData[index]);
         if (!code) {
             engine::Log::Warning("Skin link \"" + dollData[index] +
@@ -198,5 +256,7 @@ void CoupleDollController::LogEventItemsUsed() const {
             events.push_back(std::move(name));
         }
     }
-    for (const std::string& name : events) QuillmereSDK::SDKManager::AddTrackingEvent(name);
+    for (const std::string& name : events) {
+        QuillmereSDK::SDKManager::AddTrackingEvent(name);
+    }
 }

@@ -12,7 +12,7 @@ class DollController;
 // couple-wide operations the screens use (set up for a mode, load outfits, reset, dress at
 // random or from item sets, swap, count and report what is worn).
 class CoupleDollController : public engine::Component {
-public:
+  public:
     engine::Ref<DollController> dollGirl;
     engine::Ref<DollController> dollBoy;
 
@@ -56,7 +56,7 @@ public:
     float DollGirlPosX() const { return _dollGirlPosX; }
     float DollBoyPosX() const { return _dollBoyPosX; }
 
-private:
+  private:
     void AfterDollChosen();
 
     engine::Ref<DollController> _dollChoosen;

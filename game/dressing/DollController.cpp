@@ -74,7 +74,9 @@ std::string ItemLink(ITEM_TYPE type, DollType dollType, std::string_view code) {
 
 // Replaces every occurrence of what in text by with.
 void ReplaceAll(std::string& text, std::string_view what, std::string_view with) {
-    if (what.empty()) return;
+    if (what.empty()) {
+        return;
+    }
     for (size_t at = text.find(what); at != std::string::npos;
          at = text.find(what, at + with.size())) {
         text.replace(at, what.size(), with);
@@ -198,18 +200,24 @@ void DollController::SetAnim(engine::SkeletonGraphic* anim) {
 
 void DollController::Subscribe() {
     engine::SkeletonGraphic* anim = _anim.Get();
-    if (!anim || _subscribed.Get() == anim) return;
+    if (!anim || _subscribed.Get() == anim) {
+        return;
+    }
     // The handler holds the doll weakly: the skeleton may outlive it.
     engine::Ref<DollController> self(this);
     _listenerId = anim->AddEventListener(
         [self](const engine::TrackEntry& entry, const engine::SkeletonEvent& e) {
-            if (DollController* doll = self.Get()) doll->HandleEvent(entry, e);
+            if (DollController* doll = self.Get()) {
+                doll->HandleEvent(entry, e);
+            }
         });
     _subscribed = anim;
 }
 
 void DollController::Unsubscribe() {
-    if (engine::SkeletonGraphic* anim = _subscribed.Get()) anim->RemoveEventListener(_listenerId);
+    if (engine::SkeletonGraphic* anim = _subscribed.Get()) {
+        anim->RemoveEventListener(_listenerId);
+    }
     _subscribed.Reset();
     _listenerId = 0;
 }
@@ -281,7 +289,9 @@ void DollController::SetDollData(const std::vector<std::string>& list) {
         prefixes[static_cast<size_t>(t)] = Slave::GetSkinLink(Type(t), "", dollType);
     }
     for (const std::string& entry : list) {
-        if (entry.empty()) continue;
+        if (entry.empty()) {
+            continue;
+        }
         for (int t = 0; t < kCategoryCount; ++t) {
             if (entry.find(prefixes[static_cast<size_t>(t)]) != std::string::npos) {
                 *LinkOf(Type(t)) = entry;
@@ -307,7 +317,9 @@ bool DollController::CheckCurrentSkin(ITEM_TYPE type, const std::string& link) c
 
 void DollController::AddSkin(std::string_view name, ITEM_TYPE category) {
     engine::SkeletonGraphic* anim = _anim.Get();
-    if (!anim || !anim->HasSkeletonData()) return;
+    if (!anim || !anim->HasSkeletonData()) {
+        return;
+    }
     const engine::Skin* found = anim->FindSkin(name);
     if (!found) {
         _lastMissing.emplace_back(name);
@@ -374,8 +386,12 @@ void DollController::UpdateCabinedSkin(bool isChooseItem) {
                 AddSkin(_name, ITEM_TYPE::RIGHT_HAND);
             }
         }
-        if (!backHair.empty()) AddSkin(backHair, ITEM_TYPE::BACK_HAIR);
-        if (!frontHair.empty()) AddSkin(frontHair, ITEM_TYPE::FRONT_HAIR);
+        if (!backHair.empty()) {
+            AddSkin(backHair, ITEM_TYPE::BACK_HAIR);
+        }
+        if (!frontHair.empty()) {
+            AddSkin(frontHair, ITEM_TYPE::FRONT_HAIR);
+        }
         if (!eye.empty()) {
             const std::string_view code = Code(eye);
             AddPart("LeftEye", code, ITEM_TYPE::EYE);
@@ -388,22 +404,44 @@ void DollController::UpdateCabinedSkin(bool isChooseItem) {
             AddPart("LeftEyebrow", code, ITEM_TYPE::EYEBROW);
             AddPart("RightEyebrow", code, ITEM_TYPE::EYEBROW);
         }
-        if (!nose.empty()) AddSkin(nose, ITEM_TYPE::NOSE);
-        if (!mouth.empty()) AddSkin(mouth, ITEM_TYPE::MOUTH);
-        if (!cheeks.empty()) AddSkin(cheeks, ITEM_TYPE::CHEEKS);
-        if (!outfit.empty()) AddSkin(outfit, ITEM_TYPE::OUTFIT);
-        if (!necklace.empty()) AddSkin(necklace, ITEM_TYPE::NECKLACE);
-        if (!choker.empty()) AddSkin(choker, ITEM_TYPE::CHOKER);
-        if (!mask.empty()) AddSkin(mask, ITEM_TYPE::MASK);
+        if (!nose.empty()) {
+            AddSkin(nose, ITEM_TYPE::NOSE);
+        }
+        if (!mouth.empty()) {
+            AddSkin(mouth, ITEM_TYPE::MOUTH);
+        }
+        if (!cheeks.empty()) {
+            AddSkin(cheeks, ITEM_TYPE::CHEEKS);
+        }
+        if (!outfit.empty()) {
+            AddSkin(outfit, ITEM_TYPE::OUTFIT);
+        }
+        if (!necklace.empty()) {
+            AddSkin(necklace, ITEM_TYPE::NECKLACE);
+        }
+        if (!choker.empty()) {
+            AddSkin(choker, ITEM_TYPE::CHOKER);
+        }
+        if (!mask.empty()) {
+            AddSkin(mask, ITEM_TYPE::MASK);
+        }
         if (!earring.empty()) {
             const std::string_view code = Code(earring);
             AddPart("LeftEarring", code, ITEM_TYPE::EARRING);
             AddPart("RightEarring", code, ITEM_TYPE::EARRING);
         }
-        if (!blindfold.empty()) AddSkin(blindfold, ITEM_TYPE::BLINDFOLD);
-        if (!glasses.empty()) AddSkin(glasses, ITEM_TYPE::GLASSES);
-        if (!headdress.empty()) AddSkin(headdress, ITEM_TYPE::HEADDRESS);
-        if (!wings.empty()) AddSkin(wings, ITEM_TYPE::WINGS);
+        if (!blindfold.empty()) {
+            AddSkin(blindfold, ITEM_TYPE::BLINDFOLD);
+        }
+        if (!glasses.empty()) {
+            AddSkin(glasses, ITEM_TYPE::GLASSES);
+        }
+        if (!headdress.empty()) {
+            AddSkin(headdress, ITEM_TYPE::HEADDRESS);
+        }
+        if (!wings.empty()) {
+            AddSkin(wings, ITEM_TYPE::WINGS);
+        }
     }
     if (anim) {
         // The slots go back to the setup pose so that nothing of the previous skin lingers.
@@ -453,7 +491,9 @@ void DollController::RandomSkin() {
     std::vector<ITEM_TYPE> categories = mixed;
     std::vector<ITEM_TYPE> pool;
     for (ITEM_TYPE type : shown) {
-        if (std::find(mixed.begin(), mixed.end(), type) == mixed.end()) pool.push_back(type);
+        if (std::find(mixed.begin(), mixed.end(), type) == mixed.end()) {
+            pool.push_back(type);
+        }
     }
     PickExtraCategories(pool, categories);
 
@@ -461,8 +501,12 @@ void DollController::RandomSkin() {
     std::vector<std::string> result;
     std::vector<int> candidates;
     for (ITEM_TYPE type : categories) {
-        if (type == ITEM_TYPE::NOSE) continue;  // the nose is never randomised
-        if (!IsCategory(type)) continue;
+        if (type == ITEM_TYPE::NOSE) {
+            continue;  // the nose is never randomised
+        }
+        if (!IsCategory(type)) {
+            continue;
+        }
         const int m = static_cast<int>(userData->GetDataByItemType(type, dollType).size());
         const int lower = m > 2 ? 2 : 0;
         // Items lower..m-2 (the first two and the last one are never drawn), or lower alone
@@ -493,15 +537,21 @@ void DollController::RandomSkin() {
         }
         result.push_back(
             userData->GetSkinLink(type, previews[static_cast<size_t>(i)]->name, dollType));
-        if (openTab && *openTab == type && updateSelectItemPreview) updateSelectItemPreview(i);
+        if (openTab && *openTab == type && updateSelectItemPreview) {
+            updateSelectItemPreview(i);
+        }
     }
     SetDollData(result);
 }
 
 const ItemSetConfigData* DollController::RandomItemSetConfig() const {
-    if (dollType != DollType::GIRL && dollType != DollType::BOY) return nullptr;
+    if (dollType != DollType::GIRL && dollType != DollType::BOY) {
+        return nullptr;
+    }
     DataCenter* content = DataCenter::Instance();
-    if (!content) return nullptr;
+    if (!content) {
+        return nullptr;
+    }
     const std::vector<ItemSetConfigData>& sets = dollType == DollType::GIRL
                                                      ? content->ListItemSetConfigGirl()
                                                      : content->ListItemSetConfigBoy();
@@ -513,9 +563,13 @@ const ItemSetConfigData* DollController::RandomItemSetConfig() const {
 }
 
 const ItemSetConfigData* DollController::GetItemSetConfigDataInRange() const {
-    if (dollType != DollType::GIRL && dollType != DollType::BOY) return nullptr;
+    if (dollType != DollType::GIRL && dollType != DollType::BOY) {
+        return nullptr;
+    }
     DataCenter* content = DataCenter::Instance();
-    if (!content) return nullptr;
+    if (!content) {
+        return nullptr;
+    }
     const bool girl = dollType == DollType::GIRL;
     const std::vector<ItemSetConfigData>& sets =
         girl ? content->ListItemSetConfigGirl() : content->ListItemSetConfigBoy();
@@ -528,7 +582,9 @@ const ItemSetConfigData* DollController::GetItemSetConfigDataInRange() const {
                         : Configs::ARR_ITEM_SET_BOY_ID[static_cast<size_t>(RandomRange(
                               0, static_cast<int>(Configs::ARR_ITEM_SET_BOY_ID.size())))];
     for (const ItemSetConfigData& set : sets) {
-        if (set.Id == id) return &set;
+        if (set.Id == id) {
+            return &set;
+        }
     }
     return &sets.front();
 }
@@ -561,20 +617,30 @@ std::vector<std::string> DollController::GetItemSetLinks(const ItemSetConfigData
 }
 
 void DollController::LoadDataFirst() {
-    for (int t = 0; t < Configs::DOLL_ITEM_TYPE_COUNT; ++t) _listTabAll.push_back(Type(t));
+    for (int t = 0; t < Configs::DOLL_ITEM_TYPE_COUNT; ++t) {
+        _listTabAll.push_back(Type(t));
+    }
 }
 
 void DollController::SetDollItemSetHome() {
-    if (_listTabAll.empty()) LoadDataFirst();
+    if (_listTabAll.empty()) {
+        LoadDataFirst();
+    }
     const ItemSetConfigData* set = GetItemSetConfigDataInRange();
-    if (!set) return;
+    if (!set) {
+        return;
+    }
     SetDollData(GetItemSetLinks(*set));
 }
 
 void DollController::SetDollItemSetGameplay() {
-    if (_listTabAll.empty()) LoadDataFirst();
+    if (_listTabAll.empty()) {
+        LoadDataFirst();
+    }
     const ItemSetConfigData* set = RandomItemSetConfig();
-    if (!set) return;
+    if (!set) {
+        return;
+    }
     const std::optional<ITEM_TYPE> openTab = OpenCatalogueType();
     DataCenter* content = DataCenter::Instance();
     std::vector<std::string> links;
@@ -598,25 +664,35 @@ void DollController::SetDollItemSetGameplay() {
 }
 
 void DollController::SetDollItemSetVersus() {
-    if (_listTabAll.empty()) LoadDataFirst();
+    if (_listTabAll.empty()) {
+        LoadDataFirst();
+    }
     const ItemSetConfigData* set = RandomItemSetConfig();
-    if (!set) return;
+    if (!set) {
+        return;
+    }
     std::vector<std::string> links = GetItemSetLinks(*set);
     std::vector<ITEM_TYPE> pool;
     for (ITEM_TYPE type : _listTabAll) {
         const bool inSet = std::any_of(set->ArrItem.begin(), set->ArrItem.end(),
                                        [type](const auto& pair) { return pair[0] == Index(type); });
-        if (!inSet) pool.push_back(type);
+        if (!inSet) {
+            pool.push_back(type);
+        }
     }
     std::vector<ITEM_TYPE> extra;
     PickExtraCategories(pool, extra);
     // The opponent may wear any item: no lock state is consulted.
     DataCenter* content = DataCenter::Instance();
     for (ITEM_TYPE type : extra) {
-        if (!content) break;
+        if (!content) {
+            break;
+        }
         const DataCenter::SpriteList& previews = content->GetPreview(type, dollType);
         const int m = static_cast<int>(previews.size());
-        if (m == 0) continue;
+        if (m == 0) {
+            continue;
+        }
         const int i = RandomRange(m > 2 ? 2 : 0, m);
         if (const auto& picture = previews[static_cast<size_t>(i)]) {
             links.push_back(Slave::GetSkinLink(type, picture->name, dollType));
@@ -628,7 +704,9 @@ void DollController::SetDollItemSetVersus() {
 // ---- Touch reactions ----
 
 void DollController::ShowBlinkEffect(ITEM_TYPE type) {
-    if (Index(type) < 0 || Index(type) >= Configs::DOLL_ITEM_TYPE_COUNT) return;
+    if (Index(type) < 0 || Index(type) >= Configs::DOLL_ITEM_TYPE_COUNT) {
+        return;
+    }
     engine::GameObject* anchors = blinskPos.Get();
     engine::GameObject* anchor =
         anchors ? anchors->Child(static_cast<size_t>(Index(type))) : nullptr;
@@ -666,13 +744,17 @@ void DollController::SetEffectCharracter(std::function<void(bool)> callback) {
         [self, previousEye = std::move(previousEye), previousEyebrow = std::move(previousEyebrow),
          previousMouth = std::move(previousMouth), callback = std::move(callback)] {
             DollController* doll = self.Get();
-            if (!doll) return;
+            if (!doll) {
+                return;
+            }
             // A change made to these three during the reaction is overwritten here.
             doll->eye = previousEye;
             doll->eyebrow = previousEyebrow;
             doll->mouth = previousMouth;
             doll->SetDollData(doll->GetDollData());
-            if (callback) callback(true);
+            if (callback) {
+                callback(true);
+            }
         });
 }
 
@@ -686,7 +768,9 @@ void DollController::PlaySoundWhenTouch() {
         sound = isPlaySoundBoy1 ? SOUND_INDEX::HOMEBOYSOUND2 : SOUND_INDEX::HOMEBOYSOUND1;
         isPlaySoundBoy1 = !isPlaySoundBoy1;
     }
-    if (SFXManager* sfx = SFXManager::Instance()) sfx->PlaySound(sound, 1.0f);
+    if (SFXManager* sfx = SFXManager::Instance()) {
+        sfx->PlaySound(sound, 1.0f);
+    }
 }
 
 void DollController::ShowHideBackground(bool show) {
@@ -696,7 +780,9 @@ void DollController::ShowHideBackground(bool show) {
 }
 
 void DollController::HandleEvent(const engine::TrackEntry&, const engine::SkeletonEvent& e) {
-    if (e.name != kEventHeart) return;
+    if (e.name != kEventHeart) {
+        return;
+    }
     const engine::Color startColor = QuillmereSDK::QM_Data::GetBoolData(kRemoteThemeChristmas)
                                          ? kHeartColorChristmas
                                          : kHeartColor;

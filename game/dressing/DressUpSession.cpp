@@ -7,9 +7,15 @@ PerRun<DressUpSession*> gCurrent{nullptr};
 }
 
 DressUpSession::~DressUpSession() {
-    if (gCurrent.Get() == this) gCurrent.Set(nullptr);
+    if (gCurrent.Get() == this) {
+        gCurrent.Set(nullptr);
+    }
 }
 
-DressUpSession* DressUpSession::Current() { return gCurrent.Get(); }
+DressUpSession* DressUpSession::Current() {
+    return gCurrent.Get();
+}
 
-void DressUpSession::SetCurrent(DressUpSession* session) { gCurrent.Set(session); }
+void DressUpSession::SetCurrent(DressUpSession* session) {
+    gCurrent.Set(session);
+}

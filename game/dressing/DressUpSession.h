@@ -10,7 +10,7 @@ class DollController;
 // open tab's item list. The session registers itself while it exists; without one the
 // controls act on what they hold themselves.
 class DressUpSession {
-public:
+  public:
     virtual ~DressUpSession();
 
     // The session of this run, or null.

@@ -10,7 +10,9 @@ bool TouchDollController::IsHomeMainViewShown() const {
     return view && view->ActiveInHierarchy();
 }
 
-void TouchDollController::OnPointerDown(const engine::PointerEvent&) { OnClickPointerDown(); }
+void TouchDollController::OnPointerDown(const engine::PointerEvent&) {
+    OnClickPointerDown();
+}
 
 void TouchDollController::OnClickPointerDown() {
     QuillmereSDK::SDKManager::AddTrackingEvent("ev_home_tap_character");
@@ -20,11 +22,17 @@ void TouchDollController::OnClickPointerDown() {
             doll->PlaySoundWhenTouch();
             engine::Ref<TouchDollController> self = this;
             doll->SetEffectCharracter([self](bool) {
-                if (TouchDollController* touch = self.Get()) touch->isClick = false;
+                if (TouchDollController* touch = self.Get()) {
+                    touch->isClick = false;
+                }
             });
         }
     }
-    if (UIManager* ui = UIManager::Instance()) ui->CheckDoTask(TaskType::TAP_DOLL);
+    if (UIManager* ui = UIManager::Instance()) {
+        ui->CheckDoTask(TaskType::TAP_DOLL);
+    }
 }
 
-void TouchDollController::OnDisable() { _sequence.Kill(); }
+void TouchDollController::OnDisable() {
+    _sequence.Kill();
+}

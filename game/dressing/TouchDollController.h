@@ -10,7 +10,7 @@ class DollController;
 // A home-screen doll's reaction to a tap: a voice and a short face change, one at a time.
 // Every tap is reported (analytics and the TAP_DOLL daily task), also during a reaction.
 class TouchDollController : public engine::Component, public engine::IPointerDownHandler {
-public:
+  public:
     engine::Ref<DollController> _currentDollController;
     // The home screen's main view (its first child): the doll reacts only while it is shown.
     engine::Ref<engine::GameObject> _homeMainView;
@@ -21,6 +21,6 @@ public:
     void OnPointerDown(const engine::PointerEvent& event) override;
     void OnDisable() override;
 
-private:
+  private:
     bool IsHomeMainViewShown() const;
 };

@@ -7,30 +7,46 @@
 #include "game/shell/Slave.h"
 
 void TouchManager::Awake() {
-    if (!Object().Parent()) Object().MarkPersistent();
+    if (!Object().Parent()) {
+        Object().MarkPersistent();
+    }
 }
 
 void TouchManager::Update() {
     engine::EventSystem* events = engine::EventSystem::Current();
     const bool down = events && events->IsPointerDown();
-    if (down && !_wasDown) SpawnAt(events->PointerPixel());
+    if (down && !_wasDown) {
+        SpawnAt(events->PointerPixel());
+    }
     _wasDown = down;
 }
 
 void TouchManager::SpawnAt(engine::Vec2 pixel) {
-    if (!ptcFxTouch.build) return;
+    if (!ptcFxTouch.build) {
+        return;
+    }
     SceneCamera* camera = SceneCamera::Main();
-    if (!camera) return;
+    if (!camera) {
+        return;
+    }
     engine::GameObject* effect = engine::ObjectPool::Get().Spawn(ptcFxTouch, GetGameObject());
-    if (!effect) return;
+    if (!effect) {
+        return;
+    }
     effect->Transform().SetPosition(camera->ScreenToWorldPoint(pixel));
     auto* particles = effect->GetComponent<engine::ParticleSystem>();
-    if (particles) particles->Play();
+    if (particles) {
+        particles->Play();
+    }
     engine::Ref<engine::GameObject> handle = effect;
     Slave::DelayToCallCallback(kEffectLifetime, [handle] {
         engine::GameObject* object = handle.Get();
-        if (!object) return;
-        if (auto* system = object->GetComponent<engine::ParticleSystem>()) system->Stop();
+        if (!object) {
+            return;
+        }
+        if (auto* system = object->GetComponent<engine::ParticleSystem>()) {
+            system->Stop();
+        }
         engine::ObjectPool::Get().Recycle(object);
     });
 }

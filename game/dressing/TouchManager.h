@@ -7,7 +7,7 @@
 // overlay that catches no taps itself (everything under it stays usable), so it watches the
 // pointer's presses instead of receiving them; it survives scene loads.
 class TouchManager : public engine::Component {
-public:
+  public:
     static constexpr float kEffectLifetime = 3.0f;
 
     engine::ObjectTemplate ptcFxTouch;
@@ -17,6 +17,6 @@ public:
     // Plays a copy of the effect at the world point of that screen pixel.
     void SpawnAt(engine::Vec2 pixel);
 
-private:
+  private:
     bool _wasDown = false;
 };

@@ -9,12 +9,20 @@ PerRun<engine::Ref<ConsentManager>> gInstance;
 PerRun<bool> gIsDoneConsent{false};
 }  // namespace
 
-ConsentManager* ConsentManager::Instance() { return gInstance.Get().Get(); }
+ConsentManager* ConsentManager::Instance() {
+    return gInstance.Get().Get();
+}
 
-bool ConsentManager::IsDoneConsent() { return gIsDoneConsent.Get(); }
+bool ConsentManager::IsDoneConsent() {
+    return gIsDoneConsent.Get();
+}
 
-void ConsentManager::SetIsDoneConsent(bool done) { gIsDoneConsent.Set(done); }
+void ConsentManager::SetIsDoneConsent(bool done) {
+    gIsDoneConsent.Set(done);
+}
 
-void ConsentManager::Awake() { gInstance.Set(this); }
+void ConsentManager::Awake() {
+    gInstance.Set(this);
+}
 
 }  // namespace QuillmereSDK

@@ -8,7 +8,7 @@ namespace QuillmereSDK {
 // service start-up, which calls SetIsDoneConsent(true) once consent is settled and the ad
 // mediation SDK has been started.
 class ConsentManager : public engine::Component {
-public:
+  public:
     // The component, set when it is created; null before and once it has been destroyed.
     static ConsentManager* Instance();
     // False at the start of every run; once set it stays set for the run.

@@ -8,9 +8,13 @@ namespace {
 PerRun<bool> gIsLoadingComplete{false};
 }  // namespace
 
-bool MediationManager::IsLoadingComplete() { return gIsLoadingComplete.Get(); }
+bool MediationManager::IsLoadingComplete() {
+    return gIsLoadingComplete.Get();
+}
 
-void MediationManager::SetIsLoadingComplete(bool complete) { gIsLoadingComplete.Set(complete); }
+void MediationManager::SetIsLoadingComplete(bool complete) {
+    gIsLoadingComplete.Set(complete);
+}
 
 bool MediationManager::IsNewUserAOA() {
     GameContext* context = GameContext::Current();
@@ -24,7 +28,9 @@ void MediationManager::SetIsNewUserAOA(bool value) {
 }
 
 void MediationManager::Awake() {
-    if (!Object().Parent()) Object().MarkPersistent();
+    if (!Object().Parent()) {
+        Object().MarkPersistent();
+    }
 }
 
 }  // namespace QuillmereSDK

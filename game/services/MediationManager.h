@@ -7,7 +7,7 @@ namespace QuillmereSDK {
 // here yet; rewarded video (ShowRewarded and its answer contract), InitializeMediation and the
 // impression reporting come with the ad services.
 class MediationManager : public QM_Singleton<MediationManager> {
-public:
+  public:
     static constexpr const char* IS_NEW_USER_AOA = "isNewUserAOA";
 
     // Set when the first loading screen of the run has run out, and by the first unforced

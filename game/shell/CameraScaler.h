@@ -1,7 +1,6 @@
 #pragma once
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
-#include "engine/core/Routine.h"
 #include "game/shell/Singleton.h"
 
 class SceneCamera;
@@ -10,7 +9,7 @@ class SceneCamera;
 // screen's shape and, a moment later, when the canvas has been refitted, frames the canvas
 // with the camera.
 class CameraScaler : public Singleton<CameraScaler> {
-public:
+  public:
     // Screens wider than 9:16 match the canvas's height, the others its width.
     static constexpr float kPortraitRatio = 0.5625f;
     static constexpr float kDelayFrameCamera = 0.1f;
@@ -26,6 +25,6 @@ public:
 
     void Start() override;
 
-private:
-    engine::Routine FitCamera();
+    // The camera's orthographic size: half the canvas's height in world units.
+    void FitCamera();
 };

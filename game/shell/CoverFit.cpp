@@ -9,11 +9,17 @@
 void CoverFit::Fit() {
     engine::GameObject* parent = Object().Parent();
     auto* image = Object().GetComponent<engine::Image>();
-    if (!parent || !image || !image->sprite) return;
+    if (!parent || !image || !image->sprite) {
+        return;
+    }
     const engine::Vec2 area = parent->Transform().Size();
-    if (area.x == _fittedW && area.y == _fittedH) return;
+    if (area.x == _fittedW && area.y == _fittedH) {
+        return;
+    }
     const engine::Vec2 native = image->sprite->NativeSize();
-    if (native.x <= 0 || native.y <= 0) return;
+    if (native.x <= 0 || native.y <= 0) {
+        return;
+    }
     const float scale = std::max(area.x / native.x, area.y / native.y);
     engine::RectTransform& rt = Transform();
     rt.SetAnchor({0.5f, 0.5f});

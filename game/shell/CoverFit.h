@@ -6,11 +6,11 @@
 // change shape (a resized window, another screen), so it is redone whenever the parent's size
 // changes.
 class CoverFit : public engine::Component {
-public:
+  public:
     void Awake() override { Fit(); }
     void Update() override { Fit(); }
     void Fit();
 
-private:
+  private:
     float _fittedW = -1, _fittedH = -1;
 };

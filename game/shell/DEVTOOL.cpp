@@ -5,7 +5,9 @@
 #include "game/data/UserData.h"
 
 void DEVTOOL::OnClickShowHide() {
-    if (engine::GameObject* panel = _panel.Get()) panel->SetActive(!panel->ActiveSelf());
+    if (engine::GameObject* panel = _panel.Get()) {
+        panel->SetActive(!panel->ActiveSelf());
+    }
 }
 
 void DEVTOOL::OnClickDeleteData() {

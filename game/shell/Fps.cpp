@@ -14,7 +14,9 @@ std::string Fps::Label(float count) {
     return "FPS: " + std::to_string(static_cast<long long>(rounded));
 }
 
-engine::Text* Fps::LabelText() const { return _label.Get(); }
+engine::Text* Fps::LabelText() const {
+    return _label.Get();
+}
 
 void Fps::Awake() {
     engine::GameObject* box = engine::GameObject::Create("FpsBox", GetGameObject());
@@ -43,7 +45,9 @@ engine::Routine Fps::Sample() {
         co_await engine::WaitSeconds(kSampleInterval);
         engine::Engine* engine = engine::Engine::Current();
         const float dt = engine ? engine->Time().unscaledDeltaTime : 0.0f;
-        if (dt > 0) count = 1.0f / dt;
+        if (dt > 0) {
+            count = 1.0f / dt;
+        }
     }
 }
 
@@ -51,10 +55,14 @@ void Fps::Update() {
     // The box is placed in screen pixels, so the canvas's scale is undone here every frame.
     engine::Image* image = _box.Get();
     engine::Text* label = _label.Get();
-    if (!image || !label) return;
+    if (!image || !label) {
+        return;
+    }
     label->SetText(Label(count));
     engine::Canvas* canvas = Object().GetComponentInParent<engine::Canvas>();
-    if (!canvas || canvas->ScaleFactor() <= 0) return;
+    if (!canvas || canvas->ScaleFactor() <= 0) {
+        return;
+    }
     const float scale = canvas->ScaleFactor();
     const engine::Vec2 centre =
         canvas->ScreenToCanvas({kBoxX + kBoxWidth / 2, kBoxY + kBoxHeight / 2});

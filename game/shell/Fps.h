@@ -15,7 +15,7 @@ class Text;
 // frame time into count, and it shows "FPS: n" in black on a grey box at screen pixels
 // (5, 5, 150, 100), whatever the canvas's scale.
 class Fps : public engine::Component {
-public:
+  public:
     static constexpr float kSampleInterval = 0.1f;
     static constexpr float kBoxX = 5, kBoxY = 5, kBoxWidth = 150, kBoxHeight = 100;
     static constexpr int kFontPixels = 30;
@@ -33,7 +33,7 @@ public:
 
     engine::Text* LabelText() const;
 
-private:
+  private:
     engine::Routine Sample();
 
     engine::Ref<engine::Image> _box;

@@ -24,7 +24,9 @@
 namespace {
 
 std::string RunningVersion() {
-    if (const engine::Platform* platform = engine::Platform::Get()) return platform->info.version;
+    if (const engine::Platform* platform = engine::Platform::Get()) {
+        return platform->info.version;
+    }
     return SWEET_VERSION;
 }
 
@@ -57,7 +59,9 @@ GameManager::GameManager(engine::Canvas* canvas, Transition* transition, Loading
 void GameManager::Awake() {
     engine::Engine* engine = engine::Engine::Current();
     // The loop never waits for the display's refresh, and the UI has one pointer only.
-    if (engine) engine->SetTargetFrameRate(60);
+    if (engine) {
+        engine->SetTargetFrameRate(60);
+    }
 
     UserData* userData = UserData::Instance();
     if (userData && userData->IsNewUser()) {
@@ -69,13 +73,21 @@ void GameManager::Awake() {
 
     Object().MarkPersistent();
     LoadScene(Configs::SCENE_INDEX::MAIN);
-    if (userData) userData->CheckCanReceiveDailyReward();
-    if (LoadingUI* loading = _loadingUI.Get()) loading->LoadingScreen();
-    if (userData) userData->CheckNewDay();
+    if (userData) {
+        userData->CheckCanReceiveDailyReward();
+    }
+    if (LoadingUI* loading = _loadingUI.Get()) {
+        loading->LoadingScreen();
+    }
+    if (userData) {
+        userData->CheckNewDay();
+    }
     _widthScreen = Transform().Size().x;
 }
 
-void GameManager::Start() { StartRoutine(WaitForRemoteAndConsent()); }
+void GameManager::Start() {
+    StartRoutine(WaitForRemoteAndConsent());
+}
 
 void GameManager::LoadScene(Configs::SCENE_INDEX scene) {
     StartRoutine(LoadAsynch(static_cast<int>(scene)));
@@ -84,32 +96,53 @@ void GameManager::LoadScene(Configs::SCENE_INDEX scene) {
 engine::Routine GameManager::LoadAsynch(int sceneIndex) {
     co_await engine::WaitSeconds(kSceneLoadDelay);
     engine::Engine* engine = engine::Engine::Current();
-    if (!engine) co_return;
+    if (!engine) {
+        co_return;
+    }
     std::shared_ptr<engine::SceneLoadOperation> operation =
         engine->Scenes().LoadSceneAsync(sceneIndex);
     operation->allowSceneActivation = true;
-    co_await engine::WaitUntil([operation] { return operation->isDone; });
+    // Made outside the co_await: GCC 12 mishandles temporaries that own resources inside one.
+    engine::detail::WaitAwaiter loaded =
+        engine::WaitUntil([operation] { return operation->isDone; });
+    co_await loaded;
     SetCamera(SceneCamera::Main());
 }
 
-void GameManager::SetCamera(SceneCamera* cam) { _canvasCamera = cam; }
+void GameManager::SetCamera(SceneCamera* cam) {
+    _canvasCamera = cam;
+}
 
-SceneCamera* GameManager::CanvasCamera() const { return _canvasCamera.Get(); }
+SceneCamera* GameManager::CanvasCamera() const {
+    return _canvasCamera.Get();
+}
 
-Transition* GameManager::TransitionEffect() const { return _transition.Get(); }
+Transition* GameManager::TransitionEffect() const {
+    return _transition.Get();
+}
 
-engine::Canvas* GameManager::RootCanvas() const { return _canvas.Get(); }
+engine::Canvas* GameManager::RootCanvas() const {
+    return _canvas.Get();
+}
 
-float GameManager::GetCanvasHeight() const { return Transform().Size().y; }
+float GameManager::GetCanvasHeight() const {
+    return Transform().Size().y;
+}
 
-float GameManager::GetCanvasWidth() const { return Transform().Size().x; }
+float GameManager::GetCanvasWidth() const {
+    return Transform().Size().x;
+}
 
 bool GameManager::IsDeviceTablet(int screenWidth, int screenHeight) {
-    if (screenWidth <= 0) return false;
+    if (screenWidth <= 0) {
+        return false;
+    }
     return static_cast<float>(screenHeight) / static_cast<float>(screenWidth) <= kTabletMaxRatio;
 }
 
-bool GameManager::IsDeviceTablet() const { return IsDeviceTablet(Screen::Width(), Screen::Height()); }
+bool GameManager::IsDeviceTablet() const {
+    return IsDeviceTablet(Screen::Width(), Screen::Height());
+}
 
 const char* GameManager::CompareVersionText(const std::string& version1,
                                             const std::string& version2) {
@@ -119,8 +152,12 @@ const char* GameManager::CompareVersionText(const std::string& version1,
     a.resize(n, 0);
     b.resize(n, 0);
     for (size_t i = 0; i < n; ++i) {
-        if (a[i] > b[i]) return "version1 is greater";
-        if (a[i] < b[i]) return "version2 is greater";
+        if (a[i] > b[i]) {
+            return "version1 is greater";
+        }
+        if (a[i] < b[i]) {
+            return "version2 is greater";
+        }
     }
     return "versions are equal";
 }
@@ -137,7 +174,9 @@ engine::Routine GameManager::WaitForRemoteAndConsent() {
                QuillmereSDK::CloudServiceManager::IsDoneRemote();
     });
     LoadingUI* loading = LoadingUI::Instance();
-    if (!loading) co_return;
+    if (!loading) {
+        co_return;
+    }
     const bool showOpenAds = QuillmereSDK::QM_Data::GetBoolData("show_open_ads");
     const bool showOpenAdsFirstOpen =
         QuillmereSDK::QM_Data::GetBoolData("show_open_ads_first_open");

@@ -17,7 +17,7 @@ class Transition;
 // and keeps its canvas (with the loading screen and the screen-change cover) alive across the
 // scene change.
 class GameManager : public Singleton<GameManager> {
-public:
+  public:
     // A device whose screen is at most this much taller than wide counts as a tablet.
     static constexpr float kTabletMaxRatio = 1.7f;
     static constexpr float kSceneLoadDelay = 0.2f;
@@ -52,7 +52,7 @@ public:
     void Awake() override;
     void Start() override;
 
-private:
+  private:
     engine::Ref<engine::Canvas> _canvas;
     engine::Ref<Transition> _transition;
     engine::Ref<LoadingUI> _loadingUI;

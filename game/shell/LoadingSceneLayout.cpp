@@ -26,6 +26,7 @@
 #include "game/shell/SFXManager.h"
 #include "game/shell/Screen.h"
 #include "game/shell/ShellLinks.h"
+#include "game/shell/ShowAfterFirstFrame.h"
 #include "game/shell/StartupParts.h"
 #include "game/shell/Transition.h"
 #include "game/shell/UiParts.h"
@@ -46,7 +47,9 @@ engine::Canvas* MakeRootCanvas(const std::string& name, int sortingOrder) {
     auto* canvas = root->AddComponent<engine::Canvas>();
     canvas->sortingOrder = sortingOrder;
     canvas->matchWidthOrHeight = CameraScaler::MatchFor(Screen::Width(), Screen::Height());
-    if (Screen::Width() > 0) canvas->Fit(Screen::Width(), Screen::Height());
+    if (Screen::Width() > 0) {
+        canvas->Fit(Screen::Width(), Screen::Height());
+    }
     return canvas;
 }
 
@@ -88,9 +91,9 @@ engine::Image* BuildCover(GameObject* screen) {
                                  kBackgroundFallback);
     StartupParts::MakeLogo(art, kLogoPosition, 1.0f)->Transform().SetAnchor({0.5f, 1});
     const engine::Vec2 size = screen->Transform().Size();
-    std::shared_ptr<engine::Sprite> picture = StartupParts::Bake(
-        art, {-size.x / 2, -size.y / 2, size.x, size.y}, Screen::Width(), Screen::Height(),
-        kBackgroundFallback);
+    std::shared_ptr<engine::Sprite> picture =
+        StartupParts::Bake(art, {-size.x / 2, -size.y / 2, size.x, size.y}, Screen::Width(),
+                           Screen::Height(), kBackgroundFallback);
     if (!picture) {
         return StartupParts::MakeBackground(screen, "FadeAwayBackground",
                                             LoadingSceneLayout::kBackground, kBackgroundFallback);
@@ -113,6 +116,9 @@ LoadingUI* BuildLoadingScreen(GameObject* root) {
     couple->Transform().SetAnchor({0.5f, 0});
     // The couple's look until the remote values let it dress from a home item set.
     couple->ResetSkinCoupleDoll();
+    // It stands under the opaque cover at first: the splash goes out before its art is read.
+    couple->Object().SetActive(false);
+    screen->AddComponent<ShowAfterFirstFrame>(&couple->Object());
 
     engine::Image* track = UiParts::MakeImage(screen, "ProgressBar", LoadingSceneLayout::kBarTrack,
                                               {0.9f, 0.85f, 0.95f, 1}, {0, 300}, kBarSize);
@@ -122,17 +128,19 @@ LoadingUI* BuildLoadingScreen(GameObject* root) {
     GameObject* fillObject = GameObject::Create("Fill", &track->Object());
     fillObject->Transform().sizeDelta = fillSize;
     auto* fill = fillObject->AddComponent<engine::Image>();
-    fill->sprite = StartupParts::BakeSliced(LoadingSceneLayout::kBarFill, fillSize,
-                                            {1.0f, 0.55f, 0.78f, 0});
-    if (!fill->sprite) fill->color = UiParts::kHotPink;
+    fill->sprite =
+        StartupParts::BakeSliced(LoadingSceneLayout::kBarFill, fillSize, {1.0f, 0.55f, 0.78f, 0});
+    if (!fill->sprite) {
+        fill->color = UiParts::kHotPink;
+    }
     fill->type = engine::Image::Type::Filled;
     fill->fillMethod = engine::Image::FillMethod::Horizontal;
     fill->fillOrigin = engine::Image::Left;
     fill->fillAmount = 0;
     fill->raycastTarget = false;
 
-    engine::Text* label = UiParts::MakeLabel(screen, "LoadingText", "Loading... 0%", 56, kLabelColor,
-                                             {0, 200}, {800, 90});
+    engine::Text* label = UiParts::MakeLabel(screen, "LoadingText", "Loading... 0%", 56,
+                                             kLabelColor, {0, 200}, {800, 90});
     label->Object().Transform().SetAnchor({0.5f, 0});
     label->outline = true;
     label->outlineColor = engine::Color::White();
@@ -165,7 +173,7 @@ Transition* BuildTransition(GameObject* root) {
     GameObject* holder = Stretched("DollHolder", slider);
     auto* group = holder->AddComponent<engine::CanvasGroup>();
     group->alpha = 0;
-    CoupleDollController* couple = StartupParts::MakeCouple(holder, "Couple", {0, 260}, 0.62f, 380);
+    CoupleDollController* couple = StartupParts::MakeCouple(holder, "Couple", {0, 330}, 0.5f, 330);
     couple->Transform().SetAnchor({0.5f, 0});
     couple->ResetSkinCoupleDoll();
     holder->SetActive(false);
@@ -191,7 +199,9 @@ Transition* BuildTransition(GameObject* root) {
     if (ShellLinks* links = ShellLinks::Get()) {
         engine::Ref<Transition> handle = transition;
         links->moveIn = [handle](std::function<void()> callback) {
-            if (Transition* t = handle.Get()) t->MoveIn(std::move(callback));
+            if (Transition* t = handle.Get()) {
+                t->MoveIn(std::move(callback));
+            }
         };
     }
     return transition;
@@ -208,8 +218,8 @@ DEVTOOL* BuildDevTool() {
     toggle->Object().Transform().SetAnchor({1, 1});
     toggle->onClick.AddListener([devTool] { devTool->OnClickShowHide(); });
 
-    engine::Image* panel = UiParts::MakeImage(root, "Panel", "Ui/Panel/PanelWhite",
-                                              UiParts::kCream, {-250, -400}, {460, 500});
+    engine::Image* panel = UiParts::MakeImage(root, "Panel", "Ui/Panel/PanelWhite", UiParts::kCream,
+                                              {-250, -400}, {460, 500});
     panel->Object().Transform().SetAnchor({1, 1});
     struct Entry {
         const char* handler;
@@ -221,9 +231,9 @@ DEVTOOL* BuildDevTool() {
                              {"OnClickTestGift", "Test gift", &DEVTOOL::OnClickTestGift}};
     float y = 140;
     for (const Entry& entry : entries) {
-        engine::Button* button = UiParts::MakePillButton(&panel->Object(), entry.handler,
-                                                         entry.label, "Pink", UiParts::kPink,
-                                                         {0, y}, {380, 120});
+        engine::Button* button =
+            UiParts::MakePillButton(&panel->Object(), entry.handler, entry.label, "Pink",
+                                    UiParts::kPink, {0, y}, {380, 120});
         auto action = entry.action;
         button->onClick.AddListener([devTool, action] { (devTool->*action)(); });
         y -= 140;
@@ -245,7 +255,9 @@ LoadingSceneLayout LoadingSceneLayout::Build(const StartupOptions& options) {
     BuildManagers(root);
     layout.loadingUI = BuildLoadingScreen(root);
     layout.transition = BuildTransition(root);
-    if (options.dev) layout.devTool = BuildDevTool();
+    if (options.dev) {
+        layout.devTool = BuildDevTool();
+    }
     // Last: creating the game driver starts the run, which needs everything above.
     layout.gameManager =
         root->AddComponent<GameManager>(layout.canvas, layout.transition, layout.loadingUI);

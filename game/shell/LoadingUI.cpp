@@ -32,33 +32,51 @@ bool NetworkNotReachable() {
 }
 }  // namespace
 
-LoadingUI* LoadingUI::Instance() { return gInstance.Get().Get(); }
+LoadingUI* LoadingUI::Instance() {
+    return gInstance.Get().Get();
+}
 
-void LoadingUI::Awake() { gInstance.Set(this); }
+void LoadingUI::Awake() {
+    gInstance.Set(this);
+}
 
 void LoadingUI::LoadingScreen() {
-    if (engine::Image* progress = _loadingProgress.Get()) progress->fillAmount = 0;
+    if (engine::Image* progress = _loadingProgress.Get()) {
+        progress->fillAmount = 0;
+    }
     _isStart = true;
     ShowProgress();
-    if (DataCenter* dataCenter = DataCenter::Instance()) dataCenter->LoadFixedDataCosplay();
-    if (NetworkNotReachable()) DecreaseTimeLoading(kTimeLoadingOffline, false);
+    if (DataCenter* dataCenter = DataCenter::Instance()) {
+        dataCenter->LoadFixedDataCosplay();
+    }
+    if (NetworkNotReachable()) {
+        DecreaseTimeLoading(kTimeLoadingOffline, false);
+    }
 }
 
 void LoadingUI::DecreaseTimeLoading(float timeAdd, bool ignoreCheck) {
     if (!ignoreCheck) {
-        if (QuillmereSDK::MediationManager::IsLoadingComplete()) return;
+        if (QuillmereSDK::MediationManager::IsLoadingComplete()) {
+            return;
+        }
         QuillmereSDK::MediationManager::SetIsLoadingComplete(true);
     }
     _isStart = true;
     _loadingTime = _loadingTimeTracking + timeAdd;
 }
 
-void LoadingUI::Start() { StartRoutine(CoverRoutine()); }
+void LoadingUI::Start() {
+    StartRoutine(CoverRoutine());
+}
 
 engine::Routine LoadingUI::CoverRoutine() {
-    if (engine::Image* cover = _fadeAwayBackground.Get()) cover->Object().SetActive(true);
+    if (engine::Image* cover = _fadeAwayBackground.Get()) {
+        cover->Object().SetActive(true);
+    }
     co_await engine::WaitUntil([] { return QuillmereSDK::CloudServiceManager::IsDoneRemote(); });
-    if (CoupleDollController* couple = coupleDoll.Get()) couple->RandomSkinSetHome();
+    if (CoupleDollController* couple = coupleDoll.Get()) {
+        couple->RandomSkinSetHome();
+    }
     co_await engine::WaitSeconds(kCoverHold);
     float t = 0;
     while (true) {
@@ -66,15 +84,21 @@ engine::Routine LoadingUI::CoverRoutine() {
         if (engine::Image* cover = _fadeAwayBackground.Get()) {
             cover->color = engine::Color{1, 1, 1, 1 - std::min(t / kCoverFade, 1.0f)};
         }
-        if (t >= kCoverFade) break;
+        if (t >= kCoverFade) {
+            break;
+        }
         co_await engine::NextFrame();
     }
-    if (engine::Image* cover = _fadeAwayBackground.Get()) cover->Object().SetActive(false);
+    if (engine::Image* cover = _fadeAwayBackground.Get()) {
+        cover->Object().SetActive(false);
+    }
     _isLoadThemeConfigDone = true;
 }
 
 void LoadingUI::Update() {
-    if (!_isStart) return;
+    if (!_isStart) {
+        return;
+    }
     const float dt = FrameTime();
     _loadingThemeConfigTracking += dt;
     if (_loadingThemeConfigTracking >= _loadingThemeConfigMaxTime && !_isLoadThemeConfigDone) {
@@ -82,11 +106,15 @@ void LoadingUI::Update() {
         if (engine::Image* cover = _fadeAwayBackground.Get()) {
             engine::Ref<engine::GameObject> coverObject = &cover->Object();
             engine::tweens::DOFade(cover, 0, kCoverFade).OnComplete([coverObject] {
-                if (engine::GameObject* object = coverObject.Get()) object->SetActive(false);
+                if (engine::GameObject* object = coverObject.Get()) {
+                    object->SetActive(false);
+                }
             });
         }
     }
-    if (!_isLoadThemeConfigDone) return;
+    if (!_isLoadThemeConfigDone) {
+        return;
+    }
 
     _loadingTimeTracking += dt;
     ShowProgress();
@@ -106,7 +134,9 @@ void LoadingUI::Update() {
 
 void LoadingUI::ShowProgress() {
     const float fill = _loadingTime > 0 ? _loadingTimeTracking / _loadingTime : 1.0f;
-    if (engine::Image* progress = _loadingProgress.Get()) progress->fillAmount = fill;
+    if (engine::Image* progress = _loadingProgress.Get()) {
+        progress->fillAmount = fill;
+    }
     if (engine::Text* text = _loadingText.Get()) {
         const int percent = static_cast<int>(std::floor(std::clamp(fill, 0.0f, 1.0f) * 100));
         text->SetText("Loading... " + std::to_string(percent) + "%");

@@ -15,7 +15,7 @@ class CoupleDollController;
 // of scaled time (paused while IsStart is false), has the user data store read its tables at
 // 75 % and, when full, ends the loading and destroys the screen.
 class LoadingUI : public engine::Component {
-public:
+  public:
     static constexpr float kCoverHold = 0.5f;
     static constexpr float kCoverFade = 0.3f;
     static constexpr float kDataLoadAt = 0.75f;
@@ -54,7 +54,7 @@ public:
     void Start() override;
     void Update() override;
 
-private:
+  private:
     engine::Routine CoverRoutine();
     void ShowProgress();
     void FinishLoading();

@@ -4,8 +4,8 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/render/Sprite.h"
-#include "engine/ui/Canvas.h"
 #include "engine/skeleton/SkeletonGraphic.h"  // DollController.h needs it complete
+#include "engine/ui/Canvas.h"
 #include "engine/ui/particles/ParticleSystem.h"
 #include "game/dressing/CoupleDollController.h"
 #include "game/dressing/DollController.h"
@@ -28,7 +28,9 @@ engine::Canvas* MakeCanvas(const std::string& name, int sortingOrder) {
     auto* canvas = root->AddComponent<engine::Canvas>();
     canvas->sortingOrder = sortingOrder;
     canvas->matchWidthOrHeight = CameraScaler::MatchFor(Screen::Width(), Screen::Height());
-    if (Screen::Width() > 0) canvas->Fit(Screen::Width(), Screen::Height());
+    if (Screen::Width() > 0) {
+        canvas->Fit(Screen::Width(), Screen::Height());
+    }
     return canvas;
 }
 
@@ -54,7 +56,9 @@ GameObject* BuildTouchEffect(GameObject* parent) {
     particles->startColor2 = {1, 1, 1, 1};
     particles->colorOverLifetime = {{0, {1, 1, 1, 1}}, {0.7f, {1, 1, 1, 0.9f}}, {1, {1, 1, 1, 0}}};
     particles->simulationSpace = engine::ParticleSystem::SimulationSpace::World;
-    if (auto sprite = UiParts::FindSprite("Particles/Sparkle")) particles->sprites = {sprite};
+    if (auto sprite = UiParts::FindSprite("Particles/Sparkle")) {
+        particles->sprites = {sprite};
+    }
     return object;
 }
 
@@ -73,7 +77,8 @@ void BuildStandInHome(MainSceneLayout& layout) {
     layout.coupleDoll->Transform().SetAnchor({0.5f, 0});
     layout.coupleDoll->ResetSkinCoupleDoll();
     layout.coupleDoll->RandomSkinSetHome();
-    for (DollController* doll : {layout.coupleDoll->GetDollGirl(), layout.coupleDoll->GetDollBoy()}) {
+    for (DollController* doll :
+         {layout.coupleDoll->GetDollGirl(), layout.coupleDoll->GetDollBoy()}) {
         auto* touch = doll->Object().AddComponent<TouchDollController>();
         touch->_currentDollController = doll;
         touch->_homeMainView = mainView;

@@ -9,7 +9,7 @@
 // the next, the same way singletons are per engine.
 template <class T>
 class PerRun {
-public:
+  public:
     explicit PerRun(T initial = T{}) : _initial(initial), _value(initial) {}
 
     T& Get() {
@@ -23,7 +23,7 @@ public:
     }
     void Set(T value) { Get() = std::move(value); }
 
-private:
+  private:
     T _initial;
     T _value;
     uint64_t _serial = 0;

@@ -8,10 +8,14 @@
 
 SceneCamera* SceneCamera::Main() {
     engine::Engine* engine = engine::Engine::Current();
-    if (!engine) return nullptr;
+    if (!engine) {
+        return nullptr;
+    }
     SceneCamera* found = nullptr;
     engine->ForEachRoot([&](engine::GameObject& root) {
-        if (found) return;
+        if (found) {
+            return;
+        }
         std::vector<SceneCamera*> cameras;
         root.GetComponentsInChildren<SceneCamera>(cameras);
         for (SceneCamera* camera : cameras) {
@@ -26,7 +30,9 @@ SceneCamera* SceneCamera::Main() {
 
 float SceneCamera::UnitsPerPixel() const {
     const int height = Screen::Height();
-    if (height <= 0) return 0;
+    if (height <= 0) {
+        return 0;
+    }
     return orthographicSize * 2 * kCanvasUnitsPerWorldUnit / static_cast<float>(height);
 }
 
@@ -39,7 +45,9 @@ engine::Vec2 SceneCamera::ScreenToWorldPoint(engine::Vec2 pixel) const {
 
 engine::Vec2 SceneCamera::WorldToScreenPoint(engine::Vec2 world) const {
     const float k = UnitsPerPixel();
-    if (k <= 0) return {0, 0};
+    if (k <= 0) {
+        return {0, 0};
+    }
     const engine::Vec2 centre = Transform().Position();
     const float w = static_cast<float>(Screen::Width()), h = static_cast<float>(Screen::Height());
     return {w * 0.5f + (world.x - centre.x) / k, h * 0.5f - (world.y - centre.y) / k};

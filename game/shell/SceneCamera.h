@@ -8,7 +8,7 @@
 // use it to turn a pointer pixel into a world point, and the root canvas is pointed at it
 // after each scene load (GameManager.SetCamera).
 class SceneCamera : public engine::Component {
-public:
+  public:
     static constexpr float kCanvasUnitsPerWorldUnit = 100;
 
     float orthographicSize = 9.6f;
@@ -22,7 +22,7 @@ public:
     engine::Vec2 ScreenToWorldPoint(engine::Vec2 pixel) const;
     engine::Vec2 WorldToScreenPoint(engine::Vec2 world) const;
 
-private:
+  private:
     // Canvas units per screen pixel; 0 without a screen.
     float UnitsPerPixel() const;
 };

@@ -1,5 +1,6 @@
 #include "game/shell/StartupParts.h"
 
+#include <cmath>
 #include <map>
 #include <utility>
 
@@ -28,7 +29,9 @@ PerRun<std::map<DollType, std::shared_ptr<const engine::SkeletonData>>> gSkeleto
 
 std::shared_ptr<const engine::SkeletonData> StartupParts::DollSkeleton(DollType type) {
     auto& cache = gSkeletons.Get();
-    if (auto it = cache.find(type); it != cache.end()) return it->second;
+    if (auto it = cache.find(type); it != cache.end()) {
+        return it->second;
+    }
     std::shared_ptr<const engine::SkeletonData> data;
     engine::Resources* resources = engine::Resources::Current();
     const std::string name(Slave::DollWord(type));
@@ -41,8 +44,8 @@ std::shared_ptr<const engine::SkeletonData> StartupParts::DollSkeleton(DollType 
     return data;
 }
 
-DollController* StartupParts::MakeDoll(engine::GameObject* parent, DollType type,
-                                       std::string name, engine::Vec2 feet, float scale) {
+DollController* StartupParts::MakeDoll(engine::GameObject* parent, DollType type, std::string name,
+                                       engine::Vec2 feet, float scale) {
     engine::GameObject* object = engine::GameObject::Create(std::move(name), parent);
     engine::RectTransform& rt = object->Transform();
     rt.pivot = {0.5f, 0};
@@ -109,13 +112,17 @@ engine::GameObject* StartupParts::MakeLogo(engine::GameObject* parent, engine::V
 
 std::shared_ptr<engine::Sprite> StartupParts::Bake(engine::GameObject* stage, engine::Rect area,
                                                    int width, int height, engine::Color clear) {
-    if (!stage) return nullptr;
+    if (!stage) {
+        return nullptr;
+    }
     engine::UiRenderSystem* ui = engine::UiRenderSystem::Current();
     std::shared_ptr<engine::Texture> texture =
         ui && width > 0 && height > 0 ? ui->RenderArea(area, width, height, stage, clear) : nullptr;
     stage->SetActive(false);
     engine::GameObject::Destroy(stage);
-    if (!texture) return nullptr;
+    if (!texture) {
+        return nullptr;
+    }
     auto baked = std::make_shared<engine::Sprite>();
     baked->name = stage->Name();
     baked->path = stage->Name();
@@ -127,17 +134,24 @@ std::shared_ptr<engine::Sprite> StartupParts::Bake(engine::GameObject* stage, en
 std::shared_ptr<engine::Sprite> StartupParts::BakeSliced(std::string_view path, engine::Vec2 size,
                                                          engine::Color edge) {
     std::shared_ptr<engine::Sprite> sliced = UiParts::FindSprite(path);
-    if (!sliced || !engine::UiRenderSystem::Current() || size.x < 1 || size.y < 1) return sliced;
+    if (!sliced || !engine::UiRenderSystem::Current() || size.x < 1 || size.y < 1) {
+        return sliced;
+    }
     engine::GameObject* stage = engine::GameObject::Create("BakeSliced");
-    if (!stage) return sliced;
+    if (!stage) {
+        return sliced;
+    }
     stage->Transform().sizeDelta = size;
     auto* image = stage->AddComponent<engine::Image>();
     image->sprite = sliced;
     image->type = engine::Image::Type::Sliced;
-    const int width = static_cast<int>(size.x + 0.5f), height = static_cast<int>(size.y + 0.5f);
+    const int width = static_cast<int>(std::lround(size.x));
+    const int height = static_cast<int>(std::lround(size.y));
     std::shared_ptr<engine::Sprite> baked =
         Bake(stage, {-size.x / 2, -size.y / 2, size.x, size.y}, width, height, edge);
-    if (!baked) return sliced;
+    if (!baked) {
+        return sliced;
+    }
     baked->name = sliced->name;
     baked->path = sliced->path;
     return baked;

@@ -19,7 +19,7 @@ class DollController;
 // Building blocks of the start-up scenes: the dolls and couples, the full-screen pictures, the
 // game's logo and the baked sprites of stretched bars.
 class StartupParts {
-public:
+  public:
     static constexpr const char* kLogo = "Ui/Loading/Logo";
 
     // The skeleton of a doll type, read once per run and shared by every doll of that type;

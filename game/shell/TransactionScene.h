@@ -7,7 +7,7 @@
 // background chooser. The screens' own components come with those screens; until then the
 // registry holds their objects.
 class TransactionScene : public Singleton<TransactionScene> {
-public:
+  public:
     engine::Ref<engine::GameObject> _gallerySceneController;
     engine::Ref<engine::GameObject> _cosplayScene;
     engine::Ref<engine::GameObject> chooseBgBattleScene;

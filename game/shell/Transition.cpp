@@ -1,5 +1,7 @@
 #include "game/shell/Transition.h"
 
+#include <cmath>
+
 #include "engine/core/Engine.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/CanvasGroup.h"
@@ -10,23 +12,31 @@
 namespace {
 
 void SetAlpha(engine::Image* image, float alpha) {
-    if (image) image->color.a = alpha;
+    if (image) {
+        image->color.a = alpha;
+    }
 }
 
 void ShowAndFadeIn(engine::Image* image, float duration) {
-    if (!image) return;
+    if (!image) {
+        return;
+    }
     image->Object().SetActive(true);
     engine::tweens::DOFade(image, 1, duration);
 }
 
 void Hide(engine::Component* component) {
-    if (component) component->Object().SetActive(false);
+    if (component) {
+        component->Object().SetActive(false);
+    }
 }
 
 }  // namespace
 
 void Transition::BlockUI(bool isBlock) {
-    if (Kurumi* kurumi = Kurumi::Instance()) kurumi->BlockUI(isBlock);
+    if (Kurumi* kurumi = Kurumi::Instance()) {
+        kurumi->BlockUI(isBlock);
+    }
 }
 
 void Transition::MoveIn(std::function<void()> callBack) {
@@ -45,11 +55,17 @@ engine::Routine Transition::FadeBgSteps(float ratioFade, float timeFade, int tim
     // The cover lives as long as the run, but an async step belongs to nobody: hold on to it
     // through a checked handle all the same.
     engine::Ref<Transition> self = this;
-    if (timeDelay > 0) co_await engine::Delay(timeDelay);
-    if (!self) co_return;
+    if (timeDelay > 0) {
+        co_await engine::Delay(timeDelay);
+    }
+    if (!self) {
+        co_return;
+    }
     for (const engine::Ref<engine::Image>& bg : listBg) {
         engine::Image* image = bg.Get();
-        if (!image) continue;
+        if (!image) {
+            continue;
+        }
         if (timeFade <= 0) {
             SetAlpha(image, ratioFade);
         } else {
@@ -66,25 +82,31 @@ engine::Routine Transition::MoveInSteps(std::function<void()> callBack) {
     // frame rate.
     auto left = [engine, start](int milliseconds) {
         const double elapsed = engine ? engine->Time().unscaledTime - start : 0;
-        return milliseconds - static_cast<int>(elapsed * 1000.0 + 0.5);
+        return milliseconds - static_cast<int>(std::lround(elapsed * 1000.0));
     };
 
     BlockUI(true);
-    if (CoupleDollController* couple = coupleDoll.Get()) couple->RandomSkinSetHome();
+    if (CoupleDollController* couple = coupleDoll.Get()) {
+        couple->RandomSkinSetHome();
+    }
     engine::GameObject* slider = _slider.Get();
     if (slider) {
         slider->SetActive(true);
         slider->Transform().localScale = _closedRect;
     }
     FadeBg(0.5f, 0, 0);
-    if (slider) slider->Transform().anchoredPosition = _setUpPos[0];
+    if (slider) {
+        slider->Transform().anchoredPosition = _setUpPos[0];
+    }
     SetAlpha(_image.Get(), 0);
 
     if (slider) {
         engine::tweens::DOScale(slider, _fullRect, 1.0f);
     }
     FadeBg(1, 0.5f, 0);
-    if (slider) engine::tweens::DOAnchorPos(slider, _setUpPos[1], 0.5f);
+    if (slider) {
+        engine::tweens::DOAnchorPos(slider, _setUpPos[1], 0.5f);
+    }
     ShowAndFadeIn(_image.Get(), 0.3f);
     if (engine::CanvasGroup* holder = dollHolder.Get()) {
         holder->Object().SetActive(true);
@@ -92,27 +114,51 @@ engine::Routine Transition::MoveInSteps(std::function<void()> callBack) {
     }
     ShowAndFadeIn(imgBg.Get(), 0.3f);
 
-    if (const int ms = left(kCallbackAt); ms > 0) co_await engine::Delay(ms);
-    if (callBack) callBack();
+    if (const int ms = left(kCallbackAt); ms > 0) {
+        co_await engine::Delay(ms);
+    }
+    if (callBack) {
+        callBack();
+    }
 
-    if (const int ms = left(kExitAt); ms > 0) co_await engine::Delay(ms);
-    if (!self) co_return;
+    if (const int ms = left(kExitAt); ms > 0) {
+        co_await engine::Delay(ms);
+    }
+    if (!self) {
+        co_return;
+    }
     slider = _slider.Get();
     if (slider) {
         engine::tweens::DOAnchorPos(slider, _setUpPos[2], 1.0f);
         engine::tweens::DOScale(slider, _closedRect, 1.0f);
     }
     FadeBg(0, 0.2f, 300);
-    if (engine::CanvasGroup* holder = dollHolder.Get()) engine::tweens::DOFade(holder, 0, 0.2f);
-    if (engine::Image* backdrop = imgBg.Get()) engine::tweens::DOFade(backdrop, 0, 0.2f);
+    if (engine::CanvasGroup* holder = dollHolder.Get()) {
+        engine::tweens::DOFade(holder, 0, 0.2f);
+    }
+    if (engine::Image* backdrop = imgBg.Get()) {
+        engine::tweens::DOFade(backdrop, 0, 0.2f);
+    }
 
-    if (const int ms = left(kFrontFadeOutAt); ms > 0) co_await engine::Delay(ms);
-    if (!self) co_return;
-    if (engine::Image* front = _image.Get()) engine::tweens::DOFade(front, 0, 0.2f);
+    if (const int ms = left(kFrontFadeOutAt); ms > 0) {
+        co_await engine::Delay(ms);
+    }
+    if (!self) {
+        co_return;
+    }
+    if (engine::Image* front = _image.Get()) {
+        engine::tweens::DOFade(front, 0, 0.2f);
+    }
 
-    if (const int ms = left(kEndAt); ms > 0) co_await engine::Delay(ms);
-    if (!self) co_return;
-    if (engine::GameObject* panel = _slider.Get()) panel->SetActive(false);
+    if (const int ms = left(kEndAt); ms > 0) {
+        co_await engine::Delay(ms);
+    }
+    if (!self) {
+        co_return;
+    }
+    if (engine::GameObject* panel = _slider.Get()) {
+        panel->SetActive(false);
+    }
     BlockUI(false);
     Hide(_image.Get());
     Hide(dollHolder.Get());

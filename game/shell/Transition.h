@@ -20,7 +20,7 @@ class CoupleDollController;
 // performs the change behind it 0.3 s later and swings it out again; input is blocked for the
 // 2.3 s it takes.
 class Transition : public engine::Component {
-public:
+  public:
     // Times of the sequence, in milliseconds of real time from the call.
     static constexpr int kCallbackAt = 300;
     static constexpr int kExitAt = 1800;
@@ -43,7 +43,7 @@ public:
     // timeFade seconds (at once when timeFade is 0).
     void FadeBg(float ratioFade, float timeFade, int timeDelay);
 
-private:
+  private:
     engine::Routine MoveInSteps(std::function<void()> callBack);
     engine::Routine FadeBgSteps(float ratioFade, float timeFade, int timeDelay);
     static void BlockUI(bool isBlock);

@@ -30,7 +30,9 @@ void WritePage(const fs::path& path) {
 
 }  // namespace
 
-ContentFixture::ContentFixture(fs::path dir) : _dir(std::move(dir)) { fs::create_directories(_dir); }
+ContentFixture::ContentFixture(fs::path dir) : _dir(std::move(dir)) {
+    fs::create_directories(_dir);
+}
 
 void ContentFixture::WriteText(std::string_view fileName, std::string_view text) {
     const fs::path path = _dir / fileName;
@@ -40,7 +42,9 @@ void ContentFixture::WriteText(std::string_view fileName, std::string_view text)
     if (!out) throw std::runtime_error("could not write " + path.string());
 }
 
-void ContentFixture::Remove(std::string_view fileName) { fs::remove(_dir / fileName); }
+void ContentFixture::Remove(std::string_view fileName) {
+    fs::remove(_dir / fileName);
+}
 
 void ContentFixture::CopyTables(const fs::path& from) {
     for (const char* folder : {"Json", "RemoteConfig"}) {
@@ -61,8 +65,8 @@ void ContentFixture::CopyTables(const fs::path& from) {
 std::string ContentFixture::PreviewPath(DollType doll, Configs::ITEM_TYPE type, int number) {
     char digits[8];
     std::snprintf(digits, sizeof digits, "%02d", number);
-    return Slave::ConvertIndexItemTypeToItemLink(type, doll) + "/" + Slave::GetSkinName(type, doll) +
-           digits;
+    return Slave::ConvertIndexItemTypeToItemLink(type, doll) + "/" +
+           Slave::GetSkinName(type, doll) + digits;
 }
 
 void ContentFixture::AddPicture(std::string_view resourcePath) {
@@ -82,8 +86,12 @@ void ContentFixture::AddPreviewAtlas(const std::string& atlasName, DollType doll
                                      Configs::ITEM_TYPE type, const std::vector<int>& numbers) {
     nlohmann::json sprites = nlohmann::json::array();
     for (int number : numbers) {
-        sprites.push_back({{"path", PreviewPath(doll, type, number)}, {"page", 0}, {"x", 0},
-                           {"y", 0}, {"w", 1}, {"h", 1}});
+        sprites.push_back({{"path", PreviewPath(doll, type, number)},
+                           {"page", 0},
+                           {"x", 0},
+                           {"y", 0},
+                           {"w", 1},
+                           {"h", 1}});
     }
     const nlohmann::json manifest = {{"pages", {atlasName + "_0.png"}}, {"sprites", sprites}};
     WritePage(_dir / "Atlas" / (atlasName + "_0.png"));
@@ -101,8 +109,12 @@ void ContentFixture::AddCataloguePreviewAtlas(const fs::path& catalogue) {
             const auto type = static_cast<Configs::ITEM_TYPE>(c);
             const nlohmann::json& range = ranges.at(std::string(EnumName(type)));
             for (int n = range.at(0).get<int>(); n <= range.at(1).get<int>(); ++n) {
-                sprites.push_back({{"path", PreviewPath(doll, type, n)}, {"page", 0}, {"x", 0},
-                                   {"y", 0}, {"w", 1}, {"h", 1}});
+                sprites.push_back({{"path", PreviewPath(doll, type, n)},
+                                   {"page", 0},
+                                   {"x", 0},
+                                   {"y", 0},
+                                   {"w", 1},
+                                   {"h", 1}});
             }
         }
     }

@@ -11,7 +11,7 @@ namespace testing_support {
 // A small content folder written by a test: text tables and preview pictures, so that game
 // data tests do not depend on the real art.
 class ContentFixture {
-public:
+  public:
     explicit ContentFixture(std::filesystem::path dir);
 
     const std::filesystem::path& Dir() const { return _dir; }
@@ -29,15 +29,15 @@ public:
     void AddPicture(std::string_view resourcePath);
     // One atlas holding previews of every category and doll with the item numbers of
     // Catalogue.json (one 1 x 1 page shared by all).
-    void AddCataloguePreviewAtlas(const std::filesystem::path& catalogue = std::filesystem::path(
-                                      SWEET_CONTENT_DIR) / "Catalogue.json");
+    void AddCataloguePreviewAtlas(const std::filesystem::path& catalogue =
+                                      std::filesystem::path(SWEET_CONTENT_DIR) / "Catalogue.json");
     // One atlas with the given previews of one category.
     void AddPreviewAtlas(const std::string& atlasName, DollType doll, Configs::ITEM_TYPE type,
                          const std::vector<int>& numbers);
 
     static std::string PreviewPath(DollType doll, Configs::ITEM_TYPE type, int number);
 
-private:
+  private:
     std::filesystem::path _dir;
 };
 

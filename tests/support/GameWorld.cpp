@@ -1,10 +1,10 @@
 #include "tests/support/GameWorld.h"
 
+#include <unistd.h>
 #include <atomic>
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
-#include <unistd.h>
 
 #include "engine/render/SdlRenderer.h"
 #include "engine/resources/Resources.h"
@@ -70,10 +70,16 @@ void GameWorld::Restart(std::optional<engine::DateTime> now) {
     Start();
 }
 
-engine::PreferenceStore& GameWorld::Prefs() { return _context->Prefs(); }
-engine::SaveFileStore& GameWorld::Saves() { return _context->Saves(); }
+engine::PreferenceStore& GameWorld::Prefs() {
+    return _context->Prefs();
+}
+engine::SaveFileStore& GameWorld::Saves() {
+    return _context->Saves();
+}
 
-void GameWorld::SetNow(engine::DateTime now) { _world->Engine().Calendar().Set(now); }
+void GameWorld::SetNow(engine::DateTime now) {
+    _world->Engine().Calendar().Set(now);
+}
 
 std::string GameWorld::SaveText(const std::string& identifier) const {
     std::ifstream in(_dataDir / identifier, std::ios::binary);

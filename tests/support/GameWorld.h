@@ -29,7 +29,7 @@ namespace testing_support {
 //   game.Content().AddPreviews(DollType::GIRL, Configs::ITEM_TYPE::OUTFIT, {0, 1, 2});
 //   game.Start();
 class GameWorld {
-public:
+  public:
     explicit GameWorld(engine::DateTime now = {2026, 12, 24, 10, 0, 0}, uint64_t seed = 1);
     ~GameWorld();
     GameWorld(const GameWorld&) = delete;
@@ -60,7 +60,7 @@ public:
     // The text of a save file, or "" when there is none.
     std::string SaveText(const std::string& identifier) const;
 
-private:
+  private:
     void Stop();
 
     std::filesystem::path _root;

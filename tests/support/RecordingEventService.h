@@ -9,7 +9,7 @@ namespace testing_support {
 
 // Keeps every analytics and attribution event in the order it arrived.
 class RecordingEventService final : public QuillmereSDK::EventService {
-public:
+  public:
     struct Event {
         std::string channel;  // "analytics" or "attribution"
         std::string name;
@@ -17,8 +17,9 @@ public:
         std::map<std::string, std::string> values;
     };
 
-    void LogAnalyticsEvent(const std::string& name,
-                           const std::vector<QuillmereSDK::AnalyticsParameter>& parameters) override {
+    void LogAnalyticsEvent(
+        const std::string& name,
+        const std::vector<QuillmereSDK::AnalyticsParameter>& parameters) override {
         events.push_back({"analytics", name, parameters, {}});
     }
     void SendAttributionEvent(const std::string& name,

@@ -21,24 +21,34 @@ using nlohmann::json;
 
 const fs::path kContent = SWEET_CONTENT_DIR;
 // The hand-written catalogue in the source tree, found from this file's own location.
-const fs::path kCatalogue = fs::path(__FILE__).parent_path().parent_path().parent_path() / "content" /
-                            "Catalogue.json";
+const fs::path kCatalogue =
+    fs::path(__FILE__).parent_path().parent_path().parent_path() / "content" / "Catalogue.json";
 
 constexpr std::array<const char*, 19> kEnum = {
-    "SKIN",   "EYE",      "EYEBROW",    "FRONT_HAIR", "BACK_HAIR", "NOSE",   "MOUTH",
-    "CHEEKS", "LEFT_HAND", "RIGHT_HAND", "OUTFIT",    "NECKLACE",  "CHOKER", "MASK",
-    "EARRING", "BLINDFOLD", "GLASSES",  "HEADDRESS",  "WINGS"};
+    "SKIN",    "EYE",       "EYEBROW",    "FRONT_HAIR", "BACK_HAIR", "NOSE",   "MOUTH",
+    "CHEEKS",  "LEFT_HAND", "RIGHT_HAND", "OUTFIT",     "NECKLACE",  "CHOKER", "MASK",
+    "EARRING", "BLINDFOLD", "GLASSES",    "HEADDRESS",  "WINGS"};
 constexpr std::array<const char*, 19> kFolder = {
-    "Skin",    "Eye",      "Eyebrow",   "FrontHair", "BackHair", "Nose",   "Mouth",
-    "Cheeks",  "LeftHand", "RightHand", "Outfit",    "Necklace", "Choker", "Mask",
-    "Earring", "Blindfold", "Glasses",  "Headdress", "Wings"};
-enum { kSkin = 0, kEye = 1, kEyebrow = 2, kMouth = 6, kLeftHand = 8, kRightHand = 9, kEarring = 14 };
+    "Skin",    "Eye",       "Eyebrow",   "FrontHair", "BackHair", "Nose",   "Mouth",
+    "Cheeks",  "LeftHand",  "RightHand", "Outfit",    "Necklace", "Choker", "Mask",
+    "Earring", "Blindfold", "Glasses",   "Headdress", "Wings"};
+enum {
+    kSkin = 0,
+    kEye = 1,
+    kEyebrow = 2,
+    kMouth = 6,
+    kLeftHand = 8,
+    kRightHand = 9,
+    kEarring = 14
+};
 // Categories a doll always wears; the others may be empty (item 00).
 const std::set<int> kMustHave = {0, 1, 2, 3, 4, 5, 6, 10};
 
 json ReadJson(const fs::path& file) {
     std::ifstream in(file);
-    if (!in) return json();
+    if (!in) {
+        return json();
+    }
     return json::parse(in, nullptr, false);
 }
 
@@ -53,38 +63,48 @@ std::pair<int, int> PngSize(const fs::path& file) {
     std::ifstream in(file, std::ios::binary);
     unsigned char h[24] = {};
     in.read(reinterpret_cast<char*>(h), sizeof h);
-    if (!in || h[1] != 'P' || h[2] != 'N' || h[3] != 'G') return {0, 0};
+    if (!in || h[1] != 'P' || h[2] != 'N' || h[3] != 'G') {
+        return {0, 0};
+    }
     auto be = [&](int o) { return (h[o] << 24) | (h[o + 1] << 16) | (h[o + 2] << 8) | h[o + 3]; };
     return {be(16), be(20)};
 }
 
 // The skin names the composer forms for one item: the same rules the game follows.
-std::vector<std::string> SkinNames(const std::string& doll, int cat, int code, int firstTone, int lastTone) {
+std::vector<std::string> SkinNames(const std::string& doll, int cat, int code, int firstTone,
+                                   int lastTone) {
     const std::string c = Two(code);
     const std::string f = kFolder[static_cast<size_t>(cat)];
     switch (cat) {
-        case kSkin: return {"Skin/Body/SkinBody" + c, "Skin/Head/SkinHead" + c};
+        case kSkin:
+            return {"Skin/Body/SkinBody" + c, "Skin/Head/SkinHead" + c};
         case kEye:
             return {"LeftEye/" + doll + "LeftEye" + c, "RightEye/" + doll + "RightEye" + c,
                     "LeftIris/" + doll + "LeftIris" + c, "RightIris/" + doll + "RightIris" + c};
         case kEyebrow:
-            return {"LeftEyebrow/" + doll + "LeftEyebrow" + c, "RightEyebrow/" + doll + "RightEyebrow" + c};
+            return {"LeftEyebrow/" + doll + "LeftEyebrow" + c,
+                    "RightEyebrow/" + doll + "RightEyebrow" + c};
         case kEarring:
-            return {"LeftEarring/" + doll + "LeftEarring" + c, "RightEarring/" + doll + "RightEarring" + c};
+            return {"LeftEarring/" + doll + "LeftEarring" + c,
+                    "RightEarring/" + doll + "RightEarring" + c};
         case kLeftHand:
         case kRightHand: {
             std::vector<std::string> out;
             for (int tone = firstTone; tone <= lastTone; ++tone) {
-                out.push_back("Skin/" + f + "/" + c + "/" + doll + f + "Skin" + Two(tone));
+                std::string name = "Skin/";
+                name.append(f).append("/").append(c).append("/").append(doll).append(f).append(
+                    "Skin");
+                out.push_back(name.append(Two(tone)));
             }
             return out;
         }
-        default: return {f + "/" + doll + f + c};
+        default:
+            return {f + "/" + doll + f + c};
     }
 }
 
 class DollContent : public ::testing::TestWithParam<std::string> {
-protected:
+  protected:
     void SetUp() override {
         doll = GetParam();
         catalogue = ReadJson(kCatalogue);
@@ -112,7 +132,9 @@ TEST_P(DollContent, EverySkinTheComposerFormsExists) {
     for (int cat = 0; cat < 19; ++cat) {
         for (int code = first[cat]; code <= last[cat]; ++code) {
             for (const auto& name : SkinNames(doll, cat, code, first[kSkin], last[kSkin])) {
-                if (!HasSkin(name)) missing.push_back(name);
+                if (!HasSkin(name)) {
+                    missing.push_back(name);
+                }
             }
         }
     }
@@ -120,10 +142,13 @@ TEST_P(DollContent, EverySkinTheComposerFormsExists) {
     const int reaction = catalogue["ReactionFace"]["code"].get<int>();
     for (int cat : {kEye, kEyebrow, kMouth}) {
         for (const auto& name : SkinNames(doll, cat, reaction, 1, 1)) {
-            if (!HasSkin(name)) missing.push_back(name);
+            if (!HasSkin(name)) {
+                missing.push_back(name);
+            }
         }
     }
-    EXPECT_TRUE(missing.empty()) << missing.size() << " missing, first: " << (missing.empty() ? "" : missing[0]);
+    EXPECT_TRUE(missing.empty()) << missing.size()
+                                 << " missing, first: " << (missing.empty() ? "" : missing[0]);
 }
 
 TEST_P(DollContent, AttachmentsUseKnownSlotsAndRegionsInsideTheirPages) {
@@ -138,7 +163,9 @@ TEST_P(DollContent, AttachmentsUseKnownSlotsAndRegionsInsideTheirPages) {
         pages.emplace_back(p["width"].get<int>(), p["height"].get<int>());
     }
     std::set<std::string> slots;
-    for (const auto& s : skeleton["slots"]) slots.insert(s["name"].get<std::string>());
+    for (const auto& s : skeleton["slots"]) {
+        slots.insert(s["name"].get<std::string>());
+    }
     size_t attachments = 0;
     for (const auto& [skinName, skin] : skeleton["skins"].items()) {
         for (const auto& [slot, names] : skin.items()) {
@@ -146,15 +173,20 @@ TEST_P(DollContent, AttachmentsUseKnownSlotsAndRegionsInsideTheirPages) {
             for (const auto& [attName, att] : names.items()) {
                 ++attachments;
                 const std::string region = att["region"].get<std::string>();
-                ASSERT_TRUE(atlas["regions"].contains(region)) << skinName << " needs region " << region;
+                ASSERT_TRUE(atlas["regions"].contains(region))
+                    << skinName << " needs region " << region;
                 const json& r = atlas["regions"][region];
                 const int page = r["page"].get<int>();
                 ASSERT_GE(page, 0);
                 ASSERT_LT(page, static_cast<int>(pages.size())) << region;
                 EXPECT_GE(r["x"].get<int>(), 0) << region;
                 EXPECT_GE(r["y"].get<int>(), 0) << region;
-                EXPECT_LE(r["x"].get<int>() + r["width"].get<int>(), pages[static_cast<size_t>(page)].first) << region;
-                EXPECT_LE(r["y"].get<int>() + r["height"].get<int>(), pages[static_cast<size_t>(page)].second) << region;
+                EXPECT_LE(r["x"].get<int>() + r["width"].get<int>(),
+                          pages[static_cast<size_t>(page)].first)
+                    << region;
+                EXPECT_LE(r["y"].get<int>() + r["height"].get<int>(),
+                          pages[static_cast<size_t>(page)].second)
+                    << region;
                 EXPECT_GT(att["width"].get<double>(), 0) << skinName;
                 EXPECT_GT(att["height"].get<double>(), 0) << skinName;
             }
@@ -178,7 +210,9 @@ TEST_P(DollContent, PlainHandReplacesTheBodysHandAndEmptyItemsShowNothing) {
         }
     }
     for (int cat = 0; cat < 19; ++cat) {
-        if (kMustHave.count(cat) || cat == kLeftHand || cat == kRightHand || first[cat] != 0) continue;
+        if (kMustHave.count(cat) || cat == kLeftHand || cat == kRightHand || first[cat] != 0) {
+            continue;
+        }
         for (const auto& name : SkinNames(doll, cat, 0, 1, 1)) {
             ASSERT_TRUE(HasSkin(name)) << name;
             EXPECT_TRUE(skeleton.at("skins").at(name).empty()) << name << " should add nothing";
@@ -193,17 +227,23 @@ TEST_P(DollContent, EveryCatalogueItemHasItsPreviewAndNumbersRunWithoutGaps) {
     ASSERT_TRUE(fs::is_directory(folder));
     for (const auto& entry : fs::directory_iterator(folder)) {
         const std::string name = entry.path().filename().string();
-        if (name.size() < 11 || name.substr(name.size() - 11) != ".atlas.json") continue;
+        if (name.size() < 11 || name.substr(name.size() - 11) != ".atlas.json") {
+            continue;
+        }
         const json manifest = ReadJson(entry.path());
         ASSERT_TRUE(manifest.is_object()) << name;
         std::vector<std::pair<int, int>> pages;
-        for (const auto& p : manifest["pages"]) pages.push_back(PngSize(folder / p.get<std::string>()));
+        for (const auto& p : manifest["pages"]) {
+            pages.push_back(PngSize(folder / p.get<std::string>()));
+        }
         for (const auto& s : manifest["sprites"]) {
             const int page = s["page"].get<int>();
             ASSERT_GE(page, 0);
             ASSERT_LT(page, static_cast<int>(pages.size()));
-            EXPECT_LE(s["x"].get<int>() + s["w"].get<int>(), pages[static_cast<size_t>(page)].first);
-            EXPECT_LE(s["y"].get<int>() + s["h"].get<int>(), pages[static_cast<size_t>(page)].second);
+            EXPECT_LE(s["x"].get<int>() + s["w"].get<int>(),
+                      pages[static_cast<size_t>(page)].first);
+            EXPECT_LE(s["y"].get<int>() + s["h"].get<int>(),
+                      pages[static_cast<size_t>(page)].second);
             sprites[s["path"].get<std::string>()] = s;
         }
     }
@@ -212,13 +252,17 @@ TEST_P(DollContent, EveryCatalogueItemHasItsPreviewAndNumbersRunWithoutGaps) {
         const std::string prefix = "ItemDoll3/" + doll + "/" + f + "/";
         std::set<int> numbers;
         for (const auto& [path, s] : sprites) {
-            if (path.rfind(prefix, 0) != 0) continue;
+            if (path.rfind(prefix, 0) != 0) {
+                continue;
+            }
             const std::string name = path.substr(prefix.size());
             ASSERT_EQ(name.substr(0, name.size() - 2), doll + f) << path;
             numbers.insert(std::stoi(name.substr(name.size() - 2)));
         }
         std::set<int> expected;
-        for (int code = first[cat]; code <= last[cat]; ++code) expected.insert(code);
+        for (int code = first[cat]; code <= last[cat]; ++code) {
+            expected.insert(code);
+        }
         EXPECT_EQ(numbers, expected) << f;
     }
 }
@@ -231,16 +275,53 @@ TEST_P(DollContent, BonesComeParentsFirstAndAnimationsAreNamed) {
         }
         seen.insert(b["name"].get<std::string>());
     }
-    for (const auto& s : skeleton["slots"]) EXPECT_TRUE(seen.count(s["bone"].get<std::string>())) << s["name"];
+    for (const auto& s : skeleton["slots"]) {
+        EXPECT_TRUE(seen.count(s["bone"].get<std::string>())) << s["name"];
+    }
     const json& anims = skeleton["animations"];
     ASSERT_TRUE(anims.contains("Idle"));
     ASSERT_TRUE(anims.contains("Touch"));
     int hearts = 0;
-    for (const auto& e : anims["Touch"]["events"]) hearts += e["name"] == "EventHeart";
+    for (const auto& e : anims["Touch"]["events"]) {
+        hearts += e["name"] == "EventHeart";
+    }
     EXPECT_EQ(hearts, 1);
     for (const auto& [name, anim] : anims.items()) {
-        for (const auto& [bone, keys] : anim["bones"].items()) EXPECT_TRUE(seen.count(bone)) << name << " " << bone;
+        for (const auto& [bone, keys] : anim["bones"].items()) {
+            EXPECT_TRUE(seen.count(bone)) << name << " " << bone;
+        }
     }
+}
+
+TEST_P(DollContent, AttachmentNamesSetByAnimationsExistWhereverTheSlotIsFilled) {
+    // A blink swaps the lash slot to the closed lid: every eye skin must carry it, or the eye
+    // would vanish mid-blink.
+    size_t checked = 0;
+    for (const auto& [animName, anim] : skeleton["animations"].items()) {
+        if (!anim.contains("slots")) {
+            continue;
+        }
+        for (const auto& [slot, timelines] : anim["slots"].items()) {
+            if (!timelines.contains("attachment")) {
+                continue;
+            }
+            for (const auto& key : timelines["attachment"]) {
+                if (!key["name"].is_string()) {
+                    continue;
+                }
+                const std::string name = key["name"].get<std::string>();
+                for (const auto& [skinName, skin] : skeleton["skins"].items()) {
+                    if (!skin.contains(slot) || !skin[slot].contains(slot)) {
+                        continue;
+                    }
+                    ++checked;
+                    EXPECT_TRUE(skin[slot].contains(name)) << animName << " sets " << slot << " to "
+                                                           << name << ", missing in " << skinName;
+                }
+            }
+        }
+    }
+    EXPECT_GT(checked, 0u);
 }
 
 INSTANTIATE_TEST_SUITE_P(BothDolls, DollContent, ::testing::Values("Girl", "Boy"));

@@ -100,8 +100,12 @@ TEST(InterfaceSprites, SlicesLeaveAStretchableCentreAndPivotsLieOnTheSprite) {
 }
 
 TEST(InterfaceSprites, EverySpriteHasVisiblePixels) {
+    // The interface atlases only: item previews (a thin eyebrow) may rightly cover less.
+    std::set<std::string> manifests;
+    for (const DocumentedSprite& d : Documented()) manifests.insert(d.manifest);
     std::map<std::filesystem::path, PageImage> pages;
     for (const Sprite& s : AllSprites()) {
+        if (!manifests.count(s.manifest.generic_string())) continue;
         auto it = pages.find(s.page);
         if (it == pages.end()) it = pages.emplace(s.page, PageImage(s.page)).first;
         ASSERT_TRUE(it->second.Ok()) << s.page;

@@ -11,7 +11,9 @@ namespace {
 
 constexpr double kPi = 3.14159265358979323846;
 
-double R3(double v) { return std::round(v * 1000.0) / 1000.0; }
+double R3(double v) {
+    return std::round(v * 1000.0) / 1000.0;
+}
 
 // Keys sampled from a smooth curve so the runtime's linear interpolation looks eased.
 nlohmann::ordered_json Rotate(double duration, int steps, const std::function<double(double)>& f) {
@@ -61,8 +63,11 @@ void Blink(nlohmann::ordered_json& anim, std::initializer_list<double> starts) {
         }
         anim["slots"][s + "EyeWhite"]["attachment"] = open;
         ordered_json iris = open;
-        for (auto& k : iris)
-            if (k["name"].is_string()) k["name"] = s + "Iris";
+        for (auto& k : iris) {
+            if (k["name"].is_string()) {
+                k["name"] = s + "Iris";
+            }
+        }
         anim["slots"][s + "Iris"]["attachment"] = iris;
         anim["slots"][s + "EyeLash"]["attachment"] = lash;
     }
@@ -85,13 +90,16 @@ nlohmann::ordered_json DollAnimations::Build(const DollAnatomy& a) {
         x = 1 + 0.004 * breath;
         y = 1 + 0.012 * breath;
     });
-    ib["head"]["rotate"] = Rotate(d, 24, [&](double t) { return sway * std::sin(2 * kPi * t / d); });
+    ib["head"]["rotate"] =
+        Rotate(d, 24, [&](double t) { return sway * std::sin(2 * kPi * t / d); });
     ib["hairBack"]["rotate"] =
         Rotate(d, 24, [&](double t) { return -0.9 * sway * std::sin(2 * kPi * (t - 0.45) / d); });
     ib["hairFront"]["rotate"] =
         Rotate(d, 24, [&](double t) { return -0.25 * sway * std::sin(2 * kPi * (t - 0.3) / d); });
-    ib["leftArm"]["rotate"] = Rotate(d, 12, [&](double t) { return 0.5 * std::sin(2 * kPi * t / 3.0); });
-    ib["rightArm"]["rotate"] = Rotate(d, 12, [&](double t) { return -0.5 * std::sin(2 * kPi * t / 3.0); });
+    ib["leftArm"]["rotate"] =
+        Rotate(d, 12, [&](double t) { return 0.5 * std::sin(2 * kPi * t / 3.0); });
+    ib["rightArm"]["rotate"] =
+        Rotate(d, 12, [&](double t) { return -0.5 * std::sin(2 * kPi * t / 3.0); });
     Blink(idle, {1.8, 4.6});
     anims["Idle"] = std::move(idle);
 
@@ -130,10 +138,12 @@ nlohmann::ordered_json DollAnimations::Build(const DollAnatomy& a) {
         {{"time", 0.9}, {"angle", -1}},
         {{"time", td}, {"angle", 0}},
     });
-    tb["leftArm"]["rotate"] = ordered_json::array({
-        {{"time", 0}, {"angle", 0}}, {{"time", 0.3}, {"angle", 5}}, {{"time", 0.8}, {"angle", 0}}});
-    tb["rightArm"]["rotate"] = ordered_json::array({
-        {{"time", 0}, {"angle", 0}}, {{"time", 0.3}, {"angle", -5}}, {{"time", 0.8}, {"angle", 0}}});
+    tb["leftArm"]["rotate"] = ordered_json::array({{{"time", 0}, {"angle", 0}},
+                                                   {{"time", 0.3}, {"angle", 5}},
+                                                   {{"time", 0.8}, {"angle", 0}}});
+    tb["rightArm"]["rotate"] = ordered_json::array({{{"time", 0}, {"angle", 0}},
+                                                    {{"time", 0.3}, {"angle", -5}},
+                                                    {{"time", 0.8}, {"angle", 0}}});
     Blink(touch, {0.9});
     touch["events"] = ordered_json::array({{{"time", 0.32}, {"name", "EventHeart"}}});
     anims["Touch"] = std::move(touch);

@@ -1,6 +1,7 @@
 #pragma once
 #include <cairo.h>
 
+#include <deque>
 #include <functional>
 #include <string>
 #include <vector>
@@ -43,7 +44,8 @@ struct DollArtSet {
         double zoom = 1.0;  // < 1 leaves a margin around small items
     };
 
-    std::vector<Skin> skins;
+    // A deque, so the reference AddSkin returns stays valid while more skins are added.
+    std::deque<Skin> skins;
     std::vector<Preview> previews;
 
     Skin& AddSkin(const std::string& name) {

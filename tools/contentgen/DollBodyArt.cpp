@@ -12,7 +12,8 @@ using dollpaint::Stroke;
 using dollpaint::Symmetric;
 
 SkinTone Tone(int number) {
-    static const uint32_t kBase[kTones] = {0xffeadf, 0xfddcc6, 0xf2c6a2, 0xdca57a, 0xb57a52, 0x875436};
+    static const uint32_t kBase[kTones] = {0xffeadf, 0xfddcc6, 0xf2c6a2,
+                                           0xdca57a, 0xb57a52, 0x875436};
     const int i = (number >= 1 && number <= kTones) ? number - 1 : 0;
     SkinTone t;
     t.base = DollColor::Hex(kBase[i]);
@@ -74,7 +75,8 @@ std::vector<DollPoint> Silhouette(const DollAnatomy& a) {
 
 void DrawSilhouette(cairo_t* cr, const DollAnatomy& a, const SkinTone& t) {
     const auto outline = Silhouette(a);
-    CelFill(cr, [&](cairo_t* k) { Smooth(k, outline, true); }, ToneCel(t, 3.2));
+    CelFill(
+        cr, [&](cairo_t* k) { Smooth(k, outline, true); }, ToneCel(t, 3.2));
     // Shadow of the chin on the neck.
     cairo_save(cr);
     cairo_new_path(cr);
@@ -94,17 +96,32 @@ void DrawSilhouette(cairo_t* cr, const DollAnatomy& a, const SkinTone& t) {
     const DollColor soft = t.line.Alpha(0.35);
     // Collarbones.
     for (int s : {-1, 1}) {
-        Stroke(cr, [&](cairo_t* k) {
-            Smooth(k, {{s * (a.neckHalf + 8), a.shoulderY + 10}, {s * (a.neckHalf + 30), a.shoulderY + 16},
-                       {s * (a.neckHalf + 52), a.shoulderY + 12}}, false);
-        }, soft, 2.2);
+        Stroke(
+            cr,
+            [&](cairo_t* k) {
+                Smooth(k,
+                       {{s * (a.neckHalf + 8), a.shoulderY + 10},
+                        {s * (a.neckHalf + 30), a.shoulderY + 16},
+                        {s * (a.neckHalf + 52), a.shoulderY + 12}},
+                       false);
+            },
+            soft, 2.2);
         // Knees.
         const double kx = s * (a.kneeOuter + a.kneeInner) / 2;
-        Stroke(cr, [&](cairo_t* k) {
-            Smooth(k, {{kx - 12, a.kneeY - 4}, {kx, a.kneeY + 6}, {kx + 12, a.kneeY - 4}}, false);
-        }, soft, 2.0);
+        Stroke(
+            cr,
+            [&](cairo_t* k) {
+                Smooth(k, {{kx - 12, a.kneeY - 4}, {kx, a.kneeY + 6}, {kx + 12, a.kneeY - 4}},
+                       false);
+            },
+            soft, 2.0);
     }
-    Stroke(cr, [&](cairo_t* k) { Smooth(k, {{0, a.waistY + 18}, {0, a.waistY + 30}}, false); }, soft, 2.4);
+    Stroke(
+        cr,
+        [&](cairo_t* k) {
+            Smooth(k, {{0, a.waistY + 18}, {0, a.waistY + 30}}, false);
+        },
+        soft, 2.4);
 }
 
 std::vector<DollPoint> ArmOutline(const DollAnatomy& a, int side) {
@@ -131,28 +148,44 @@ std::vector<DollPoint> ArmOutline(const DollAnatomy& a, int side) {
 void DrawArm(cairo_t* cr, const DollAnatomy& a, int side, const SkinTone& t) {
     const auto outline = ArmOutline(a, side);
     DollCel cel = ToneCel(t, 0);
-    CelFill(cr, [&](cairo_t* k) { Smooth(k, outline, true); }, cel);
+    CelFill(
+        cr, [&](cairo_t* k) { Smooth(k, outline, true); }, cel);
     // No line where the arm meets the shoulder: only the outer and inner edges are drawn.
     const std::vector<DollPoint> edge(outline.begin() + 1, outline.end() - 1);
-    Stroke(cr, [&](cairo_t* k) { Smooth(k, edge, false); }, t.line, 3.0);
+    Stroke(
+        cr, [&](cairo_t* k) { Smooth(k, edge, false); }, t.line, 3.0);
     const double s = side;
-    Stroke(cr, [&](cairo_t* k) {
-        Smooth(k, {{s * (a.elbowX - a.elbowW / 2 + 3), a.elbowY - 6}, {s * (a.elbowX - a.elbowW / 2 + 9), a.elbowY + 2}},
-               false);
-    }, t.line.Alpha(0.4), 2.0);
+    Stroke(
+        cr,
+        [&](cairo_t* k) {
+            Smooth(k,
+                   {{s * (a.elbowX - a.elbowW / 2 + 3), a.elbowY - 6},
+                    {s * (a.elbowX - a.elbowW / 2 + 9), a.elbowY + 2}},
+                   false);
+        },
+        t.line.Alpha(0.4), 2.0);
 }
 
 void DrawEar(cairo_t* cr, const DollAnatomy& a, int side, const SkinTone& t) {
     const double s = side;
     const double x = s * a.earX, y = a.earY;
     auto ear = [&](cairo_t* k) {
-        Smooth(k, {{x - s * 14, y - 26}, {x + s * 6, y - 30}, {x + s * 16, y - 10}, {x + s * 10, y + 16},
-                   {x - s * 2, y + 28}, {x - s * 16, y + 22}},
+        Smooth(k,
+               {{x - s * 14, y - 26},
+                {x + s * 6, y - 30},
+                {x + s * 16, y - 10},
+                {x + s * 10, y + 16},
+                {x - s * 2, y + 28},
+                {x - s * 16, y + 22}},
                true);
     };
     CelFill(cr, ear, ToneCel(t, 2.6));
-    Stroke(cr, [&](cairo_t* k) { Smooth(k, {{x + s * 4, y - 16}, {x + s * 8, y}, {x + s * 2, y + 12}}, false); },
-           t.line.Alpha(0.5), 2.0);
+    Stroke(
+        cr,
+        [&](cairo_t* k) {
+            Smooth(k, {{x + s * 4, y - 16}, {x + s * 8, y}, {x + s * 2, y + 12}}, false);
+        },
+        t.line.Alpha(0.5), 2.0);
 }
 
 }  // namespace
@@ -173,19 +206,33 @@ void DrawPlainHand(cairo_t* cr, const DollAnatomy& a, int side, int tone) {
     DollCel cel = ToneCel(t, 2.6);
     cel.shadeDx = 5;
     cel.shadeDy = 4;
-    // The thumb lies in front of the palm, towards the body.
-    CelFill(cr, [](cairo_t* k) {
-        Smooth(k, {{-13, -10}, {13, -10}, {16, 18}, {19, 48}, {18, 70}, {12, 90}, {4, 99}, {-5, 95},
-                   {-11, 80}, {-13, 58}},
-               true);
-    }, cel);
-    CelFill(cr, [](cairo_t* k) {
-        Smooth(k, {{-10, 14}, {-19, 34}, {-20, 54}, {-14, 66}, {-8, 56}, {-6, 36}}, true);
-    }, cel);
-    Stroke(cr, [](cairo_t* k) {
-        Smooth(k, {{6, 60}, {7, 74}, {6, 88}}, false);
-        Smooth(k, {{-2, 62}, {-2, 76}, {-3, 90}}, false);
-    }, t.line.Alpha(0.45), 1.8);
+    // The thumb lies in front of the palm, towards the body. No line across the wrist, where the
+    // hand meets the arm.
+    const std::vector<DollPoint> palm = {{-13, -10}, {13, -10}, {16, 18},   {19, 48},
+                                         {18, 70},   {12, 90},  {4, 99},    {-5, 95},
+                                         {-11, 80},  {-13, 58}, {-13.5, 20}};
+    const double line = cel.lineWidth;
+    cel.lineWidth = 0;
+    CelFill(
+        cr, [&](cairo_t* k) { Smooth(k, palm, true); }, cel);
+    Stroke(
+        cr,
+        [&](cairo_t* k) { Smooth(k, std::vector<DollPoint>(palm.begin() + 1, palm.end()), false); },
+        t.line, line);
+    cel.lineWidth = line;
+    CelFill(
+        cr,
+        [](cairo_t* k) {
+            Smooth(k, {{-10, 14}, {-19, 34}, {-20, 54}, {-14, 66}, {-8, 56}, {-6, 36}}, true);
+        },
+        cel);
+    Stroke(
+        cr,
+        [](cairo_t* k) {
+            Smooth(k, {{6, 60}, {7, 74}, {6, 88}}, false);
+            Smooth(k, {{-2, 62}, {-2, 76}, {-3, 90}}, false);
+        },
+        t.line.Alpha(0.45), 1.8);
     cairo_restore(cr);
 }
 
@@ -197,25 +244,49 @@ void DrawGripHand(cairo_t* cr, const DollAnatomy& a, int side, int tone, bool fi
     cel.shadeDx = 5;
     cel.shadeDy = 4;
     if (!fingers) {
-        // Back of the fist.
-        CelFill(cr, [](cairo_t* k) {
-            Smooth(k, {{-14, -10}, {14, -10}, {19, 20}, {22, 46}, {16, 66}, {0, 72}, {-16, 64}, {-20, 40},
-                       {-17, 12}},
-                   true);
-        }, cel);
+        // Back of the fist, open at the wrist like the plain hand.
+        const std::vector<DollPoint> fist = {{-14, -10}, {14, -10}, {19, 20},  {22, 46}, {16, 66},
+                                             {0, 72},    {-16, 64}, {-20, 40}, {-17, 12}};
+        const double line = cel.lineWidth;
+        cel.lineWidth = 0;
+        CelFill(
+            cr, [&](cairo_t* k) { Smooth(k, fist, true); }, cel);
+        Stroke(
+            cr,
+            [&](cairo_t* k) {
+                Smooth(k, std::vector<DollPoint>(fist.begin() + 1, fist.end()), false);
+            },
+            t.line, line);
     } else {
         // Curled fingers and thumb in front of whatever the hand holds.
-        CelFill(cr, [](cairo_t* k) {
-            Smooth(k, {{-18, 24}, {-4, 20}, {14, 26}, {22, 40}, {18, 62}, {2, 70}, {-14, 64}, {-20, 46}},
-                   true);
-        }, cel);
-        Stroke(cr, [](cairo_t* k) {
-            Smooth(k, {{-14, 42}, {0, 44}, {18, 42}}, false);
-            Smooth(k, {{-12, 55}, {2, 58}, {16, 54}}, false);
-        }, t.line.Alpha(0.5), 1.8);
-        CelFill(cr, [](cairo_t* k) {
-            Smooth(k, {{-20, 18}, {-8, 14}, {6, 20}, {8, 30}, {-6, 32}, {-20, 30}}, true);
-        }, cel);
+        CelFill(
+            cr,
+            [](cairo_t* k) {
+                Smooth(k,
+                       {{-18, 24},
+                        {-4, 20},
+                        {14, 26},
+                        {22, 40},
+                        {18, 62},
+                        {2, 70},
+                        {-14, 64},
+                        {-20, 46}},
+                       true);
+            },
+            cel);
+        Stroke(
+            cr,
+            [](cairo_t* k) {
+                Smooth(k, {{-14, 42}, {0, 44}, {18, 42}}, false);
+                Smooth(k, {{-12, 55}, {2, 58}, {16, 54}}, false);
+            },
+            t.line.Alpha(0.5), 1.8);
+        CelFill(
+            cr,
+            [](cairo_t* k) {
+                Smooth(k, {{-20, 18}, {-8, 14}, {6, 20}, {8, 30}, {-6, 32}, {-20, 30}}, true);
+            },
+            cel);
     }
     cairo_restore(cr);
 }
@@ -237,7 +308,9 @@ std::vector<DollPoint> HeadOutline(const DollAnatomy& a) {
 }
 }  // namespace
 
-void HeadPath(cairo_t* cr, const DollAnatomy& a) { Smooth(cr, HeadOutline(a), true); }
+void HeadPath(cairo_t* cr, const DollAnatomy& a) {
+    Smooth(cr, HeadOutline(a), true);
+}
 
 void DrawHead(cairo_t* cr, const DollAnatomy& a, int tone) {
     const SkinTone t = Tone(tone);
@@ -247,10 +320,12 @@ void DrawHead(cairo_t* cr, const DollAnatomy& a, int tone) {
     DollCel cel = ToneCel(t, 3.0);
     cel.shadeDx = 6;
     cel.shadeDy = 4;
-    CelFill(cr, [&](cairo_t* k) { Smooth(k, outline, true); }, cel);
+    CelFill(
+        cr, [&](cairo_t* k) { Smooth(k, outline, true); }, cel);
     // A faint natural blush that every face keeps.
     for (int s : {-1, 1}) {
-        cairo_pattern_t* g = cairo_pattern_create_radial(s * a.blushX, a.blushY, 0, s * a.blushX, a.blushY, 42);
+        cairo_pattern_t* g =
+            cairo_pattern_create_radial(s * a.blushX, a.blushY, 0, s * a.blushX, a.blushY, 42);
         cairo_pattern_add_color_stop_rgba(g, 0, t.blush.r, t.blush.g, t.blush.b, t.blush.a * 0.55);
         cairo_pattern_add_color_stop_rgba(g, 1, t.blush.r, t.blush.g, t.blush.b, 0);
         cairo_set_source(cr, g);
@@ -268,35 +343,49 @@ void AddBody(DollArtSet& art, const DollAnatomy& a, const DollCatalogue& c) {
         const SkinTone t = Tone(tone);
         auto& body = art.AddSkin("Skin/Body/SkinBody" + n);
         const double cut = a.waistY;
-        body.layers.push_back({"Legs", base + "Legs", [a, t, cut](cairo_t* cr, const DollColor&) {
+        body.layers.push_back({"Legs",
+                               base + "Legs",
+                               [a, t, cut](cairo_t* cr, const DollColor&) {
                                    cairo_rectangle(cr, -1000, cut - 24, 2000, 2000);
                                    cairo_clip(cr);
                                    DrawSilhouette(cr, a, t);
-                               }, {}});
-        body.layers.push_back({"Body", base + "Torso", [a, t, cut](cairo_t* cr, const DollColor&) {
+                               },
+                               {}});
+        body.layers.push_back({"Body",
+                               base + "Torso",
+                               [a, t, cut](cairo_t* cr, const DollColor&) {
                                    cairo_rectangle(cr, -1000, -3000, 2000, 3000 + cut + 24);
                                    cairo_clip(cr);
                                    DrawSilhouette(cr, a, t);
-                               }, {}});
+                               },
+                               {}});
         for (int side : {-1, 1}) {
             const std::string s = side < 0 ? "Left" : "Right";
-            body.layers.push_back({s + "Arm", base + s + "Arm",
-                                   [a, t, side](cairo_t* cr, const DollColor&) { DrawArm(cr, a, side, t); }, {}});
-            body.layers.push_back({s + "Hand", base + s + "Hand",
+            body.layers.push_back(
+                {s + "Arm",
+                 base + s + "Arm",
+                 [a, t, side](cairo_t* cr, const DollColor&) { DrawArm(cr, a, side, t); },
+                 {}});
+            body.layers.push_back({s + "Hand",
+                                   base + s + "Hand",
                                    [a, tone, side](cairo_t* cr, const DollColor&) {
                                        DrawPlainHand(cr, a, side, tone);
                                    },
                                    {}});
         }
+        // AddSkin may grow the skin list and move `body`: keep what the preview needs first.
+        const auto bodyLayer = body.layers[1];
         auto& head = art.AddSkin("Skin/Head/SkinHead" + n);
-        head.layers.push_back({"Head", base + "Head",
-                               [a, tone](cairo_t* cr, const DollColor&) { DrawHead(cr, a, tone); }, {}});
+        head.layers.push_back({"Head",
+                               base + "Head",
+                               [a, tone](cairo_t* cr, const DollColor&) { DrawHead(cr, a, tone); },
+                               {}});
 
         DollArtSet::Preview p;
         p.category = kSkin;
         p.code = tone;
         p.sprite = c.PreviewPath(kSkin, tone);
-        p.layers = {head.layers[0], body.layers[1]};
+        p.layers = {head.layers[0], bodyLayer};
         p.hasFrame = true;
         const double top = a.headCy - a.craniumRy;
         p.frame[0] = -a.shoulderX - 20;
@@ -309,7 +398,9 @@ void AddBody(DollArtSet& art, const DollAnatomy& a, const DollCatalogue& c) {
 
 void AddNone(DollArtSet& art, const DollCatalogue& c, int category,
              const std::vector<std::string>& skinNames) {
-    for (const auto& n : skinNames) art.AddSkin(n);
+    for (const auto& n : skinNames) {
+        art.AddSkin(n);
+    }
     DollArtSet::Preview p;
     p.category = category;
     p.code = 0;

@@ -16,24 +16,34 @@ namespace contentgen {
 void DollParallelFor(int n, int threads, const std::function<void(int)>& f) {
     threads = std::max(1, std::min(threads, n));
     if (threads == 1) {
-        for (int i = 0; i < n; ++i) f(i);
+        for (int i = 0; i < n; ++i) {
+            f(i);
+        }
         return;
     }
     std::atomic<int> next{0};
     std::vector<std::exception_ptr> errors(static_cast<size_t>(threads));
     std::vector<std::thread> pool;
+    pool.reserve(static_cast<size_t>(threads));
     for (int t = 0; t < threads; ++t) {
         pool.emplace_back([&, t] {
             try {
-                for (int i = next++; i < n; i = next++) f(i);
+                for (int i = next++; i < n; i = next++) {
+                    f(i);
+                }
             } catch (...) {
                 errors[static_cast<size_t>(t)] = std::current_exception();
             }
         });
     }
-    for (auto& th : pool) th.join();
-    for (auto& e : errors)
-        if (e) std::rethrow_exception(e);
+    for (auto& th : pool) {
+        th.join();
+    }
+    for (auto& e : errors) {
+        if (e) {
+            std::rethrow_exception(e);
+        }
+    }
 }
 
 DollRig::Region DollBuilder::Rasterize(const std::string& name, const DollArtSet::Draw& draw,
@@ -60,16 +70,21 @@ DollRig::Region DollBuilder::Rasterize(const std::string& name, const DollArtSet
     const int stride = cairo_image_surface_get_stride(canvas.get());
     int x0 = w, y0 = h, x1 = -1, y1 = -1;
     for (int y = 0; y < h; ++y) {
-        const uint32_t* row = reinterpret_cast<const uint32_t*>(data + y * stride);
+        const uint32_t* row =
+            reinterpret_cast<const uint32_t*>(data + static_cast<ptrdiff_t>(y) * stride);
         for (int x = 0; x < w; ++x) {
-            if ((row[x] >> 24) == 0) continue;
+            if ((row[x] >> 24) == 0) {
+                continue;
+            }
             x0 = std::min(x0, x);
             x1 = std::max(x1, x);
             y0 = std::min(y0, y);
             y1 = std::max(y1, y);
         }
     }
-    if (x1 < 0) throw std::runtime_error("region draws nothing: " + name);
+    if (x1 < 0) {
+        throw std::runtime_error("region draws nothing: " + name);
+    }
     // One clear pixel around the picture keeps the edges soft when the runtime filters it.
     x0 = std::max(0, x0 - 1);
     y0 = std::max(0, y0 - 1);
@@ -104,8 +119,12 @@ void DollBuilder::BuildSkins(const DollArtSet& art) {
     std::map<std::string, size_t> seen;
     for (const auto& skin : art.skins) {
         for (const auto& layer : skin.layers) {
-            if (!_rig.FindSlot(layer.slot)) throw std::runtime_error("unknown slot " + layer.slot);
-            if (seen.emplace(layer.region, jobs.size()).second) jobs.push_back({&layer});
+            if (!_rig.FindSlot(layer.slot)) {
+                throw std::runtime_error("unknown slot " + layer.slot);
+            }
+            if (seen.emplace(layer.region, jobs.size()).second) {
+                jobs.push_back({&layer});
+            }
         }
     }
     std::vector<DollRig::Region> regions(jobs.size());
@@ -116,11 +135,14 @@ void DollBuilder::BuildSkins(const DollArtSet& art) {
         regions[static_cast<size_t>(i)] =
             Rasterize(l.region, l.draw, box, _rig.FindSlot(l.slot)->scale);
     });
-    for (auto& r : regions) _rig.AddRegion(std::move(r));
+    for (auto& r : regions) {
+        _rig.AddRegion(std::move(r));
+    }
     for (const auto& skin : art.skins) {
         _rig.AddEmptySkin(skin.name);
         for (const auto& layer : skin.layers) {
-            _rig.SetAttachment(skin.name, layer.slot, layer.attachment.empty() ? layer.slot : layer.attachment,
+            _rig.SetAttachment(skin.name, layer.slot,
+                               layer.attachment.empty() ? layer.slot : layer.attachment,
                                layer.region, layer.tint);
         }
     }
@@ -163,7 +185,9 @@ std::vector<Surface> DollBuilder::BuildPreviews(const DollArtSet& art, int size)
             std::vector<const DollArtSet::Layer*> order;
             for (const auto& layer : p.layers) {
                 // Alternative attachments (a blink's closed eye) are not part of the look.
-                if (!layer.attachment.empty() && layer.attachment != layer.slot) continue;
+                if (!layer.attachment.empty() && layer.attachment != layer.slot) {
+                    continue;
+                }
                 order.push_back(&layer);
             }
             std::stable_sort(order.begin(), order.end(), [&](auto* a, auto* b) {

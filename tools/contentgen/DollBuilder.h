@@ -13,7 +13,7 @@ namespace contentgen {
 // region on its own, so the output does not depend on the thread count), places the skins'
 // attachments, and draws the catalogue previews from the same vector art.
 class DollBuilder {
-public:
+  public:
     DollBuilder(const DollAnatomy& anatomy, DollRig& rig, int threads)
         : _anatomy(anatomy), _rig(rig), _threads(threads) {}
 
@@ -25,7 +25,7 @@ public:
     static DollRig::Region Rasterize(const std::string& name, const DollArtSet::Draw& draw,
                                      const double box[4], double scale);
 
-private:
+  private:
     const DollAnatomy& _anatomy;
     DollRig& _rig;
     int _threads;

@@ -9,18 +9,20 @@ namespace contentgen {
 
 namespace {
 constexpr const char* kEnumNames[DollCatalogue::kCategories] = {
-    "SKIN",   "EYE",      "EYEBROW",    "FRONT_HAIR", "BACK_HAIR", "NOSE",   "MOUTH",
-    "CHEEKS", "LEFT_HAND", "RIGHT_HAND", "OUTFIT",    "NECKLACE",  "CHOKER", "MASK",
-    "EARRING", "BLINDFOLD", "GLASSES",  "HEADDRESS",  "WINGS"};
+    "SKIN",    "EYE",       "EYEBROW",    "FRONT_HAIR", "BACK_HAIR", "NOSE",   "MOUTH",
+    "CHEEKS",  "LEFT_HAND", "RIGHT_HAND", "OUTFIT",     "NECKLACE",  "CHOKER", "MASK",
+    "EARRING", "BLINDFOLD", "GLASSES",    "HEADDRESS",  "WINGS"};
 constexpr const char* kFolders[DollCatalogue::kCategories] = {
-    "Skin",     "Eye",      "Eyebrow",  "FrontHair", "BackHair", "Nose",    "Mouth",
-    "Cheeks",   "LeftHand", "RightHand", "Outfit",   "Necklace", "Choker",  "Mask",
-    "Earring",  "Blindfold", "Glasses", "Headdress", "Wings"};
+    "Skin",    "Eye",       "Eyebrow",   "FrontHair", "BackHair", "Nose",   "Mouth",
+    "Cheeks",  "LeftHand",  "RightHand", "Outfit",    "Necklace", "Choker", "Mask",
+    "Earring", "Blindfold", "Glasses",   "Headdress", "Wings"};
 }  // namespace
 
 DollCatalogue DollCatalogue::Load(const std::filesystem::path& file, const std::string& word) {
     std::ifstream in(file);
-    if (!in) throw std::runtime_error("cannot read " + file.string());
+    if (!in) {
+        throw std::runtime_error("cannot read " + file.string());
+    }
     const nlohmann::json doc = nlohmann::json::parse(in, nullptr, false);
     if (doc.is_discarded() || !doc.contains(word) || !doc[word].is_object()) {
         throw std::runtime_error(file.string() + " has no table for " + word);

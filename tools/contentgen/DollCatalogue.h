@@ -23,10 +23,35 @@ struct DollCatalogue {
     std::string PreviewPath(int category, int code) const;
 };
 
+// Concatenates names without the temporaries of a chain of +.
+template <typename... Parts>
+std::string Join(const Parts&... parts) {
+    std::string out;
+    (out += ... += parts);
+    return out;
+}
+
 // Category numbers of the dressed categories.
 enum DollCategory : int {
-    kSkin, kEye, kEyebrow, kFrontHair, kBackHair, kNose, kMouth, kCheeks, kLeftHand, kRightHand,
-    kOutfit, kNecklace, kChoker, kMask, kEarring, kBlindfold, kGlasses, kHeaddress, kWings
+    kSkin,
+    kEye,
+    kEyebrow,
+    kFrontHair,
+    kBackHair,
+    kNose,
+    kMouth,
+    kCheeks,
+    kLeftHand,
+    kRightHand,
+    kOutfit,
+    kNecklace,
+    kChoker,
+    kMask,
+    kEarring,
+    kBlindfold,
+    kGlasses,
+    kHeaddress,
+    kWings
 };
 
 // The reaction face's code for eyes, eyebrows and mouth: in the skeleton, never in the catalogue.

@@ -7,8 +7,7 @@
 namespace contentgen {
 
 DollColor DollColor::Hex(uint32_t rgb, double alpha) {
-    return {((rgb >> 16) & 0xff) / 255.0, ((rgb >> 8) & 0xff) / 255.0, (rgb & 0xff) / 255.0,
-            alpha};
+    return {((rgb >> 16) & 0xff) / 255.0, ((rgb >> 8) & 0xff) / 255.0, (rgb & 0xff) / 255.0, alpha};
 }
 
 DollColor DollColor::Mix(const DollColor& o, double t) const {

@@ -10,7 +10,7 @@ namespace contentgen {
 namespace {
 
 constexpr int kWidth = 2400;
-constexpr int kCell = 120;   // preview cell, label below
+constexpr int kCell = 120;  // preview cell, label below
 constexpr int kLabel = 18;
 constexpr int kDollH = 760;  // height of one rendered look
 
@@ -31,8 +31,11 @@ void DollContactSheet::Write(const std::filesystem::path& file, const DollRig& r
     const int columns = kWidth / kCell;
     // Rows: one header plus the preview rows of every category.
     std::vector<int> categories;
-    for (const auto& p : art.previews)
-        if (categories.empty() || categories.back() != p.category) categories.push_back(p.category);
+    for (const auto& p : art.previews) {
+        if (categories.empty() || categories.back() != p.category) {
+            categories.push_back(p.category);
+        }
+    }
     int gridHeight = 0;
     for (int cat : categories) {
         const auto n = std::count_if(art.previews.begin(), art.previews.end(),
@@ -45,7 +48,8 @@ void DollContactSheet::Write(const std::filesystem::path& file, const DollRig& r
     cairo_set_source_rgb(cr, 0.99, 0.96, 0.97);
     cairo_paint(cr);
     cairo_set_source_rgb(cr, 0.35, 0.2, 0.3);
-    Label(cr, 20, 40, rig.Name() + " — looks rendered from the skeleton, then every catalogue item", 26, false);
+    Label(cr, 20, 40, rig.Name() + " — looks rendered from the skeleton, then every catalogue item",
+          26, false);
 
     // Looks side by side.
     DollRenderer renderer(rig);
@@ -53,7 +57,8 @@ void DollContactSheet::Write(const std::filesystem::path& file, const DollRig& r
     for (size_t i = 0; i < looks.size(); ++i) {
         double box[4];
         renderer.Extent(looks[i].skins, box);
-        const double f = std::min((kDollH - 40) / (box[3] - box[1]), (lookW - 20) / (box[2] - box[0]));
+        const double f =
+            std::min((kDollH - 40) / (box[3] - box[1]), (lookW - 20) / (box[2] - box[0]));
         cairo_save(cr);
         cairo_translate(cr, lookW * (static_cast<double>(i) + 0.5), 60 + kDollH - 30);
         cairo_scale(cr, f, f);
@@ -93,7 +98,9 @@ void DollContactSheet::Write(const std::filesystem::path& file, const DollRig& r
                 y += kCell + kLabel;
             }
         }
-        if (col) y += kCell + kLabel;
+        if (col) {
+            y += kCell + kLabel;
+        }
     }
     cairo_destroy(cr);
     WritePng(sheet.get(), file);
@@ -103,7 +110,8 @@ void DollContactSheet::WriteLooks(const std::filesystem::path& file, const DollR
                                   const std::vector<Look>& looks, int perRow, int height,
                                   const double* crop) {
     DollRenderer renderer(rig);
-    const int cellW = crop ? static_cast<int>(height * (crop[2] - crop[0]) / (crop[3] - crop[1])) : height * 9 / 16;
+    const int cellW = crop ? static_cast<int>(height * (crop[2] - crop[0]) / (crop[3] - crop[1]))
+                           : height * 9 / 16;
     const int rows = static_cast<int>((looks.size() + perRow - 1) / perRow);
     Surface s = MakeSurface(cellW * perRow, (height + 24) * rows);
     cairo_t* cr = cairo_create(s.get());
@@ -111,11 +119,14 @@ void DollContactSheet::WriteLooks(const std::filesystem::path& file, const DollR
     cairo_paint(cr);
     for (size_t i = 0; i < looks.size(); ++i) {
         const double x0 = static_cast<double>(i % perRow) * cellW;
-        const double y0 = static_cast<double>(i / perRow) * (height + 24);
+        const double y0 = std::floor(static_cast<double>(i) / perRow) * (height + 24);
         double box[4];
         renderer.Extent(looks[i].skins, box);
-        if (crop) std::copy(crop, crop + 4, box);
-        const double f = std::min((height - 10) / (box[3] - box[1]), (cellW - 8) / (box[2] - box[0]));
+        if (crop) {
+            std::copy(crop, crop + 4, box);
+        }
+        const double f =
+            std::min((height - 10) / (box[3] - box[1]), (cellW - 8) / (box[2] - box[0]));
         cairo_save(cr);
         cairo_rectangle(cr, x0, y0, cellW, height);
         cairo_clip(cr);

@@ -14,16 +14,15 @@ namespace contentgen {
 // A review page of one doll: the doll in a few looks rendered from its rig, then every
 // catalogue preview in a labelled grid, category by category.
 class DollContactSheet {
-public:
+  public:
     struct Look {
         std::string title;
-        std::vector<std::string> skins;  // in composition order
+        std::vector<std::string> skins;                     // in composition order
         const nlohmann::ordered_json* animation = nullptr;  // pose: this animation at `time`
         double time = 0;
     };
-    static void Write(const std::filesystem::path& file, const DollRig& rig,
-                      const DollArtSet& art, const std::vector<Surface>& previews,
-                      const std::vector<Look>& looks);
+    static void Write(const std::filesystem::path& file, const DollRig& rig, const DollArtSet& art,
+                      const std::vector<Surface>& previews, const std::vector<Look>& looks);
     // Many looks in rows of `perRow`, each `height` pixels high, titled. With a crop (world
     // rectangle) every look shows that part of the doll, e.g. head and shoulders.
     static void WriteLooks(const std::filesystem::path& file, const DollRig& rig,

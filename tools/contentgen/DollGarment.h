@@ -9,16 +9,77 @@ namespace contentgen {
 // One outfit described as garment parts; DollGarment draws each part from the anatomy so it fits
 // the body, the arms and the feet of its doll.
 struct DollGarment {
-    enum class Top { None, Tee, Blouse, Shirt, Sweater, Hoodie, Camisole, Corset, Kimono, Bodysuit,
-                     Armor, Leotard, Polo, Tank };
-    enum class Neck { Round, V, Collar, High, Square, Strapless, OffShoulder, Halter, Crossed, Wide };
+    enum class Top {
+        None,
+        Tee,
+        Blouse,
+        Shirt,
+        Sweater,
+        Hoodie,
+        Camisole,
+        Corset,
+        Kimono,
+        Bodysuit,
+        Armor,
+        Leotard,
+        Polo,
+        Tank
+    };
+    enum class Neck {
+        Round,
+        V,
+        Collar,
+        High,
+        Square,
+        Strapless,
+        OffShoulder,
+        Halter,
+        Crossed,
+        Wide
+    };
     enum class Sleeve { None, Cap, Puff, Short, Elbow, Long, Bishop, Kimono, Bell };
-    enum class Outer { None, Blazer, Cardigan, Jacket, Coat, Vest, Gakuran, Tailcoat, Robe, Hoodie };
-    enum class Bottom { None, Pleated, ALine, Puffy, Tiered, Gown, Tutu, Petal, Mermaid, Shorts,
-                        Pants, Jeans, Hakama, Slim };
+    enum class Outer {
+        None,
+        Blazer,
+        Cardigan,
+        Jacket,
+        Coat,
+        Vest,
+        Gakuran,
+        Tailcoat,
+        Robe,
+        Hoodie
+    };
+    enum class Bottom {
+        None,
+        Pleated,
+        ALine,
+        Puffy,
+        Tiered,
+        Gown,
+        Tutu,
+        Petal,
+        Mermaid,
+        Shorts,
+        Pants,
+        Jeans,
+        Hakama,
+        Slim
+    };
     enum class Legwear { None, Ankle, Knee, Thigh, Tights, Sheer, Striped };
-    enum class Shoe { None, MaryJane, Loafer, Sneaker, Boot, KneeBoot, Heel, Sandal, Slipper, Geta,
-                      Oxford };
+    enum class Shoe {
+        None,
+        MaryJane,
+        Loafer,
+        Sneaker,
+        Boot,
+        KneeBoot,
+        Heel,
+        Sandal,
+        Slipper,
+        Geta,
+        Oxford
+    };
     enum class Collar { None, Shirt, Sailor, Peter, Frill, Mandarin, Lapel, Hood, Turtle };
     enum class Neckwear { None, Bow, Tie, BowTie, Scarf, Ribbon, Jabot };
 
@@ -40,10 +101,11 @@ struct DollGarment {
     double flare = 70;
     DollColor bottomColor, bottomInk;
     dollpaint::Pattern bottomPattern = dollpaint::Pattern::None;
-    bool lace = false;      // lace edge under the hem
+    bool lace = false;  // lace edge under the hem
     DollColor laceColor{1, 1, 1, 1};
     bool apron = false;
     DollColor apronColor{1, 1, 1, 1};
+    double apronLen = 0.45;  // over trousers: 0 (hip) .. 1 (ankle)
 
     Legwear legwear = Legwear::None;
     DollColor legColor;

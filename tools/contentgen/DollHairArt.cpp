@@ -72,7 +72,9 @@ DollPoint LockCentre(const Lock& l, double t) {
 double LockWidth(const Lock& l, double t) {
     // Narrow at the root so a slanted lock never pokes out above the crown.
     const double root = std::min(1.0, 0.4 + t * 4.0);
-    if (l.flat) return l.width * (1.0 - 0.15 * t) * root;
+    if (l.flat) {
+        return l.width * (1.0 - 0.15 * t) * root;
+    }
     return l.width * std::pow(1.0 - t, 0.75) * root;
 }
 
@@ -103,13 +105,18 @@ std::vector<DollPoint> LockOutline(const Lock& l) {
         out.push_back({LockCentre(l, 1).x, LockCentre(l, 1).y, true});
         right.pop_back();
     }
-    for (size_t i = right.size(); i-- > 0;) out.push_back(right[i]);
+    for (size_t i = right.size(); i-- > 0;) {
+        out.push_back(right[i]);
+    }
     return out;
 }
 
 void PiecePath(cairo_t* cr, const Piece& p) {
-    if (p.kind == Piece::kLock) Smooth(cr, LockOutline(p.lock), true);
-    else if (p.kind == Piece::kBlob) Smooth(cr, p.points, true);
+    if (p.kind == Piece::kLock) {
+        Smooth(cr, LockOutline(p.lock), true);
+    } else if (p.kind == Piece::kBlob) {
+        Smooth(cr, p.points, true);
+    }
 }
 
 // Fills every piece on its own: the pieces' outlines run either way round, so one path of all of
@@ -151,7 +158,9 @@ void DrawHair(cairo_t* cr, const DollAnatomy& a, const HairDesign& d, const Doll
     // Outline of the union first, then fills on top: one clean silhouette, no seams between locks.
     cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
     for (const Piece& p : d.pieces) {
-        if (p.kind == Piece::kCurve) continue;
+        if (p.kind == Piece::kCurve) {
+            continue;
+        }
         cairo_new_path(cr);
         PiecePath(cr, p);
         ink.line.Set(cr);
@@ -159,7 +168,9 @@ void DrawHair(cairo_t* cr, const DollAnatomy& a, const HairDesign& d, const Doll
         cairo_stroke(cr);
     }
     for (const Piece& p : d.pieces) {
-        if (p.kind == Piece::kCurve) continue;
+        if (p.kind == Piece::kCurve) {
+            continue;
+        }
         cairo_new_path(cr);
         PiecePath(cr, p);
         double x0, y0, x1, y1;
@@ -168,7 +179,8 @@ void DrawHair(cairo_t* cr, const DollAnatomy& a, const HairDesign& d, const Doll
         const DollColor to = p.tone > 0 ? ink.deep.Mix(ink.shade, 0.5) : ink.base;
         cairo_pattern_t* g;
         if (p.kind == Piece::kLock) {
-            g = cairo_pattern_create_linear(p.lock.root.x, p.lock.root.y, p.lock.tip.x, p.lock.tip.y);
+            g = cairo_pattern_create_linear(p.lock.root.x, p.lock.root.y, p.lock.tip.x,
+                                            p.lock.tip.y);
         } else {
             g = cairo_pattern_create_linear(0, y0, 0, y1);
         }
@@ -204,7 +216,9 @@ void DrawHair(cairo_t* cr, const DollAnatomy& a, const HairDesign& d, const Doll
             cairo_stroke(cr);
             continue;
         }
-        if (p.kind != Piece::kLock || p.lock.width < 18) continue;
+        if (p.kind != Piece::kLock || p.lock.width < 18) {
+            continue;
+        }
         const Lock& l = p.lock;
         for (double f : {-0.22, 0.2}) {
             std::vector<DollPoint> spine;
@@ -225,15 +239,21 @@ void DrawHair(cairo_t* cr, const DollAnatomy& a, const HairDesign& d, const Doll
     }
 }
 
-bool IsLightHair(const DollColor& tint) { return 0.3 * tint.r + 0.59 * tint.g + 0.11 * tint.b > 0.6; }
+bool IsLightHair(const DollColor& tint) {
+    return 0.3 * tint.r + 0.59 * tint.g + 0.11 * tint.b > 0.6;
+}
 
-// Light hair takes a white shine, dark hair a cooler, softer one: two shine pictures per style.
-std::string ShineKey(const DollColor& tint) { return IsLightHair(tint) ? "ShineLight" : "ShineDark"; }
+// Light hair takes a white shine, darker hair a light shade of its own colour, so a darker
+// colour has a shine picture of its own (it is small: the crown band and a few streaks).
+std::string ShineKey(const DollColor& tint) {
+    return IsLightHair(tint) ? std::string("ShineLight") : "Shine" + tint.ToHex().substr(0, 6);
+}
 
 void DrawShine(cairo_t* cr, const HairDesign& d, const DollColor& tint) {
     // Highlights are painted into a group and masked by the hair's silhouette.
     cairo_push_group(cr);
-    const DollColor shine = IsLightHair(tint) ? DollColor{1, 1, 1, 0.62} : DollColor{0.86, 0.9, 1.0, 0.42};
+    const DollColor shine = IsLightHair(tint) ? DollColor{1, 1, 1, 0.62}
+                                              : tint.Mix({1, 0.97, 0.95, 1}, 0.55).Alpha(0.6);
     if (d.band) {
         cairo_new_path(cr);
         std::vector<DollPoint> upper, lower;
@@ -247,15 +267,21 @@ void DrawShine(cairo_t* cr, const HairDesign& d, const DollColor& tint) {
             lower.push_back({x * 1.02, y + down, true});
         }
         std::vector<DollPoint> band = upper;
-        for (size_t i = lower.size(); i-- > 0;) band.push_back(lower[i]);
+        for (size_t i = lower.size(); i-- > 0;) {
+            band.push_back(lower[i]);
+        }
         Smooth(cr, band, true, 0.6);
         shine.Set(cr);
         cairo_fill(cr);
     }
     for (const auto& [s, e] : d.streaks) {
         cairo_new_path(cr);
-        Taper(cr, {s, {(s.x * 2 + e.x) / 3, (s.y * 2 + e.y) / 3}, {(s.x + e.x * 2) / 3, (s.y + e.y * 2) / 3}, e}, 11,
-              0);
+        Taper(cr,
+              {s,
+               {(s.x * 2 + e.x) / 3, (s.y * 2 + e.y) / 3},
+               {(s.x + e.x * 2) / 3, (s.y + e.y * 2) / 3},
+               e},
+              11, 0);
         shine.Alpha(shine.a * 0.75).Set(cr);
         cairo_fill(cr);
     }
@@ -307,12 +333,14 @@ Piece Curve(std::vector<DollPoint> pts, double width = 2.5) {
     return p;
 }
 
-std::vector<DollPoint> EllipsePoints(double cx, double cy, double rx, double ry, double rot = 0, int n = 10) {
+std::vector<DollPoint> EllipsePoints(double cx, double cy, double rx, double ry, double rot = 0,
+                                     int n = 10) {
     std::vector<DollPoint> pts;
     for (int i = 0; i < n; ++i) {
         const double t = 2 * kPi * i / n;
         const double x = std::cos(t) * rx, y = std::sin(t) * ry;
-        pts.push_back({cx + x * std::cos(rot) - y * std::sin(rot), cy + x * std::sin(rot) + y * std::cos(rot)});
+        pts.push_back({cx + x * std::cos(rot) - y * std::sin(rot),
+                       cy + x * std::sin(rot) + y * std::cos(rot)});
     }
     return pts;
 }
@@ -327,7 +355,8 @@ Piece Cap(const Head& h, double vol, double spikes = 0, int spikeCount = 0, doub
             const double r0 = h.R + vol, r1 = r0 + spikes * (i % 2 ? 1.0 : 0.6);
             const double am = ang - 0.1;
             right.push_back({std::cos(am) * r0, h.cy + std::sin(am) * (h.ry + vol)});
-            right.push_back({std::cos(ang) * r1, h.cy + std::sin(ang) * (h.ry + vol + spikes * 0.6), true});
+            right.push_back(
+                {std::cos(ang) * r1, h.cy + std::sin(ang) * (h.ry + vol + spikes * 0.6), true});
         }
     } else {
         right.push_back({h.R * 0.56, h.top - vol * 0.8 + h.ry * 0.16});
@@ -343,15 +372,15 @@ Piece Cap(const Head& h, double vol, double spikes = 0, int spikeCount = 0, doub
 
 struct BangSpec {
     int n = 7;
-    double tipY = 0;        // absolute y of the tips
-    double sweep = 0;       // -1..1: the bangs lean towards the viewer's left or right
-    double dip = 0;         // > 0 longer in the middle, < 0 longer at the sides
+    double tipY = 0;   // absolute y of the tips
+    double sweep = 0;  // -1..1: the bangs lean towards the viewer's left or right
+    double dip = 0;    // > 0 longer in the middle, < 0 longer at the sides
     double widthK = 1.5;
     double curl = 0;
-    double jitter = 0;      // random length differences
+    double jitter = 0;  // random length differences
     bool flat = false;
-    double spread = 0.92;   // how far the tips reach to the sides (of the cranium's half width)
-    double part = 0;        // > 0: a centre part, the locks fall away from the middle
+    double spread = 0.92;  // how far the tips reach to the sides (of the cranium's half width)
+    double part = 0;       // > 0: a centre part, the locks fall away from the middle
     uint64_t seed = 1;
 };
 
@@ -372,22 +401,31 @@ void Bangs(HairDesign& d, const Head& h, const BangSpec& b) {
         }
         const double width = 2 * h.R * b.spread / std::max(1, b.n - 1) * b.widthK;
         const double bend = -u * 16 - b.sweep * 22;
-        Piece p = LockPiece({rootX, rootY}, {tipX, ty}, width, bend, b.curl * (u < 0 ? 1 : -1), b.flat);
+        Piece p =
+            LockPiece({rootX, rootY}, {tipX, ty}, width, bend, b.curl * (u < 0 ? 1 : -1), b.flat);
         locks.push_back(p);
     }
     // Draw from the sides inwards, or against the sweep, so the leading locks lie on top.
     std::vector<int> order;
     if (b.sweep > 0.2) {
-        for (int i = 0; i < b.n; ++i) order.push_back(i);
+        for (int i = 0; i < b.n; ++i) {
+            order.push_back(i);
+        }
     } else if (b.sweep < -0.2) {
-        for (int i = b.n - 1; i >= 0; --i) order.push_back(i);
+        for (int i = b.n - 1; i >= 0; --i) {
+            order.push_back(i);
+        }
     } else {
         for (int i = 0; i < (b.n + 1) / 2; ++i) {
             order.push_back(i);
-            if (b.n - 1 - i != i) order.push_back(b.n - 1 - i);
+            if (b.n - 1 - i != i) {
+                order.push_back(b.n - 1 - i);
+            }
         }
     }
-    for (int i : order) d.pieces.push_back(locks[static_cast<size_t>(i)]);
+    for (int i : order) {
+        d.pieces.push_back(locks[static_cast<size_t>(i)]);
+    }
 }
 
 enum class SideKind { Straight, Inward, Outward, Wavy, Braid, Ringlet, Flat };
@@ -409,20 +447,24 @@ void SideLock(HairDesign& d, const Head& h, int side, double endY, double width,
                 const double y = root.y + 60 + (len - 40) * t;
                 const double x = s * (h.R * 0.88 + reach * t);
                 const double w = width * (0.62 - 0.16 * t);
-                d.pieces.push_back(Blob(EllipsePoints(x, y, w, len / segs * 0.62, (i % 2 ? 0.45 : -0.45), 10)));
+                d.pieces.push_back(
+                    Blob(EllipsePoints(x, y, w, len / segs * 0.62, (i % 2 ? 0.45 : -0.45), 10)));
             }
-            d.pieces.push_back(LockPiece({tip.x, endY + 10}, {tip.x + s * 6, endY + 46}, width * 0.6));
+            d.pieces.push_back(
+                LockPiece({tip.x, endY + 10}, {tip.x + s * 6, endY + 46}, width * 0.6));
             break;
         }
         case SideKind::Ringlet: {
             const double len = endY - root.y;
-            d.pieces.push_back(LockPiece(root, {s * (h.R * 0.95), root.y + len * 0.45}, width, -s * 8));
+            d.pieces.push_back(
+                LockPiece(root, {s * (h.R * 0.95), root.y + len * 0.45}, width, -s * 8));
             const int segs = 5;
             for (int i = 0; i < segs; ++i) {
                 const double t = (i + 0.5) / segs;
                 const double y = root.y + len * (0.35 + 0.62 * t);
                 const double w = width * (0.75 - 0.35 * t);
-                d.pieces.push_back(Blob(EllipsePoints(s * (h.R * 0.95 + reach * t), y, w, len * 0.09, s * 0.3, 10)));
+                d.pieces.push_back(Blob(
+                    EllipsePoints(s * (h.R * 0.95 + reach * t), y, w, len * 0.09, s * 0.3, 10)));
             }
             break;
         }
@@ -434,7 +476,8 @@ void SideLock(HairDesign& d, const Head& h, int side, double endY, double width,
             break;
         case SideKind::Wavy:
             d.pieces.push_back(LockPiece(root, {tip.x, (root.y + endY) / 2}, width, -s * 14));
-            d.pieces.push_back(LockPiece({tip.x - s * 6, (root.y + endY) / 2 - 30}, tip, width * 0.8, s * 16));
+            d.pieces.push_back(
+                LockPiece({tip.x - s * 6, (root.y + endY) / 2 - 30}, tip, width * 0.8, s * 16));
             break;
         case SideKind::Flat:
             d.pieces.push_back(LockPiece(root, tip, width, 0, 0, true));
@@ -446,7 +489,8 @@ void SideLock(HairDesign& d, const Head& h, int side, double endY, double width,
 }
 
 void Ahoge(HairDesign& d, const Head& h, double lean) {
-    d.pieces.push_back(LockPiece({lean * 10, h.top + 10}, {lean * 50, h.top - 70}, 16, lean * 26, lean * -20));
+    d.pieces.push_back(
+        LockPiece({lean * 10, h.top + 10}, {lean * 50, h.top - 70}, 16, lean * 26, lean * -20));
 }
 
 void Tie(HairDesign& d, double x, double y, double r, const DollColor& c, bool bow = false) {
@@ -456,9 +500,16 @@ void Tie(HairDesign& d, double x, double y, double r, const DollColor& c, bool b
             return;
         }
         DollCel cel = dollpaint::Cel(c, 2.4);
-        dollpaint::CelFill(cr, [&](cairo_t* k) { Ellipse(k, x, y, r, r * 0.8); }, cel);
-        dollpaint::Stroke(cr, [&](cairo_t* k) { Smooth(k, {{x - r * 0.6, y - r * 0.2}, {x, y + r * 0.2}, {x + r * 0.6, y - r * 0.2}}, false); },
-                          cel.line.Alpha(0.6), 1.8);
+        dollpaint::CelFill(
+            cr, [&](cairo_t* k) { Ellipse(k, x, y, r, r * 0.8); }, cel);
+        dollpaint::Stroke(
+            cr,
+            [&](cairo_t* k) {
+                Smooth(k,
+                       {{x - r * 0.6, y - r * 0.2}, {x, y + r * 0.2}, {x + r * 0.6, y - r * 0.2}},
+                       false);
+            },
+            cel.line.Alpha(0.6), 1.8);
     });
 }
 
@@ -485,114 +536,161 @@ HairDesign FrontGirl(const DollAnatomy& a, int shape) {
         case 0:  // soft straight bangs, long side locks
             d.pieces.push_back(Cap(h, vol));
             sides(a.shoulderY + 40, 44, SideKind::Inward, 6);
-            b.n = 7; b.dip = 10; b.widthK = 1.55;
+            b.n = 7;
+            b.dip = 10;
+            b.widthK = 1.55;
             Bangs(d, h, b);
             break;
         case 1:  // swept to the viewer's right
             d.pieces.push_back(Cap(h, 22));
             SideLock(d, h, -1, a.chinY + 10, 42, SideKind::Straight);
             SideLock(d, h, 1, a.jawY - 20, 40, SideKind::Outward);
-            b.n = 6; b.sweep = 1; b.dip = -6; b.widthK = 1.7; b.tipY = brow + 2;
+            b.n = 6;
+            b.sweep = 1;
+            b.dip = -6;
+            b.widthK = 1.7;
+            b.tipY = brow + 2;
             Bangs(d, h, b);
             break;
         case 2:  // curtain bangs from a centre part
             d.pieces.push_back(Cap(h, 18));
             sides(a.chinY + 20, 40, SideKind::Straight, 4);
-            b.n = 6; b.part = 26; b.tipY = a.eyeY - 30; b.widthK = 1.8; b.spread = 1.0;
+            b.n = 6;
+            b.part = 26;
+            b.tipY = a.eyeY - 30;
+            b.widthK = 1.8;
+            b.spread = 1.0;
             Bangs(d, h, b);
             break;
         case 3:  // choppy, many thin points
             d.pieces.push_back(Cap(h, 24));
             sides(a.jawY, 34, SideKind::Straight, 10);
             sides(a.chinY + 30, 28, SideKind::Outward, 24);
-            b.n = 9; b.jitter = 14; b.widthK = 1.7; b.tipY = brow + 12;
+            b.n = 9;
+            b.jitter = 14;
+            b.widthK = 1.7;
+            b.tipY = brow + 12;
             Bangs(d, h, b);
             break;
         case 4:  // wispy, see-through
             d.pieces.push_back(Cap(h, 16, 0, 0, 52));
             sides(a.shoulderY + 10, 26, SideKind::Straight, 2);
-            b.n = 5; b.widthK = 0.9; b.dip = 8;
+            b.n = 5;
+            b.widthK = 0.9;
+            b.dip = 8;
             Bangs(d, h, b);
             break;
         case 5:  // bangs with a lively ahoge
             d.pieces.push_back(Cap(h, 20));
             sides(a.jawY - 8, 42, SideKind::Inward);
-            b.n = 5; b.widthK = 1.5; b.dip = 12;
+            b.n = 5;
+            b.widthK = 1.5;
+            b.dip = 12;
             Bangs(d, h, b);
             Ahoge(d, h, 1);
             break;
         case 6:  // fluffy waves
             d.pieces.push_back(Cap(h, 30));
             sides(a.shoulderY, 46, SideKind::Wavy, 14);
-            b.n = 6; b.curl = 16; b.widthK = 1.6; b.tipY = brow + 4;
+            b.n = 6;
+            b.curl = 16;
+            b.widthK = 1.6;
+            b.tipY = brow + 4;
             Bangs(d, h, b);
             break;
         case 7:  // bob frame: side locks curving in at the jaw
             d.pieces.push_back(Cap(h, 24));
             sides(a.jawY + 18, 58, SideKind::Inward, 4);
-            b.n = 7; b.widthK = 1.5;
+            b.n = 7;
+            b.widthK = 1.5;
             Bangs(d, h, b);
             break;
         case 8:  // one long side lock
             d.pieces.push_back(Cap(h, 20));
             SideLock(d, h, -1, a.jawY - 30, 36, SideKind::Straight);
             SideLock(d, h, 1, a.waistY + 20, 48, SideKind::Wavy, 20);
-            b.n = 6; b.sweep = -1; b.widthK = 1.7; b.tipY = brow + 4;
+            b.n = 6;
+            b.sweep = -1;
+            b.widthK = 1.7;
+            b.tipY = brow + 4;
             Bangs(d, h, b);
             break;
         case 9:  // forehead free, two loose strands
             d.pieces.push_back(Cap(h, 18, 0, 0, 30));
             sides(a.chinY + 10, 30, SideKind::Straight, 6);
-            d.pieces.push_back(LockPiece({-h.R * 0.3, h.top + 20}, {-h.R * 0.5, a.eyeY - 40}, 22, 18, 10));
-            d.pieces.push_back(LockPiece({h.R * 0.3, h.top + 20}, {h.R * 0.55, a.eyeY - 44}, 20, -18, -10));
+            d.pieces.push_back(
+                LockPiece({-h.R * 0.3, h.top + 20}, {-h.R * 0.5, a.eyeY - 40}, 22, 18, 10));
+            d.pieces.push_back(
+                LockPiece({h.R * 0.3, h.top + 20}, {h.R * 0.55, a.eyeY - 44}, 20, -18, -10));
             d.foreheadShadow = false;
             break;
         case 10:  // braided side locks
             d.pieces.push_back(Cap(h, 20));
             sides(a.shoulderY + 60, 40, SideKind::Braid, 6);
-            b.n = 7; b.widthK = 1.5; b.dip = 6;
+            b.n = 7;
+            b.widthK = 1.5;
+            b.dip = 6;
             Bangs(d, h, b);
             break;
         case 11:  // three big locks, an M
             d.pieces.push_back(Cap(h, 22));
             sides(a.chinY, 40, SideKind::Straight, 6);
-            b.n = 3; b.widthK = 1.15; b.dip = 14; b.spread = 0.8; b.tipY = brow + 4;
+            b.n = 3;
+            b.widthK = 1.15;
+            b.dip = 14;
+            b.spread = 0.8;
+            b.tipY = brow + 4;
             Bangs(d, h, b);
             break;
         case 12:  // blunt cut with straight-cut side locks
             d.pieces.push_back(Cap(h, 18));
             sides(a.chinY + 6, 42, SideKind::Flat, 2);
-            b.n = 8; b.flat = true; b.widthK = 1.25; b.tipY = brow + 4;
+            b.n = 8;
+            b.flat = true;
+            b.widthK = 1.25;
+            b.tipY = brow + 4;
             Bangs(d, h, b);
             break;
         case 13:  // ringlets
             d.pieces.push_back(Cap(h, 24));
             sides(a.shoulderY + 20, 52, SideKind::Ringlet, 8);
-            b.n = 6; b.widthK = 1.6; b.curl = 8;
+            b.n = 6;
+            b.widthK = 1.6;
+            b.curl = 8;
             Bangs(d, h, b);
             break;
         case 14:  // zigzag points
             d.pieces.push_back(Cap(h, 20));
             sides(a.jawY - 10, 34, SideKind::Outward, 10);
-            b.n = 10; b.widthK = 1.6; b.jitter = 20; b.tipY = brow + 6;
+            b.n = 10;
+            b.widthK = 1.6;
+            b.jitter = 20;
+            b.tipY = brow + 6;
             Bangs(d, h, b);
             break;
         case 15:  // layered, tips flicking out
             d.pieces.push_back(Cap(h, 26));
             sides(a.shoulderY + 30, 40, SideKind::Outward, 26);
-            b.n = 7; b.widthK = 1.5; b.curl = -14;
+            b.n = 7;
+            b.widthK = 1.5;
+            b.curl = -14;
             Bangs(d, h, b);
             break;
         case 16:  // messy crown
             d.pieces.push_back(Cap(h, 22, 16, 5));
             sides(a.jawY, 36, SideKind::Wavy, 8);
-            b.n = 8; b.jitter = 12; b.widthK = 1.6;
+            b.n = 8;
+            b.jitter = 12;
+            b.widthK = 1.6;
             Bangs(d, h, b);
             break;
         default:  // short rounded bowl
             d.pieces.push_back(Cap(h, 26));
             sides(a.cheekY + 40, 46, SideKind::Inward, 2);
-            b.n = 9; b.widthK = 1.45; b.tipY = brow - 6; b.dip = 4;
+            b.n = 9;
+            b.widthK = 1.45;
+            b.tipY = brow - 6;
+            b.dip = 4;
             Bangs(d, h, b);
             break;
     }
@@ -620,91 +718,130 @@ HairDesign FrontBoy(const DollAnatomy& a, int shape) {
         case 0:  // tidy messy
             d.pieces.push_back(Cap(h, 20, 12, 6));
             sides(ear + 10, 36, SideKind::Straight, 6);
-            b.n = 6; b.jitter = 10; b.widthK = 1.7;
+            b.n = 6;
+            b.jitter = 10;
+            b.widthK = 1.7;
             Bangs(d, h, b);
             break;
         case 1:  // swept
             d.pieces.push_back(Cap(h, 18));
             sides(ear - 6, 34, SideKind::Straight, 4);
-            b.n = 5; b.sweep = 1; b.widthK = 1.8; b.tipY = brow + 6; b.dip = -8;
+            b.n = 5;
+            b.sweep = 1;
+            b.widthK = 1.8;
+            b.tipY = brow + 6;
+            b.dip = -8;
             Bangs(d, h, b);
             break;
         case 2:  // centre part
             d.pieces.push_back(Cap(h, 18));
             sides(a.jawY - 10, 34, SideKind::Straight, 4);
-            b.n = 6; b.part = 22; b.tipY = a.eyeY - 26; b.widthK = 1.8; b.spread = 1.0;
+            b.n = 6;
+            b.part = 22;
+            b.tipY = a.eyeY - 26;
+            b.widthK = 1.8;
+            b.spread = 1.0;
             Bangs(d, h, b);
             break;
         case 3:  // spiky
             d.pieces.push_back(Cap(h, 22, 30, 6));
             sides(ear + 20, 30, SideKind::Outward, 20);
-            b.n = 7; b.jitter = 16; b.widthK = 1.8;
+            b.n = 7;
+            b.jitter = 16;
+            b.widthK = 1.8;
             Bangs(d, h, b);
             break;
         case 4:  // short neat
             d.pieces.push_back(Cap(h, 12));
             sides(ear - 20, 30, SideKind::Straight, 0);
-            b.n = 8; b.widthK = 1.5; b.tipY = brow - 22;
+            b.n = 8;
+            b.widthK = 1.5;
+            b.tipY = brow - 22;
             Bangs(d, h, b);
             break;
         case 5:  // fluffy curls
             d.pieces.push_back(Cap(h, 28, 10, 5));
             sides(ear + 20, 40, SideKind::Wavy, 8);
-            b.n = 6; b.curl = 14; b.widthK = 1.7; b.tipY = brow + 2;
+            b.n = 6;
+            b.curl = 14;
+            b.widthK = 1.7;
+            b.tipY = brow + 2;
             Bangs(d, h, b);
             break;
         case 6:  // long bangs
             d.pieces.push_back(Cap(h, 20));
             sides(a.chinY - 10, 36, SideKind::Straight, 4);
-            b.n = 7; b.widthK = 1.6; b.tipY = brow + 20; b.jitter = 8;
+            b.n = 7;
+            b.widthK = 1.6;
+            b.tipY = brow + 20;
+            b.jitter = 8;
             Bangs(d, h, b);
             break;
         case 7:  // slicked back
             d.pieces.push_back(Cap(h, 22, 0, 0, 24));
             sides(ear - 10, 32, SideKind::Straight, 2);
-            d.pieces.push_back(LockPiece({h.R * 0.2, h.top + 14}, {h.R * 0.34, a.browY - 10}, 18, -12, -14));
+            d.pieces.push_back(
+                LockPiece({h.R * 0.2, h.top + 14}, {h.R * 0.34, a.browY - 10}, 18, -12, -14));
             d.foreheadShadow = false;
             break;
         case 8:  // undercut with a heavy sweep
             d.pieces.push_back(Cap(h, 10));
-            b.n = 5; b.sweep = -1; b.widthK = 2.0; b.tipY = brow + 14; b.dip = -10;
+            b.n = 5;
+            b.sweep = -1;
+            b.widthK = 2.0;
+            b.tipY = brow + 14;
+            b.dip = -10;
             Bangs(d, h, b);
             break;
         case 9:  // wolfish
             d.pieces.push_back(Cap(h, 24, 12, 4));
             sides(a.chinY + 20, 26, SideKind::Straight, 10);
-            b.n = 7; b.jitter = 14; b.widthK = 1.8;
+            b.n = 7;
+            b.jitter = 14;
+            b.widthK = 1.8;
             Bangs(d, h, b);
             break;
         case 10:  // ahoge
             d.pieces.push_back(Cap(h, 18));
             sides(ear + 6, 34, SideKind::Inward, 2);
-            b.n = 6; b.jitter = 8; b.widthK = 1.7;
+            b.n = 6;
+            b.jitter = 8;
+            b.widthK = 1.7;
             Bangs(d, h, b);
             Ahoge(d, h, -1);
             break;
         case 11:  // mushroom bowl
             d.pieces.push_back(Cap(h, 30));
             sides(ear + 10, 44, SideKind::Flat, 4);
-            b.n = 10; b.flat = true; b.widthK = 1.3; b.tipY = brow + 2;
+            b.n = 10;
+            b.flat = true;
+            b.widthK = 1.3;
+            b.tipY = brow + 2;
             Bangs(d, h, b);
             break;
         case 12:  // spikes standing up
             d.pieces.push_back(Cap(h, 16, 44, 7));
             sides(ear - 14, 28, SideKind::Outward, 12);
-            b.n = 5; b.widthK = 1.6; b.tipY = brow - 20; b.jitter = 8;
+            b.n = 5;
+            b.widthK = 1.6;
+            b.tipY = brow - 20;
+            b.jitter = 8;
             Bangs(d, h, b);
             break;
         case 13:  // soft waves
             d.pieces.push_back(Cap(h, 24));
             sides(ear + 14, 38, SideKind::Wavy, 6);
-            b.n = 5; b.curl = 18; b.widthK = 1.8;
+            b.n = 5;
+            b.curl = 18;
+            b.widthK = 1.8;
             Bangs(d, h, b);
             break;
         default:  // long side locks
             d.pieces.push_back(Cap(h, 20));
             sides(a.shoulderY - 10, 36, SideKind::Straight, 8);
-            b.n = 6; b.widthK = 1.7; b.jitter = 8;
+            b.n = 6;
+            b.widthK = 1.7;
+            b.jitter = 8;
             Bangs(d, h, b);
             break;
     }
@@ -715,8 +852,8 @@ HairDesign FrontBoy(const DollAnatomy& a, int shape) {
 
 // The mass of hair behind the head: from the crown down to endY, `spread` wide at the bottom,
 // finished with `tips` pointed locks.
-void Mass(HairDesign& d, const DollAnatomy& a, double endY, double spread, int tips, double wave = 0,
-          double flip = 0, bool flat = false, double vol = 34) {
+void Mass(HairDesign& d, const DollAnatomy& a, double endY, double spread, int tips,
+          double wave = 0, double flip = 0, bool flat = false, double vol = 34) {
     const Head h(a);
     const double topY = h.top - 8;
     // The dark inside around the neck.
@@ -745,27 +882,35 @@ void Mass(HairDesign& d, const DollAnatomy& a, double endY, double spread, int t
         const double len = std::max(1.0, std::hypot(tipX - rootX, tipY - rootY));
         const double nx = -(tipY - rootY) / len;
         double bend = 0;
-        if (side * (targetX - midX) > 0) bend = (targetX - midX) / nx * std::abs(u);
-        d.pieces.push_back(LockPiece({rootX, rootY}, {tipX, tipY}, width, bend + wave * (i % 2 ? 1 : -1),
-                                     -side * flip, flat, std::abs(u) < 0.35 ? 1 : 0));
+        if (side * (targetX - midX) > 0) {
+            bend = (targetX - midX) / nx * std::abs(u);
+        }
+        d.pieces.push_back(LockPiece({rootX, rootY}, {tipX, tipY}, width,
+                                     bend + wave * (i % 2 ? 1 : -1), -side * flip, flat,
+                                     std::abs(u) < 0.35 ? 1 : 0));
     }
 }
 
 void Tail(HairDesign& d, DollPoint root, DollPoint tip, double width, double swing) {
     const double s = tip.x >= root.x ? 1 : -1;
     d.pieces.push_back(LockPiece(root, tip, width, s * swing, -s * swing * 0.6));
-    d.pieces.push_back(LockPiece({root.x + s * 6, root.y + 10}, {tip.x - s * 30, tip.y - 50}, width * 0.7,
-                                 s * swing * 0.8, s * 10));
+    d.pieces.push_back(LockPiece({root.x + s * 6, root.y + 10}, {tip.x - s * 30, tip.y - 50},
+                                 width * 0.7, s * swing * 0.8, s * 10));
     d.pieces.push_back(LockPiece({root.x, root.y + 4}, {tip.x + s * 22, tip.y - 120}, width * 0.55,
                                  s * swing * 1.1, -s * 20));
-    d.streaks.push_back({{root.x + s * 10, root.y + 30}, {(root.x + tip.x) / 2 + s * swing * 0.6, (root.y + tip.y) / 2}});
+    d.streaks.push_back({{root.x + s * 10, root.y + 30},
+                         {(root.x + tip.x) / 2 + s * swing * 0.6, (root.y + tip.y) / 2}});
 }
 
 void Bun(HairDesign& d, double x, double y, double r) {
     d.pieces.push_back(Blob(EllipsePoints(x, y, r, r * 0.92, 0, 12)));
-    d.pieces.push_back(Curve({{x - r * 0.6, y - r * 0.2}, {x - r * 0.1, y - r * 0.6}, {x + r * 0.5, y - r * 0.3},
-                              {x + r * 0.4, y + r * 0.3}, {x - r * 0.1, y + r * 0.4}}));
-    d.pieces.push_back(Curve({{x - r * 0.7, y + r * 0.3}, {x - r * 0.3, y + r * 0.7}, {x + r * 0.3, y + r * 0.75}}));
+    d.pieces.push_back(Curve({{x - r * 0.6, y - r * 0.2},
+                              {x - r * 0.1, y - r * 0.6},
+                              {x + r * 0.5, y - r * 0.3},
+                              {x + r * 0.4, y + r * 0.3},
+                              {x - r * 0.1, y + r * 0.4}}));
+    d.pieces.push_back(Curve(
+        {{x - r * 0.7, y + r * 0.3}, {x - r * 0.3, y + r * 0.7}, {x + r * 0.3, y + r * 0.75}}));
     d.streaks.push_back({{x - r * 0.5, y - r * 0.55}, {x + r * 0.2, y - r * 0.75}});
 }
 
@@ -786,8 +931,9 @@ void Braid(HairDesign& d, DollPoint root, DollPoint tip, double width) {
     for (int i = 0; i < segs; ++i) {
         const double t = (i + 0.5) / segs;
         const double w = width * (0.55 - 0.15 * t);
-        d.pieces.push_back(Blob(EllipsePoints(root.x + (tip.x - root.x) * t, root.y + (tip.y - root.y) * t, w,
-                                              len / segs * 0.62, i % 2 ? 0.45 : -0.45, 10)));
+        d.pieces.push_back(
+            Blob(EllipsePoints(root.x + (tip.x - root.x) * t, root.y + (tip.y - root.y) * t, w,
+                               len / segs * 0.62, i % 2 ? 0.45 : -0.45, 10)));
     }
     d.pieces.push_back(LockPiece({tip.x, tip.y - 6}, {tip.x, tip.y + 50}, width * 0.55));
 }
@@ -795,7 +941,8 @@ void Braid(HairDesign& d, DollPoint root, DollPoint tip, double width) {
 HairDesign BackGirl(const DollAnatomy& a, int shape) {
     const Head h(a);
     HairDesign d;
-    const DollColor tieColor = DollPalette::Pastel(shape * 3 + 1).Mix(DollColor::Hex(0xff7fa8), 0.35);
+    const DollColor tieColor =
+        DollPalette::Pastel(shape * 3 + 1).Mix(DollColor::Hex(0xff7fa8), 0.35);
     const double sh = a.shoulderY;
     switch (shape) {
         case 0:  // long and straight
@@ -890,8 +1037,12 @@ HairDesign BackBoy(const DollAnatomy& a, int shape) {
     const DollColor tieColor = DollPalette::Deep(shape + 2);
     const double sh = a.shoulderY;
     switch (shape) {
-        case 0: Mass(d, a, a.jawY + 10, h.R + 8, 5, 0, -8, false, 14); break;
-        case 1: Mass(d, a, a.neckTopY + 40, h.R + 16, 9, 0, 12, false, 18); break;
+        case 0:
+            Mass(d, a, a.jawY + 10, h.R + 8, 5, 0, -8, false, 14);
+            break;
+        case 1:
+            Mass(d, a, a.neckTopY + 40, h.R + 16, 9, 0, 12, false, 18);
+            break;
         case 2:
             Mass(d, a, a.jawY + 20, h.R + 10, 5, 0, 0, false, 14);
             Tail(d, {h.R * 0.6, a.jawY}, {h.R + 50, sh + 80}, 60, 20);
@@ -901,16 +1052,28 @@ HairDesign BackBoy(const DollAnatomy& a, int shape) {
             Mass(d, a, sh + 40, h.R + 24, 7, 0, 0, false, 20);
             Tie(d, 0, a.chinY + 20, 10, tieColor);
             break;
-        case 4: Mass(d, a, sh + 20, h.R + 8, 7, 0, 8, false, 14); break;
-        case 5: Mass(d, a, a.jawY + 20, h.R + 26, 7, 16, 0, false, 26); break;
-        case 6: Mass(d, a, sh + 10, h.R + 34, 11, 8, 26, false, 24); break;
-        case 7: Mass(d, a, a.armpitY, h.R + 26, 9, 0, 0, false, 22); break;
-        case 8: Mass(d, a, a.chinY + 10, h.R + 40, 9, 0, 36, false, 22); break;
+        case 4:
+            Mass(d, a, sh + 20, h.R + 8, 7, 0, 8, false, 14);
+            break;
+        case 5:
+            Mass(d, a, a.jawY + 20, h.R + 26, 7, 16, 0, false, 26);
+            break;
+        case 6:
+            Mass(d, a, sh + 10, h.R + 34, 11, 8, 26, false, 24);
+            break;
+        case 7:
+            Mass(d, a, a.armpitY, h.R + 26, 9, 0, 0, false, 22);
+            break;
+        case 8:
+            Mass(d, a, a.chinY + 10, h.R + 40, 9, 0, 36, false, 22);
+            break;
         case 9:
             Mass(d, a, a.jawY, h.R + 8, 5, 0, 0, false, 14);
             Bun(d, 0, h.top - 20, 44);
             break;
-        case 10: Mass(d, a, sh + 30, h.R + 28, 9, 22, 16, false, 22); break;
+        case 10:
+            Mass(d, a, sh + 30, h.R + 28, 9, 22, 16, false, 22);
+            break;
         default:
             Mass(d, a, a.jawY + 10, h.R + 10, 5, 0, 0, false, 14);
             Braid(d, {h.R, a.jawY}, {h.R + 26, a.waistY + 40}, 60);
@@ -940,10 +1103,14 @@ void AddHair(DollArtSet& art, const DollAnatomy& a, const DollCatalogue& c) {
         const DollColor tint = colour(code);
         const std::string region = w + "/FrontHair/Style" + DollCatalogue::Two(shape);
         auto& skin = art.AddSkin(c.SkinLink(kFrontHair, code));
-        skin.layers.push_back({"FrontHair", region, [a, d](cairo_t* cr, const DollColor& t) { DrawHair(cr, a, d, t); }, tint});
+        skin.layers.push_back({"FrontHair", region,
+                               [a, d](cairo_t* cr, const DollColor& t) { DrawHair(cr, a, d, t); },
+                               tint});
         const std::string shineRegion = region + ShineKey(tint);
-        skin.layers.push_back({"FrontHairShine", shineRegion,
-                               [d, tint](cairo_t* cr, const DollColor&) { DrawShine(cr, d, tint); }, {}});
+        skin.layers.push_back({"FrontHairShine",
+                               shineRegion,
+                               [d, tint](cairo_t* cr, const DollColor&) { DrawShine(cr, d, tint); },
+                               {}});
         DollArtSet::Preview p;
         p.category = kFrontHair;
         p.code = code;
@@ -957,11 +1124,16 @@ void AddHair(DollArtSet& art, const DollAnatomy& a, const DollCatalogue& c) {
         const DollColor tint = colour(code);
         const std::string region = w + "/BackHair/Style" + DollCatalogue::Two(shape);
         auto& skin = art.AddSkin(c.SkinLink(kBackHair, code));
-        skin.layers.push_back({"BackHair", region, [a, d](cairo_t* cr, const DollColor& t) { DrawHair(cr, a, d, t); }, tint});
+        skin.layers.push_back({"BackHair", region,
+                               [a, d](cairo_t* cr, const DollColor& t) { DrawHair(cr, a, d, t); },
+                               tint});
         if (!d.streaks.empty() || !d.ties.empty()) {
             const std::string shineRegion = region + ShineKey(tint);
-            skin.layers.push_back({"BackHairShine", shineRegion,
-                                   [d, tint](cairo_t* cr, const DollColor&) { DrawShine(cr, d, tint); }, {}});
+            skin.layers.push_back(
+                {"BackHairShine",
+                 shineRegion,
+                 [d, tint](cairo_t* cr, const DollColor&) { DrawShine(cr, d, tint); },
+                 {}});
         }
         DollArtSet::Preview p;
         p.category = kBackHair;

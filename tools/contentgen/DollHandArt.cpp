@@ -17,7 +17,9 @@ namespace {
 
 constexpr double kPi = 3.14159265358979323846;
 
-DollColor H(uint32_t rgb) { return DollColor::Hex(rgb); }
+DollColor H(uint32_t rgb) {
+    return DollColor::Hex(rgb);
+}
 
 DollCel C(const DollColor& c, double line = 2.4) {
     DollCel cel = dollpaint::Cel(c, line);
@@ -26,7 +28,7 @@ DollCel C(const DollColor& c, double line = 2.4) {
     return cel;
 }
 
-DollPath Pts(std::vector<DollPoint> p, bool closed = true) {
+DollPath Pts(const std::vector<DollPoint>& p, bool closed = true) {
     return [p, closed](cairo_t* cr) { Smooth(cr, p, closed); };
 }
 
@@ -47,18 +49,23 @@ void Lean(cairo_t* cr, double deg) {
 }
 
 void Stick(cairo_t* cr, double y0, double y1, const DollColor& c, double w = 7) {
-    CelFill(cr, Pts({{-w / 2, y0, true}, {w / 2, y0, true}, {w / 2, y1, true}, {-w / 2, y1, true}}), C(c, 1.8));
+    CelFill(cr, Pts({{-w / 2, y0, true}, {w / 2, y0, true}, {w / 2, y1, true}, {-w / 2, y1, true}}),
+            C(c, 1.8));
 }
 
 void Bouquet(cairo_t* cr) {
     Lean(cr, -28);
     Stick(cr, -40, 80, H(0x88c057), 10);
-    CelFill(cr, Pts({{-10, 40, true}, {10, 40, true}, {52, -70}, {0, -58}, {-52, -70}}), C(H(0xffe5ec)));
+    CelFill(cr, Pts({{-10, 40, true}, {10, 40, true}, {52, -70}, {0, -58}, {-52, -70}}),
+            C(H(0xffe5ec)));
     const DollColor petals[] = {H(0xff8fb8), H(0xfff3a8), H(0xc59cff), H(0xff8fb8), H(0xffffff)};
     const double pos[][2] = {{-30, -84}, {0, -96}, {30, -84}, {-14, -70}, {16, -72}};
     for (int i = 0; i < 5; ++i) {
-        CelFill(cr, [&](cairo_t* k) { dollpaint::Flower(k, pos[i][0], pos[i][1], 22); }, C(petals[i], 1.8));
-        Fill(cr, [&](cairo_t* k) { Ellipse(k, pos[i][0], pos[i][1], 5, 5); }, H(0xffc94a));
+        CelFill(
+            cr, [&](cairo_t* k) { dollpaint::Flower(k, pos[i][0], pos[i][1], 22); },
+            C(petals[i], 1.8));
+        Fill(
+            cr, [&](cairo_t* k) { Ellipse(k, pos[i][0], pos[i][1], 5, 5); }, H(0xffc94a));
     }
     dollpaint::Bow(cr, 0, 10, 40, H(0xff7fa8));
 }
@@ -66,21 +73,32 @@ void Bouquet(cairo_t* cr) {
 void Lollipop(cairo_t* cr) {
     Lean(cr, -22);
     Stick(cr, -110, 70, H(0xffffff), 8);
-    CelFill(cr, [](cairo_t* k) { Ellipse(k, 0, -150, 52, 52); }, C(H(0xff9fc8)));
+    CelFill(
+        cr, [](cairo_t* k) { Ellipse(k, 0, -150, 52, 52); }, C(H(0xff9fc8)));
     for (int i = 0; i < 3; ++i) {
-        Stroke(cr, [i](cairo_t* k) { cairo_arc(k, 0, -150, 14.0 + i * 12, i * 1.2, i * 1.2 + 4.2); },
-               i % 2 ? H(0xffffff) : H(0xa0c4ff), 7);
+        Stroke(
+            cr, [i](cairo_t* k) { cairo_arc(k, 0, -150, 14.0 + i * 12, i * 1.2, i * 1.2 + 4.2); },
+            i % 2 ? H(0xffffff) : H(0xa0c4ff), 7);
     }
-    Fill(cr, [](cairo_t* k) { Ellipse(k, -20, -170, 10, 7); }, DollColor{1, 1, 1, 0.7});
+    Fill(
+        cr, [](cairo_t* k) { Ellipse(k, -20, -170, 10, 7); }, DollColor{1, 1, 1, 0.7});
 }
 
 void Handbag(cairo_t* cr) {
     Stroke(cr, Pts({{-14, 40}, {-30, 90}, {-40, 120}}, false), H(0x8a5a44), 5);
     Stroke(cr, Pts({{14, 40}, {30, 90}, {40, 120}}, false), H(0x8a5a44), 5);
-    CelFill(cr, Pts({{-60, 116, true}, {60, 116, true}, {70, 200}, {50, 214, true}, {-50, 214, true}, {-70, 200}}),
+    CelFill(cr,
+            Pts({{-60, 116, true},
+                 {60, 116, true},
+                 {70, 200},
+                 {50, 214, true},
+                 {-50, 214, true},
+                 {-70, 200}}),
             C(H(0xffb7cf), 2.6));
-    CelFill(cr, Pts({{-60, 116, true}, {60, 116, true}, {46, 150, true}, {-46, 150, true}}), C(H(0xff8fb8), 2.4));
-    Fill(cr, [](cairo_t* k) { Ellipse(k, 0, 150, 9, 9); }, H(0xf2c65c));
+    CelFill(cr, Pts({{-60, 116, true}, {60, 116, true}, {46, 150, true}, {-46, 150, true}}),
+            C(H(0xff8fb8), 2.4));
+    Fill(
+        cr, [](cairo_t* k) { Ellipse(k, 0, 150, 9, 9); }, H(0xf2c65c));
 }
 
 void IceCream(cairo_t* cr) {
@@ -88,171 +106,264 @@ void IceCream(cairo_t* cr) {
     CelFill(cr, Pts({{-34, -30, true}, {34, -30, true}, {0, 64, true}}), C(H(0xf0c08a)));
     Stroke(cr, Pts({{-20, -10}, {10, 40}}, false), H(0xc8905a), 2);
     Stroke(cr, Pts({{20, -10}, {-10, 40}}, false), H(0xc8905a), 2);
-    CelFill(cr, [](cairo_t* k) { Ellipse(k, 0, -48, 40, 30); }, C(H(0xbfe9d8)));
-    CelFill(cr, [](cairo_t* k) { Ellipse(k, 0, -88, 34, 28); }, C(H(0xffc6e0)));
-    Fill(cr, [](cairo_t* k) { Ellipse(k, 6, -120, 10, 10); }, H(0xe05a6a));
+    CelFill(
+        cr, [](cairo_t* k) { Ellipse(k, 0, -48, 40, 30); }, C(H(0xbfe9d8)));
+    CelFill(
+        cr, [](cairo_t* k) { Ellipse(k, 0, -88, 34, 28); }, C(H(0xffc6e0)));
+    Fill(
+        cr, [](cairo_t* k) { Ellipse(k, 6, -120, 10, 10); }, H(0xe05a6a));
 }
 
 void StarWand(cairo_t* cr) {
     Lean(cr, -24);
     Stick(cr, -130, 76, H(0xfff3ff), 8);
-    CelFill(cr, [](cairo_t* k) { dollpaint::Star(k, 0, -160, 44, 5, 0.48); }, C(H(0xfff06a), 2.6));
-    Fill(cr, [](cairo_t* k) { dollpaint::Star(k, -6, -164, 14, 5, 0.48); }, DollColor{1, 1, 1, 0.8});
+    CelFill(
+        cr, [](cairo_t* k) { dollpaint::Star(k, 0, -160, 44, 5, 0.48); }, C(H(0xfff06a), 2.6));
+    Fill(
+        cr, [](cairo_t* k) { dollpaint::Star(k, -6, -164, 14, 5, 0.48); }, DollColor{1, 1, 1, 0.8});
     Stroke(cr, Pts({{0, -120}, {24, -90}, {12, -60}}, false), H(0xff9fc8), 5);
     Stroke(cr, Pts({{0, -120}, {-22, -96}, {-30, -66}}, false), H(0xa0c4ff), 5);
 }
 
 void Balloon(cairo_t* cr) {
     Stroke(cr, Pts({{0, 30}, {20, -120}, {4, -260}, {30, -420}}, false), H(0x9a8aa8), 2);
-    CelFill(cr, [](cairo_t* k) { dollpaint::Heart(k, 30, -470, 150); }, C(H(0xff7f9f), 2.8));
-    Fill(cr, [](cairo_t* k) { Ellipse(k, 4, -500, 12, 18); }, DollColor{1, 1, 1, 0.6});
+    CelFill(
+        cr, [](cairo_t* k) { dollpaint::Heart(k, 30, -470, 150); }, C(H(0xff7f9f), 2.8));
+    Fill(
+        cr, [](cairo_t* k) { Ellipse(k, 4, -500, 12, 18); }, DollColor{1, 1, 1, 0.6});
 }
 
 void Teddy(cairo_t* cr) {
     const DollColor fur = H(0xd9a878);
-    CelFill(cr, [](cairo_t* k) { Ellipse(k, 10, 150, 50, 56); }, C(fur));
-    CelFill(cr, [](cairo_t* k) { Ellipse(k, 2, 70, 12, 34); }, C(fur));  // the paw in the hand
-    CelFill(cr, [](cairo_t* k) { Ellipse(k, 30, 214, 16, 14); }, C(fur));
-    CelFill(cr, [](cairo_t* k) { Ellipse(k, -12, 214, 16, 14); }, C(fur));
-    CelFill(cr, [](cairo_t* k) { Ellipse(k, 58, 82, 16, 16); }, C(fur));
-    CelFill(cr, [](cairo_t* k) { Ellipse(k, 38, 106, 40, 36); }, C(fur));
-    Fill(cr, [](cairo_t* k) { Ellipse(k, 44, 116, 14, 10); }, H(0xf5dcc0));
-    Fill(cr, [](cairo_t* k) { Ellipse(k, 30, 100, 4, 5); Ellipse(k, 54, 100, 4, 5); Ellipse(k, 44, 112, 4, 3); },
-         H(0x3a2a2a));
+    CelFill(
+        cr, [](cairo_t* k) { Ellipse(k, 10, 150, 50, 56); }, C(fur));
+    CelFill(
+        cr, [](cairo_t* k) { Ellipse(k, 2, 70, 12, 34); }, C(fur));  // the paw in the hand
+    CelFill(
+        cr, [](cairo_t* k) { Ellipse(k, 30, 214, 16, 14); }, C(fur));
+    CelFill(
+        cr, [](cairo_t* k) { Ellipse(k, -12, 214, 16, 14); }, C(fur));
+    CelFill(
+        cr, [](cairo_t* k) { Ellipse(k, 58, 82, 16, 16); }, C(fur));
+    CelFill(
+        cr, [](cairo_t* k) { Ellipse(k, 38, 106, 40, 36); }, C(fur));
+    Fill(
+        cr, [](cairo_t* k) { Ellipse(k, 44, 116, 14, 10); }, H(0xf5dcc0));
+    Fill(
+        cr,
+        [](cairo_t* k) {
+            Ellipse(k, 30, 100, 4, 5);
+            Ellipse(k, 54, 100, 4, 5);
+            Ellipse(k, 44, 112, 4, 3);
+        },
+        H(0x3a2a2a));
     dollpaint::Bow(cr, 22, 136, 34, H(0xff7fa8));
 }
 
 void Boba(cairo_t* cr) {
     Stick(cr, -110, -10, H(0xff9fc8), 9);
-    CelFill(cr, Pts({{-36, -20, true}, {36, -20, true}, {28, 96, true}, {-28, 96, true}}), C(H(0xfff0e0)));
+    CelFill(cr, Pts({{-36, -20, true}, {36, -20, true}, {28, 96, true}, {-28, 96, true}}),
+            C(H(0xfff0e0)));
     Fill(cr, Pts({{-33, 10, true}, {33, 10, true}, {28, 94, true}, {-28, 94, true}}), H(0xe8c8a8));
-    for (int i = 0; i < 7; ++i) Fill(cr, [i](cairo_t* k) { Ellipse(k, -18.0 + (i % 4) * 12, 84.0 - (i / 4) * 12, 5, 5); }, H(0x4a3030));
-    CelFill(cr, [](cairo_t* k) { Ellipse(k, 0, -20, 38, 10); }, C(H(0xffffff)));
+    for (int i = 0; i < 7; ++i) {
+        Fill(
+            cr,
+            [i](cairo_t* k) {
+                Ellipse(k, -18.0 + (i % 4) * 12, 84.0 - std::floor(i / 4.0) * 12, 5, 5);
+            },
+            H(0x4a3030));
+    }
+    CelFill(
+        cr, [](cairo_t* k) { Ellipse(k, 0, -20, 38, 10); }, C(H(0xffffff)));
 }
 
 void LaceGlove(cairo_t* cr) {
-    const DollPath hand = Pts({{-15, -22}, {15, -22}, {18, 18}, {21, 48}, {20, 71}, {14, 92}, {4, 101}, {-6, 97},
-                               {-13, 81}, {-15, 58}});
+    const DollPath hand = Pts({{-15, -22},
+                               {15, -22},
+                               {18, 18},
+                               {21, 48},
+                               {20, 71},
+                               {14, 92},
+                               {4, 101},
+                               {-6, 97},
+                               {-13, 81},
+                               {-15, 58}});
     CelFill(cr, hand, C(H(0xfdfbff)));
     dollpaint::PatternFill(cr, hand, dollpaint::Pattern::Lace, H(0xc8b8e0), 16);
-    CelFill(cr, Pts({{-12, 12}, {-21, 34}, {-22, 55}, {-15, 68}, {-8, 57}, {-6, 35}}), C(H(0xfdfbff)));
-    for (int i = 0; i < 5; ++i) CelFill(cr, [i](cairo_t* k) { Ellipse(k, -16.0 + i * 8, -22, 7, 6); }, C(H(0xffffff), 1.4));
+    CelFill(cr, Pts({{-12, 12}, {-21, 34}, {-22, 55}, {-15, 68}, {-8, 57}, {-6, 35}}),
+            C(H(0xfdfbff)));
+    for (int i = 0; i < 5; ++i) {
+        CelFill(
+            cr, [i](cairo_t* k) { Ellipse(k, -16.0 + i * 8, -22, 7, 6); }, C(H(0xffffff), 1.4));
+    }
 }
 
 void Bracelet(cairo_t* cr, const DollColor& bead, int n, double r) {
     for (int i = 0; i < n; ++i) {
         const double t = static_cast<double>(i) / (n - 1);
         const double x = -17 + 34 * t, y = 2 + 6 * std::sin(t * kPi);
-        CelFill(cr, [&](cairo_t* k) { Ellipse(k, x, y, r, r); }, C(bead, 1.6));
-        Fill(cr, [&](cairo_t* k) { Ellipse(k, x - r * 0.3, y - r * 0.3, r * 0.3, r * 0.3); }, DollColor{1, 1, 1, 0.8});
+        CelFill(
+            cr, [&](cairo_t* k) { Ellipse(k, x, y, r, r); }, C(bead, 1.6));
+        Fill(
+            cr, [&](cairo_t* k) { Ellipse(k, x - r * 0.3, y - r * 0.3, r * 0.3, r * 0.3); },
+            DollColor{1, 1, 1, 0.8});
     }
 }
 
 void Phone(cairo_t* cr, const DollColor& c) {
     Lean(cr, -10);
-    CelFill(cr, Pts({{-24, -40, true}, {24, -40, true}, {24, 60, true}, {-24, 60, true}}), C(c, 2.6));
-    Fill(cr, Pts({{-18, -32, true}, {18, -32, true}, {18, 50, true}, {-18, 50, true}}), H(0x3a3a4a));
+    CelFill(cr, Pts({{-24, -40, true}, {24, -40, true}, {24, 60, true}, {-24, 60, true}}),
+            C(c, 2.6));
+    Fill(cr, Pts({{-18, -32, true}, {18, -32, true}, {18, 50, true}, {-18, 50, true}}),
+         H(0x3a3a4a));
     Fill(cr, Pts({{-18, -32, true}, {4, -32, true}, {-18, 0, true}}), DollColor{1, 1, 1, 0.25});
 }
 
 void Fan(cairo_t* cr) {
     Lean(cr, -30);
     const DollColor c = H(0xc4e4ff);
-    CelFill(cr, [](cairo_t* k) {
-        cairo_move_to(k, 0, 40);
-        cairo_arc(k, 0, 40, 150, -kPi * 0.85, -kPi * 0.15);
-        cairo_close_path(k);
-    }, C(c, 2.6));
+    CelFill(
+        cr,
+        [](cairo_t* k) {
+            cairo_move_to(k, 0, 40);
+            cairo_arc(k, 0, 40, 150, -kPi * 0.85, -kPi * 0.15);
+            cairo_close_path(k);
+        },
+        C(c, 2.6));
     for (int i = 1; i < 8; ++i) {
         const double a = -kPi * 0.85 + i * kPi * 0.7 / 8;
-        Stroke(cr, [a](cairo_t* k) { cairo_move_to(k, 0, 40); cairo_line_to(k, std::cos(a) * 148, 40 + std::sin(a) * 148); },
-               c.Shade(0.4), 1.6);
+        Stroke(
+            cr,
+            [a](cairo_t* k) {
+                cairo_move_to(k, 0, 40);
+                cairo_line_to(k, std::cos(a) * 148, 40 + std::sin(a) * 148);
+            },
+            c.Shade(0.4), 1.6);
     }
-    Fill(cr, [](cairo_t* k) { dollpaint::Flower(k, -30, -60, 22); dollpaint::Flower(k, 40, -50, 16); }, H(0xff9fc4));
+    Fill(
+        cr,
+        [](cairo_t* k) {
+            dollpaint::Flower(k, -30, -60, 22);
+            dollpaint::Flower(k, 40, -50, 16);
+        },
+        H(0xff9fc4));
 }
 
 void Rose(cairo_t* cr, const DollColor& petal) {
     Lean(cr, -24);
     Stick(cr, -90, 80, H(0x5aa060), 7);
     CelFill(cr, Pts({{0, -40}, {-34, -56}, {-10, -30}}), C(H(0x6ab870)));
-    CelFill(cr, [](cairo_t* k) { Ellipse(k, 0, -112, 30, 28); }, C(petal));
-    Stroke(cr, [](cairo_t* k) { cairo_arc(k, 0, -114, 14, 0.5, 5.5); }, petal.Shade(0.45), 2.4);
+    CelFill(
+        cr, [](cairo_t* k) { Ellipse(k, 0, -112, 30, 28); }, C(petal));
+    Stroke(
+        cr, [](cairo_t* k) { cairo_arc(k, 0, -114, 14, 0.5, 5.5); }, petal.Shade(0.45), 2.4);
     CelFill(cr, Pts({{-30, -106}, {0, -80}, {30, -106}, {0, -92}}), C(petal.Shade(0.1)));
 }
 
 void CatPaw(cairo_t* cr) {
-    CelFill(cr, [](cairo_t* k) { Ellipse(k, 2, 56, 34, 52); }, C(H(0xfff7f0), 2.6));
+    CelFill(
+        cr, [](cairo_t* k) { Ellipse(k, 2, 56, 34, 52); }, C(H(0xfff7f0), 2.6));
     CelFill(cr, Pts({{-24, -24}, {26, -24}, {30, 6}, {-28, 6}}), C(H(0xffc6e0), 2.4));
-    Fill(cr, [](cairo_t* k) {
-        Ellipse(k, 2, 70, 14, 11);
-        Ellipse(k, -14, 44, 6, 7);
-        Ellipse(k, 2, 38, 6, 7);
-        Ellipse(k, 18, 44, 6, 7);
-    }, H(0xff9fb8));
+    Fill(
+        cr,
+        [](cairo_t* k) {
+            Ellipse(k, 2, 70, 14, 11);
+            Ellipse(k, -14, 44, 6, 7);
+            Ellipse(k, 2, 38, 6, 7);
+            Ellipse(k, 18, 44, 6, 7);
+        },
+        H(0xff9fb8));
 }
 
 void CoffeeCup(cairo_t* cr) {
-    CelFill(cr, Pts({{-30, -30, true}, {30, -30, true}, {24, 80, true}, {-24, 80, true}}), C(H(0xf5efe6)));
+    CelFill(cr, Pts({{-30, -30, true}, {30, -30, true}, {24, 80, true}, {-24, 80, true}}),
+            C(H(0xf5efe6)));
     Fill(cr, Pts({{-29, 0, true}, {29, 0, true}, {27, 36, true}, {-27, 36, true}}), H(0x8a5a44));
-    CelFill(cr, Pts({{-34, -44, true}, {34, -44, true}, {34, -28, true}, {-34, -28, true}}), C(H(0xffffff)));
+    CelFill(cr, Pts({{-34, -44, true}, {34, -44, true}, {34, -28, true}, {-34, -28, true}}),
+            C(H(0xffffff)));
 }
 
 void Sword(cairo_t* cr) {
     Lean(cr, -8);
-    CelFill(cr, Pts({{-9, -26, true}, {9, -26, true}, {9, -300, true}, {0, -330, true}, {-9, -300, true}}),
-            C(H(0xe8eef8), 2.4));
+    CelFill(
+        cr,
+        Pts({{-9, -26, true}, {9, -26, true}, {9, -300, true}, {0, -330, true}, {-9, -300, true}}),
+        C(H(0xe8eef8), 2.4));
     Stroke(cr, Pts({{0, -30}, {0, -300}}, false), H(0xb8c4d8), 2);
-    CelFill(cr, Pts({{-40, -24, true}, {40, -24, true}, {40, -12, true}, {-40, -12, true}}), C(H(0xf2c65c)));
-    CelFill(cr, Pts({{-8, -12, true}, {8, -12, true}, {8, 80, true}, {-8, 80, true}}), C(H(0x5a4034)));
-    CelFill(cr, [](cairo_t* k) { Ellipse(k, 0, 86, 12, 12); }, C(H(0xf2c65c)));
+    CelFill(cr, Pts({{-40, -24, true}, {40, -24, true}, {40, -12, true}, {-40, -12, true}}),
+            C(H(0xf2c65c)));
+    CelFill(cr, Pts({{-8, -12, true}, {8, -12, true}, {8, 80, true}, {-8, 80, true}}),
+            C(H(0x5a4034)));
+    CelFill(
+        cr, [](cairo_t* k) { Ellipse(k, 0, 86, 12, 12); }, C(H(0xf2c65c)));
 }
 
 void Basketball(cairo_t* cr) {
-    CelFill(cr, [](cairo_t* k) { Ellipse(k, 56, 70, 62, 62); }, C(H(0xf08a3a), 2.6));
-    Stroke(cr, [](cairo_t* k) {
-        cairo_move_to(k, -6, 70);
-        cairo_line_to(k, 118, 70);
-        cairo_move_to(k, 56, 8);
-        cairo_line_to(k, 56, 132);
-        cairo_new_sub_path(k);
-        cairo_arc(k, 10, 70, 50, -0.9, 0.9);
-        cairo_new_sub_path(k);
-        cairo_arc(k, 102, 70, 50, kPi - 0.9, kPi + 0.9);
-    }, H(0x5a3020), 2.4);
+    CelFill(
+        cr, [](cairo_t* k) { Ellipse(k, 56, 70, 62, 62); }, C(H(0xf08a3a), 2.6));
+    Stroke(
+        cr,
+        [](cairo_t* k) {
+            cairo_move_to(k, -6, 70);
+            cairo_line_to(k, 118, 70);
+            cairo_move_to(k, 56, 8);
+            cairo_line_to(k, 56, 132);
+            cairo_new_sub_path(k);
+            cairo_arc(k, 10, 70, 50, -0.9, 0.9);
+            cairo_new_sub_path(k);
+            cairo_arc(k, 102, 70, 50, kPi - 0.9, kPi + 0.9);
+        },
+        H(0x5a3020), 2.4);
 }
 
 void Book(cairo_t* cr) {
     Lean(cr, -6);
-    CelFill(cr, Pts({{-44, -10, true}, {40, -20, true}, {46, 96, true}, {-38, 104, true}}), C(H(0x6c7bd0), 2.6));
+    CelFill(cr, Pts({{-44, -10, true}, {40, -20, true}, {46, 96, true}, {-38, 104, true}}),
+            C(H(0x6c7bd0), 2.6));
     Fill(cr, Pts({{36, -18, true}, {44, -19, true}, {50, 94, true}, {42, 95, true}}), H(0xfdfbff));
-    Fill(cr, [](cairo_t* k) { dollpaint::Star(k, 0, 40, 16, 5, 0.45); }, H(0xf2c65c));
+    Fill(
+        cr, [](cairo_t* k) { dollpaint::Star(k, 0, 40, 16, 5, 0.45); }, H(0xf2c65c));
 }
 
 void Controller(cairo_t* cr) {
-    CelFill(cr, Pts({{-50, 10}, {50, 10}, {64, 60}, {40, 76}, {-40, 76}, {-64, 60}}), C(H(0xdcd8f0), 2.6));
-    Fill(cr, Pts({{-40, 34, true}, {-28, 34, true}, {-28, 54, true}, {-40, 54, true}}), H(0x5a5a6a));
-    Fill(cr, [](cairo_t* k) { Ellipse(k, 30, 36, 6, 6); Ellipse(k, 42, 48, 6, 6); }, H(0xe05a6a));
+    CelFill(cr, Pts({{-50, 10}, {50, 10}, {64, 60}, {40, 76}, {-40, 76}, {-64, 60}}),
+            C(H(0xdcd8f0), 2.6));
+    Fill(cr, Pts({{-40, 34, true}, {-28, 34, true}, {-28, 54, true}, {-40, 54, true}}),
+         H(0x5a5a6a));
+    Fill(
+        cr,
+        [](cairo_t* k) {
+            Ellipse(k, 30, 36, 6, 6);
+            Ellipse(k, 42, 48, 6, 6);
+        },
+        H(0xe05a6a));
 }
 
 void FingerlessGlove(cairo_t* cr) {
-    const DollPath glove = Pts({{-16, -24, true}, {16, -24, true}, {19, 20}, {21, 52, true}, {-14, 56, true}, {-16, 20}});
+    const DollPath glove = Pts(
+        {{-16, -24, true}, {16, -24, true}, {19, 20}, {21, 52, true}, {-14, 56, true}, {-16, 20}});
     CelFill(cr, glove, C(H(0x3a3442)));
     Stroke(cr, Pts({{-15, -6}, {17, -6}}, false), H(0x6a6470), 3);
 }
 
 void Watch(cairo_t* cr) {
-    CelFill(cr, Pts({{-18, -14, true}, {18, -14, true}, {18, 8, true}, {-18, 8, true}}), C(H(0x3a3442), 2));
-    CelFill(cr, [](cairo_t* k) { Ellipse(k, 0, -3, 13, 13); }, C(H(0xd9dde6), 2));
+    CelFill(cr, Pts({{-18, -14, true}, {18, -14, true}, {18, 8, true}, {-18, 8, true}}),
+            C(H(0x3a3442), 2));
+    CelFill(
+        cr, [](cairo_t* k) { Ellipse(k, 0, -3, 13, 13); }, C(H(0xd9dde6), 2));
     Stroke(cr, Pts({{0, -3}, {0, -11}}, false), H(0x3a3442), 1.8);
     Stroke(cr, Pts({{0, -3}, {6, -3}}, false), H(0x3a3442), 1.8);
 }
 
 void Microphone(cairo_t* cr) {
     Lean(cr, -18);
-    CelFill(cr, Pts({{-10, -50, true}, {10, -50, true}, {8, 80, true}, {-8, 80, true}}), C(H(0x3a3442)));
-    CelFill(cr, [](cairo_t* k) { Ellipse(k, 0, -76, 28, 30); }, C(H(0xd9dde6), 2.6));
-    dollpaint::PatternFill(cr, [](cairo_t* k) { Ellipse(k, 0, -76, 28, 30); }, dollpaint::Pattern::Checks,
-                           H(0x9aa0b0).Alpha(0.5), 10);
+    CelFill(cr, Pts({{-10, -50, true}, {10, -50, true}, {8, 80, true}, {-8, 80, true}}),
+            C(H(0x3a3442)));
+    CelFill(
+        cr, [](cairo_t* k) { Ellipse(k, 0, -76, 28, 30); }, C(H(0xd9dde6), 2.6));
+    dollpaint::PatternFill(
+        cr, [](cairo_t* k) { Ellipse(k, 0, -76, 28, 30); }, dollpaint::Pattern::Checks,
+        H(0x9aa0b0).Alpha(0.5), 10);
 }
 
 std::vector<HandItem> Items(bool girl) {
@@ -272,16 +383,11 @@ std::vector<HandItem> Items(bool girl) {
                 {Hold::Grip, [](cairo_t* cr) { Rose(cr, H(0xe05a6a)); }},
                 {Hold::Plain, CatPaw}};
     }
-    return {{Hold::Grip, CoffeeCup},
-            {Hold::Grip, [](cairo_t* cr) { Phone(cr, H(0x6c7bd0)); }},
-            {Hold::Grip, Sword},
-            {Hold::Plain, Basketball},
-            {Hold::Grip, Book},
-            {Hold::Grip, [](cairo_t* cr) { Rose(cr, H(0x9b7bff)); }},
-            {Hold::Grip, Controller},
-            {Hold::Plain, FingerlessGlove},
-            {Hold::Plain, Watch},
-            {Hold::Grip, Microphone}};
+    return {{Hold::Grip, CoffeeCup},  {Hold::Grip, [](cairo_t* cr) { Phone(cr, H(0x6c7bd0)); }},
+            {Hold::Grip, Sword},      {Hold::Plain, Basketball},
+            {Hold::Grip, Book},       {Hold::Grip, [](cairo_t* cr) { Rose(cr, H(0x9b7bff)); }},
+            {Hold::Grip, Controller}, {Hold::Plain, FingerlessGlove},
+            {Hold::Plain, Watch},     {Hold::Grip, Microphone}};
 }
 
 }  // namespace
@@ -293,21 +399,25 @@ void AddHands(DollArtSet& art, const DollAnatomy& a, const DollCatalogue& c) {
         const std::string s = side < 0 ? "Left" : "Right";
         for (int code = c.first[cat]; code <= c.last[cat]; ++code) {
             const std::string n = DollCatalogue::Two(code);
-            const HandItem* item = code > 0 ? &items[static_cast<size_t>(code - 1) % items.size()] : nullptr;
+            const HandItem* item =
+                code > 0 ? &items[static_cast<size_t>(code - 1) % items.size()] : nullptr;
             std::vector<DollArtSet::Layer> previewLayers;
             for (int tone = c.first[kSkin]; tone <= c.last[kSkin]; ++tone) {
                 const std::string t = DollCatalogue::Two(tone);
-                auto& skin = art.AddSkin("Skin/" + s + "Hand/" + n + "/" + a.word + s + "HandSkin" + t);
+                auto& skin =
+                    art.AddSkin(Join("Skin/", s, "Hand/", n, "/", a.word, s, "HandSkin", t));
                 const bool grip = item && item->hold == Hold::Grip;
                 if (grip) {
-                    skin.layers.push_back({s + "Hand", a.word + "/Tone" + t + "/" + s + "Fist",
+                    skin.layers.push_back({s + "Hand",
+                                           Join(a.word, "/Tone", t, "/", s, "Fist"),
                                            [a, side, tone](cairo_t* cr, const DollColor&) {
                                                DrawGripHand(cr, a, side, tone, false);
                                            },
                                            {}});
                 } else {
                     // The body's own hand: same slot and picture, so item 00 changes nothing.
-                    skin.layers.push_back({s + "Hand", a.word + "/Tone" + t + "/" + s + "Hand",
+                    skin.layers.push_back({s + "Hand",
+                                           Join(a.word, "/Tone", t, "/", s, "Hand"),
                                            [a, side, tone](cairo_t* cr, const DollColor&) {
                                                DrawPlainHand(cr, a, side, tone);
                                            },
@@ -315,7 +425,8 @@ void AddHands(DollArtSet& art, const DollAnatomy& a, const DollCatalogue& c) {
                 }
                 if (item) {
                     auto draw = item->draw;
-                    skin.layers.push_back({s + "HandItem", a.word + "/HandItem" + n + "/" + s,
+                    skin.layers.push_back({s + "HandItem",
+                                           Join(a.word, "/HandItem", n, "/", s),
                                            [a, side, draw](cairo_t* cr, const DollColor&) {
                                                cairo_save(cr);
                                                HandFrame(cr, a, side);
@@ -325,13 +436,16 @@ void AddHands(DollArtSet& art, const DollAnatomy& a, const DollCatalogue& c) {
                                            {}});
                 }
                 if (grip) {
-                    skin.layers.push_back({s + "HandFingers", a.word + "/Tone" + t + "/" + s + "Fingers",
+                    skin.layers.push_back({s + "HandFingers",
+                                           Join(a.word, "/Tone", t, "/", s, "Fingers"),
                                            [a, side, tone](cairo_t* cr, const DollColor&) {
                                                DrawGripHand(cr, a, side, tone, true);
                                            },
                                            {}});
                 }
-                if (tone == c.first[kSkin]) previewLayers = skin.layers;
+                if (tone == c.first[kSkin]) {
+                    previewLayers = skin.layers;
+                }
             }
             if (code == 0) {
                 AddNone(art, c, cat, {});

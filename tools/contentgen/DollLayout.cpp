@@ -68,8 +68,11 @@ constexpr SlotDef kSlots[] = {
 };
 
 bool IsOneOf(const std::string& s, std::initializer_list<const char*> names) {
-    for (const char* n : names)
-        if (s == n) return true;
+    for (const char* n : names) {
+        if (s == n) {
+            return true;
+        }
+    }
     return false;
 }
 
@@ -90,7 +93,9 @@ void DollLayout::Build(DollRig& rig, const DollAnatomy& a) {
     rig.AddBone("leftHand", "leftArm", -a.wristX, a.wristY);
     rig.AddBone("rightArm", "chest", a.shoulderJx, a.shoulderJy);
     rig.AddBone("rightHand", "rightArm", a.wristX, a.wristY);
-    for (const SlotDef& s : kSlots) rig.AddSlot(s.name, s.bone, s.scale);
+    for (const SlotDef& s : kSlots) {
+        rig.AddSlot(s.name, s.bone, s.scale);
+    }
 }
 
 void DollLayout::Box(const std::string& slot, const DollAnatomy& a, double box[4]) {
@@ -100,8 +105,8 @@ void DollLayout::Box(const std::string& slot, const DollAnatomy& a, double box[4
         const double r[4] = {-760, top - 300, 760, 40};
         std::memcpy(b, r, sizeof b);
     } else if (IsOneOf(slot, {"Cheeks", "LeftEyeWhite", "RightEyeWhite", "LeftIris", "RightIris",
-                       "LeftEyeLash", "RightEyeLash", "Nose", "Mouth", "LeftEyebrow",
-                       "RightEyebrow", "Mask", "Blindfold", "Glasses", "Head"})) {
+                              "LeftEyeLash", "RightEyeLash", "Nose", "Mouth", "LeftEyebrow",
+                              "RightEyebrow", "Mask", "Blindfold", "Glasses", "Head"})) {
         const double r[4] = {-300, top - 60, 300, a.chinY + 160};
         std::memcpy(b, r, sizeof b);
     } else if (IsOneOf(slot, {"LeftEarring", "RightEarring", "Choker", "Necklace"})) {

@@ -25,7 +25,7 @@ struct DollCel {
     DollColor line;
     double lineWidth = 3.0;
     double shadeDx = 7.0, shadeDy = 6.0;
-    bool gradient = false;   // base fades to `bottom` from the top of the shape
+    bool gradient = false;  // base fades to `bottom` from the top of the shape
     DollColor bottom;
     bool highlight = false;  // a soft light band along the upper-left edge
     DollColor light{1, 1, 1, 0.45};
@@ -52,8 +52,21 @@ void Stroke(cairo_t* cr, const DollPath& path, const DollColor& c, double width)
 // A tapered stroke: a band of width w0 at the first point narrowing to w1 at the last.
 void Taper(cairo_t* cr, const std::vector<DollPoint>& spine, double w0, double w1);
 
-enum class Pattern { None, Dots, Stripes, VStripes, Plaid, Gingham, Stars, Hearts, Flowers, Checks,
-                     Diagonal, Lace, Knit };
+enum class Pattern {
+    None,
+    Dots,
+    Stripes,
+    VStripes,
+    Plaid,
+    Gingham,
+    Stars,
+    Hearts,
+    Flowers,
+    Checks,
+    Diagonal,
+    Lace,
+    Knit
+};
 // Paints the pattern over the current clip (call after clipping to a garment).
 void PatternPaint(cairo_t* cr, Pattern pattern, const DollColor& ink, double size);
 // Fills a shape with a pattern: clip to the path, paint, restore.

@@ -7,15 +7,15 @@ namespace contentgen {
 // one coherent look.
 struct DollPalette {
     static constexpr int kPastels = 16;
-    static DollColor Pastel(int i);   // garments and accessories, light and soft
+    static DollColor Pastel(int i);  // garments and accessories, light and soft
     static constexpr int kDeeps = 10;
-    static DollColor Deep(int i);     // accents: navy, plum, wine, forest, cocoa...
+    static DollColor Deep(int i);  // accents: navy, plum, wine, forest, cocoa...
     static constexpr int kIris = 12;
-    static DollColor Iris(int i);     // saturated but gentle eye colours
+    static DollColor Iris(int i);  // saturated but gentle eye colours
     static constexpr int kHair = 12;
-    static DollColor Hair(int i);     // hair tints
+    static DollColor Hair(int i);  // hair tints
     static constexpr int kMetals = 3;
-    static DollColor Metal(int i);    // gold, silver, rose gold
+    static DollColor Metal(int i);  // gold, silver, rose gold
 };
 
 }  // namespace contentgen

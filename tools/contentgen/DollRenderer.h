@@ -14,7 +14,7 @@ namespace contentgen {
 // in order into one combined skin (same slot: the later wins) and the slots are drawn back to
 // front in the setup pose. Used for the contact sheets, so what a reviewer sees is the data.
 class DollRenderer {
-public:
+  public:
     explicit DollRenderer(const DollRig& rig) : _rig(rig) {}
     // Draws in world units on cr (the caller sets the transform). Unknown skins are skipped.
     // With an animation, the pose is that animation's at `time` (keys interpolated linearly,
@@ -24,7 +24,7 @@ public:
     // World rectangle covered by the combined skin.
     void Extent(const std::vector<std::string>& skins, double box[4]) const;
 
-private:
+  private:
     cairo_surface_t* Tinted(const DollRig::Attachment& a);
 
     const DollRig& _rig;

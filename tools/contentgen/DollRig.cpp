@@ -8,7 +8,9 @@ namespace contentgen {
 
 namespace {
 
-double Round2(double v) { return std::round(v * 100.0) / 100.0; }
+double Round2(double v) {
+    return std::round(v * 100.0) / 100.0;
+}
 
 Surface CopySurface(cairo_surface_t* src) {
     const int w = cairo_image_surface_get_width(src);
@@ -30,30 +32,43 @@ void DollRig::AddBone(const std::string& name, const std::string& parent, double
 }
 
 void DollRig::AddSlot(const std::string& name, const std::string& bone, double scale) {
-    if (!FindBone(bone)) throw std::runtime_error("slot " + name + " names no bone " + bone);
+    if (!FindBone(bone)) {
+        throw std::runtime_error("slot " + name + " names no bone " + bone);
+    }
     _slots.push_back({name, bone, scale});
 }
 
 const DollRig::Slot* DollRig::FindSlot(const std::string& name) const {
-    for (const Slot& s : _slots)
-        if (s.name == name) return &s;
+    for (const Slot& s : _slots) {
+        if (s.name == name) {
+            return &s;
+        }
+    }
     return nullptr;
 }
 
 const DollRig::Bone* DollRig::FindBone(const std::string& name) const {
-    for (const Bone& b : _bones)
-        if (b.name == name) return &b;
+    for (const Bone& b : _bones) {
+        if (b.name == name) {
+            return &b;
+        }
+    }
     return nullptr;
 }
 
 int DollRig::SlotIndex(const std::string& name) const {
-    for (size_t i = 0; i < _slots.size(); ++i)
-        if (_slots[i].name == name) return static_cast<int>(i);
+    for (size_t i = 0; i < _slots.size(); ++i) {
+        if (_slots[i].name == name) {
+            return static_cast<int>(i);
+        }
+    }
     return -1;
 }
 
 void DollRig::AddRegion(Region region) {
-    if (_regionIndex.count(region.name)) throw std::runtime_error("region twice: " + region.name);
+    if (_regionIndex.count(region.name)) {
+        throw std::runtime_error("region twice: " + region.name);
+    }
     _regionIndex[region.name] = _regions.size();
     _regions.push_back(std::move(region));
 }
@@ -63,11 +78,14 @@ const DollRig::Region* DollRig::FindRegion(const std::string& name) const {
     return it == _regionIndex.end() ? nullptr : &_regions[it->second];
 }
 
-void DollRig::SetAttachment(const std::string& skin, const std::string& slot, const std::string& name,
-                            const std::string& region, const DollColor& color) {
+void DollRig::SetAttachment(const std::string& skin, const std::string& slot,
+                            const std::string& name, const std::string& region,
+                            const DollColor& color) {
     const Slot* s = FindSlot(slot);
     const Region* r = FindRegion(region);
-    if (!s || !r) throw std::runtime_error("attachment of " + skin + " needs slot and region");
+    if (!s || !r) {
+        throw std::runtime_error("attachment of " + skin + " needs slot and region");
+    }
     const Bone* b = FindBone(s->bone);
     Attachment a;
     a.region = region;
@@ -88,7 +106,9 @@ size_t DollRig::Write(const std::filesystem::path& dir, const nlohmann::ordered_
                       const double bounds[4]) const {
     using nlohmann::ordered_json;
     AtlasBuilder atlas(2048);
-    for (const Region& r : _regions) atlas.Add({r.name, CopySurface(r.image.get())});
+    for (const Region& r : _regions) {
+        atlas.Add({r.name, CopySurface(r.image.get())});
+    }
     const std::vector<Placement> placements = atlas.WritePages(dir, _name);
 
     ordered_json doc;
@@ -129,12 +149,18 @@ size_t DollRig::Write(const std::filesystem::path& dir, const nlohmann::ordered_
         // Slots in draw order keep the file easy to read.
         for (const Slot& s : _slots) {
             auto it = skin.find(s.name);
-            if (it == skin.end()) continue;
+            if (it == skin.end()) {
+                continue;
+            }
             for (const auto& [name, a] : it->second) {
-                js[s.name][name] = {{"region", a.region},       {"x", Round2(a.x)},
-                                    {"y", Round2(a.y)},         {"rotation", 0},
-                                    {"width", Round2(a.width)}, {"height", Round2(a.height)},
-                                    {"scaleX", 1},              {"scaleY", 1},
+                js[s.name][name] = {{"region", a.region},
+                                    {"x", Round2(a.x)},
+                                    {"y", Round2(a.y)},
+                                    {"rotation", 0},
+                                    {"width", Round2(a.width)},
+                                    {"height", Round2(a.height)},
+                                    {"scaleX", 1},
+                                    {"scaleY", 1},
                                     {"color", a.color.ToHex()}};
             }
         }
@@ -146,7 +172,8 @@ size_t DollRig::Write(const std::filesystem::path& dir, const nlohmann::ordered_
     size_t bytes = 0;
     for (size_t p = 0; p < atlas.PageSizes().size(); ++p) {
         const auto [w, h] = atlas.PageSizes()[p];
-        pages.push_back({{"file", _name + "_" + std::to_string(p) + ".png"}, {"width", w}, {"height", h}});
+        pages.push_back(
+            {{"file", _name + "_" + std::to_string(p) + ".png"}, {"width", w}, {"height", h}});
         bytes += static_cast<size_t>(w) * static_cast<size_t>(h) * 4;
     }
     ordered_json regions = ordered_json::object();
@@ -159,7 +186,9 @@ size_t DollRig::Write(const std::filesystem::path& dir, const nlohmann::ordered_
     std::filesystem::create_directories(dir);
     std::ofstream out(dir / (_name + ".json"));
     out << doc.dump(1);
-    if (!out) throw std::runtime_error("cannot write skeleton " + _name);
+    if (!out) {
+        throw std::runtime_error("cannot write skeleton " + _name);
+    }
     return bytes;
 }
 

@@ -14,7 +14,7 @@ namespace contentgen {
 // pose (no rotation or scale, so bone space is world space shifted), slots in draw order, named
 // skins of region attachments and the rasterised regions.
 class DollRig {
-public:
+  public:
     struct Bone {
         std::string name, parent;
         double worldX = 0, worldY = 0;
@@ -64,7 +64,7 @@ public:
     size_t Write(const std::filesystem::path& dir, const nlohmann::ordered_json& animations,
                  const double bounds[4]) const;
 
-private:
+  private:
     std::string _name;
     std::vector<Bone> _bones;
     std::vector<Slot> _slots;

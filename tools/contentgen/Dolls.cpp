@@ -25,7 +25,9 @@ DollLook RandomLook(const DollCatalogue& c, DollRandom& rng) {
     DollLook look = DollLook::Default(c);
     for (int cat = 0; cat < DollCatalogue::kCategories; ++cat) {
         const bool optional = c.first[cat] == 0;
-        const double wear = (cat == kMask || cat == kBlindfold) ? 0.12 : (cat == kGlasses || cat == kWings) ? 0.3 : 0.45;
+        const double wear = (cat == kMask || cat == kBlindfold)  ? 0.12
+                            : (cat == kGlasses || cat == kWings) ? 0.3
+                                                                 : 0.45;
         if (optional && rng.Unit() >= wear) {
             look.codes[cat] = -1;
             continue;
@@ -40,22 +42,49 @@ void AddFacesToTonePreviews(DollArtSet& art, const DollCatalogue& c) {
     DollLook look = DollLook::Default(c);
     std::vector<DollArtSet::Layer> face;
     for (const std::string& name : look.Skins(c)) {
-        if (name.rfind("Skin/", 0) == 0 || name.rfind("Outfit/", 0) == 0 || name.find("Hair/") != std::string::npos) {
+        if (name.rfind("Skin/", 0) == 0 || name.rfind("Outfit/", 0) == 0 ||
+            name.find("Hair/") != std::string::npos) {
             continue;
         }
-        for (const auto& skin : art.skins)
-            if (skin.name == name) face.insert(face.end(), skin.layers.begin(), skin.layers.end());
+        for (const auto& skin : art.skins) {
+            if (skin.name == name) {
+                face.insert(face.end(), skin.layers.begin(), skin.layers.end());
+            }
+        }
     }
-    for (auto& p : art.previews)
-        if (p.category == kSkin) p.layers.insert(p.layers.end(), face.begin(), face.end());
+    for (auto& p : art.previews) {
+        if (p.category == kSkin) {
+            p.layers.insert(p.layers.end(), face.begin(), face.end());
+        }
+    }
 }
 
 struct DollStats {
     size_t skeletonBytes = 0, previewBytes = 0;
 };
 
+// Pages of an earlier build that packed into more pages must not linger beside the new ones.
+void RemoveOldOutput(const Context& ctx, const std::string& word) {
+    std::filesystem::remove_all(ctx.outDir / "Skeleton" / word);
+    const std::filesystem::path previews = ctx.outDir / "ItemDoll3" / word;
+    if (!std::filesystem::is_directory(previews)) {
+        return;
+    }
+    const std::string stem = "DollItems" + word;
+    std::vector<std::filesystem::path> old;
+    for (const auto& entry : std::filesystem::directory_iterator(previews)) {
+        if (entry.path().filename().string().rfind(stem, 0) == 0) {
+            old.push_back(entry.path());
+        }
+    }
+    for (const auto& p : old) {
+        std::filesystem::remove(p);
+    }
+}
+
 DollStats BuildDoll(const Context& ctx, const DollAnatomy& a, int threads) {
     const DollCatalogue c = DollCatalogue::Load(ctx.tablesDir / "Catalogue.json", a.word);
+    RemoveOldOutput(ctx, a.word);
     DollArtSet art;
     dollart::AddBody(art, a, c);
     dollart::AddFace(art, a, c);
@@ -85,13 +114,17 @@ DollStats BuildDoll(const Context& ctx, const DollAnatomy& a, int threads) {
             atlas.Add({art.previews[i].sprite, std::move(copy)});
         }
         atlas.WriteSpriteAtlas(ctx.outDir / "ItemDoll3" / a.word, "DollItems" + a.word);
-        for (auto [w, h] : atlas.PageSizes()) stats.previewBytes += static_cast<size_t>(w) * h * 4;
+        for (auto [w, h] : atlas.PageSizes()) {
+            stats.previewBytes += static_cast<size_t>(w) * h * 4;
+        }
     }
 
     std::vector<DollContactSheet::Look> looks;
     looks.push_back({"default", DollLook::Default(c).Skins(c)});
     DollRandom rng(a.girl ? 11 : 23);
-    for (int i = 1; i <= 5; ++i) looks.push_back({"random " + std::to_string(i), RandomLook(c, rng).Skins(c)});
+    for (int i = 1; i <= 5; ++i) {
+        looks.push_back({"random " + std::to_string(i), RandomLook(c, rng).Skins(c)});
+    }
 
     DollRenderer renderer(rig);
     double bounds[4];
@@ -108,30 +141,38 @@ DollStats BuildDoll(const Context& ctx, const DollAnatomy& a, int threads) {
             poses.push_back({title, looks[0].skins, &animations[name], t});
         }
     }
-    DollContactSheet::WriteLooks(ctx.outDir / "Review" / ("Poses" + a.word + ".png"), rig, poses, 10, 700);
+    DollContactSheet::WriteLooks(ctx.outDir / "Review" / ("Poses" + a.word + ".png"), rig, poses,
+                                 10, 700);
     std::vector<DollContactSheet::Look> outfits;
     for (int code = c.first[kOutfit]; code <= c.last[kOutfit]; ++code) {
         DollLook look = DollLook::Default(c);
         look.codes[kOutfit] = code;
         outfits.push_back({"Outfit" + DollCatalogue::Two(code), look.Skins(c)});
     }
-    DollContactSheet::WriteLooks(ctx.outDir / "Review" / ("Outfits" + a.word + ".png"), rig, outfits, 10, 560);
+    DollContactSheet::WriteLooks(ctx.outDir / "Review" / ("Outfits" + a.word + ".png"), rig,
+                                 outfits, 10, 560);
     // Every head, neck and hand item worn with the default look, head and shoulders.
     std::vector<DollContactSheet::Look> items;
-    for (int cat : {kFrontHair, kBackHair, kEye, kEyebrow, kMouth, kCheeks, kNecklace, kChoker, kMask, kEarring,
-                    kBlindfold, kGlasses, kHeaddress, kWings, kLeftHand}) {
+    for (int cat : {kFrontHair, kBackHair, kEye, kEyebrow, kMouth, kCheeks, kNecklace, kChoker,
+                    kMask, kEarring, kBlindfold, kGlasses, kHeaddress, kWings, kLeftHand}) {
         for (int code = std::max(1, c.first[cat]); code <= c.last[cat]; ++code) {
             DollLook look = DollLook::Default(c);
             look.codes[cat] = code;
-            if (cat == kLeftHand) look.codes[kRightHand] = code;
-            if (cat == kBackHair) look.codes[kFrontHair] = code;
+            if (cat == kLeftHand) {
+                look.codes[kRightHand] = code;
+            }
+            if (cat == kBackHair) {
+                look.codes[kFrontHair] = code;
+            }
             items.push_back({DollCatalogue::Folder(cat) + DollCatalogue::Two(code), look.Skins(c)});
         }
     }
     const double top = a.headCy - a.craniumRy;
-    const double crop[4] = {-330, top - 160, 330, a.waistY + 240};
-    DollContactSheet::WriteLooks(ctx.outDir / "Review" / ("Items" + a.word + ".png"), rig, items, 16, 300, crop);
-    DollContactSheet::WriteLook(ctx.outDir / "Review" / ("Doll" + a.word + ".png"), rig, looks[0], 1400);
+    const double crop[4] = {-340, top - 160, 340, a.hipY + 200};
+    DollContactSheet::WriteLooks(ctx.outDir / "Review" / ("Items" + a.word + ".png"), rig, items,
+                                 16, 300, crop);
+    DollContactSheet::WriteLook(ctx.outDir / "Review" / ("Doll" + a.word + ".png"), rig, looks[0],
+                                1400);
     DollContactSheet::Write(ctx.outDir / "Review" / ("ContactSheet" + a.word + ".png"), rig, art,
                             previews, looks);
     return stats;
@@ -141,7 +182,8 @@ DollStats BuildDoll(const Context& ctx, const DollAnatomy& a, int threads) {
 
 void GenerateDolls(const Context& ctx) {
     const auto start = std::chrono::steady_clock::now();
-    const int threads = static_cast<int>(std::clamp(std::thread::hardware_concurrency() / 2, 1u, 4u));
+    const int threads =
+        static_cast<int>(std::clamp(std::thread::hardware_concurrency() / 2, 1u, 4u));
     DollStats girl, boy;
     std::exception_ptr boyError;
     std::thread boyThread([&] {
@@ -158,8 +200,12 @@ void GenerateDolls(const Context& ctx) {
         girlError = std::current_exception();
     }
     boyThread.join();
-    if (girlError) std::rethrow_exception(girlError);
-    if (boyError) std::rethrow_exception(boyError);
+    if (girlError) {
+        std::rethrow_exception(girlError);
+    }
+    if (boyError) {
+        std::rethrow_exception(boyError);
+    }
     const double seconds =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     const double mb = 1.0 / (1024.0 * 1024.0);

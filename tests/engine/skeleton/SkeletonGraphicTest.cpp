@@ -71,7 +71,7 @@ engine::Bitmap TinyPage() {
     engine::Bitmap page;
     page.width = 32;
     page.height = 8;
-    page.rgba.assign(32 * 8 * 4, 0);
+    page.rgba.assign(static_cast<size_t>(32) * 8 * 4, 0);
     for (int y = 0; y < 8; ++y) {
         for (int x = 0; x < 32; ++x) {
             uint8_t* p = &page.rgba[static_cast<size_t>(y * 32 + x) * 4];

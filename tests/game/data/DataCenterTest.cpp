@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "engine/render/SdlRenderer.h"
+#include "engine/resources/Resources.h"
 #include "game/data/ListName.h"
 #include "game/data/TaskSO.h"
 #include "tests/game/data/GameDataRun.h"
@@ -190,6 +192,28 @@ TEST_F(DataCenterContent, TheRealTaskAndNameTablesLoad) {
     game.Start();
     EXPECT_EQ(TaskSO::Load().itemTaskList.size(), 7u);
     EXPECT_GE(ListName::Load().listName.size(), 1000u);
+}
+
+}  // namespace
+
+namespace {
+
+// On the build's own content, when its art is there.
+TEST(DataCenterOnBuiltContent, TabIconsAreOnePerCategoryInCategoryOrder) {
+    auto renderer = engine::SdlRenderer::CreateHeadless(16, 16);
+    testing_support::TestWorld world;
+    world.Engine().AddSystem(std::make_unique<engine::Resources>(SWEET_CONTENT_DIR, *renderer));
+    if (!engine::Resources::Current()->HasSprite("Ui/TabIcon/TabIcon00")) {
+        GTEST_SKIP() << "the build's content has no tab icons yet";
+    }
+    const DataCenter& content = *DataCenter::Instance();
+    ASSERT_EQ(content.listSpriteButtonTab.size(), 23u);
+    ASSERT_EQ(content.listSpriteButtonTabChristmas.size(), 23u);
+    for (int c = 0; c < 23; ++c) {
+        char name[16];
+        std::snprintf(name, sizeof name, "TabIcon%02d", c);
+        EXPECT_EQ(content.listSpriteButtonTab[static_cast<size_t>(c)]->name, name);
+    }
 }
 
 }  // namespace

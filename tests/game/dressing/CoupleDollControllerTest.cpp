@@ -12,7 +12,9 @@ using couple_test::Link;
 using couple_test::T;
 using Mode = Configs::GAME_MODE;
 
-float X(const DollController* doll) { return doll->Transform().LocalPosition().x; }
+float X(const DollController* doll) {
+    return doll->Transform().LocalPosition().x;
+}
 
 TEST(CoupleSetUp, CosplayShowsOnlyTheTargetDollCentredInItsDefaults) {
     CoupleWorld w;
@@ -100,7 +102,8 @@ TEST(CoupleWornItems, CountsWithoutNoseNoneItemsAndDefaultMustHaves) {
 
 TEST(CoupleWornItems, ReportsHairOutfitAndHeaddressOfTheGirlThenTheBoy) {
     CoupleWorld w;
-    w.girl->SetDollData({Link(T::OUTFIT, DollType::GIRL, 7), Link(T::FRONT_HAIR, DollType::GIRL, 12)});
+    w.girl->SetDollData(
+        {Link(T::OUTFIT, DollType::GIRL, 7), Link(T::FRONT_HAIR, DollType::GIRL, 12)});
     w.boy->SetDollData({Link(T::HEADDRESS, DollType::BOY, 3)});
     w.couple->LogEventItemsUsed();
     EXPECT_EQ(w.Events(), (std::vector<std::string>{

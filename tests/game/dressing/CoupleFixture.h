@@ -18,7 +18,7 @@ using T = Configs::ITEM_TYPE;
 
 // The dress-up session as the couple controls see it, recording what they ask of it.
 class FakeSession : public DressUpSession {
-public:
+  public:
     Configs::GAME_MODE mode = Configs::GAME_MODE::DRESS_UP;
     CoupleDollController* couple = nullptr;
     std::optional<T> openTab;
@@ -28,7 +28,9 @@ public:
     Configs::GAME_MODE GameMode() const override { return mode; }
     DollController* GetDoll() override { return couple ? couple->GetDoll() : nullptr; }
     void SwapDoll() override {
-        if (couple) couple->SwapDoll();
+        if (couple) {
+            couple->SwapDoll();
+        }
     }
     void InitListCatalouge() override { ++initListCatalouge; }
     void UpdateSelectItemPreview(int index) override { selectedPreviews.push_back(index); }
@@ -45,11 +47,15 @@ inline void WriteContent(testing_support::ContentFixture& content) {
     }
     std::string girl = "[", boy = "[";
     for (int id = 0; id < 35; ++id) {
-        if (id) girl += ",";
+        if (id) {
+            girl += ",";
+        }
         girl += "{\"Id\":" + std::to_string(id) + ",\"StrArrItem\":\"0-1,10-3,3-2\"}";
     }
     for (int id = 0; id < 21; ++id) {
-        if (id) boy += ",";
+        if (id) {
+            boy += ",";
+        }
         boy += "{\"Id\":" + std::to_string(id) + ",\"StrArrItem\":\"0-1,10-2\"}";
     }
     content.WriteText("Json/ItemSetConfigGirl.json", girl + "]");

@@ -163,7 +163,9 @@ TEST_F(DollComposition, MissingSkinsFallBackTo01Or00OrAreLeftOut) {
     }
     EXPECT_EQ(worn.count("Necklace/GirlNecklace00"), 1u);
     EXPECT_EQ(worn.count("Glasses/GirlGlasses02"), 1u);
-    for (const std::string& name : worn) EXPECT_EQ(name.find("Mask"), std::string::npos) << name;
+    for (const std::string& name : worn) {
+        EXPECT_EQ(name.find("Mask"), std::string::npos) << name;
+    }
     EXPECT_TRUE(world.game.Logs().Contains("Mask/GirlMask12"));
     // The link keeps what was chosen; only the skin falls back.
     EXPECT_EQ(girl->outfit, "Outfit/GirlOutfit12");
@@ -278,8 +280,9 @@ TEST_F(DollComposition, SkinsGoInInTheFixedOrder) {
 TEST_F(DollComposition, PartsOfOneCategoryGoInLeftThenRight) {
     // One category worn alone: its skins go in left before right, irises after eyes, the head
     // after the body.
-    for (int t = 0; t < Configs::ITEM_TYPE_COUNT; ++t)
+    for (int t = 0; t < Configs::ITEM_TYPE_COUNT; ++t) {
         girl->ChangeSkin("", static_cast<T>(t), false);
+    }
     girl->ChangeSkin("Eye/GirlEye03", T::EYE, false);
     EXPECT_EQ(AddedLast(*girl), "RightIris/GirlRightIris03");
     EXPECT_EQ(Worn(*girl).size(), 4u);

@@ -20,7 +20,9 @@ std::filesystem::path SkeletonFile(const char* name) {
 
 std::string Joined(const std::vector<std::string>& names) {
     std::string text;
-    for (const std::string& name : names) text += " " + name;
+    for (const std::string& name : names) {
+        text += " " + name;
+    }
     return text;
 }
 

@@ -50,11 +50,16 @@ inline std::vector<std::string> FixtureSkinNames() {
         }
         auto add = [&](const std::string& folder, bool optional, bool hasNone) {
             std::vector<int> all = codes;
-            if (optional && hasNone) all.push_back(0);
-            for (int code : all) names.push_back(folder + "/" + doll + folder + Two(code));
+            if (optional && hasNone) {
+                all.push_back(0);
+            }
+            for (int code : all) {
+                names.push_back(folder + "/" + doll + folder + Two(code));
+            }
         };
-        for (const char* folder : {"FrontHair", "BackHair", "Mouth", "Outfit"})
+        for (const char* folder : {"FrontHair", "BackHair", "Mouth", "Outfit"}) {
             add(folder, false, false);
+        }
         add("Nose", false, false);
         names.push_back("Nose/" + doll + "Nose26");
         for (const char* folder :
@@ -106,11 +111,15 @@ inline std::shared_ptr<const engine::SkeletonData> FixtureSkeleton() {
 inline std::set<std::string> Worn(const DollController& doll) {
     std::set<std::string> worn;
     const engine::SkeletonGraphic* anim = doll.GetAnim();
-    if (!anim || !anim->GetSkeleton() || !anim->GetSkeleton()->GetSkin()) return worn;
+    if (!anim || !anim->GetSkeleton() || !anim->GetSkeleton()->GetSkin()) {
+        return worn;
+    }
     const engine::SkeletonData& data = anim->GetSkeleton()->Data();
     for (const auto& entry : anim->GetSkeleton()->GetSkin()->Entries()) {
         const std::string name(data.AttachmentName(entry.NameId()));
-        if (name != "Probe") worn.insert(name);
+        if (name != "Probe") {
+            worn.insert(name);
+        }
     }
     return worn;
 }

@@ -16,7 +16,9 @@ namespace {
 
 std::vector<T> AllCategories() {
     std::vector<T> all;
-    for (int t = 0; t < Configs::ITEM_TYPE_COUNT; ++t) all.push_back(static_cast<T>(t));
+    for (int t = 0; t < Configs::ITEM_TYPE_COUNT; ++t) {
+        all.push_back(static_cast<T>(t));
+    }
     return all;
 }
 
@@ -29,10 +31,16 @@ std::string CodeOf(const std::string& link) {
 void WriteCatalogue(testing_support::ContentFixture& content) {
     for (DollType doll : {DollType::GIRL, DollType::BOY}) {
         for (T type : AllCategories()) {
-            if (type == T::FRONT_HAIR) continue;
+            if (type == T::FRONT_HAIR) {
+                continue;
+            }
             std::vector<int> numbers = {0, 1, 2, 3, 5, 22};
-            if (type == T::MOUTH) numbers = {0, 1, 2};
-            if (type == T::CHEEKS) numbers = {0, 1};
+            if (type == T::MOUTH) {
+                numbers = {0, 1, 2};
+            }
+            if (type == T::CHEEKS) {
+                numbers = {0, 1};
+            }
             content.AddPreviews(doll, type, numbers);
         }
     }
@@ -44,11 +52,21 @@ std::string ItemSetTable(int count) {
     std::string text = "[";
     for (int id = 0; id < count; ++id) {
         std::string items = "0-2,10-22,17-3";
-        if (id == 32) items = "0-1,10-2";
-        if (id == 33) items = "0-1,10-3";
-        if (id == 34) items = "0-1,10-5";
-        if (id == 1) items = "0-1,10-12,5-3";
-        if (id) text += ",";
+        if (id == 32) {
+            items = "0-1,10-2";
+        }
+        if (id == 33) {
+            items = "0-1,10-3";
+        }
+        if (id == 34) {
+            items = "0-1,10-5";
+        }
+        if (id == 1) {
+            items = "0-1,10-12,5-3";
+        }
+        if (id) {
+            text += ",";
+        }
         text += "{\"Id\":" + std::to_string(id) + ",\"StrArrItem\":\"" + items + "\"}";
     }
     return text + "]";
@@ -100,7 +118,9 @@ TEST_F(DollOutfits, RandomSkinDrawsOnlyUnlockedOrFreeItemsInsideTheRange) {
     // Front hair (and the rest): states for six items, but the front hair has no previews, as
     // when the content is out of step with the saved states: it keeps its default.
     for (T type : AllCategories()) {
-        if (!world.userData->dataGirl.Find(type)) SetStates(type, "444444");
+        if (!world.userData->dataGirl.Find(type)) {
+            SetStates(type, "444444");
+        }
     }
     world.userData->dataGirl.Set(T::CHEEKS, "44");
 
@@ -144,7 +164,9 @@ TEST_F(DollOutfits, RandomSkinDrawsOnlyUnlockedOrFreeItemsInsideTheRange) {
     EXPECT_EQ(eyes, (std::set<std::string>{"02", "03", "05"}));
     // The open tab's grid follows: positions 3 or 4, one call per outfit drawn.
     EXPECT_EQ(selected.size(), 200u);
-    for (int index : selected) EXPECT_TRUE(index == 3 || index == 4) << index;
+    for (int index : selected) {
+        EXPECT_TRUE(index == 3 || index == 4) << index;
+    }
     EXPECT_TRUE(world.game.Logs().Contains("EYEBROW has no unlocked or free item"));
 }
 
@@ -157,7 +179,9 @@ TEST_F(DollOutfits, RandomSkinEndsWhenNothingQualifiesAndWithoutLockStates) {
     girl->ResetSkin();
     EXPECT_EQ(defaults, girl->GetDollData());
     // Everything locked by videos.
-    for (T type : AllCategories()) SetStates(type, "000000");
+    for (T type : AllCategories()) {
+        SetStates(type, "000000");
+    }
     girl->RandomSkin();
     EXPECT_EQ(girl->GetDollData(), defaults);
     EXPECT_FALSE(girl->IsDefaultSkin());
@@ -168,7 +192,9 @@ TEST_F(DollOutfits, RandomSkinWithASmallPoolTakesWhatIsThere) {
     // with one entry left its last entry can be drawn.
     world.userData->listCatalouge.listTabShowDollBoy = {T::OUTFIT, T::GLASSES, T::WINGS};
     world.userData->listCatalouge.listTabMixDollBoy = {T::OUTFIT};
-    for (T type : AllCategories()) world.userData->dataBoy.Set(type, "444444");
+    for (T type : AllCategories()) {
+        world.userData->dataBoy.Set(type, "444444");
+    }
     boy->RandomSkin();
     const std::vector<T>& extra = boy->LastExtraCategories();
     EXPECT_EQ(std::set<T>(extra.begin(), extra.end()), (std::set<T>{T::GLASSES, T::WINGS}));
@@ -244,7 +270,9 @@ TEST_F(DollOutfits, GameplaySetsMarkTheOpenTabsItem) {
 }
 
 TEST_F(DollOutfits, VersusAddsFiveToSevenCategoriesIgnoringLocks) {
-    for (T type : AllCategories()) SetStates(type, "000000");  // all locked: no matter
+    for (T type : AllCategories()) {
+        SetStates(type, "000000");  // all locked: no matter
+    }
     std::set<std::string> codes;
     for (int run = 0; run < 100; ++run) {
         girl->SetDollItemSetVersus();
@@ -257,7 +285,9 @@ TEST_F(DollOutfits, VersusAddsFiveToSevenCategoriesIgnoringLocks) {
             EXPECT_NE(type, T::WINGS) << "the pool's last entry is never drawn";
             EXPECT_NE(type, T::OUTFIT) << "the set dresses the outfit";
             EXPECT_NE(type, T::SKIN);
-            if (type == T::FRONT_HAIR) continue;  // no previews: nothing to wear
+            if (type == T::FRONT_HAIR) {
+                continue;  // no previews: nothing to wear
+            }
             const std::string code = CodeOf(*girl->LinkOf(type));
             if (type == T::CHEEKS) {
                 EXPECT_TRUE(code == "00" || code == "01") << code;

@@ -41,7 +41,9 @@ TEST_F(DollReactions, TouchVoicesAlternateForEachDoll) {
     engine::AudioSystem::Install(world.game.Engine(), audio);
     ASSERT_NE(SFXManager::Instance(), nullptr);
     audio->Clear();
-    for (int i = 0; i < 4; ++i) girl->PlaySoundWhenTouch();
+    for (int i = 0; i < 4; ++i) {
+        girl->PlaySoundWhenTouch();
+    }
     boy->PlaySoundWhenTouch();
     boy->PlaySoundWhenTouch();
     std::vector<std::string> played;

@@ -125,12 +125,12 @@ TEST_P(WaitForRemoteAndConsentCases, ShortensTheBarOnceBothFlagsAreSet) {
 
 INSTANTIATE_TEST_SUITE_P(
     GameManager, WaitForRemoteAndConsentCases,
-    ::testing::Values(RemoteCase{"open ads off", true, false, true, false, true},
-                      RemoteCase{"first session without first-open ads", true, true, false, true,
-                                 true},
-                      RemoteCase{"later session", true, true, false, false, false},
-                      RemoteCase{"first session with first-open ads", true, true, true, true, false},
-                      RemoteCase{"keys not declared read false", false, true, true, false, true}));
+    ::testing::Values(
+        RemoteCase{"open ads off", true, false, true, false, true},
+        RemoteCase{"first session without first-open ads", true, true, false, true, true},
+        RemoteCase{"later session", true, true, false, false, false},
+        RemoteCase{"first session with first-open ads", true, true, true, true, false},
+        RemoteCase{"keys not declared read false", false, true, true, false, true}));
 
 TEST(GameManagerLaunch, TheRemoteWaitDoesNothingOnceTheLoadingScreenHasGone) {
     testing_support::GameWorld game;
@@ -172,8 +172,8 @@ INSTANTIATE_TEST_SUITE_P(
                       ScreenCase{1080, 2400, false, 0}, ScreenCase{0, 0, false, 0}));
 
 TEST(CameraScaler, MatchesTheCanvasToTheScreenThenFramesItWithTheCamera) {
-    for (const auto& [w, h, match, ortho] : {std::tuple{1080, 1800, 1.0f, 9.6f},
-                                             std::tuple{1080, 2400, 0.0f, 12.0f}}) {
+    for (const auto& [w, h, match, ortho] :
+         {std::tuple{1080, 1800, 1.0f, 9.6f}, std::tuple{1080, 2400, 0.0f, 12.0f}}) {
         testing_support::TestWorld world;
         testing_support::RecordingRenderer renderer;
         renderer.width = w;
@@ -221,14 +221,13 @@ TEST_P(CompareVersionCases, NamesTheGreaterVersion) {
         << c.stored << " vs " << c.running;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    GameManager, CompareVersionCases,
-    ::testing::Values(VersionCase{"1.2.3", "1.2.10", "version2 is greater"},
-                      VersionCase{"2.0", "1.9.9", "version1 is greater"},
-                      VersionCase{"1.0", "1.0.0", "versions are equal"},
-                      VersionCase{"1.10", "1.9", "version1 is greater"},
-                      VersionCase{"", "0.1", "version2 is greater"},
-                      VersionCase{"x.2", "0.2", "versions are equal"}));
+INSTANTIATE_TEST_SUITE_P(GameManager, CompareVersionCases,
+                         ::testing::Values(VersionCase{"1.2.3", "1.2.10", "version2 is greater"},
+                                           VersionCase{"2.0", "1.9.9", "version1 is greater"},
+                                           VersionCase{"1.0", "1.0.0", "versions are equal"},
+                                           VersionCase{"1.10", "1.9", "version1 is greater"},
+                                           VersionCase{"", "0.1", "version2 is greater"},
+                                           VersionCase{"x.2", "0.2", "versions are equal"}));
 
 TEST(GameManagerCanvas, CompareVersionWritesOneLine) {
     testing_support::GameWorld game;

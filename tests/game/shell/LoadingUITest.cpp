@@ -18,7 +18,7 @@ using QuillmereSDK::MediationManager;
 
 // Notes, every frame after the loading screen's own update, what the screen shows.
 class LoadingWatcher : public engine::Component {
-public:
+  public:
     engine::Ref<LoadingUI> loading;
     bool sawComplete = false;
     double completedAt = -1;
@@ -55,11 +55,15 @@ struct LoadingWorld {
 
     double Now() { return game.Engine().Time().unscaledTime; }
     void AdvanceTo(double seconds) {
-        while (Now() + 1e-6 < seconds) game.World().Frames(1);
+        while (Now() + 1e-6 < seconds) {
+            game.World().Frames(1);
+        }
     }
     // Runs frames until the screen has gone (at most `limit` seconds); the time it went.
     double RunUntilDone(double limit = 30) {
-        while (LoadingUI::Instance() && Now() < limit) game.World().Frames(1);
+        while (LoadingUI::Instance() && Now() < limit) {
+            game.World().Frames(1);
+        }
         return Now();
     }
 
@@ -156,7 +160,9 @@ TEST_P(DecreaseTimeLoadingCases, MovesTheEndOfTheBar) {
     w.loading->LoadingScreen();
     for (const Shortening& call : c.calls) {
         if (call.at > 0) {
-            while (w.loading->_loadingTimeTracking + 1e-4f < call.at) w.game.World().Frames(1);
+            while (w.loading->_loadingTimeTracking + 1e-4f < call.at) {
+                w.game.World().Frames(1);
+            }
         }
         w.loading->DecreaseTimeLoading(call.timeAdd, call.ignoreCheck);
         EXPECT_TRUE(w.loading->IsStart());
@@ -166,13 +172,16 @@ TEST_P(DecreaseTimeLoadingCases, MovesTheEndOfTheBar) {
 
 INSTANTIATE_TEST_SUITE_P(
     LoadingScreen, DecreaseTimeLoadingCases,
-    ::testing::Values(
-        ShorteningCase{"unforced once", {{2, 3, false}}, 5},
-        ShorteningCase{"unforced twice: the second changes nothing", {{2, 3, false}, {4, 3, false}}, 5},
-        ShorteningCase{"forced after unforced", {{2, 3, false}, {4, 10, true}}, 14},
-        ShorteningCase{"forced always moves it", {{1, 10, true}, {3, 2, true}}, 5},
-        ShorteningCase{"unforced after forced still moves it once", {{1, 10, true}, {2, 3, false}}, 5},
-        ShorteningCase{"before the cover has gone", {{0, 3, false}}, 3}),
+    ::testing::Values(ShorteningCase{"unforced once", {{2, 3, false}}, 5},
+                      ShorteningCase{"unforced twice: the second changes nothing",
+                                     {{2, 3, false}, {4, 3, false}},
+                                     5},
+                      ShorteningCase{"forced after unforced", {{2, 3, false}, {4, 10, true}}, 14},
+                      ShorteningCase{"forced always moves it", {{1, 10, true}, {3, 2, true}}, 5},
+                      ShorteningCase{"unforced after forced still moves it once",
+                                     {{1, 10, true}, {2, 3, false}},
+                                     5},
+                      ShorteningCase{"before the cover has gone", {{0, 3, false}}, 3}),
     [](const auto& info) { return "Case" + std::to_string(info.index); });
 
 TEST(LoadingScreen, AShorteningBeforeTheCoverGoesStillWaitsForTheCover) {

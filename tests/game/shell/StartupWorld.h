@@ -22,7 +22,7 @@ namespace startup_tests {
 // files in the test's data folder, recorded analytics and sounds, input and the UI renderer.
 // Start() registers the scenes and loads the loading scene, as the executable does.
 class StartupWorld {
-public:
+  public:
     explicit StartupWorld(int width = 540, int height = 960, std::string version = "1.4.2")
         : renderer(engine::SdlRenderer::CreateHeadless(width, height)) {
         world = std::make_unique<testing_support::TestWorld>();
@@ -50,7 +50,9 @@ public:
     }
     // Runs frames until the virtual clock reads `seconds` since the world began.
     void AdvanceTo(double seconds) {
-        while (world->Engine().Time().unscaledTime + 1e-6 < seconds) world->Frames(1);
+        while (world->Engine().Time().unscaledTime + 1e-6 < seconds) {
+            world->Frames(1);
+        }
     }
     double Now() const { return world->Engine().Time().unscaledTime; }
     engine::Engine& Engine() { return world->Engine(); }

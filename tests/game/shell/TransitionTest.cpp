@@ -34,8 +34,8 @@ engine::Image* MakeImage(GameObject* parent, const char* name, bool active = tru
 struct TransitionWorld {
     TransitionWorld() {
         canvas = testing_support::MakeCanvas("Canvas");
-        button = testing_support::MakeButton(&canvas->Object(), "Under", {0, 0}, {300, 300},
-                                             &clicks);
+        button =
+            testing_support::MakeButton(&canvas->Object(), "Under", {0, 0}, {300, 300}, &clicks);
         input = &testing_support::Events(world);
         auto* kurumi = world.Create("Kurumi")->AddComponent<Kurumi>();
         block = engine::BlockingPanel::Create("BlockScreen");
@@ -69,12 +69,16 @@ struct TransitionWorld {
     double Now() { return world.Engine().Time().unscaledTime; }
     // Frames until the condition holds (at most 5 s); the time since `start` it first held.
     double When(double start, const std::function<bool()>& condition) {
-        while (!condition() && Now() - start < 5) world.Frames(1);
+        while (!condition() && Now() - start < 5) {
+            world.Frames(1);
+        }
         return Now() - start;
     }
     void RunFor(double seconds) {
         const double end = Now() + seconds;
-        while (Now() + 1e-6 < end) world.Frames(1);
+        while (Now() + 1e-6 < end) {
+            world.Frames(1);
+        }
     }
     void Tap() { testing_support::TapPixel(world, testing_support::PixelOf(*canvas, {0, 0})); }
 
@@ -131,7 +135,8 @@ TEST(TransitionMoveIn, KeepsItsTimetable) {
 
     // Opening: at 1.8 s the panel leaves and the couple and backdrop fade, at 2.0 s the front,
     // the backgrounds 0.3 s after 1.8 s.
-    const double leaves = w.When(start, [&] { return w.slider->Transform().anchoredPosition.x > 0; });
+    const double leaves =
+        w.When(start, [&] { return w.slider->Transform().anchoredPosition.x > 0; });
     EXPECT_NEAR(leaves, 1.8, 2.5 * kFrame);
     EXPECT_FLOAT_EQ(w.front->color.a, 1);
     EXPECT_LT(w.backdrop->color.a, 1);
