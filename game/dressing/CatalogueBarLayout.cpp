@@ -7,6 +7,7 @@
 #include "engine/ui/ScrollVisibility.h"
 #include "game/dressing/CatalogueBtnLayout.h"
 #include "game/dressing/CatalogueListController.h"
+#include "game/shell/ScrollCatalogueOptimize.h"
 #include "game/shell/UiParts.h"
 
 CatalogueListController* CatalogueBarLayout::Build(engine::GameObject* parent,
@@ -27,11 +28,12 @@ CatalogueListController* CatalogueBarLayout::Build(engine::GameObject* parent,
 
     auto* visibility = root->AddComponent<engine::ScrollVisibility>();
     visibility->scroll = scroll;
+    auto* optimizer = root->AddComponent<ScrollCatalogueOptimize>();
 
     auto* controller = root->AddComponent<CatalogueListController>();
     controller->cellSize = CatalogueBtnLayout::kSize;
     controller->spacing = kSpacing;
     controller->padding = kPadding;
-    controller->Setup(scroll, content, visibility, CatalogueBtnLayout::Template());
+    controller->Setup(scroll, content, optimizer, CatalogueBtnLayout::Template());
     return controller;
 }

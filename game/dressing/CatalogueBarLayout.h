@@ -10,7 +10,8 @@ class GameObject;
 class CatalogueListController;
 
 // The catalogue bar (GamePlay._topBtnsScrollView): a clipped horizontal scroll view whose
-// content holds the tab buttons side by side, with the visibility watch that switches the
+// content holds the tab buttons side by side, with the visibility watch (ScrollCatalogueOptimize,
+// entries tagged "ItemCatalogue") that switches the
 // content of tabs out of view off.
 struct CatalogueBarLayout {
     static constexpr float kSpacing = 16;

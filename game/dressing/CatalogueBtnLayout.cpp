@@ -4,12 +4,14 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "game/dressing/CatalogueBtn.h"
+#include "game/shell/EntryTag.h"
 #include "game/shell/UiParts.h"
 
 engine::ObjectTemplate CatalogueBtnLayout::Template() {
     return {kTemplateName, [](engine::GameObject* parent) {
                 engine::GameObject* root = engine::GameObject::Create(kTemplateName, parent);
                 root->Transform().sizeDelta = kSize;
+                root->AddComponent<EntryTag>(kEntryTag);
                 auto* tab = root->AddComponent<CatalogueBtn>();
 
                 engine::GameObject* uiItem = engine::GameObject::Create("UiItem", root);

@@ -7,6 +7,8 @@
 // CatalogueBtn.OnClickCatalogueBtn.
 struct CatalogueBtnLayout {
     static constexpr engine::Vec2 kSize{150, 150};
+    // The tag the scroll view's visibility watch goes by.
+    static constexpr const char* kEntryTag = "ItemCatalogue";
     static constexpr const char* kTemplateName = "CatalogueBtn";
 
     static engine::ObjectTemplate Template();

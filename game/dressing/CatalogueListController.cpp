@@ -8,6 +8,7 @@
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/ScrollVisibility.h"
 #include "game/dressing/CatalogueBtn.h"
+#include "game/shell/ScrollEntryOptimizer.h"
 
 namespace {
 
@@ -18,12 +19,11 @@ CatalogueBtn* TabOf(engine::GameObject* object) {
 }  // namespace
 
 void CatalogueListController::Setup(engine::ScrollRect* scroll, engine::GameObject* content,
-                                    engine::ScrollVisibility* visibility,
+                                    ScrollEntryOptimizer* optimizer,
                                     engine::ObjectTemplate catalogueBtnTemplate) {
-    OnDestroy();  // drops the listeners of an earlier set-up
     _scroll = scroll;
     _content = content;
-    _visibility = visibility;
+    _optimizer = optimizer;
     _catalogueBtnTemplate = std::move(catalogueBtnTemplate);
     // The pool is made now, while the screen is built, rather than inside a later tap.
     engine::ObjectPool::Get();
@@ -35,26 +35,13 @@ void CatalogueListController::Setup(engine::ScrollRect* scroll, engine::GameObje
         rt.anchoredPosition = {0, 0};
         rt.sizeDelta = {0, 0};
     }
-    if (visibility) {
-        _enterListener = visibility->onEnter.AddListener([](engine::GameObject* child) {
-            if (CatalogueBtn* tab = TabOf(child)) {
-                tab->OnOffItemCatalogue(true);
+    if (optimizer && !optimizer->switchContent) {
+        optimizer->switchContent = [](engine::GameObject& entry, bool inView) {
+            if (auto* button = entry.GetComponent<CatalogueBtn>()) {
+                button->OnOffItemCatalogue(inView);
             }
-        });
-        _leaveListener = visibility->onLeave.AddListener([](engine::GameObject* child) {
-            if (CatalogueBtn* tab = TabOf(child)) {
-                tab->OnOffItemCatalogue(false);
-            }
-        });
+        };
     }
-}
-
-void CatalogueListController::OnDestroy() {
-    if (engine::ScrollVisibility* visibility = _visibility.Get()) {
-        visibility->onEnter.RemoveListener(_enterListener);
-        visibility->onLeave.RemoveListener(_leaveListener);
-    }
-    _enterListener = _leaveListener = 0;
 }
 
 void CatalogueListController::InitListCatalouge(const std::vector<ITEM_TYPE>& list,
@@ -104,9 +91,6 @@ void CatalogueListController::InitListCatalouge(const std::vector<ITEM_TYPE>& li
     }
     _shownCount = filled;
     PlaceTabs();
-    if (engine::ScrollVisibility* visibility = _visibility.Get()) {
-        visibility->Check();
-    }
 }
 
 void CatalogueListController::PlaceTabs() {

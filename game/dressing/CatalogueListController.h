@@ -1,5 +1,4 @@
 #pragma once
-#include <cstdint>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -11,15 +10,16 @@
 namespace engine {
 class GameObject;
 class ScrollRect;
-class ScrollVisibility;
 }  // namespace engine
+
+class ScrollEntryOptimizer;
 
 class CatalogueBtn;
 
 // The dress-up screen's catalogue bar (GamePlay's _topBtnsScrollView, _catalogueContent and
 // _listCatalouge): a horizontal scroll view of tab buttons spawned from the object pool. Tabs
 // are only ever added; surplus tabs are hidden. Tabs out of view have their content switched off
-// (CatalogueBtn.OnOffItemCatalogue through the scroll view's visibility watch).
+// (CatalogueBtn.OnOffItemCatalogue through the scroll view's ScrollCatalogueOptimize).
 //
 // CatalogueBarLayout builds the view and calls Setup; the session calls InitListCatalouge with
 // the edited doll's tab list, then ResetTopButtons.
@@ -33,7 +33,7 @@ class CatalogueListController : public engine::Component {
     float padding = 16;
 
     void Setup(engine::ScrollRect* scroll, engine::GameObject* content,
-               engine::ScrollVisibility* visibility, engine::ObjectTemplate catalogueBtnTemplate);
+               ScrollEntryOptimizer* optimizer, engine::ObjectTemplate catalogueBtnTemplate);
 
     // Tabs from list's length on are hidden; tab i (reused, or spawned from the pool past the
     // end) is shown, named after list[i], set up with Init(list[i], i) and
@@ -52,17 +52,13 @@ class CatalogueListController : public engine::Component {
     int ShownCount() const { return _shownCount; }
     engine::ScrollRect* Scroll() const;
 
-    void OnDestroy() override;
-
   private:
     void PlaceTabs();
 
     engine::Ref<engine::ScrollRect> _scroll;
     engine::Ref<engine::GameObject> _content;
-    engine::Ref<engine::ScrollVisibility> _visibility;
+    engine::Ref<ScrollEntryOptimizer> _optimizer;
     engine::ObjectTemplate _catalogueBtnTemplate;
     std::vector<engine::Ref<CatalogueBtn>> _listCatalouge;
     int _shownCount = 0;
-    uint64_t _enterListener = 0;
-    uint64_t _leaveListener = 0;
 };

@@ -4,6 +4,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "game/dressing/ItemBtn.h"
+#include "game/shell/EntryTag.h"
 #include "game/shell/UiParts.h"
 
 namespace {
@@ -35,6 +36,7 @@ engine::ObjectTemplate ItemBtnLayout::Template() {
     return {kTemplateName, [](engine::GameObject* parent) {
                 engine::GameObject* root = engine::GameObject::Create(kTemplateName, parent);
                 root->Transform().sizeDelta = kSize;
+                root->AddComponent<EntryTag>(kEntryTag);
                 auto* itemBtn = root->AddComponent<ItemBtn>();
 
                 // Everything shown lives under the content that the grid switches off while
@@ -56,10 +58,15 @@ engine::ObjectTemplate ItemBtnLayout::Template() {
                     Overlay(mask, "BorderChosen", "Ui/Item/ChosenBorder", UiParts::kHotPink);
                 border->Object().SetActive(false);
 
-                // The daily lock: the locked frame dims the item, the calendar lock sits on it.
+                // The daily lock: a veil of the locked frame greys the item, the calendar lock
+                // sits in its corner.
                 engine::GameObject* lock = engine::GameObject::Create("Lock", mask);
                 lock->Transform().StretchToParent();
-                Overlay(lock, "FrameLocked", "Ui/Item/FrameLocked", {0.3f, 0.25f, 0.3f, 0.35f});
+                engine::Image* veil =
+                    Overlay(lock, "FrameLocked", "Ui/Item/FrameLocked", {0.3f, 0.25f, 0.3f, 0.35f});
+                if (veil->sprite) {
+                    veil->color = {1, 1, 1, 0.6f};
+                }
                 CornerMark(lock, "LockDaily", "Ui/Mark/LockDaily", UiParts::kLilac, {1, 0},
                            {-34, 34}, {72, 72});
                 lock->SetActive(false);

@@ -8,6 +8,8 @@
 // calls ItemBtn.OnClickBtn.
 struct ItemBtnLayout {
     static constexpr engine::Vec2 kSize{180, 180};
+    // The tag the scroll view's visibility watch goes by.
+    static constexpr const char* kEntryTag = "ItemDress";
     static constexpr const char* kTemplateName = "ItemBtn";
 
     static engine::ObjectTemplate Template();

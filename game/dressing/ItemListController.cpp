@@ -15,6 +15,7 @@
 #include "game/dressing/CatalogueSession.h"
 #include "game/dressing/DollController.h"
 #include "game/dressing/ItemBtn.h"
+#include "game/shell/ScrollEntryOptimizer.h"
 
 namespace {
 
@@ -45,12 +46,11 @@ const std::vector<int>* NewItems(const DataCenter& content, ITEM_TYPE type, Doll
 }  // namespace
 
 void ItemListController::Setup(engine::ScrollRect* scroll, engine::GameObject* content,
-                               engine::ScrollVisibility* visibility,
+                               ScrollEntryOptimizer* optimizer,
                                engine::ObjectTemplate itemBtnTemplate) {
-    OnDestroy();  // drops the listeners of an earlier set-up
     _scroll = scroll;
     _content = content;
-    _visibility = visibility;
+    _optimizer = optimizer;
     _itemBtnTemplate = std::move(itemBtnTemplate);
     if (content) {
         engine::RectTransform& rt = content->Transform();
@@ -61,26 +61,13 @@ void ItemListController::Setup(engine::ScrollRect* scroll, engine::GameObject* c
         rt.sizeDelta = {0, 0};
         ResizeContent(0);
     }
-    if (visibility) {
-        _enterListener = visibility->onEnter.AddListener([](engine::GameObject* child) {
-            if (ItemBtn* button = ButtonOf(child)) {
-                button->OnOffItem(true);
+    if (optimizer && !optimizer->switchContent) {
+        optimizer->switchContent = [](engine::GameObject& entry, bool inView) {
+            if (auto* button = entry.GetComponent<ItemBtn>()) {
+                button->OnOffItem(inView);
             }
-        });
-        _leaveListener = visibility->onLeave.AddListener([](engine::GameObject* child) {
-            if (ItemBtn* button = ButtonOf(child)) {
-                button->OnOffItem(false);
-            }
-        });
+        };
     }
-}
-
-void ItemListController::OnDestroy() {
-    if (engine::ScrollVisibility* visibility = _visibility.Get()) {
-        visibility->onEnter.RemoveListener(_enterListener);
-        visibility->onLeave.RemoveListener(_leaveListener);
-    }
-    _enterListener = _leaveListener = 0;
 }
 
 void ItemListController::MoveNewItemsForward(std::vector<int>& order, const SpriteList& previews,
@@ -167,9 +154,6 @@ void ItemListController::LoadItemButton(ITEM_TYPE itemType, DollController* doll
     }
     _shownCount = shown;
     ResizeContent(shown);
-    if (engine::ScrollVisibility* visibility = _visibility.Get()) {
-        visibility->Check();
-    }
 }
 
 ItemBtn* ItemListController::ButtonFor(int index) {

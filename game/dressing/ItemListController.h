@@ -1,5 +1,4 @@
 #pragma once
-#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -12,19 +11,18 @@
 namespace engine {
 class GameObject;
 class ScrollRect;
-class ScrollVisibility;
 struct Sprite;
 }  // namespace engine
 
 class DollController;
 class ItemBtn;
+class ScrollEntryOptimizer;
 
 // The dress-up screen's item grid (GamePlay's layoutListItems with _content and
 // _listButtonItems): a vertical scroll view of item buttons, five to a row. Buttons are copied
 // from the template only when a tab has more items than any tab before; surplus buttons are
-// hidden, never destroyed, so reopening a tab allocates nothing. Every button keeps its
-// position: button i shows the category's preview i. Entries out of view have their content
-// switched off (ItemBtn.OnOffItem through the scroll view's visibility watch).
+// hidden, never destroyed, so reopening a tab allocates nothing. Entries out of view have their
+// content switched off (ItemBtn.OnOffItem through the scroll view's ScrollItemOptimize).
 //
 // ItemListLayout builds the view and calls Setup; the session calls LoadItemButton for the open
 // tab and reads the buttons for its selection.
@@ -44,7 +42,7 @@ class ItemListController : public engine::Component {
     float padding = 24;
 
     void Setup(engine::ScrollRect* scroll, engine::GameObject* content,
-               engine::ScrollVisibility* visibility, engine::ObjectTemplate itemBtnTemplate);
+               ScrollEntryOptimizer* optimizer, engine::ObjectTemplate itemBtnTemplate);
 
     // Fills the grid with the category's previews for the doll's type: new items shown from the
     // fourth slot on, one button set up per preview (named after it), surplus buttons hidden.
@@ -84,8 +82,6 @@ class ItemListController : public engine::Component {
     engine::ScrollRect* Scroll() const;
     engine::GameObject* Content() const;
 
-    void OnDestroy() override;
-
   private:
     ItemBtn* ButtonFor(int index);
     void PlaceButton(engine::GameObject& button, int index) const;
@@ -93,12 +89,10 @@ class ItemListController : public engine::Component {
 
     engine::Ref<engine::ScrollRect> _scroll;
     engine::Ref<engine::GameObject> _content;
-    engine::Ref<engine::ScrollVisibility> _visibility;
+    engine::Ref<ScrollEntryOptimizer> _optimizer;
     engine::ObjectTemplate _itemBtnTemplate;
     std::vector<engine::Ref<ItemBtn>> _listButtonItems;
     std::vector<int> _order;
     int _shownCount = 0;
     ITEM_TYPE _itemType = ITEM_TYPE::SKIN;
-    uint64_t _enterListener = 0;
-    uint64_t _leaveListener = 0;
 };

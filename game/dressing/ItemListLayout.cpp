@@ -7,6 +7,7 @@
 #include "engine/ui/ScrollVisibility.h"
 #include "game/dressing/ItemBtnLayout.h"
 #include "game/dressing/ItemListController.h"
+#include "game/shell/ScrollItemOptimize.h"
 #include "game/shell/UiParts.h"
 
 ItemListController* ItemListLayout::Build(engine::GameObject* parent, engine::Vec2 position,
@@ -28,14 +29,13 @@ ItemListController* ItemListLayout::Build(engine::GameObject* parent, engine::Ve
 
     auto* visibility = root->AddComponent<engine::ScrollVisibility>();
     visibility->scroll = scroll;
-    // A row half in view already shows.
-    visibility->margin = 0;
+    auto* optimizer = root->AddComponent<ScrollItemOptimize>();
 
     auto* controller = root->AddComponent<ItemListController>();
     controller->columns = kColumns;
     controller->cellSize = ItemBtnLayout::kSize;
     controller->spacing = kSpacing;
     controller->padding = kPadding;
-    controller->Setup(scroll, content, visibility, ItemBtnLayout::Template());
+    controller->Setup(scroll, content, optimizer, ItemBtnLayout::Template());
     return controller;
 }

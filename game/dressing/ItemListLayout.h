@@ -10,8 +10,8 @@ class GameObject;
 class ItemListController;
 
 // The item grid (GamePlay.layoutListItems): a clipped vertical scroll view on a soft panel whose
-// content holds the item buttons, five to a row, with the visibility watch that switches the
-// content of buttons out of view off.
+// content holds the item buttons, five to a row, with the visibility watch (ScrollItemOptimize,
+// entries tagged "ItemDress") that switches the content of buttons out of view off.
 struct ItemListLayout {
     static constexpr int kColumns = 5;
     static constexpr engine::Vec2 kSpacing{24, 24};

@@ -1,0 +1,338 @@
+#pragma once
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/audio/AudioSystem.h"
+#include "engine/audio/RecordingAudioDevice.h"
+#include "engine/platform/Platform.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/Text.h"
+#include "game/dressing/BackgroundController.h"
+#include "game/dressing/BackgroundLayout.h"
+#include "game/dressing/CatalogueBarLayout.h"
+#include "game/dressing/CatalogueBtn.h"
+#include "game/dressing/CatalogueListController.h"
+#include "game/dressing/CatalogueSession.h"
+#include "game/dressing/ItemBtn.h"
+#include "game/dressing/ItemListController.h"
+#include "game/dressing/ItemListLayout.h"
+#include "game/services/CloudServiceManager.h"
+#include "game/services/EventService.h"
+#include "game/shell/IPopupTask.h"
+#include "game/shell/Popup.h"
+#include "game/shell/PopupLayout.h"
+#include "game/shell/PopupRegistry.h"
+#include "game/shell/Toast.h"
+#include "game/shell/ToastLayout.h"
+#include "game/shell/UIManager.h"
+#include "tests/game/dressing/DollFixture.h"
+#include "tests/support/UiTestHelpers.h"
+
+namespace catalogue_test {
+
+using T = Configs::ITEM_TYPE;
+using Mode = Configs::GAME_MODE;
+
+// An item code in two digits.
+inline std::string Code2(int number) {
+    char text[16];
+    std::snprintf(text, sizeof text, "%02d", number);
+    return text;
+}
+
+// What happened during a tap, in order, from every recording fake of the world.
+struct Journal {
+    std::vector<std::string> entries;
+    // Called before every entry, so a probe can add what it sees at that moment.
+    std::function<void()> beforeEntry;
+    void Add(std::string entry) {
+        if (beforeEntry) {
+            beforeEntry();
+        }
+        entries.push_back(std::move(entry));
+    }
+};
+
+class JournalEvents final : public QuillmereSDK::EventService {
+  public:
+    explicit JournalEvents(Journal& journal) : _journal(journal) {}
+    void LogAnalyticsEvent(const std::string& name,
+                           const std::vector<QuillmereSDK::AnalyticsParameter>&) override {
+        names.push_back(name);
+        _journal.Add("event " + name);
+    }
+    void SendAttributionEvent(const std::string&,
+                              const std::map<std::string, std::string>&) override {}
+    std::vector<std::string> names;
+
+  private:
+    Journal& _journal;
+};
+
+class JournalHaptics final : public engine::Haptics {
+  public:
+    explicit JournalHaptics(Journal& journal) : _journal(journal) {}
+    void Vibrate(int milliseconds) override {
+        _journal.Add("vibrate " + std::to_string(milliseconds));
+    }
+
+  private:
+    Journal& _journal;
+};
+
+// The daily task popup as the hub sees it: counts the task events.
+class CountingTaskPopup : public Popup, public IPopupTask {
+  public:
+    void CheckDoTask(TaskType taskType) override {
+        if (taskType == TaskType::UNLOCK_NEW_ITEM) {
+            ++unlockNewItem;
+        }
+    }
+    int unlockNewItem = 0;
+};
+
+// The dress-up session as the catalogue sees it: it keeps the open tab and the chosen button
+// as the real session does and records what it is asked.
+class FakeSession : public CatalogueSession {
+  public:
+    Mode mode = Mode::DRESS_UP;
+    int indexBgBattle = 0;
+    int choiceItemCount = 0;
+    DollController* doll = nullptr;
+    ItemListController* itemList = nullptr;
+    CatalogueBtn* currentTab = nullptr;
+    ItemBtn* chosen = nullptr;
+    Journal* journal = nullptr;
+    std::vector<T> loaded;
+    int backToNone = 0;
+
+    Mode GameMode() const override { return mode; }
+    int IndexBgBattle() const override { return indexBgBattle; }
+    int ChoiceItemCount() const override { return choiceItemCount; }
+    void SetChoiceItemCount(int value) override {
+        choiceItemCount = value;
+        Note("count " + std::to_string(value));
+    }
+    void SelectItemPreview(ItemBtn* itemBtn, bool isCountItemBattle,
+                           bool isUpdateProgressCosplay) override {
+        if (chosen && chosen != itemBtn && chosen->Name() != itemBtn->Name()) {
+            chosen->SetBgChosen(false);
+        }
+        chosen = itemBtn;
+        Note("select " + itemBtn->Name() + (isCountItemBattle ? " count" : "") +
+             (isUpdateProgressCosplay ? " cosplay" : ""));
+    }
+    void HandleSelectBackItemNone() override {
+        ++backToNone;
+        Note("back to none");
+        ItemBtn* first = itemList ? itemList->ButtonAt(0) : nullptr;
+        if (first && first->IsItemNone()) {
+            first->ChooseItem();
+        }
+    }
+    void LoadItemButton(T itemType) override {
+        loaded.push_back(itemType);
+        if (itemList) {
+            itemList->LoadItemButton(itemType, doll);
+        }
+    }
+    void ChangeCatalogueBtn(CatalogueBtn* btn) override {
+        if (itemList) {
+            itemList->ScrollToTop();
+        }
+        if (currentTab && currentTab != btn) {
+            currentTab->MoveOn(false);
+        }
+        currentTab = btn;
+    }
+    CatalogueBtn* CurrentCatalogueBtn() const override { return currentTab; }
+
+  private:
+    void Note(const std::string& what) {
+        if (journal) {
+            journal->Add(what);
+        }
+    }
+};
+
+// Previews of the girl used by the tests: front hair is numbered from 01 (a must-have
+// category), the necklace from its "none" item 00; 40 outfits for scrolling.
+inline void WriteCatalogueContent(testing_support::ContentFixture& content) {
+    content.AddPreviews(DollType::GIRL, T::FRONT_HAIR, {1, 2, 3, 5, 14, 22});
+    content.AddPreviews(DollType::GIRL, T::NECKLACE, {0, 1, 2, 3, 5});
+    std::vector<int> outfits;
+    for (int n = 1; n <= 40; ++n) {
+        outfits.push_back(n);
+    }
+    content.AddPreviews(DollType::GIRL, T::OUTFIT, outfits);
+    content.AddPreviews(DollType::GIRL, T::SCENERY, {0, 1, 2, 5});
+    content.AddPreviews(DollType::GIRL, T::PLAIN, {0, 1, 3});
+    content.AddPreviews(DollType::GIRL, T::PATTERN, {0, 2});
+    content.AddPreviews(DollType::GIRL, T::GRADIENT, {0, 7});
+    content.AddPreviews(DollType::BOY, T::FRONT_HAIR, {1, 2, 3});
+    for (const char* picture :
+         {"Background/Scenery/Scenery01", "Background/Scenery/Scenery02",
+          "Background/Scenery/Scenery05", "Background/Plain/Plain01", "Background/Plain/Plain03",
+          "Background/Pattern/Pattern02", "Background/Gradient/Gradient07"}) {
+        content.AddPicture(picture);
+    }
+    for (int t = 0; t < Configs::ITEM_TYPE_COUNT; ++t) {
+        content.AddPicture("Ui/TabIcon/TabIcon" + Code2(t));
+        content.AddPicture("Ui/TabIconChristmas/TabIconChristmas" + Code2(t));
+    }
+    content.WriteText("Json/ItemNew.json",
+                      R"({"listItemGirlNew": [{"itemType": "NECKLACE", "listItemId": [5]},
+                                              {"itemType": "OUTFIT", "listItemId": [38, 39]}],
+                          "listItemBoyNew": []})");
+}
+
+// A headless dress-up catalogue: a girl doll on the fixture skeleton, the item grid and the
+// tab bar on a 1080 x 1920 canvas, the popup hub with a counting task popup, the sound player
+// on a recording device, and every tap step journaled.
+struct CatalogueWorld {
+    CatalogueWorld() {
+        WriteCatalogueContent(dolls.game.Content());
+        dolls.Start();
+        audio = std::make_shared<engine::RecordingAudioDevice>();
+        engine::AudioSystem::Install(dolls.game.Engine(), audio);
+        auto events = std::make_unique<JournalEvents>(journal);
+        this->events = events.get();
+        dolls.game.Context().SetEvents(std::move(events));
+        QuillmereSDK::CloudServiceManager::OnAnalyticsReady();
+        engine::Platform::Get()->haptics = std::make_unique<JournalHaptics>(journal);
+        journal.beforeEntry = [this] { NoteSounds(); };
+
+        PopupRegistry::Get()->Register("Popups\\PopupTask", TaskPopupTemplate());
+        UIManager* ui = UIManager::Instance();
+        ui->SetToastTemplate({"Toast", [this](engine::GameObject* parent) {
+                                  engine::GameObject* toast = ToastTemplate().build(parent);
+                                  toastBuilt = true;
+                                  return toast;
+                              }});
+        taskPopup = dynamic_cast<CountingTaskPopup*>(ui->LoadedPopup("PopupTask"));
+
+        canvas = testing_support::MakeCanvas("Canvas");
+        testing_support::Events(World());
+        doll = dolls.MakeDoll(DollType::GIRL, "DollGirl");
+        doll->GetGameObject()->SetParent(canvas->GetGameObject());
+        doll->ResetSkin();
+        // The skin change as the doll's own hook sees it, with the chosen border at that moment.
+        doll->SetBackgroundController(
+            {{}, [this](const std::vector<std::string>& list, DollController&, bool choose) {
+                 if (!journalSkins || !choose) {
+                     return;
+                 }
+                 std::string entry = "skin " + list[static_cast<size_t>(watchedType)];
+                 if (watched) {
+                     entry += watched->IsChosen() ? " border on" : " border off";
+                 }
+                 journal.Add(entry);
+             }});
+        tabBar = CatalogueBarLayout::Build(canvas->GetGameObject(), {0, -200}, {1080, 170});
+        itemList = ItemListLayout::Build(canvas->GetGameObject(), {0, -620}, {1080, 620});
+        session.doll = doll;
+        session.itemList = itemList;
+        session.journal = &journal;
+        CatalogueSession::SetCurrent(&session);
+        World().Frames(1);
+    }
+    ~CatalogueWorld() { CatalogueSession::SetCurrent(nullptr); }
+
+    static engine::ObjectTemplate TaskPopupTemplate() {
+        return {
+            "PopupTask", [](engine::GameObject* parent) {
+                PopupLayout layout = PopupLayout::Build(parent, "PopupTask", "Tasks", {800, 800});
+                auto* popup = layout.root->AddComponent<CountingTaskPopup>();
+                layout.Wire(*popup);
+                return layout.root;
+            }};
+    }
+
+    // The lock states as the loading screen builds them.
+    void BuildLockStates() {
+        dolls.userData->LoadDataCatalouge();
+        dolls.userData->CheckData();
+    }
+
+    // Opens a category in the grid and makes its tab the open one, as a tab tap would.
+    void Open(T type) {
+        session.LoadItemButton(type);
+        World().Frames(1);
+    }
+
+    ItemBtn* Button(const std::string& name) const {
+        for (const auto& ref : itemList->ListButtonItems()) {
+            ItemBtn* button = ref.Get();
+            if (button && button->Object().ActiveSelf() && button->Name() == name) {
+                return button;
+            }
+        }
+        return nullptr;
+    }
+    std::vector<std::string> ShownNames() const {
+        std::vector<std::string> names;
+        names.reserve(static_cast<size_t>(itemList->ShownCount()));
+        for (int i = 0; i < itemList->ShownCount(); ++i) {
+            names.push_back(itemList->ButtonAt(i)->Name());
+        }
+        return names;
+    }
+
+    // Taps the named object by raycast, as the script command does.
+    bool Tap(const std::string& name) { return testing_support::TapName(World(), name); }
+    // Records the skin changes of a category from now on, with that button's border.
+    void WatchSkins(T type, ItemBtn* button) {
+        journalSkins = true;
+        watchedType = type;
+        watched = button;
+    }
+    int UnlockNewItemSteps() const { return taskPopup ? taskPopup->unlockNewItem : -1; }
+    std::vector<std::string> Toasts() {
+        std::vector<std::string> texts;
+        World().Engine().ForEachRoot([&](engine::GameObject& root) {
+            std::vector<Toast*> toasts;
+            root.GetComponentsInChildren<Toast>(toasts);
+            for (Toast* toast : toasts) {
+                if (toast->GetText()) {
+                    texts.push_back(toast->GetText()->GetText());
+                }
+            }
+        });
+        return texts;
+    }
+
+    testing_support::TestWorld& World() { return dolls.game.World(); }
+    void Frames(int count) { World().Frames(count); }
+    UserData& Data() { return *dolls.userData; }
+
+    void NoteSounds() {
+        const size_t plays = audio ? audio->PlayCount("Audio/Sound/BUTTON") : 0;
+        for (; soundsSeen < plays; ++soundsSeen) {
+            journal.entries.push_back("sound BUTTON");
+        }
+    }
+
+    doll_test::DollWorld dolls;
+    std::shared_ptr<engine::RecordingAudioDevice> audio;
+    Journal journal;
+    size_t soundsSeen = 0;
+    JournalEvents* events = nullptr;
+    CountingTaskPopup* taskPopup = nullptr;
+    bool toastBuilt = false;
+    engine::Canvas* canvas = nullptr;
+    DollController* doll = nullptr;
+    CatalogueListController* tabBar = nullptr;
+    ItemListController* itemList = nullptr;
+    FakeSession session;
+    bool journalSkins = false;
+    T watchedType = T::SKIN;
+    ItemBtn* watched = nullptr;
+};
+
+}  // namespace catalogue_test
