@@ -21,9 +21,12 @@
 #include "game/dressing/DollController.h"
 #include "game/dressing/ItemListController.h"
 #include "game/dressing/ItemListLayout.h"
+#include "game/modes/DressedDollMarker.h"
 #include "game/modes/GamePlay.h"
 #include "game/modes/ModesUi.h"
+#include "engine/render/Sprite.h"
 #include "game/shell/FxButtons.h"
+#include "game/shell/Screen.h"
 #include "game/shell/StartupParts.h"
 #include "game/shell/UiParts.h"
 
@@ -182,8 +185,9 @@ void BuildCatalogue(GameObject* controls, GamePlay* gamePlay) {
     items->Transform().pivot = {0.5f, 1};
     items->Transform().anchoredPosition = {0, -180};
     items->Transform().sizeDelta = {1080, 780};
-    engine::Image* panel = UiParts::AddImage(items, "Ui/Panel/PanelPink", UiParts::kPink);
-    panel->raycastTarget = true;
+    // A tap area only: the grid and the tab bar carry their own panels, and a third one under
+    // both would be blended for nothing.
+    items->AddComponent<engine::RaycastArea>();
     gamePlay->itemsControll = items;
 
     ItemListController* list = ItemListLayout::Build(items, {0, 0}, {1060, 544});
@@ -296,6 +300,37 @@ void BuildDressUpUI(GameObject* controls, GamePlay* gamePlay, FxButtons* fx) {
     gamePlay->buttonSwapDoll = swap;
 }
 
+// Baked into one opaque picture, the studio costs one plain copy a frame instead of three
+// blended full-screen layers. Without a renderer the layers stay as they are.
+void BuildBackdrop(GameObject* view) {
+    constexpr engine::Color kFallback{1.0f, 0.9f, 0.96f, 1};
+    GameObject* art = Stretched("BackdropArt", view);
+    for (const char* layer : {GamePlayLayout::kBackdropPlain, GamePlayLayout::kBackdropPattern,
+                              GamePlayLayout::kBackdropGradient}) {
+        StartupParts::MakeBackground(art, "Layer", layer, kFallback)->raycastTarget = false;
+    }
+    if (Screen::Width() <= 0) {
+        art->SetName("Backdrop");
+        return;
+    }
+    const Vec2 size = view->Transform().Size();
+    std::shared_ptr<engine::Sprite> picture = StartupParts::Bake(
+        art, {-size.x / 2, -size.y / 2, size.x, size.y}, Screen::Width(), Screen::Height(),
+        kFallback);
+    if (!picture) {
+        StartupParts::MakeBackground(view, "Backdrop", GamePlayLayout::kBackdropPlain, kFallback)
+            ->Object()
+            .SetAsFirstSibling();
+        return;
+    }
+    GameObject* object = Stretched("Backdrop", view);
+    object->SetAsFirstSibling();
+    auto* image = object->AddComponent<engine::Image>();
+    image->sprite = std::move(picture);
+    image->raycastTarget = false;
+    image->blend = engine::BlendMode::None;
+}
+
 }  // namespace
 
 GamePlay* GamePlayLayout::Build(GameObject* parent) {
@@ -304,9 +339,7 @@ GamePlay* GamePlayLayout::Build(GameObject* parent) {
     gamePlay->rectCanvas = parent;
 
     GameObject* view = Stretched("GamePlayView", root);
-    engine::Image* backdrop =
-        StartupParts::MakeBackground(view, "Backdrop", kBackdrop, {1.0f, 0.9f, 0.96f, 1});
-    backdrop->raycastTarget = false;
+    BuildBackdrop(view);
     engine::Image* battle =
         StartupParts::MakeBackground(view, "ImgBgBattle", "Battle/Background/BattleBg00",
                                     {0.9f, 0.85f, 1.0f, 1});
@@ -315,6 +348,12 @@ GamePlay* GamePlayLayout::Build(GameObject* parent) {
     gamePlay->imgBgBattle = battle;
 
     gamePlay->coupleDoll = BuildCouple(view, gamePlay);
+    engine::Image* marker = UiParts::MakeImage(view, "DressedDollMarker", "Ui/Icon/Heart",
+                                               UiParts::kHotPink, {0, 0}, {72, 72});
+    marker->raycastTarget = false;
+    auto* follow = marker->Object().AddComponent<DressedDollMarker>();
+    follow->gamePlay = gamePlay;
+    follow->headHeight = 1650;
 
     engine::ParticleSystem* stars =
         ModesUi::MakeBurst(view, "StarGameplay", "Particles/Star", {0, 200}, 0);

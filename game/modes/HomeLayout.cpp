@@ -282,6 +282,8 @@ Home* HomeLayout::Build(GameObject* parent) {
     engine::Image* background =
         StartupParts::MakeBackground(view, "Background", kBackground, {1.0f, 0.9f, 0.95f, 1});
     background->raycastTarget = false;
+    // The scenery is opaque: copied, not blended.
+    background->blend = engine::BlendMode::None;
     BuildAmbientParticles(view, home);
     BuildCouple(view, home);
     BuildTopBar(view, home);

@@ -17,6 +17,7 @@
 #include "game/dressing/DollController.h"
 #include "game/dressing/ItemBtn.h"
 #include "game/dressing/ItemListController.h"
+#include "game/modes/DressedDollMarker.h"
 #include "game/shell/ButtonAnimation.h"
 #include "game/shell/PopupAskQuit.h"
 #include "tests/game/modes/ModesWorld.h"
@@ -259,6 +260,11 @@ TEST(DressUpSession, MixRedoAndSwapActOnTheDressedDoll) {
     EXPECT_EQ(gp->GetCatalogueBtn()->GetCatalougeItemType(), ITEM_TYPE::EYEBROW);
     EXPECT_EQ(gp->ListButtonItems().front()->Object().Name(), "BoyEyebrow01");
     EXPECT_EQ(gp->buttonSwapDoll->btnSwap->sprite, gp->buttonSwapDoll->sprButtonGirl);
+    game.Frames(1);
+    DressedDollMarker* marker = game.Find<DressedDollMarker>();
+    ASSERT_NE(marker, nullptr);
+    EXPECT_NEAR(marker->Transform().Position().x, boy->Transform().Position().x, 1)
+        << "the heart moved over the boy";
     // Behind the couple stand the backgrounds of the doll being dressed.
     EXPECT_TRUE(boy->GetBackgroundController().object->ActiveSelf());
     EXPECT_FALSE(girl->GetBackgroundController().object->ActiveSelf());
