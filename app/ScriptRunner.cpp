@@ -98,6 +98,12 @@ ScriptRunner::State ScriptRunner::Advance(double now) {
         _yieldFrame = false;
         return _state;
     }
+    if (_pendingRelease) {
+        if (auto* events = engine::EventSystem::Current()) events->PointerUp(*_pendingRelease);
+        _pendingRelease.reset();
+        _yieldFrame = true;
+        return _state;
+    }
     if (_drag) {
         StepDrag();
         return _state;
@@ -110,13 +116,21 @@ ScriptRunner::State ScriptRunner::Advance(double now) {
         const ScriptStep& step = _steps[_next++];
         if (!RunStep(step, now)) return _state;
         if (_state != State::Running) return _state;
-        if (_resumeAt >= 0 || _yieldFrame || _drag) {
+        if (_resumeAt >= 0 || _yieldFrame || _drag || _pendingRelease) {
             _yieldFrame = false;  // the frame this step waits for is the next one
             return _state;
         }
     }
     _state = State::Done;
     return _state;
+}
+
+bool ScriptRunner::PressAt(engine::Vec2 pixel) {
+    auto* events = engine::EventSystem::Current();
+    events->PointerMove(pixel);
+    events->PointerDown(pixel);
+    _pendingRelease = pixel;
+    return true;
 }
 
 bool ScriptRunner::StepDrag() {
@@ -150,15 +164,16 @@ bool ScriptRunner::RunStep(const ScriptStep& step, double now) {
             if (!events) return Fail(step, "no event system is running");
             engine::GameObject* target = events->FindTappable(step.target);
             if (!target) return Fail(step, "no visible tappable object named '" + step.target + "'");
-            if (!events->Tap(target)) return Fail(step, "'" + step.target + "' cannot be tapped now");
-            _yieldFrame = true;
-            return true;
+            std::vector<engine::Tappable> tappables;
+            events->CollectTappables(tappables);
+            for (const auto& t : tappables) {
+                if (t.object == target) return PressAt(t.pixel);
+            }
+            return Fail(step, "'" + step.target + "' cannot be tapped now");
         }
         case Kind::TapAt:
             if (!events) return Fail(step, "no event system is running");
-            events->TapAt({step.x, step.y});
-            _yieldFrame = true;
-            return true;
+            return PressAt({step.x, step.y});
         case Kind::Drag:
             if (!events) return Fail(step, "no event system is running");
             events->PointerMove({step.x, step.y});

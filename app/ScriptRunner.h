@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "app/Script.h"
+#include "engine/core/Math.h"
 
 namespace app {
 
@@ -35,6 +36,10 @@ private:
     bool StepDrag();
 
     std::optional<Drag> _drag;
+    // A tap is pressed in one frame and released in the next, as a finger does, so that what
+    // watches the pointer being down (the touch sparkle) sees it.
+    std::optional<engine::Vec2> _pendingRelease;
+    bool PressAt(engine::Vec2 pixel);
     std::vector<ScriptStep> _steps;
     size_t _next = 0;
     double _resumeAt = -1;

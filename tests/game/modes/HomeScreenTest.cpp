@@ -146,6 +146,19 @@ TEST(HomeScreen, TappingADollPlaysItsVoiceFaceAndHearts) {
     EXPECT_TRUE(home->heartParticle->IsAlive()) << "the hop's EventHeart released the hearts";
     game.Advance(1.0);
     EXPECT_EQ(girl->eye, eyeBefore);
+
+    // A finger held down for a frame anywhere leaves the touch sparkle there.
+    game.run.input->PointerDown({270, 600});
+    game.Frames(1);
+    game.run.input->PointerUp({270, 600});
+    game.Frames(2);
+    engine::GameObject* sparkle = nullptr;
+    game.run.Engine().ForEachRoot([&](engine::GameObject& root) {
+        if (root.Name() == "TouchLayer") sparkle = root.FindDeep("FxTouch");
+    });
+    ASSERT_NE(sparkle, nullptr);
+    EXPECT_TRUE(sparkle->ActiveInHierarchy());
+    EXPECT_TRUE(sparkle->GetComponent<engine::ParticleSystem>()->IsAlive());
 }
 
 }  // namespace
