@@ -42,16 +42,16 @@ engine::Routine PlayVideo(AdsMode ads, std::function<void(bool)> callback) {
     engine::Log::Info("Simulated rewarded video: playing.");
     co_await engine::Delay(DesktopServices::kVideoMs);
     const bool earned = ads == AdsMode::Reward || ads == AdsMode::Ask;
-    engine::Log::Info(earned ? "Simulated rewarded video: watched to the end."
-                             : ads == AdsMode::Skip ? "Simulated rewarded video: skipped."
-                                                    : "Simulated rewarded video: failed to play.");
+    engine::Log::Info(earned                 ? "Simulated rewarded video: watched to the end."
+                      : ads == AdsMode::Skip ? "Simulated rewarded video: skipped."
+                                             : "Simulated rewarded video: failed to play.");
     if (callback) callback(earned);
 }
 
 }  // namespace
 
 std::optional<nlohmann::json> DesktopServices::ReadRemoteValues(const std::string& path,
-                                                               std::string& error) {
+                                                                std::string& error) {
     std::ifstream in(path, std::ios::binary);
     if (!in) {
         error = "Cannot read the remote values " + path;

@@ -6,7 +6,9 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 
-void AttentionPulse::OnEnable() { _time = 0; }
+void AttentionPulse::OnEnable() {
+    _time = 0;
+}
 
 void AttentionPulse::Update() {
     engine::Engine* engine = engine::Engine::Current();
@@ -19,4 +21,6 @@ void AttentionPulse::Update() {
     Transform().localScale = {scale, scale, 1};
 }
 
-void AttentionPulse::OnDisable() { Transform().localScale = {1, 1, 1}; }
+void AttentionPulse::OnDisable() {
+    Transform().localScale = {1, 1, 1};
+}

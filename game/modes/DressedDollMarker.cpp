@@ -19,8 +19,7 @@ void DressedDollMarker::Update() {
     if (engine::Engine* engine = engine::Engine::Current()) {
         _time += engine->Time().deltaTime;
     }
-    const float bob =
-        kBobHeight * std::sin(2 * std::numbers::pi_v<float> * _time / kBobPeriod);
+    const float bob = kBobHeight * std::sin(2 * std::numbers::pi_v<float> * _time / kBobPeriod);
     const engine::Affine toWorld = doll->Transform().LocalToWorld();
     Transform().SetPosition(toWorld.Apply({0, headHeight * anim->skeletonScale + bob}));
 }

@@ -61,9 +61,15 @@ const std::vector<engine::Ref<CatalogueBtn>> kNoTabs;
 
 }  // namespace
 
-CatalogueBtn* GamePlay::GetCatalogueBtn() const { return _currentCatalogueBtn.Get(); }
-CatalogueBtn* GamePlay::CurrentCatalogueBtn() const { return _currentCatalogueBtn.Get(); }
-engine::Text* GamePlay::TxtGem() const { return _gemText.Get(); }
+CatalogueBtn* GamePlay::GetCatalogueBtn() const {
+    return _currentCatalogueBtn.Get();
+}
+CatalogueBtn* GamePlay::CurrentCatalogueBtn() const {
+    return _currentCatalogueBtn.Get();
+}
+engine::Text* GamePlay::TxtGem() const {
+    return _gemText.Get();
+}
 
 void GamePlay::Awake() {
     DressUpSession::SetCurrent(this);
@@ -196,10 +202,10 @@ void GamePlay::InitListCatalouge() {
     }
     ResetTopButtons();
     const auto& tabs = ListCatalouge();
-    CatalogueBtn* open = _currentCatalogueIndex >= 0 &&
-                                 _currentCatalogueIndex < static_cast<int>(tabs.size())
-                             ? tabs[static_cast<size_t>(_currentCatalogueIndex)].Get()
-                             : nullptr;
+    CatalogueBtn* open =
+        _currentCatalogueIndex >= 0 && _currentCatalogueIndex < static_cast<int>(tabs.size())
+            ? tabs[static_cast<size_t>(_currentCatalogueIndex)].Get()
+            : nullptr;
     LoadItemButton(open ? open->GetCatalougeItemType() : ITEM_TYPE::SKIN);
 }
 
@@ -453,8 +459,7 @@ void GamePlay::UpdateCaptureBg() {
     DollController* boy = couple->GetDollBoy();
     const std::vector<std::string> girlData =
         girl ? girl->GetDollData() : std::vector<std::string>{};
-    const std::vector<std::string> boyData =
-        boy ? boy->GetDollData() : std::vector<std::string>{};
+    const std::vector<std::string> boyData = boy ? boy->GetDollData() : std::vector<std::string>{};
     capture->GetUpdateDataDoll(girlData, boyData, couple->GetIndexDollEdit());
 }
 

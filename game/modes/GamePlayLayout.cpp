@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/core/GameObject.h"
+#include "engine/render/Sprite.h"
 #include "engine/skeleton/SkeletonGraphic.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -24,7 +25,6 @@
 #include "game/modes/DressedDollMarker.h"
 #include "game/modes/GamePlay.h"
 #include "game/modes/ModesUi.h"
-#include "engine/render/Sprite.h"
 #include "game/shell/FxButtons.h"
 #include "game/shell/Screen.h"
 #include "game/shell/StartupParts.h"
@@ -49,25 +49,25 @@ void Place(GameObject* object, Vec2 anchor, Vec2 position) {
 
 // Where the sparkle of each worn category shows on a doll, in skeleton units above its feet.
 constexpr std::array<Vec2, Configs::DOLL_ITEM_TYPE_COUNT> kSparkleAnchors{{
-    {0, 900},     // SKIN
-    {0, 1350},    // EYE
-    {0, 1410},    // EYEBROW
-    {0, 1540},    // FRONT_HAIR
-    {130, 1380},  // BACK_HAIR
-    {0, 1310},    // NOSE
-    {0, 1285},    // MOUTH
-    {0, 1320},    // CHEEKS
-    {-166, 790},  // LEFT_HAND
-    {166, 790},   // RIGHT_HAND
-    {0, 880},     // OUTFIT
-    {0, 1150},    // NECKLACE
-    {0, 1225},    // CHOKER
-    {0, 1300},    // MASK
-    {-110, 1300}, // EARRING
-    {0, 1350},    // BLINDFOLD
-    {0, 1350},    // GLASSES
-    {0, 1620},    // HEADDRESS
-    {0, 1100},    // WINGS
+    {0, 900},      // SKIN
+    {0, 1350},     // EYE
+    {0, 1410},     // EYEBROW
+    {0, 1540},     // FRONT_HAIR
+    {130, 1380},   // BACK_HAIR
+    {0, 1310},     // NOSE
+    {0, 1285},     // MOUTH
+    {0, 1320},     // CHEEKS
+    {-166, 790},   // LEFT_HAND
+    {166, 790},    // RIGHT_HAND
+    {0, 880},      // OUTFIT
+    {0, 1150},     // NECKLACE
+    {0, 1225},     // CHOKER
+    {0, 1300},     // MASK
+    {-110, 1300},  // EARRING
+    {0, 1350},     // BLINDFOLD
+    {0, 1350},     // GLASSES
+    {0, 1620},     // HEADDRESS
+    {0, 1100},     // WINGS
 }};
 
 void AddSparkle(DollController* doll, float scale) {
@@ -211,10 +211,9 @@ void BuildCatalogue(GameObject* controls, GamePlay* gamePlay) {
                                 "OnClickBtnEnterPK", "Battle!", "OnClickBtnExitPK");
     BindPanel(pk, gamePlay, &GamePlay::OnClickBtnEnterPK, &GamePlay::OnClickBtnExitPK);
     gamePlay->layoutPKPanel = pk;
-    GameObject* cosplay = BuildPanel(items, "LayoutCosplay", "Finished?",
-                                     "See how close your cosplay is to the target.",
-                                     "OnClickCheckWinLoseCosplay", "Check!",
-                                     "OnClickExitLayoutCosplay");
+    GameObject* cosplay = BuildPanel(
+        items, "LayoutCosplay", "Finished?", "See how close your cosplay is to the target.",
+        "OnClickCheckWinLoseCosplay", "Check!", "OnClickExitLayoutCosplay");
     BindPanel(cosplay, gamePlay, &GamePlay::OnClickCheckWinLoseCosplay,
               &GamePlay::OnClickExitLayoutCosplay);
     gamePlay->layoutCosplay = cosplay;
@@ -224,8 +223,8 @@ void BuildCommonUI(GameObject* controls, GamePlay* gamePlay, FxButtons* fx) {
     GameObject* common = Stretched("CommonUI", controls);
     gamePlay->commonUI = common;
 
-    engine::Button* home = ModesUi::MakeIconButton(common, "OnClickBackHomeDressUp",
-                                                   "Ui/Button/IconHome", "", {0, 0});
+    engine::Button* home =
+        ModesUi::MakeIconButton(common, "OnClickBackHomeDressUp", "Ui/Button/IconHome", "", {0, 0});
     Place(&home->Object(), {0, 1}, {110, -120});
     home->onClick.AddListener([gamePlay] { gamePlay->OnClickBackHomeDressUp(); });
     fx->btnHome = &home->Object();
@@ -235,9 +234,8 @@ void BuildCommonUI(GameObject* controls, GamePlay* gamePlay, FxButtons* fx) {
     Place(bar, {1, 1}, {-240, -105});
     gamePlay->_gemText = gem;
     fx->barDiamond = bar;
-    engine::Button* plus = UiParts::MakePictureButton(bar, "OnClickBtnFreeDiamond",
-                                                      "Ui/Button/IconPlus", UiParts::kMint,
-                                                      {160, 0}, {94, 101});
+    engine::Button* plus = UiParts::MakePictureButton(
+        bar, "OnClickBtnFreeDiamond", "Ui/Button/IconPlus", UiParts::kMint, {160, 0}, {94, 101});
     plus->transition = engine::Button::Transition::None;
     plus->onClick.AddListener([gamePlay] { gamePlay->OnClickBtnFreeDiamond(); });
     gamePlay->_iconPlus = &plus->Object();
@@ -263,15 +261,15 @@ void BuildDressUpUI(GameObject* controls, GamePlay* gamePlay, FxButtons* fx) {
     fx->btnMix = &mixButton->Object();
     gamePlay->_btnMix = &mixButton->Object();
 
-    engine::Button* photo = ModesUi::MakeIconButton(dressUp, "OnClickCapture",
-                                                    "Ui/Button/IconCamera", "Photo", {0, 0});
+    engine::Button* photo =
+        ModesUi::MakeIconButton(dressUp, "OnClickCapture", "Ui/Button/IconCamera", "Photo", {0, 0});
     Place(&photo->Object(), {1, 0.5f}, {-140, 30});
     photo->onClick.AddListener([gamePlay] { gamePlay->OnClickCapture(); });
     fx->btnTakePhoto = &photo->Object();
     gamePlay->_btnTakePhoto = &photo->Object();
 
-    engine::Button* pk = ModesUi::MakeIconButton(dressUp, "OnClickBtnPK", "Ui/Button/IconBattle",
-                                                 "Battle", {0, 0});
+    engine::Button* pk =
+        ModesUi::MakeIconButton(dressUp, "OnClickBtnPK", "Ui/Button/IconBattle", "Battle", {0, 0});
     Place(&pk->Object(), {1, 0.5f}, {-140, 30});
     pk->onClick.AddListener([gamePlay] { gamePlay->OnClickBtnPK(); });
     fx->btnPK = &pk->Object();
@@ -314,9 +312,9 @@ void BuildBackdrop(GameObject* view) {
         return;
     }
     const Vec2 size = view->Transform().Size();
-    std::shared_ptr<engine::Sprite> picture = StartupParts::Bake(
-        art, {-size.x / 2, -size.y / 2, size.x, size.y}, Screen::Width(), Screen::Height(),
-        kFallback);
+    std::shared_ptr<engine::Sprite> picture =
+        StartupParts::Bake(art, {-size.x / 2, -size.y / 2, size.x, size.y}, Screen::Width(),
+                           Screen::Height(), kFallback);
     if (!picture) {
         StartupParts::MakeBackground(view, "Backdrop", GamePlayLayout::kBackdropPlain, kFallback)
             ->Object()
@@ -340,9 +338,8 @@ GamePlay* GamePlayLayout::Build(GameObject* parent) {
 
     GameObject* view = Stretched("GamePlayView", root);
     BuildBackdrop(view);
-    engine::Image* battle =
-        StartupParts::MakeBackground(view, "ImgBgBattle", "Battle/Background/BattleBg00",
-                                    {0.9f, 0.85f, 1.0f, 1});
+    engine::Image* battle = StartupParts::MakeBackground(
+        view, "ImgBgBattle", "Battle/Background/BattleBg00", {0.9f, 0.85f, 1.0f, 1});
     battle->raycastTarget = false;
     battle->Object().SetActive(false);
     gamePlay->imgBgBattle = battle;

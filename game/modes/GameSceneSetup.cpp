@@ -10,12 +10,11 @@ namespace game {
 
 void RegisterGameScenes(engine::Engine& engine, const StartupOptions& options) {
     RegisterScenes(engine, options);
-    engine.Scenes().Register(static_cast<int>(Configs::SCENE_INDEX::MAIN), "Main",
-                             [](engine::Scene&) {
-                                 MainSceneLayout::Build([](MainSceneLayout& layout) {
-                                     MainScreensLayout::Build(layout);
-                                 });
-                             });
+    engine.Scenes().Register(
+        static_cast<int>(Configs::SCENE_INDEX::MAIN), "Main", [](engine::Scene&) {
+            MainSceneLayout::Build(
+                [](MainSceneLayout& layout) { MainScreensLayout::Build(layout); });
+        });
 }
 
 }  // namespace game

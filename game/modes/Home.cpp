@@ -43,7 +43,9 @@ Screen* ScreenOn(const engine::Ref<engine::GameObject>& object) {
     return o ? o->GetComponent<Screen>() : nullptr;
 }
 
-TransactionScene* Registry() { return TransactionScene::Instance(); }
+TransactionScene* Registry() {
+    return TransactionScene::Instance();
+}
 
 void SlideTo(const engine::Ref<engine::GameObject>& bar, bool alongY, float value) {
     engine::GameObject* object = bar.Get();

@@ -48,8 +48,8 @@ engine::Button* MakeModeCard(GameObject* bar, const std::string& handler, const 
     engine::Image* face =
         UiParts::MakeImage(object, "Face", picture, UiParts::kPink, {0, 0}, {340, 360});
     face->raycastTarget = false;
-    engine::Text* caption = ModesUi::MakeCaption(&face->Object(), "Label", label, 52, {0, -132},
-                                                 {320, 76});
+    engine::Text* caption =
+        ModesUi::MakeCaption(&face->Object(), "Label", label, 52, {0, -132}, {320, 76});
     caption->outlineWidth = 6;
     return button;
 }
@@ -65,7 +65,8 @@ ModeCards MakeModeBar(GameObject* bottomBar, const std::string& name, bool hasCo
     const float dressUpX = hasCosplay ? 0.0f : 190.0f;
     ModeCards cards;
     cards.battle = MakeModeCard(bar, "OnClickBattle", "Ui/Home/ModeBattle", "Battle", battleX);
-    cards.dressUp = MakeModeCard(bar, "OnClickDressUp", "Ui/Home/ModeDressUp", "Dress Up", dressUpX);
+    cards.dressUp =
+        MakeModeCard(bar, "OnClickDressUp", "Ui/Home/ModeDressUp", "Dress Up", dressUpX);
     cards.battle->onClick.AddListener([home] { home->OnClickBattle(); });
     cards.dressUp->onClick.AddListener([home] { home->OnClickDressUp(); });
     if (hasCosplay) {
@@ -82,9 +83,9 @@ void AddTutorialMarks(engine::Button* card, const std::string& prefix, GameObjec
                       GameObject*& hand, AttentionPulse*& animator) {
     GameObject* object = &card->Object();
     GameObject* face = object->Child(0);
-    engine::Image* glow = UiParts::MakeImage(object, prefix + "Tutorial", "Ui/Tutorial/Highlight",
-                                             engine::Color{1, 0.95f, 0.6f, 0.8f}, {0, 0},
-                                             {440, 460});
+    engine::Image* glow =
+        UiParts::MakeImage(object, prefix + "Tutorial", "Ui/Tutorial/Highlight",
+                           engine::Color{1, 0.95f, 0.6f, 0.8f}, {0, 0}, {440, 460});
     glow->raycastTarget = false;
     glow->Object().SetAsFirstSibling();
     glow->Object().SetActive(false);
@@ -95,13 +96,12 @@ void AddTutorialMarks(engine::Button* card, const std::string& prefix, GameObjec
 }
 
 void BuildTopBar(GameObject* view, Home* home) {
-    GameObject* bar = Group(view, "TopBar", {0.5f, 1}, {0.5f, 0.5f}, {0, Home::kTopBarEndY},
-                            {1080, 220});
+    GameObject* bar =
+        Group(view, "TopBar", {0.5f, 1}, {0.5f, 0.5f}, {0, Home::kTopBarEndY}, {1080, 220});
     home->topBar = bar;
 
-    engine::Button* profile =
-        UiParts::MakePictureButton(bar, "OnClickBtnProfile", "Ui/Common/AvatarFrame",
-                                   UiParts::kPink, {-420, 10}, {190, 190});
+    engine::Button* profile = UiParts::MakePictureButton(
+        bar, "OnClickBtnProfile", "Ui/Common/AvatarFrame", UiParts::kPink, {-420, 10}, {190, 190});
     profile->transition = engine::Button::Transition::None;
     profile->onClick.AddListener([home] { home->OnClickBtnProfile(); });
     engine::Image* avatar = UiParts::MakeImage(&profile->Object(), "Avatar", "Avatar/Avatar00",
@@ -121,15 +121,14 @@ void BuildTopBar(GameObject* view, Home* home) {
     home->txtCurIndexLeaderboard = rankText;
 
     home->_txtGem = ModesUi::MakeDiamondBar(bar, "BarDiamond", {40, 10}, 330);
-    engine::Button* plus = UiParts::MakePictureButton(bar, "OnClickBtnFreeDiamond",
-                                                      "Ui/Button/IconPlus", UiParts::kMint,
-                                                      {205, 10}, {94, 101});
+    engine::Button* plus = UiParts::MakePictureButton(
+        bar, "OnClickBtnFreeDiamond", "Ui/Button/IconPlus", UiParts::kMint, {205, 10}, {94, 101});
     plus->transition = engine::Button::Transition::None;
     plus->onClick.AddListener([home] { home->OnClickBtnFreeDiamond(); });
     home->_iconPlus = &plus->Object();
 
-    engine::Button* settings = ModesUi::MakeIconButton(bar, "OnClickBtnSetting",
-                                                       "Ui/Button/IconSettings", "", {420, 10});
+    engine::Button* settings =
+        ModesUi::MakeIconButton(bar, "OnClickBtnSetting", "Ui/Button/IconSettings", "", {420, 10});
     settings->onClick.AddListener([home] { home->OnClickBtnSetting(); });
 }
 
@@ -141,16 +140,16 @@ void BuildSideBars(GameObject* view, Home* home) {
                                                     "Ui/Button/IconCalendar", "Daily", {0, 260});
     daily->onClick.AddListener([home] { home->OnClickDailyReward(); });
     home->_buttonReward = daily;
-    home->_dailyNoti = ModesUi::MakeBadge(&daily->Object(), "DailyNoti", "Ui/Badge/RedDot",
-                                          {56, 60});
-    home->_dailyNoti1 = ModesUi::MakeBadge(&daily->Object(), "DailyNoti1", "Ui/Badge/Alert",
-                                           {-56, 60});
-    engine::Button* task = ModesUi::MakeIconButton(left, "OnClickTask", "Ui/Button/IconTasks",
-                                                   "Tasks", {0, 20});
+    home->_dailyNoti =
+        ModesUi::MakeBadge(&daily->Object(), "DailyNoti", "Ui/Badge/RedDot", {56, 60});
+    home->_dailyNoti1 =
+        ModesUi::MakeBadge(&daily->Object(), "DailyNoti1", "Ui/Badge/Alert", {-56, 60});
+    engine::Button* task =
+        ModesUi::MakeIconButton(left, "OnClickTask", "Ui/Button/IconTasks", "Tasks", {0, 20});
     task->onClick.AddListener([home] { home->OnClickTask(); });
     home->_taskNoti = ModesUi::MakeBadge(&task->Object(), "TaskNoti", "Ui/Badge/RedDot", {56, 60});
-    home->_taskNoti1 = ModesUi::MakeBadge(&task->Object(), "TaskNoti1", "Ui/Badge/Alert",
-                                          {-56, 60});
+    home->_taskNoti1 =
+        ModesUi::MakeBadge(&task->Object(), "TaskNoti1", "Ui/Badge/Alert", {-56, 60});
     engine::Button* leaderboard = ModesUi::MakeIconButton(
         left, "OnClickLeaderboard", "Ui/Button/IconLeaderboard", "", {0, -220});
     leaderboard->onClick.AddListener([home] { home->OnClickLeaderboard(); });
@@ -173,8 +172,8 @@ void BuildSideBars(GameObject* view, Home* home) {
 }
 
 void BuildBottomBar(GameObject* view, Home* home, TutorialController* tutorial) {
-    GameObject* bar = Group(view, "BottomBar", {0.5f, 0}, {0.5f, 0.5f}, {0, Home::kBottomBarEndY},
-                            {1080, 380});
+    GameObject* bar =
+        Group(view, "BottomBar", {0.5f, 0}, {0.5f, 0.5f}, {0, Home::kBottomBarEndY}, {1080, 380});
     home->bottomBar = bar;
     MakeModeBar(bar, "MiddleBar", false, home);
     ModeCards cards = MakeModeBar(bar, "MiddleBarHasCosplay", true, home);
@@ -246,8 +245,8 @@ void BuildPointerEffect(GameObject* view) {
     GameObject* object = GameObject::Create("TutorialPointer", view);
     object->Transform().StretchToParent();
     auto* tutorial = object->AddComponent<Tutorial>();
-    engine::Image* mask = UiParts::MakeImage(object, "Mask", "Ui/Common/White",
-                                             engine::Color{0.2f, 0.1f, 0.2f, 0.45f}, {0, 0}, {0, 0});
+    engine::Image* mask = UiParts::MakeImage(
+        object, "Mask", "Ui/Common/White", engine::Color{0.2f, 0.1f, 0.2f, 0.45f}, {0, 0}, {0, 0});
     mask->Transform().StretchToParent();
     mask->raycastTarget = false;
     mask->Object().SetActive(false);

@@ -1,8 +1,8 @@
 #include "game/modes/MainScreensLayout.h"
 
 #include "engine/core/GameObject.h"
-#include "engine/ui/Canvas.h"
 #include "engine/skeleton/SkeletonGraphic.h"
+#include "engine/ui/Canvas.h"
 #include "game/dressing/CoupleDollController.h"
 #include "game/modes/GamePlay.h"
 #include "game/modes/GamePlayLayout.h"

@@ -16,10 +16,18 @@ namespace {
 constexpr int kLastLoggedLevel = 100;
 }
 
-SceneCamera* MainView::CaptureCamera() const { return _captureCamera.Get(); }
-SceneCamera* MainView::MainCamera() const { return _mainCamera.Get(); }
-Home* MainView::GetHome() const { return _home.Get(); }
-GamePlay* MainView::GetGamePlay() const { return _gamePlay.Get(); }
+SceneCamera* MainView::CaptureCamera() const {
+    return _captureCamera.Get();
+}
+SceneCamera* MainView::MainCamera() const {
+    return _mainCamera.Get();
+}
+Home* MainView::GetHome() const {
+    return _home.Get();
+}
+GamePlay* MainView::GetGamePlay() const {
+    return _gamePlay.Get();
+}
 
 void MainView::Start() {
     ShowHome(FromToHome::Loading, true);

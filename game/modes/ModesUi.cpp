@@ -48,9 +48,9 @@ engine::Text* ModesUi::MakeDiamondBar(engine::GameObject* parent, std::string na
 
 engine::GameObject* ModesUi::MakeBadge(engine::GameObject* button, std::string name,
                                        std::string_view spritePath, engine::Vec2 offset) {
-    engine::Image* badge = UiParts::MakeImage(button, std::move(name), spritePath,
-                                              engine::Color{0.95f, 0.25f, 0.35f, 1}, offset,
-                                              {56, 58});
+    engine::Image* badge =
+        UiParts::MakeImage(button, std::move(name), spritePath,
+                           engine::Color{0.95f, 0.25f, 0.35f, 1}, offset, {56, 58});
     badge->raycastTarget = false;
     return &badge->Object();
 }

@@ -25,9 +25,8 @@ struct ModesUi {
                                           engine::Vec2 position,
                                           engine::Vec2 size = kIconButtonSize);
     // An outlined white caption.
-    static engine::Text* MakeCaption(engine::GameObject* parent, std::string name,
-                                     std::string text, int fontSize, engine::Vec2 position,
-                                     engine::Vec2 size);
+    static engine::Text* MakeCaption(engine::GameObject* parent, std::string name, std::string text,
+                                     int fontSize, engine::Vec2 position, engine::Vec2 size);
     // The diamond read-out: a bar with the diamond icon and the balance text; returns the text.
     // The bar is the object named `name`.
     static engine::Text* MakeDiamondBar(engine::GameObject* parent, std::string name,

@@ -21,8 +21,8 @@ engine::Routine Tutorial::ShowParticle() {
     if (particle && highlight) {
         particle->Object().SetActive(true);
         particle->Play();
-        _moveTween = engine::tweens::DOMove(&particle->Object(),
-                                            highlight->Transform().Position(), kStepSeconds);
+        _moveTween = engine::tweens::DOMove(&particle->Object(), highlight->Transform().Position(),
+                                            kStepSeconds);
         co_await engine::WaitSeconds(kStepSeconds);
     }
     ShowStarFadeOut();
@@ -59,4 +59,6 @@ void Tutorial::ClearTutorial() {
     if (engine::Image* mask = _mask.Get()) mask->Object().SetActive(false);
 }
 
-void Tutorial::OnDisable() { ClearTutorial(); }
+void Tutorial::OnDisable() {
+    ClearTutorial();
+}

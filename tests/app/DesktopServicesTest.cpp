@@ -65,8 +65,7 @@ TEST(DesktopServices, TheSimulatedVideoAnswersAsTheAdsOptionSays) {
         bool earned;
     };
     for (const Case c : {Case{app::AdsMode::Reward, true}, Case{app::AdsMode::Skip, false},
-                         Case{app::AdsMode::Fail, false},
-                         Case{app::AdsMode::Unavailable, false}}) {
+                         Case{app::AdsMode::Fail, false}, Case{app::AdsMode::Unavailable, false}}) {
         startup_tests::StartupWorld run;
         app::DesktopServices::Start(run.Engine(), std::nullopt, c.mode);
         int answers = 0;

@@ -104,9 +104,15 @@ TEST(DressUpSession, EachModeShowsItsOwnControls) {
     };
     for (const Case& c : cases) {
         switch (c.mode) {
-            case GAME_MODE::DRESS_UP: view->ShowDressUp(-1); break;
-            case GAME_MODE::BATTLE: view->ShowBattle(); break;
-            case GAME_MODE::COSPLAY: view->ShowCosplay(DollType::BOY); break;
+            case GAME_MODE::DRESS_UP:
+                view->ShowDressUp(-1);
+                break;
+            case GAME_MODE::BATTLE:
+                view->ShowBattle();
+                break;
+            case GAME_MODE::COSPLAY:
+                view->ShowCosplay(DollType::BOY);
+                break;
         }
         game.Frames(2);
         const int mode = static_cast<int>(c.mode);
@@ -119,8 +125,8 @@ TEST(DressUpSession, EachModeShowsItsOwnControls) {
         EXPECT_EQ(gp->starGameplay->Object().ActiveSelf(), c.stars) << mode;
         EXPECT_EQ(gp->dressUpUI->ActiveSelf(), c.dressUpUI) << mode;
         // "list_tab_show" lists the four background tabs for both dolls.
-        for (ITEM_TYPE type : {ITEM_TYPE::SCENERY, ITEM_TYPE::PLAIN, ITEM_TYPE::PATTERN,
-                               ITEM_TYPE::GRADIENT}) {
+        for (ITEM_TYPE type :
+             {ITEM_TYPE::SCENERY, ITEM_TYPE::PLAIN, ITEM_TYPE::PATTERN, ITEM_TYPE::GRADIENT}) {
             EXPECT_EQ(game.Tab(type) != nullptr, c.backgroundTabs) << mode;
         }
         EXPECT_NE(game.Tab(ITEM_TYPE::OUTFIT), nullptr) << mode;

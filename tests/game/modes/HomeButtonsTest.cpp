@@ -145,8 +145,8 @@ TEST(HomeButtons, TheCoupleAddedToHomeStaysAndAMissingOneFallsBackToTheDefaults)
     data->SetIndexCoupleShowHome(0);
     data->SetIsSaveImageFirstTime(true);
     CoupleDollController* couple = game.GetHome()->coupleDoll.Get();
-    const auto expectedGirl = UserData::ConvertStringToListSkinData("0001030306050401",
-                                                                    DollType::GIRL);
+    const auto expectedGirl =
+        UserData::ConvertStringToListSkinData("0001030306050401", DollType::GIRL);
     game.View()->ShowHome(FromToHome::DressUp, true);
     DollController* girl = couple->GetDollGirl();
     EXPECT_EQ(girl->frontHair, expectedGirl[static_cast<int>(Configs::ITEM_TYPE::FRONT_HAIR)]);

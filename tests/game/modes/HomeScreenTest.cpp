@@ -24,7 +24,9 @@ namespace {
 
 using modes_tests::ModesWorld;
 
-engine::PreferenceStore& Prefs() { return GameContext::Current()->Prefs(); }
+engine::PreferenceStore& Prefs() {
+    return GameContext::Current()->Prefs();
+}
 
 TEST(HomeScreen, FirstHomeShowsTheRankTheBalanceAndTheCosplayBarOnceLoaded) {
     ModesWorld game;
@@ -83,8 +85,7 @@ TEST(HomeScreen, ButtonsSlideInWheneverHomeIsShownAgain) {
     EXPECT_FLOAT_EQ(home->topBar->Transform().anchoredPosition.y, Home::kTopBarStartY);
     EXPECT_FLOAT_EQ(home->bottomBar->Transform().anchoredPosition.y, Home::kBottomBarStartY);
     EXPECT_FLOAT_EQ(home->middleLeftBar->Transform().anchoredPosition.x, Home::kMiddleLeftStartX);
-    EXPECT_FLOAT_EQ(home->middleRightBar->Transform().anchoredPosition.x,
-                    Home::kMiddleRightStartX);
+    EXPECT_FLOAT_EQ(home->middleRightBar->Transform().anchoredPosition.x, Home::kMiddleRightStartX);
     game.Advance(0.6);
     EXPECT_NEAR(home->topBar->Transform().anchoredPosition.y, -140, 0.01);
     EXPECT_NEAR(home->bottomBar->Transform().anchoredPosition.y, 330, 0.01);

@@ -99,7 +99,8 @@ class ModesWorld {
         RecordingPopup* found = nullptr;
         run.Engine().ForEachRoot([&](engine::GameObject& root) {
             if (found) return;
-            if (engine::GameObject* o = root.FindDeep(name)) found = o->GetComponent<RecordingPopup>();
+            if (engine::GameObject* o = root.FindDeep(name))
+                found = o->GetComponent<RecordingPopup>();
         });
         return found;
     }
