@@ -301,7 +301,9 @@ void Home::ShowIndexPlayerLeaderboard() {
     if (!userData) {
         return;
     }
-    const std::string rank = "#" + std::to_string(userData->IndexCurLeaderboard());
+    // Appended rather than concatenated: GCC 12 sees a false overlap in "#" + text.
+    std::string rank = "#";
+    rank += std::to_string(userData->IndexCurLeaderboard());
     if (engine::Text* text = txtCurIndexLeaderboard.Get()) text->SetText(rank);
     if (engine::Text* text = txtCurIndexLeaderboard2.Get()) text->SetText(rank);
 }
