@@ -36,7 +36,9 @@ engine::Routine AnswerRemote(std::optional<nlohmann::json> values) {
 engine::Routine PlayVideo(AdsMode ads, std::function<void(bool)> callback) {
     if (ads == AdsMode::Unavailable) {
         engine::Log::Info("Simulated rewarded video: none is available.");
-        if (callback) callback(false);
+        if (callback) {
+            callback(false);
+        }
         co_return;
     }
     engine::Log::Info("Simulated rewarded video: playing.");
@@ -45,7 +47,9 @@ engine::Routine PlayVideo(AdsMode ads, std::function<void(bool)> callback) {
     engine::Log::Info(earned                 ? "Simulated rewarded video: watched to the end."
                       : ads == AdsMode::Skip ? "Simulated rewarded video: skipped."
                                              : "Simulated rewarded video: failed to play.");
-    if (callback) callback(earned);
+    if (callback) {
+        callback(earned);
+    }
 }
 
 }  // namespace

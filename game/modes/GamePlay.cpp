@@ -89,7 +89,9 @@ void GamePlay::Start() {
     if (EventManager* events = EventManager::Instance()) {
         engine::Ref<GamePlay> self = this;
         events->_updateGem.Add(this, [self] {
-            if (GamePlay* gamePlay = self.Get()) gamePlay->UpdateGem();
+            if (GamePlay* gamePlay = self.Get()) {
+                gamePlay->UpdateGem();
+            }
         });
     }
     StartRoutine(LayoutAfterShow());

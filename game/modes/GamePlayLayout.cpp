@@ -129,13 +129,17 @@ CoupleDollController* BuildCouple(GameObject* view, GamePlay* gamePlay) {
             return g ? g->CurrentCatalogueType() : std::nullopt;
         };
         doll->updateSelectItemPreview = [session](int index) {
-            if (GamePlay* g = session.Get()) g->UpdateSelectItemPreview(index);
+            if (GamePlay* g = session.Get()) {
+                g->UpdateSelectItemPreview(index);
+            }
         };
     }
     AddChooseArea(girl, "ChooseDollGirl", gamePlay, true);
     AddChooseArea(boy, "ChooseDollBoy", gamePlay, false);
     couple->ResetSkinCoupleDoll();
-    for (DollController* doll : {girl, boy}) doll->ShowHideBackground(false);
+    for (DollController* doll : {girl, boy}) {
+        doll->ShowHideBackground(false);
+    }
     return couple;
 }
 

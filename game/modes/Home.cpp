@@ -132,7 +132,9 @@ void Home::Start() {
     if (EventManager* events = EventManager::Instance()) {
         engine::Ref<Home> self = this;
         events->_updateGem.Add(this, [self] {
-            if (Home* home = self.Get()) home->UpdateGem();
+            if (Home* home = self.Get()) {
+                home->UpdateGem();
+            }
         });
     }
     StartRoutine(ShowCosplayBarWhenLoaded());
@@ -181,18 +183,24 @@ engine::Routine Home::DelayedStep(FromToHome fromToHome) {
     const bool dailyUnclaimed = !userData->IsClaimedDailyRewardNormal();
     if (fromToHome == FromToHome::Loading) {
         if (dailyUnclaimed && !userData->IsShowTut() && !_isShowPopupDaily) {
-            if (ui) ui->ShowPopupDailyReward();
+            if (ui) {
+                ui->ShowPopupDailyReward();
+            }
             _isShowPopupDaily = true;
         }
         co_return;
     }
     RunFxButtons();
     if (dailyUnclaimed && !_isShowPopupDaily) {
-        if (ui) ui->ShowPopupDailyReward();
+        if (ui) {
+            ui->ShowPopupDailyReward();
+        }
         _isShowPopupDaily = true;
     } else if (fromToHome == FromToHome::DressUpII && !userData->IsDoneRating() &&
                userData->TimePlayShowRate() > 4) {
-        if (ui) ui->ShowPopupRating();
+        if (ui) {
+            ui->ShowPopupRating();
+        }
     }
 }
 
@@ -304,8 +312,12 @@ void Home::ShowIndexPlayerLeaderboard() {
     // Appended rather than concatenated: GCC 12 sees a false overlap in "#" + text.
     std::string rank = "#";
     rank += std::to_string(userData->IndexCurLeaderboard());
-    if (engine::Text* text = txtCurIndexLeaderboard.Get()) text->SetText(rank);
-    if (engine::Text* text = txtCurIndexLeaderboard2.Get()) text->SetText(rank);
+    if (engine::Text* text = txtCurIndexLeaderboard.Get()) {
+        text->SetText(rank);
+    }
+    if (engine::Text* text = txtCurIndexLeaderboard2.Get()) {
+        text->SetText(rank);
+    }
 }
 
 void Home::ShowHideNotiTask() {
@@ -340,7 +352,9 @@ void Home::RunFxButtons() {
             engine::tweens::Kill(object);
         }
     }
-    if (engine::GameObject* o = topBar.Get()) o->Transform().anchoredPosition = {0, kTopBarStartY};
+    if (engine::GameObject* o = topBar.Get()) {
+        o->Transform().anchoredPosition = {0, kTopBarStartY};
+    }
     if (engine::GameObject* o = bottomBar.Get()) {
         o->Transform().anchoredPosition = {0, kBottomBarStartY};
     }
@@ -378,7 +392,9 @@ void Home::OnClickBattle() {
     SDKManager::AddTrackingEvent("ev_open_battle_mode");
     engine::Ref<Home> self = this;
     HandleShowBattle([self] {
-        if (Home* home = self.Get()) home->Show(false);
+        if (Home* home = self.Get()) {
+            home->Show(false);
+        }
     });
     if (TutorialController* tutorial = TutorialController::Instance()) {
         tutorial->EndTut();

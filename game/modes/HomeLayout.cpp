@@ -92,7 +92,9 @@ void AddTutorialMarks(engine::Button* card, const std::string& prefix, GameObjec
     highlight = &glow->Object();
     hand = ModesUi::MakeHand(object, prefix + "HandTutorial", {40, 30}, 10);
     animator = face ? face->AddComponent<AttentionPulse>() : nullptr;
-    if (animator) animator->SetEnabled(false);
+    if (animator) {
+        animator->SetEnabled(false);
+    }
 }
 
 void BuildTopBar(GameObject* view, Home* home) {

@@ -34,7 +34,9 @@ MainView* MainScreensLayout::Build(MainSceneLayout& layout) {
         };
         engine::Ref<MainView> view = mainView;
         links->showHomeFromDressUp = [view] {
-            if (MainView* v = view.Get()) v->ShowHome(FromToHome::DressUp, true);
+            if (MainView* v = view.Get()) {
+                v->ShowHome(FromToHome::DressUp, true);
+            }
         };
     }
     return mainView;

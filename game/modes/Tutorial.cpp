@@ -40,7 +40,9 @@ void Tutorial::ShowStarFadeOut() {
     _starSequence.Append(engine::tweens::DOFade(star, 0, kStepSeconds));
     _starSequence.Join(engine::tweens::DOScale(&star->Object(), kStarEndScale, kStepSeconds));
     _starSequence.AppendCallback([self] {
-        if (Tutorial* tutorial = self.Get()) tutorial->StartLoop();
+        if (Tutorial* tutorial = self.Get()) {
+            tutorial->StartLoop();
+        }
     });
 }
 
@@ -54,9 +56,15 @@ void Tutorial::ClearTutorial() {
     StopAllRoutines();
     _moveTween.Kill();
     _starSequence.Kill();
-    if (engine::Image* highlight = _highlight.Get()) highlight->Object().SetActive(false);
-    if (engine::ParticleSystem* particle = _particle.Get()) particle->Object().SetActive(false);
-    if (engine::Image* mask = _mask.Get()) mask->Object().SetActive(false);
+    if (engine::Image* highlight = _highlight.Get()) {
+        highlight->Object().SetActive(false);
+    }
+    if (engine::ParticleSystem* particle = _particle.Get()) {
+        particle->Object().SetActive(false);
+    }
+    if (engine::Image* mask = _mask.Get()) {
+        mask->Object().SetActive(false);
+    }
 }
 
 void Tutorial::OnDisable() {
