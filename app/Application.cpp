@@ -9,6 +9,7 @@
 #include <sstream>
 #include <thread>
 
+#include "app/DesktopServices.h"
 #include "app/ScriptRunner.h"
 #include "app/Showcase.h"
 #include "engine/audio/AudioDevice.h"
@@ -24,8 +25,10 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/LayoutSystem.h"
 #include "engine/ui/UiRenderSystem.h"
+#include "game/data/Configs.h"
 #include "game/data/GameContext.h"
 #include "game/data/UserData.h"
+#include "game/modes/GameSceneSetup.h"
 #include "game/services/JsonLinesEventService.h"
 
 namespace app {
@@ -95,7 +98,7 @@ int Application::Run() {
         }
     } else if (!_options.demoDir.empty()) {
         _options.headless = _options.headless || true;
-        scriptText = DemoScript();
+        scriptText = _options.showcase ? DemoScript() : GameDemoScript();
     }
     if (!std::filesystem::is_directory(_options.contentDir)) {
         std::fprintf(stderr, "The content folder %s is missing; build the project first.\n",
@@ -144,10 +147,6 @@ bool Application::Setup() {
         renderer = _headlessRenderer.get();
     }
 
-    GameContext& context = GameContext::Install(e, _options.dataDir);
-    if (!_options.eventsFile.empty()) {
-        context.SetEvents(std::make_unique<QuillmereSDK::JsonLinesEventService>(_options.eventsFile));
-    }
     e.AddSystem(std::make_unique<engine::Resources>(_options.contentDir, *renderer));
     e.AddSystem(std::make_unique<engine::EventSystem>());
     e.AddSystem(std::make_unique<engine::LayoutSystem>());
@@ -156,8 +155,38 @@ bool Application::Setup() {
     ui.clearColor = engine::Color::Hex(0xfde7f1ff);
     engine::AudioSystem::Install(e, engine::CreateAudioDevice(_options.contentDir, !_options.headless));
 
-    RegisterShowcaseScene(e, kShowcaseScene);
-    return e.Scenes().LoadScene(kShowcaseScene);
+    GameContext& context = GameContext::Install(e, _options.dataDir);
+    if (!_options.eventsFile.empty()) {
+        auto events = std::make_unique<QuillmereSDK::JsonLinesEventService>(_options.eventsFile);
+        if (!events->IsOpen()) {
+            std::fprintf(stderr, "Cannot write the events file %s\n", _options.eventsFile.c_str());
+            return false;
+        }
+        context.SetEvents(std::move(events));
+    }
+    if (_options.showcase) {
+        RegisterShowcaseScene(e, kShowcaseScene);
+        return e.Scenes().LoadScene(kShowcaseScene);
+    }
+    return SetupGame();
+}
+
+bool Application::SetupGame() {
+    engine::Engine& e = *_engine;
+    std::optional<nlohmann::json> remoteValues;
+    if (!_options.remoteConfigFile.empty()) {
+        std::string error;
+        remoteValues = DesktopServices::ReadRemoteValues(_options.remoteConfigFile, error);
+        if (!remoteValues) {
+            std::fprintf(stderr, "%s\n", error.c_str());
+            return false;
+        }
+    }
+    DesktopServices::Start(e, std::move(remoteValues), _options.ads);
+    StartupOptions startup;
+    startup.dev = _options.dev;
+    game::RegisterGameScenes(e, startup);
+    return e.Scenes().LoadScene(static_cast<int>(Configs::SCENE_INDEX::LOAD));
 }
 
 std::string Application::DemoScript() const {
@@ -172,6 +201,36 @@ std::string Application::DemoScript() const {
            "expect-text NameEcho Mimi\n"
            "screenshot " + dir + "04-typed.png\n"
            "quit\n";
+}
+
+std::string Application::GameDemoScript() const {
+    const std::string dir = _options.demoDir + "/";
+    auto shot = [&dir](const char* name) { return "screenshot " + dir + name + "\n"; };
+    // Pixels of the 540 x 960 frame: the home girl's face, and the catalogue's tab bar along
+    // the bottom, whose drags bring the tabs named next into view.
+    auto tabs = [](int fromX, int toX) {
+        return "drag " + std::to_string(fromX) + " 905 " + std::to_string(toX) +
+               " 905\nwait 1.5\n";
+    };
+    return "wait 12\n" + shot("01-home.png") +
+           "tap-at 175 330\nwait 0.4\n" + shot("02-home-doll-tap.png") +
+           "tap OnClickDressUp\nwait 0.9\n" + shot("03-transition.png") +
+           "wait 2.2\n" + shot("04-dress-up.png") +
+           "tap FRONT_HAIR\nwait 0.4\ntap GirlFrontHair12\nwait 0.3\n" +
+           shot("05-front-hair.png") + tabs(300, 60) +
+           "tap OUTFIT\nwait 0.4\ntap GirlOutfit07\nwait 0.6\n" + shot("06-outfit.png") +
+           "tap NECKLACE\nwait 0.4\ntap GirlNecklace03\nwait 0.6\n" + shot("07-necklace.png") +
+           "tap GirlNecklace03\nwait 0.6\n" + shot("08-necklace-off.png") + tabs(500, 40) +
+           "tap SCENERY\nwait 0.4\ntap GirlScenery05\nwait 0.4\n" + shot("09-scenery.png") +
+           "tap PATTERN\nwait 0.4\ntap GirlPattern03\nwait 0.4\n" + shot("10-pattern.png") +
+           "tap OnClickUseMix\nwait 0.6\n" + shot("11-mix.png") +
+           "tap OnClickUseReset\nwait 0.6\n" + shot("12-redo.png") +
+           "tap OnClickSwap\nwait 0.6\n" + shot("13-swap-boy.png") + tabs(100, 400) +
+           "tap HEADDRESS\nwait 0.4\ntap BoyHeaddress06\nwait 0.3\n" + tabs(100, 300) +
+           "tap OUTFIT\nwait 0.4\ntap BoyOutfit03\nwait 0.6\n" + shot("14-boy-dressed.png") +
+           "tap OnClickBackHomeDressUp\nwait 0.8\n" + shot("15-ask-quit.png") +
+           "tap OnClickYes\nwait 0.9\n" + shot("16-back-transition.png") +
+           "wait 2.4\n" + shot("17-home-again.png") + "quit\n";
 }
 
 int Application::RunLoop(const std::string& scriptText) {

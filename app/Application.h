@@ -35,6 +35,9 @@ private:
     std::unique_ptr<engine::Engine> _engine;
     std::unique_ptr<engine::Window> _window;
     std::unique_ptr<engine::SdlRenderer> _headlessRenderer;
+    bool SetupGame();
+    std::string GameDemoScript() const;
+
     std::shared_ptr<engine::FileLogSink> _fileLog;
 };
 

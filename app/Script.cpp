@@ -63,6 +63,22 @@ ParsedScript ParseScript(const std::string& text) {
             }
             step.x = static_cast<float>(x);
             step.y = static_cast<float>(y);
+        } else if (command == "drag") {
+            step.kind = ScriptStep::Kind::Drag;
+            std::istringstream numbers(rest);
+            std::string parts[4], extra;
+            double values[4] = {0, 0, 0, 0};
+            bool ok = true;
+            for (int i = 0; i < 4; ++i) {
+                ok = ok && static_cast<bool>(numbers >> parts[i]) && ParseNumber(parts[i], values[i]);
+            }
+            if (!ok || (numbers >> extra)) {
+                return fail("drag needs four pixel coordinates (from x y, to x y), got '" + rest + "'");
+            }
+            step.x = static_cast<float>(values[0]);
+            step.y = static_cast<float>(values[1]);
+            step.toX = static_cast<float>(values[2]);
+            step.toY = static_cast<float>(values[3]);
         } else if (command == "type") {
             step.kind = ScriptStep::Kind::Type;
             step.text = rest;

@@ -98,6 +98,16 @@ ScriptRunner::State ScriptRunner::Advance(double now) {
         _yieldFrame = false;
         return _state;
     }
+    if (_pendingRelease) {
+        if (auto* events = engine::EventSystem::Current()) events->PointerUp(*_pendingRelease);
+        _pendingRelease.reset();
+        _yieldFrame = true;
+        return _state;
+    }
+    if (_drag) {
+        StepDrag();
+        return _state;
+    }
     if (_resumeAt >= 0) {
         if (now + 1e-9 < _resumeAt) return _state;
         _resumeAt = -1;
@@ -106,13 +116,41 @@ ScriptRunner::State ScriptRunner::Advance(double now) {
         const ScriptStep& step = _steps[_next++];
         if (!RunStep(step, now)) return _state;
         if (_state != State::Running) return _state;
-        if (_resumeAt >= 0 || _yieldFrame) {
+        if (_resumeAt >= 0 || _yieldFrame || _drag || _pendingRelease) {
             _yieldFrame = false;  // the frame this step waits for is the next one
             return _state;
         }
     }
     _state = State::Done;
     return _state;
+}
+
+bool ScriptRunner::PressAt(engine::Vec2 pixel) {
+    auto* events = engine::EventSystem::Current();
+    events->PointerMove(pixel);
+    events->PointerDown(pixel);
+    _pendingRelease = pixel;
+    return true;
+}
+
+bool ScriptRunner::StepDrag() {
+    auto* events = engine::EventSystem::Current();
+    Drag& drag = *_drag;
+    ++drag.frame;
+    if (!events) {
+        _drag.reset();
+        return false;
+    }
+    if (drag.frame <= kDragMoveFrames) {
+        const float t = static_cast<float>(drag.frame) / kDragMoveFrames;
+        events->PointerMove({drag.fromX + (drag.toX - drag.fromX) * t,
+                             drag.fromY + (drag.toY - drag.fromY) * t});
+    } else if (drag.frame > kDragMoveFrames + kDragHoldFrames) {
+        events->PointerUp({drag.toX, drag.toY});
+        _drag.reset();
+        _yieldFrame = true;
+    }
+    return true;
 }
 
 bool ScriptRunner::RunStep(const ScriptStep& step, double now) {
@@ -126,14 +164,21 @@ bool ScriptRunner::RunStep(const ScriptStep& step, double now) {
             if (!events) return Fail(step, "no event system is running");
             engine::GameObject* target = events->FindTappable(step.target);
             if (!target) return Fail(step, "no visible tappable object named '" + step.target + "'");
-            if (!events->Tap(target)) return Fail(step, "'" + step.target + "' cannot be tapped now");
-            _yieldFrame = true;
-            return true;
+            std::vector<engine::Tappable> tappables;
+            events->CollectTappables(tappables);
+            for (const auto& t : tappables) {
+                if (t.object == target) return PressAt(t.pixel);
+            }
+            return Fail(step, "'" + step.target + "' cannot be tapped now");
         }
         case Kind::TapAt:
             if (!events) return Fail(step, "no event system is running");
-            events->TapAt({step.x, step.y});
-            _yieldFrame = true;
+            return PressAt({step.x, step.y});
+        case Kind::Drag:
+            if (!events) return Fail(step, "no event system is running");
+            events->PointerMove({step.x, step.y});
+            events->PointerDown({step.x, step.y});
+            _drag = Drag{step.x, step.y, step.toX, step.toY, 0};
             return true;
         case Kind::Type: {
             if (!events) return Fail(step, "no event system is running");

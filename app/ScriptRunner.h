@@ -1,8 +1,10 @@
 #pragma once
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "app/Script.h"
+#include "engine/core/Math.h"
 
 namespace app {
 
@@ -23,6 +25,21 @@ private:
     bool RunStep(const ScriptStep& step, double now);
     bool Fail(const ScriptStep& step, const std::string& message);
 
+    // A drag in progress: one pointer move per frame, a short hold so the list does not coast,
+    // then the release.
+    struct Drag {
+        float fromX = 0, fromY = 0, toX = 0, toY = 0;
+        int frame = 0;
+    };
+    static constexpr int kDragMoveFrames = 12;
+    static constexpr int kDragHoldFrames = 4;
+    bool StepDrag();
+
+    std::optional<Drag> _drag;
+    // A tap is pressed in one frame and released in the next, as a finger does, so that what
+    // watches the pointer being down (the touch sparkle) sees it.
+    std::optional<engine::Vec2> _pendingRelease;
+    bool PressAt(engine::Vec2 pixel);
     std::vector<ScriptStep> _steps;
     size_t _next = 0;
     double _resumeAt = -1;

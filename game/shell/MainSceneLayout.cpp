@@ -62,23 +62,15 @@ GameObject* BuildTouchEffect(GameObject* parent) {
     return object;
 }
 
-}  // namespace
-
-MainSceneLayout MainSceneLayout::Build() {
-    MainSceneLayout layout;
-    layout.canvas = MakeCanvas("Canvas", kScreensSortingOrder);
+// The couple under the title, until the game's screens are built instead.
+void BuildStandInHome(MainSceneLayout& layout) {
     GameObject* root = &layout.canvas->Object();
-
-    GameObject* cameraObject = GameObject::Create("Main Camera");
-    layout.camera = cameraObject->AddComponent<SceneCamera>();
-    layout.cameraScaler = cameraObject->AddComponent<CameraScaler>(root);
-
     // Where the home screen goes: its first child is its main view.
     GameObject* home = GameObject::Create("Home", root);
     home->Transform().StretchToParent();
     GameObject* mainView = GameObject::Create("MainView", home);
     mainView->Transform().StretchToParent();
-    StartupParts::MakeBackground(mainView, "Background", kBackground, {0.85f, 0.93f, 1.0f, 1});
+    StartupParts::MakeBackground(mainView, "Background", MainSceneLayout::kBackground, {0.85f, 0.93f, 1.0f, 1});
     GameObject* title = StartupParts::MakeLogo(mainView, {0, -300}, 0.85f);
     title->Transform().SetAnchor({0.5f, 1});
     layout.coupleDoll = StartupParts::MakeCouple(mainView, "Couple", {0, 170}, 0.68f, 480);
@@ -90,6 +82,24 @@ MainSceneLayout MainSceneLayout::Build() {
         auto* touch = doll->Object().AddComponent<TouchDollController>();
         touch->_currentDollController = doll;
         touch->_homeMainView = mainView;
+    }
+}
+
+}  // namespace
+
+MainSceneLayout MainSceneLayout::Build(const ScreensBuilder& buildScreens) {
+    MainSceneLayout layout;
+    layout.canvas = MakeCanvas("Canvas", kScreensSortingOrder);
+    GameObject* root = &layout.canvas->Object();
+
+    GameObject* cameraObject = GameObject::Create("Main Camera");
+    layout.camera = cameraObject->AddComponent<SceneCamera>();
+    layout.cameraScaler = cameraObject->AddComponent<CameraScaler>(root);
+
+    if (buildScreens) {
+        buildScreens(layout);
+    } else {
+        BuildStandInHome(layout);
     }
 
     GameObject* registry = GameObject::Create("TransactionScene", root);

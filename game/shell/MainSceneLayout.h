@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 
 namespace engine {
 class Canvas;
@@ -12,9 +13,9 @@ class TouchManager;
 class UIManager;
 
 // The main scene (scene 1): the main camera, the screens' canvas, the popups' canvas and the
-// touch layer. The home screen and the dress-up session are built into it by their own layouts
-// once they exist; until then the screens' canvas shows the couple on a background under the
-// game's title.
+// touch layer. The screens (home and the dress-up session) are built into the screens' canvas
+// by the builder the game passes in, which also sets coupleDoll to the home couple; without
+// one the screens' canvas shows the couple on a background under the game's title.
 struct MainSceneLayout {
     static constexpr int kScreensSortingOrder = 0;
     static constexpr int kPopupSortingOrder = 5;
@@ -29,5 +30,8 @@ struct MainSceneLayout {
     UIManager* uiManager = nullptr;
     TouchManager* touchManager = nullptr;
 
-    static MainSceneLayout Build();
+    // Builds the screens into layout.canvas (the camera exists already).
+    using ScreensBuilder = std::function<void(MainSceneLayout& layout)>;
+
+    static MainSceneLayout Build(const ScreensBuilder& buildScreens = {});
 };

@@ -11,7 +11,7 @@ app::ParseResult Parse(std::vector<const char*> args) {
 
 TEST(CommandLine, ReadsFlagsAndValues) {
     auto r = Parse({"--headless", "--seed", "7", "--now", "2026-12-24T18:30:00", "--ads", "fail", "--offline",
-                    "--size", "720x1280", "--data-dir", "/tmp/d"});
+                    "--size", "720x1280", "--data-dir", "/tmp/d", "--showcase"});
     ASSERT_TRUE(r.options) << r.output;
     EXPECT_TRUE(r.options->headless);
     EXPECT_EQ(r.options->seed, 7u);
@@ -20,6 +20,11 @@ TEST(CommandLine, ReadsFlagsAndValues) {
     EXPECT_TRUE(r.options->offline);
     EXPECT_EQ(r.options->width, 720);
     EXPECT_EQ(r.options->dataDir, "/tmp/d");
+    EXPECT_TRUE(r.options->showcase);
+    // The game is what runs unless the showcase is asked for.
+    auto plain = Parse({"--headless"});
+    ASSERT_TRUE(plain.options) << plain.output;
+    EXPECT_FALSE(plain.options->showcase);
 }
 
 TEST(CommandLine, BadValuesExitWithAMessage) {

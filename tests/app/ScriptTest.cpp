@@ -13,23 +13,28 @@ TEST(ScriptParse, ReadsEveryCommand) {
         "tap OnClickBattle\n"
         "tap Canvas/Home/OnClickDressUp\n"
         "tap-at 270 480\n"
+        "drag 480 900 60 905.5\n"
         "type Hello there\n"
         "screenshot shots/home.png\n"
         "expect-text TextName Hello there\n"
         "list-buttons buttons.txt\n"
         "quit\n");
     ASSERT_FALSE(parsed.error);
-    ASSERT_EQ(parsed.steps.size(), 9u);
+    ASSERT_EQ(parsed.steps.size(), 10u);
     EXPECT_EQ(parsed.steps[0].kind, Kind::Wait);
     EXPECT_DOUBLE_EQ(parsed.steps[0].seconds, 1.5);
     EXPECT_EQ(parsed.steps[0].line, 2);
     EXPECT_EQ(parsed.steps[2].target, "Canvas/Home/OnClickDressUp");
     EXPECT_EQ(parsed.steps[3].kind, Kind::TapAt);
     EXPECT_FLOAT_EQ(parsed.steps[3].y, 480);
-    EXPECT_EQ(parsed.steps[4].text, "Hello there");
-    EXPECT_EQ(parsed.steps[6].target, "TextName");
-    EXPECT_EQ(parsed.steps[6].text, "Hello there");
-    EXPECT_EQ(parsed.steps[8].kind, Kind::Quit);
+    EXPECT_EQ(parsed.steps[4].kind, Kind::Drag);
+    EXPECT_FLOAT_EQ(parsed.steps[4].x, 480);
+    EXPECT_FLOAT_EQ(parsed.steps[4].toX, 60);
+    EXPECT_FLOAT_EQ(parsed.steps[4].toY, 905.5f);
+    EXPECT_EQ(parsed.steps[5].text, "Hello there");
+    EXPECT_EQ(parsed.steps[7].target, "TextName");
+    EXPECT_EQ(parsed.steps[7].text, "Hello there");
+    EXPECT_EQ(parsed.steps[9].kind, Kind::Quit);
 }
 
 TEST(ScriptParse, BadLinesAreReportedWithTheirNumber) {
@@ -47,6 +52,9 @@ TEST(ScriptParse, BadLinesAreReportedWithTheirNumber) {
         {"tap-at 10 nan\n", 1, "tap-at needs two"},
         {"screenshot\n", 1, "screenshot needs"},
         {"expect-text\n", 1, "expect-text needs"},
+        {"drag 1 2 3\n", 1, "drag needs four"},
+        {"drag 1 2 3 4 5\n", 1, "drag needs four"},
+        {"drag 1 2 x 4\n", 1, "drag needs four"},
     };
     for (const auto& c : cases) {
         const auto parsed = ParseScript(c.script);

@@ -88,3 +88,25 @@ TEST_F(ShowcaseTest, OnlyRowsInViewAreAliveAndListButtonsNamesThem) {
     EXPECT_GT(rows, 4);
     EXPECT_LT(rows, 20) << "200 rows, only those near the view are alive";
 }
+
+TEST_F(ShowcaseTest, DragScrollsTheList) {
+    auto contentY = [&] {
+        float y = 0;
+        world.Engine().ForEachRoot([&](engine::GameObject& root) {
+            if (auto* content = root.Find("List/Viewport/Content")) {
+                y = content->Transform().anchoredPosition.y;
+            }
+        });
+        return y;
+    };
+    const float before = contentY();
+    // 300 pixels up is 600 canvas units; the list follows the finger, then may coast a little.
+    ASSERT_EQ(Play("drag 270 850 270 550\nwait 3\n"), app::ScriptRunner::State::Done);
+    const float after = contentY();
+    EXPECT_GT(after - before, 570);
+    world.Advance(0.5);
+    EXPECT_NEAR(contentY(), after, 1) << "the list has come to rest";
+    // A drag the other way brings it back towards the start.
+    ASSERT_EQ(Play("drag 270 550 270 850\nwait 3\n"), app::ScriptRunner::State::Done);
+    EXPECT_LT(contentY(), after - 570);
+}

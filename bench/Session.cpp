@@ -1,0 +1,167 @@
+// The dress-up session in full: the game started headless at 540 x 960 on the built content,
+// through loading to home, then into dress-up mode with the outfit tab open (40 items for the
+// girl), both dolls idling behind the tab bar and the item grid. One frame of logic (input,
+// components, the dolls' animation, routines, tweens, layout) and one frame drawn.
+
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "engine/audio/AudioSystem.h"
+#include "engine/audio/NullAudioDevice.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/platform/DesktopPlatform.h"
+#include "engine/render/SdlRenderer.h"
+#include "engine/resources/Resources.h"
+#include "engine/skeleton/SkeletonGraphic.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/LayoutSystem.h"
+#include "engine/ui/UiRenderSystem.h"
+#include "game/data/Configs.h"
+#include "game/data/GameContext.h"
+#include "game/dressing/CatalogueBtn.h"
+#include "game/dressing/CatalogueListController.h"
+#include "game/dressing/DollController.h"
+#include "game/dressing/ItemBtn.h"
+#include "game/dressing/ItemListController.h"
+#include "game/modes/GamePlay.h"
+#include "game/modes/GameSceneSetup.h"
+#include "game/modes/MainView.h"
+#include "game/services/CloudServiceManager.h"
+#include "game/services/ConsentManager.h"
+#include "game/shell/LoadingUI.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+constexpr float kFrame = 1.0f / 60.0f;
+
+// One run of the game in a dress-up session, torn down in the right order.
+struct SessionRun {
+    std::unique_ptr<engine::SdlRenderer> renderer;
+    std::unique_ptr<engine::Engine> engine;
+    engine::UiRenderSystem* ui = nullptr;
+    GamePlay* gamePlay = nullptr;
+    fs::path dataDir;
+    std::string error;
+
+    SessionRun() {
+        engine::Log::ClearSinks();
+        dataDir = fs::temp_directory_path() / "sweetduo-bench-session";
+        fs::remove_all(dataDir);
+        fs::create_directories(dataDir);
+        renderer = engine::SdlRenderer::CreateHeadless(540, 960);
+        engine = std::make_unique<engine::Engine>();
+        engine::Engine& e = *engine;
+        engine::AppInfo info;
+        info.version = SWEET_VERSION;
+        info.dataDir = dataDir;
+        info.contentDir = SWEET_CONTENT_DIR;
+        e.AddSystem(engine::MakeDesktopPlatform(info, true));
+        e.AddSystem(std::make_unique<engine::Resources>(SWEET_CONTENT_DIR, *renderer));
+        GameContext::Install(e, dataDir);
+        engine::AudioSystem::Install(e,
+                                     std::make_shared<engine::NullAudioDevice>(SWEET_CONTENT_DIR));
+        e.AddSystem(std::make_unique<engine::EventSystem>());
+        e.AddSystem(std::make_unique<engine::LayoutSystem>());
+        ui = &e.AddSystem(std::make_unique<engine::UiRenderSystem>(*renderer));
+        QuillmereSDK::CloudServiceManager::OnAnalyticsReady();
+        QuillmereSDK::CloudServiceManager::SetIsDoneRemote(true);
+        QuillmereSDK::ConsentManager::SetIsDoneConsent(true);
+        game::RegisterGameScenes(e);
+        e.Scenes().LoadScene(static_cast<int>(Configs::SCENE_INDEX::LOAD));
+        while (e.Time().unscaledTime < 30 && (LoadingUI::Instance() || !MainView::Exists())) {
+            e.Tick(kFrame);
+        }
+        MainView* view = MainView::Instance();
+        gamePlay = view ? view->GetGamePlay() : nullptr;
+        if (!gamePlay) {
+            error = "the main view did not come up";
+            return;
+        }
+        view->ShowDressUp(-1);
+        for (const auto& tab : gamePlay->ListCatalouge()) {
+            if (tab->GetCatalougeItemType() == Configs::ITEM_TYPE::OUTFIT) {
+                tab->HandleChangeCatalouge();
+            }
+        }
+        // Let the buttons slide in and the layout settle.
+        for (int i = 0; i < 90; ++i) e.Tick(kFrame);
+        if (gamePlay->_itemList->ShownCount() != 40) {
+            error = "the outfit tab shows " + std::to_string(gamePlay->_itemList->ShownCount()) +
+                    " items, not 40";
+        }
+    }
+    ~SessionRun() {
+        engine.reset();
+        renderer.reset();
+        fs::remove_all(dataDir);
+    }
+};
+
+void BM_SessionFrameLogic(benchmark::State& state) {
+    SessionRun run;
+    if (!run.error.empty()) {
+        state.SkipWithError(run.error.c_str());
+        return;
+    }
+    const auto drawnBefore = run.ui->FramesDrawn();
+    for (auto _ : state) {
+        run.engine->Tick(kFrame);
+    }
+    // Headless, nothing draws unless asked: the figure is logic only.
+    if (run.ui->FramesDrawn() != drawnBefore) state.SkipWithError("a frame was drawn");
+}
+BENCHMARK(BM_SessionFrameLogic)->Unit(benchmark::kMillisecond);
+
+void BM_SessionFrameRender(benchmark::State& state) {
+    SessionRun run;
+    if (!run.error.empty()) {
+        state.SkipWithError(run.error.c_str());
+        return;
+    }
+    for (auto _ : state) {
+        run.ui->RequestFrame();
+        run.engine->Tick(kFrame);
+    }
+    benchmark::DoNotOptimize(run.ui->FramesDrawn());
+}
+BENCHMARK(BM_SessionFrameRender)->Unit(benchmark::kMillisecond);
+
+// One item tap, as the road of a tap goes: the outfit changes, the doll recomposes its skin
+// and its background layers, the grid's selection moves.
+void BM_SessionItemTap(benchmark::State& state) {
+    SessionRun run;
+    if (!run.error.empty()) {
+        state.SkipWithError(run.error.c_str());
+        return;
+    }
+    const auto& buttons = run.gamePlay->ListButtonItems();
+    size_t next = 0;
+    for (auto _ : state) {
+        ItemBtn* button = buttons[next % 10].Get();
+        ++next;
+        button->ChooseItem();
+        run.engine->Tick(kFrame);
+    }
+}
+BENCHMARK(BM_SessionItemTap)->Unit(benchmark::kMillisecond);
+
+// Opening a tab: the grid is set up afresh for the category's 40 items.
+void BM_SessionOpenTab(benchmark::State& state) {
+    SessionRun run;
+    if (!run.error.empty()) {
+        state.SkipWithError(run.error.c_str());
+        return;
+    }
+    for (auto _ : state) {
+        run.gamePlay->LoadItemButton(Configs::ITEM_TYPE::OUTFIT);
+    }
+}
+BENCHMARK(BM_SessionOpenTab)->Unit(benchmark::kMillisecond);
+
+}  // namespace

@@ -1,0 +1,26 @@
+#include "game/modes/AttentionPulse.h"
+
+#include <cmath>
+#include <numbers>
+
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+
+void AttentionPulse::OnEnable() {
+    _time = 0;
+}
+
+void AttentionPulse::Update() {
+    engine::Engine* engine = engine::Engine::Current();
+    if (!engine) {
+        return;
+    }
+    _time += engine->Time().deltaTime;
+    const float phase = 2 * std::numbers::pi_v<float> * _time / kPeriod;
+    const float scale = 1 + kAmplitude * 0.5f * (1 - std::cos(phase));
+    Transform().localScale = {scale, scale, 1};
+}
+
+void AttentionPulse::OnDisable() {
+    Transform().localScale = {1, 1, 1};
+}

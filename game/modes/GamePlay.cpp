@@ -1,0 +1,609 @@
+#include "game/modes/GamePlay.h"
+
+#include <cmath>
+#include <string>
+
+#include "engine/core/Log.h"
+#include "engine/skeleton/SkeletonGraphic.h"  // DollController.h needs it complete
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/ScrollRect.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/particles/ParticleSystem.h"
+#include "game/data/DataCenter.h"
+#include "game/data/UserData.h"
+#include "game/dressing/ButtonSwapDoll.h"
+#include "game/dressing/CatalogueBtn.h"
+#include "game/dressing/CatalogueListController.h"
+#include "game/dressing/CoupleDollController.h"
+#include "game/dressing/DollController.h"
+#include "game/dressing/ItemBtn.h"
+#include "game/dressing/ItemListController.h"
+#include "game/modes/IBuyItemUseGemController.h"
+#include "game/modes/ICaptureController.h"
+#include "game/modes/ICosplayUI.h"
+#include "game/modes/IVersusSceneController.h"
+#include "game/modes/IWinLoseCosplayController.h"
+#include "game/modes/MainView.h"
+#include "game/services/SDKManager.h"
+#include "game/shell/EventManager.h"
+#include "game/shell/FxButtons.h"
+#include "game/shell/SFXManager.h"
+#include "game/shell/Screen.h"
+#include "game/shell/Slave.h"
+#include "game/shell/UIManager.h"
+
+namespace {
+
+using QuillmereSDK::SDKManager;
+
+void SetActive(const engine::Ref<engine::GameObject>& object, bool active) {
+    if (engine::GameObject* o = object.Get()) {
+        o->SetActive(active);
+    }
+}
+
+template <class T>
+void SetActive(const engine::Ref<T>& component, bool active) {
+    if (T* c = component.Get()) {
+        c->Object().SetActive(active);
+    }
+}
+
+template <class Screen>
+Screen* ScreenOn(const engine::Ref<engine::GameObject>& slot) {
+    engine::GameObject* object = slot.Get();
+    return object ? object->GetComponent<Screen>() : nullptr;
+}
+
+const std::vector<engine::Ref<ItemBtn>> kNoItemButtons;
+const std::vector<engine::Ref<CatalogueBtn>> kNoTabs;
+
+}  // namespace
+
+CatalogueBtn* GamePlay::GetCatalogueBtn() const {
+    return _currentCatalogueBtn.Get();
+}
+CatalogueBtn* GamePlay::CurrentCatalogueBtn() const {
+    return _currentCatalogueBtn.Get();
+}
+engine::Text* GamePlay::TxtGem() const {
+    return _gemText.Get();
+}
+
+void GamePlay::Awake() {
+    DressUpSession::SetCurrent(this);
+    CatalogueSession::SetCurrent(this);
+}
+
+void GamePlay::PlayButtonSound() {
+    if (SFXManager* sfx = SFXManager::Instance()) {
+        sfx->PlaySound(Configs::SOUND_INDEX::BUTTON, 1);
+    }
+}
+
+void GamePlay::Start() {
+    if (engine::GameObject* list = layoutListItems.Get()) {
+        _scrListItem = list->GetComponentInChildren<engine::ScrollRect>(true);
+    }
+    if (EventManager* events = EventManager::Instance()) {
+        engine::Ref<GamePlay> self = this;
+        events->_updateGem.Add(this, [self] {
+            if (GamePlay* gamePlay = self.Get()) {
+                gamePlay->UpdateGem();
+            }
+        });
+    }
+    StartRoutine(LayoutAfterShow());
+}
+
+engine::Routine GamePlay::LayoutAfterShow() {
+    co_await engine::WaitSeconds(kShowLayoutDelay);
+    CalculateSizeContentItems();
+    UpdateGem();
+}
+
+DollController* GamePlay::GetDoll() {
+    CoupleDollController* couple = coupleDoll.Get();
+    return couple ? couple->GetDoll() : nullptr;
+}
+
+DollController* GamePlay::GetDollGirl() const {
+    CoupleDollController* couple = coupleDoll.Get();
+    return couple ? couple->GetDollGirl() : nullptr;
+}
+
+const std::vector<engine::Ref<ItemBtn>>& GamePlay::ListButtonItems() const {
+    ItemListController* list = _itemList.Get();
+    return list ? list->ListButtonItems() : kNoItemButtons;
+}
+
+const std::vector<engine::Ref<CatalogueBtn>>& GamePlay::ListCatalouge() const {
+    CatalogueListController* bar = _catalogueList.Get();
+    return bar ? bar->ListCatalouge() : kNoTabs;
+}
+
+std::optional<Configs::ITEM_TYPE> GamePlay::CurrentCatalogueType() const {
+    if (CatalogueBtn* tab = _currentCatalogueBtn.Get()) {
+        return tab->GetCatalougeItemType();
+    }
+    return std::nullopt;
+}
+
+bool GamePlay::IsChooseDollGirl() const {
+    CoupleDollController* couple = coupleDoll.Get();
+    return !couple || couple->IsChooseDollGirl();
+}
+
+void GamePlay::Show(bool isShow) {
+    if (MainView* mainView = MainView::Instance()) {
+        mainView->IsShowGameplay = isShow;
+    }
+    if (engine::GameObject* view = Object().Child(0)) {
+        view->SetActive(isShow);
+    }
+    if (isShow) {
+        StartRoutine(LayoutAfterShow());
+    }
+}
+
+void GamePlay::UpdateGem() {
+    UserData* userData = UserData::Instance();
+    engine::Text* text = _gemText.Get();
+    if (userData && text) {
+        text->SetText(std::to_string(static_cast<long long>(std::lround(userData->Gem()))));
+    }
+}
+
+void GamePlay::SetGameMode(GAME_MODE mode, DollType dollType, int idDoll) {
+    _numItemChooseInBattle = 0;
+    _currentCatalogueIndex = 0;
+    _gameMode = mode;
+    SetActive(starGameplay, mode == GAME_MODE::DRESS_UP);
+    if (CoupleDollController* couple = coupleDoll.Get()) {
+        couple->InitDoll(mode, idDoll, dollType);
+    }
+    ShowEditedDollBackground();
+    if (FxButtons* fx = fxButtons.Get()) {
+        fx->RunFxButtons();
+    }
+    if (ButtonSwapDoll* swap = buttonSwapDoll.Get()) {
+        swap->Init();
+    }
+    if (ICaptureController* capture = ScreenOn<ICaptureController>(_captureController)) {
+        capture->Show(false);
+    }
+    OnOffGameplay(true);
+    SetActive(_winLoseController, false);
+    SetActive(_battleSceneController, false);
+    InitListCatalouge();
+    SetActive(_btnTakePhoto, mode == GAME_MODE::DRESS_UP);
+    SetActive(_btnPK, mode == GAME_MODE::BATTLE);
+    SetActive(layoutListItems, true);
+    ShowPKPanel(false);
+    ShowCosplayPanel(false);
+    SetActive(imgBgBattle, mode == GAME_MODE::BATTLE);
+    SetActive(cosplayUI, mode == GAME_MODE::COSPLAY);
+    SetActive(dressUpUI, mode != GAME_MODE::COSPLAY);
+}
+
+void GamePlay::OnOffGameplay(bool isOn) {
+    if (MainView* mainView = MainView::Instance()) {
+        mainView->IsShowGameplay = isOn;
+    }
+    SetActive(_gamePlay, isOn);
+}
+
+void GamePlay::InitListCatalouge() {
+    UserData* userData = UserData::Instance();
+    CatalogueListController* bar = _catalogueList.Get();
+    if (userData && bar) {
+        const auto& list = IsChooseDollGirl() ? userData->listCatalouge.listTabShowDollGirl
+                                              : userData->listCatalouge.listTabShowDollBoy;
+        bar->InitListCatalouge(list, _gameMode);
+    }
+    ResetTopButtons();
+    const auto& tabs = ListCatalouge();
+    CatalogueBtn* open =
+        _currentCatalogueIndex >= 0 && _currentCatalogueIndex < static_cast<int>(tabs.size())
+            ? tabs[static_cast<size_t>(_currentCatalogueIndex)].Get()
+            : nullptr;
+    LoadItemButton(open ? open->GetCatalougeItemType() : ITEM_TYPE::SKIN);
+}
+
+void GamePlay::ResetTopButtons() {
+    CatalogueListController* bar = _catalogueList.Get();
+    if (!bar || bar->ListCatalouge().empty()) {
+        return;
+    }
+    _currentCatalogueBtn = bar->ResetTopButtons(_currentCatalogueIndex);
+}
+
+void GamePlay::LoadItemButton(ITEM_TYPE itemType) {
+    if (ItemListController* list = _itemList.Get()) {
+        list->LoadItemButton(itemType, GetDoll());
+    }
+}
+
+void GamePlay::ChangeCatalogueBtn(CatalogueBtn* btn) {
+    if (!btn) {
+        return;
+    }
+    if (ItemListController* list = _itemList.Get()) {
+        list->ScrollToTop();
+    }
+    CatalogueBtn* previous = _currentCatalogueBtn.Get();
+    if (previous && previous != btn) {
+        previous->MoveOn(false);
+    }
+    _currentCatalogueBtn = btn;
+    _currentCatalogueIndex = btn->CatalogueIndex();
+}
+
+void GamePlay::SelectItemPreview(ItemBtn* itemBtn, bool isCountItemBattle,
+                                 bool isUpdateProgressCosplay) {
+    if (!itemBtn) {
+        return;
+    }
+    ItemBtn* previous = _itemChoose.Get();
+    if (previous && previous->Object().Name() != itemBtn->Object().Name()) {
+        previous->SetBgChosen(false);
+    }
+    _itemChoose = itemBtn;
+    if (_gameMode == GAME_MODE::COSPLAY && isUpdateProgressCosplay) {
+        if (ICosplayUI* cosplay = ScreenOn<ICosplayUI>(cosplayUI)) {
+            cosplay->CheckPickCorrectItem(itemBtn->GetItemType(), itemBtn->GetItemIndex());
+        }
+    }
+    HandleHandTutBattle(isCountItemBattle);
+}
+
+void GamePlay::UpdateSelectItemPreview(int indexItemUpdate) {
+    // The index is a catalogue position; the grid may show that item in another slot.
+    ItemListController* list = _itemList.Get();
+    ItemBtn* button = list ? list->ButtonOfCatalogueIndex(indexItemUpdate) : nullptr;
+    if (!button) {
+        engine::Log::Warning("GamePlay: there is no item button for catalogue position " +
+                             std::to_string(indexItemUpdate) + " to select.");
+        return;
+    }
+    if (ItemBtn* previous = _itemChoose.Get()) {
+        previous->SetBgChosen(false);
+    }
+    _itemChoose = button;
+    button->SetBgChosen(true);
+    HandleHandTutBattle(true);
+}
+
+void GamePlay::HandleSelectBackItemNone() {
+    ItemListController* list = _itemList.Get();
+    ItemBtn* first = list ? list->ButtonAt(0) : nullptr;
+    if (first && first->IsItemNone()) {
+        first->ChooseItem();
+    }
+}
+
+void GamePlay::CheckBtnItem(const ItemData& itemData) {
+    if (ItemListController* list = _itemList.Get()) {
+        list->CheckBtnItem(itemData);
+    }
+}
+
+void GamePlay::HandleHandTutBattle(bool isCountItemBattle) {
+    if (!isCountItemBattle || _gameMode != GAME_MODE::BATTLE) {
+        return;
+    }
+    UserData* userData = UserData::Instance();
+    if (!userData || userData->CountPlayBattle() != 1) {
+        return;
+    }
+    CoupleDollController* couple = coupleDoll.Get();
+    _numItemChooseInBattle = couple ? couple->GetTotalItemChoosed() : 0;
+    ShowHandTutBattle(false);
+}
+
+void GamePlay::ShowHandTutBattle(bool isShowPkPanel) {
+    SetActive(handTutBatlle, !isShowPkPanel && _numItemChooseInBattle > kHandTutBattleAfter);
+}
+
+void GamePlay::ShowButtonWhenPrepareBattle(bool isShow) {
+    if (auto* buttons = ScreenOn<IBuyItemUseGemController>(buyItemUseGemController)) {
+        buttons->ShowButtonWhenPrepareBattle(isShow);
+        return;
+    }
+    SetActive(_btnRedo, isShow);
+    SetActive(_btnMix, isShow);
+}
+
+void GamePlay::ShowPKPanel(bool isShow) {
+    ShowHandTutBattle(isShow);
+    SetActive(layoutPKPanel, isShow);
+    SetActive(layoutListItems, !isShow);
+    ShowButtonWhenPrepareBattle(!isShow);
+    if (CatalogueListController* bar = _catalogueList.Get()) {
+        bar->Object().SetActive(!isShow);
+    }
+}
+
+void GamePlay::ShowCosplayPanel(bool isShow) {
+    SetActive(layoutCosplay, isShow);
+    SetActive(layoutListItems, !isShow);
+    ShowButtonWhenPrepareBattle(!isShow);
+    if (CatalogueListController* bar = _catalogueList.Get()) {
+        bar->Object().SetActive(!isShow);
+    }
+}
+
+void GamePlay::InitBattleInfo(int indexBg, const std::string& nameBot) {
+    _nameBot = nameBot;
+    SetIndexBgBattle(indexBg);
+    DataCenter* dataCenter = DataCenter::Instance();
+    engine::Image* background = imgBgBattle.Get();
+    if (dataCenter && background) {
+        const auto& sprites = dataCenter->ListSpriteBgBattle;
+        if (indexBg >= 0 && indexBg < static_cast<int>(sprites.size())) {
+            background->sprite = sprites[static_cast<size_t>(indexBg)];
+        } else {
+            engine::Log::Warning("GamePlay: there is no battle background " +
+                                 std::to_string(indexBg) + ".");
+        }
+    }
+    Slave::DelayToCallCallback(kHintBattleDelay, [indexBg] {
+        if (UIManager* ui = UIManager::Instance()) {
+            ui->ShowPopupHintBattle(indexBg);
+        }
+    });
+}
+
+void GamePlay::InitModeCosplay(const std::string& dataDollPreview, int itemId,
+                               const UserCosplayData& userCosplayData, DollType dollType) {
+    if (ICosplayUI* cosplay = ScreenOn<ICosplayUI>(cosplayUI)) {
+        cosplay->Init(dataDollPreview, itemId, userCosplayData, dollType);
+    } else {
+        engine::Log::Info("The cosplay target panel is not available yet.");
+    }
+}
+
+void GamePlay::EditCoupleDoll(int indexDollEdit, const std::vector<std::string>& dollGirlData,
+                              const std::vector<std::string>& dollBoyData) {
+    CoupleDollController* couple = coupleDoll.Get();
+    if (!couple) {
+        return;
+    }
+    couple->InitDoll(GAME_MODE::DRESS_UP, indexDollEdit, DollType::GIRL);
+    couple->InitDataCoupleDoll(dollGirlData, dollBoyData);
+}
+
+void GamePlay::HandleShowCapture(int indexDollEdit,
+                                 const std::optional<std::vector<std::string>>& dollBoyData,
+                                 const std::optional<std::vector<std::string>>& dollGirlData) {
+    ICaptureController* capture = ScreenOn<ICaptureController>(_captureController);
+    if (!capture) {
+        engine::Log::Info("The photo screen is not available yet.");
+        return;
+    }
+    capture->Show(true);
+    CoupleDollController* couple = coupleDoll.Get();
+    if (indexDollEdit == -1) {
+        listDollGirlData.reset();
+        listDollBoyData.reset();
+        DollController* girl = couple ? couple->GetDollGirl() : nullptr;
+        DollController* boy = couple ? couple->GetDollBoy() : nullptr;
+        // Copies: each doll refills its own list whenever it is read again.
+        const std::vector<std::string> girlData =
+            girl ? girl->GetDollData() : std::vector<std::string>{};
+        const std::vector<std::string> boyData =
+            boy ? boy->GetDollData() : std::vector<std::string>{};
+        capture->Init(girlData, boyData, couple ? couple->GetIndexDollEdit() : -1);
+        return;
+    }
+    listDollGirlData = dollGirlData;
+    listDollBoyData = dollBoyData;
+    _indexDollEdit = indexDollEdit;
+    capture->Init(dollGirlData.value_or(std::vector<std::string>{}),
+                  dollBoyData.value_or(std::vector<std::string>{}), indexDollEdit);
+}
+
+void GamePlay::SwapDoll() {
+    if (CoupleDollController* couple = coupleDoll.Get()) {
+        couple->SwapDoll();
+    }
+    ShowEditedDollBackground();
+}
+
+void GamePlay::ChooseDollGirl() {
+    if (CoupleDollController* couple = coupleDoll.Get()) {
+        couple->ChooseDollGirl();
+    }
+    ShowEditedDollBackground();
+    if (ButtonSwapDoll* swap = buttonSwapDoll.Get()) {
+        swap->RefreshUI();
+    }
+}
+
+void GamePlay::ChooseDollBoy() {
+    if (CoupleDollController* couple = coupleDoll.Get()) {
+        couple->ChooseDollBoy();
+    }
+    ShowEditedDollBackground();
+    if (ButtonSwapDoll* swap = buttonSwapDoll.Get()) {
+        swap->RefreshUI();
+    }
+}
+
+void GamePlay::ShowEditedDollBackground() {
+    CoupleDollController* couple = coupleDoll.Get();
+    if (!couple) {
+        return;
+    }
+    DollController* edited = couple->GetDoll();
+    for (DollController* doll : {couple->GetDollGirl(), couple->GetDollBoy()}) {
+        if (doll) {
+            doll->ShowHideBackground(_gameMode == GAME_MODE::DRESS_UP && doll == edited);
+        }
+    }
+}
+
+void GamePlay::OnOffChooseCaptureBg() {
+    if (ICaptureController* capture = ScreenOn<ICaptureController>(_captureController)) {
+        capture->OffChooseItemBg();
+    }
+}
+
+void GamePlay::UpdateCaptureBg() {
+    ICaptureController* capture = ScreenOn<ICaptureController>(_captureController);
+    CoupleDollController* couple = coupleDoll.Get();
+    if (!capture || !couple) {
+        return;
+    }
+    capture->ChangeBackGround();
+    DollController* girl = couple->GetDollGirl();
+    DollController* boy = couple->GetDollBoy();
+    const std::vector<std::string> girlData =
+        girl ? girl->GetDollData() : std::vector<std::string>{};
+    const std::vector<std::string> boyData = boy ? boy->GetDollData() : std::vector<std::string>{};
+    capture->GetUpdateDataDoll(girlData, boyData, couple->GetIndexDollEdit());
+}
+
+void GamePlay::SpawnFXChangeBg() {
+    if (ICaptureController* capture = ScreenOn<ICaptureController>(_captureController)) {
+        capture->SpawnFXChangeBg();
+    }
+}
+
+bool GamePlay::IsShortScreen(float height, float width) {
+    return width > 0 && height / width <= kShortScreenRatio;
+}
+
+void GamePlay::SetPadding(engine::GameObject* rect, float left, float top, float right,
+                          float bottom) {
+    if (!rect) {
+        return;
+    }
+    engine::RectTransform& rt = rect->Transform();
+    const engine::Vec2 offsetMin{left, bottom};
+    const engine::Vec2 offsetMax{-right, -top};
+    rt.sizeDelta = offsetMax - offsetMin;
+    rt.anchoredPosition = {offsetMin.x + rt.sizeDelta.x * rt.pivot.x,
+                           offsetMin.y + rt.sizeDelta.y * rt.pivot.y};
+}
+
+void GamePlay::CalculateSizeContentItems() {
+    engine::GameObject* items = itemsControll.Get();
+    engine::GameObject* canvas = rectCanvas.Get();
+    if (!items || !canvas) {
+        return;
+    }
+    const bool isShort =
+        IsShortScreen(static_cast<float>(Screen::Height()), static_cast<float>(Screen::Width()));
+    const float canvasHeight = canvas->Transform().Size().y;
+    const engine::Vec2 itemsPosition{0, isShort ? -150.0f : -180.0f};
+    items->Transform().anchoredPosition = itemsPosition;
+    if (CoupleDollController* couple = coupleDoll.Get()) {
+        couple->Transform().anchoredPosition = itemsPosition;
+    }
+    if (isShort) {
+        SetPadding(dressUpUI.Get(), 0, -50, 0, 50);
+    } else {
+        SetPadding(dressUpUI.Get(), 0, 0, 0, 0);
+        SetPadding(cosplayUI.Get(), 0, 0, 0, 0);
+    }
+    const float itemsY = items->Transform().LocalPosition().y;
+    const float itemsHeight = itemsY + canvasHeight / 2 + (isShort ? 30.0f : 0.0f);
+    items->Transform().sizeDelta.y = itemsHeight;
+    if (engine::GameObject* list = layoutListItems.Get()) {
+        const float listY = list->Transform().LocalPosition().y;
+        list->Transform().sizeDelta.y = itemsHeight + listY - 170 - (isShort ? 0.0f : 50.0f);
+    }
+    if (engine::Button* cosplay = btnCosplay.Get()) {
+        cosplay->Transform().anchoredPosition = {440, itemsPosition.y + 100};
+    }
+    if (engine::GameObject* progress = cosplayBarProgress.Get()) {
+        progress->Transform().anchoredPosition = {440, itemsPosition.y + 235};
+    }
+}
+
+void GamePlay::OnClickBtnPK() {
+    PlayButtonSound();
+    if (CoupleDollController* couple = coupleDoll.Get()) {
+        couple->LogEventItemsUsed();
+    }
+    SetActive(_btnPK, false);
+    ShowPKPanel(true);
+}
+
+void GamePlay::OnClickBtnEnterPK() {
+    PlayButtonSound();
+    auto* versus = ScreenOn<IVersusSceneController>(_versusSceneController);
+    if (!versus) {
+        engine::Log::Info("The versus screen is not available yet.");
+        return;
+    }
+    SDKManager::AddTrackingEvent("ev_btn_battle");
+    if (SFXManager* sfx = SFXManager::Instance()) {
+        sfx->ReplaceMusicBg(Configs::MUSIC_TYPE::BATTLE);
+    }
+    versus->Show(true);
+    versus->Init(coupleDoll.Get(), _nameBot, _battleSceneController.Get(),
+                 _winLoseController.Get());
+    ShowPKPanel(false);
+    OnOffGameplay(false);
+}
+
+void GamePlay::OnClickBtnExitPK() {
+    PlayButtonSound();
+    SetActive(_btnPK, true);
+    ShowPKPanel(false);
+}
+
+void GamePlay::OnClickExitLayoutCosplay() {
+    PlayButtonSound();
+    ShowCosplayPanel(false);
+}
+
+void GamePlay::OnClickCheckWinLoseCosplay() {
+    PlayButtonSound();
+    auto* result = ScreenOn<IWinLoseCosplayController>(_winLoseCosplayController);
+    ICosplayUI* cosplay = ScreenOn<ICosplayUI>(cosplayUI);
+    DollController* doll = GetDoll();
+    if (!result || !cosplay || !doll) {
+        engine::Log::Info("The cosplay result screen is not available yet.");
+        return;
+    }
+    result->Show(true);
+    const std::vector<std::string> dollData = doll->GetDollData();
+    result->Init(dollData, doll->dollType, cosplay->Percent());
+    cosplay->SaveUserCosplayData();
+    SDKManager::AddTrackingEvent("ev_btn_cosplay");
+}
+
+void GamePlay::OnClickCapture() {
+    PlayButtonSound();
+    if (!ScreenOn<ICaptureController>(_captureController)) {
+        engine::Log::Info("The photo screen is not available yet.");
+        return;
+    }
+    SDKManager::AddTrackingEvent("ev_btn_camera");
+    if (UIManager* ui = UIManager::Instance()) {
+        ui->CheckDoTask(TaskType::TAKE_PHOTO);
+    }
+    HandleShowCapture(-1, std::nullopt, std::nullopt);
+    if (CoupleDollController* couple = coupleDoll.Get()) {
+        couple->LogEventItemsUsed();
+    }
+}
+
+void GamePlay::OnClickBackHomeDressUp() {
+    PlayButtonSound();
+    if (UIManager* ui = UIManager::Instance()) {
+        ui->ShowPopupAskQuit();
+    }
+    SDKManager::AddTrackingEvent("ev_btn_home");
+}
+
+void GamePlay::OnClickBtnFreeDiamond() {
+    PlayButtonSound();
+    if (UIManager* ui = UIManager::Instance()) {
+        ui->ShowPopupFreeDiamond();
+    }
+}

@@ -1,0 +1,184 @@
+#pragma once
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
+#include "engine/core/Routine.h"
+#include "game/data/Configs.h"
+#include "game/data/UserCosplayData.h"
+#include "game/dressing/CatalogueSession.h"
+#include "game/dressing/DressUpSession.h"
+#include "game/shell/Singleton.h"
+
+namespace engine {
+class Button;
+class Image;
+class ParticleSystem;
+class ScrollRect;
+class Text;
+}  // namespace engine
+
+class ButtonSwapDoll;
+class CatalogueBtn;
+class CatalogueListController;
+class CoupleDollController;
+class DollController;
+class FxButtons;
+class ItemBtn;
+class ItemListController;
+
+// The dress-up session that the three modes share: the couple on screen, the catalogue tab bar
+// and the item grid of the open tab, the current selection, the battle and cosplay
+// confirmation panels and the hand-over to photo capture, versus and the cosplay result. The
+// screens that come after it (capture, versus, scoring, results, the cosplay panel, the diamond
+// buttons) sit in their slots below as objects whose components implement the session's view
+// of them (ICaptureController, ...); an empty slot is skipped, and a button that needs one
+// logs that its screen is not available yet.
+class GamePlay : public Singleton<GamePlay>, public DressUpSession, public CatalogueSession {
+  public:
+    using ITEM_TYPE = Configs::ITEM_TYPE;
+    using GAME_MODE = Configs::GAME_MODE;
+
+    static constexpr float kShowLayoutDelay = 0.1f;
+    static constexpr float kHintBattleDelay = 0.5f;
+    // The first-battle hand shows from this many worn items on (more than 4).
+    static constexpr int kHandTutBattleAfter = 4;
+    static constexpr float kShortScreenRatio = 1.7f;
+
+    // ---- Scene references ----
+    engine::Ref<engine::GameObject> _gamePlay;
+    engine::Ref<engine::Text> _gemText;
+    engine::Ref<engine::GameObject> _iconPlus;
+    engine::Ref<CoupleDollController> coupleDoll;
+    // The catalogue bar (_topBtnsScrollView with _catalogueContent and _listCatalouge) and the
+    // item grid (layoutListItems' scroll view with _content and _listButtonItems).
+    engine::Ref<CatalogueListController> _catalogueList;
+    engine::Ref<ItemListController> _itemList;
+    engine::Ref<engine::GameObject> layoutListItems;
+    engine::Ref<engine::GameObject> layoutPKPanel;
+    // Slots of the screens the session hands over to.
+    engine::Ref<engine::GameObject> _captureController;
+    engine::Ref<engine::GameObject> _versusSceneController;
+    engine::Ref<engine::GameObject> _battleSceneController;
+    engine::Ref<engine::GameObject> _winLoseController;
+    engine::Ref<engine::GameObject> _winLoseCosplayController;
+    engine::Ref<engine::GameObject> _btnTakePhoto;
+    engine::Ref<engine::GameObject> _btnPK;
+    engine::Ref<engine::GameObject> itemsControll;
+    engine::Ref<engine::GameObject> rectCanvas;
+    engine::Ref<engine::GameObject> buyItemUseGemController;
+    engine::Ref<engine::GameObject> cosplayUI;
+    engine::Ref<engine::GameObject> dressUpUI;
+    engine::Ref<engine::GameObject> commonUI;
+    engine::Ref<engine::GameObject> layoutCosplay;
+    engine::Ref<engine::Image> imgBgBattle;
+    engine::Ref<ButtonSwapDoll> buttonSwapDoll;
+    engine::Ref<FxButtons> fxButtons;
+    engine::Ref<engine::GameObject> cosplayBarProgress;
+    engine::Ref<engine::Button> btnCosplay;
+    engine::Ref<engine::ParticleSystem> starGameplay;
+    engine::Ref<engine::GameObject> handTutBatlle;
+    // The redo and mix buttons, shown and hidden directly while no diamond-buttons controller
+    // fills its slot.
+    engine::Ref<engine::GameObject> _btnRedo;
+    engine::Ref<engine::GameObject> _btnMix;
+
+    // ---- Session state ----
+    // A gallery couple handed to capture (kept, not read again).
+    std::optional<std::vector<std::string>> listDollBoyData;
+    std::optional<std::vector<std::string>> listDollGirlData;
+    int _indexDollEdit = -1;
+    engine::Ref<CatalogueBtn> _currentCatalogueBtn;
+    engine::Ref<ItemBtn> _itemChoose;
+    GAME_MODE _gameMode = GAME_MODE::DRESS_UP;
+    engine::Ref<engine::ScrollRect> _scrListItem;
+    // Item taps since the application started; never reset.
+    int _choiceItemCount = 0;
+    std::string _nameBot;
+    int _numItemChooseInBattle = 0;
+    int _currentCatalogueIndex = 0;
+
+    void Awake() override;
+    void Start() override;
+
+    // ---- Properties ----
+    CatalogueBtn* GetCatalogueBtn() const;
+    DollController* GetDoll() override;
+    DollController* GetDollGirl() const;
+    engine::Text* TxtGem() const;
+    engine::GameObject* GetRectTransform() const { return rectCanvas.Get(); }
+    int IndexBgBattle() const override { return _indexBgBattle; }
+    void SetIndexBgBattle(int value) { _indexBgBattle = value; }
+    int ChoiceItemCount() const override { return _choiceItemCount; }
+    void SetChoiceItemCount(int value) override { _choiceItemCount = value; }
+    // Every item button ever made and every tab ever spawned, in list order.
+    const std::vector<engine::Ref<ItemBtn>>& ListButtonItems() const;
+    const std::vector<engine::Ref<CatalogueBtn>>& ListCatalouge() const;
+
+    // ---- Operations ----
+    void Show(bool isShow);
+    void SetGameMode(GAME_MODE mode, DollType dollType, int idDoll);
+    void InitBattleInfo(int indexBg, const std::string& nameBot);
+    void InitModeCosplay(const std::string& dataDollPreview, int itemId,
+                         const UserCosplayData& userCosplayData, DollType dollType);
+    void EditCoupleDoll(int indexDollEdit, const std::vector<std::string>& dollGirlData,
+                        const std::vector<std::string>& dollBoyData);
+    // Boy data first. With indexDollEdit -1 capture gets the couple on screen.
+    void HandleShowCapture(int indexDollEdit,
+                           const std::optional<std::vector<std::string>>& dollBoyData,
+                           const std::optional<std::vector<std::string>>& dollGirlData);
+    void InitListCatalouge() override;
+    void ResetTopButtons();
+    void LoadItemButton(ITEM_TYPE itemType) override;
+    void ChangeCatalogueBtn(CatalogueBtn* btn) override;
+    void SelectItemPreview(ItemBtn* itemBtn, bool isCountItemBattle,
+                           bool isUpdateProgressCosplay) override;
+    void UpdateSelectItemPreview(int indexItemUpdate) override;
+    void HandleSelectBackItemNone() override;
+    void CheckBtnItem(const ItemData& itemData);
+    void OnOffGameplay(bool isOn);
+    void ShowPKPanel(bool isShow);
+    void ShowCosplayPanel(bool isShow);
+    void HandleHandTutBattle(bool isCountItemBattle);
+    void ShowHandTutBattle(bool isShowPkPanel);
+    void SwapDoll() override;
+    void ChooseDollGirl();
+    void ChooseDollBoy();
+    bool IsChooseDollGirl() const;
+    void OnOffChooseCaptureBg();
+    void UpdateCaptureBg();
+    void SpawnFXChangeBg();
+    void CalculateSizeContentItems();
+    static void SetPadding(engine::GameObject* rect, float left, float top, float right,
+                           float bottom);
+    void UpdateGem();
+
+    // ---- Button handlers ----
+    void OnClickBtnPK();
+    void OnClickBtnEnterPK();
+    void OnClickBtnExitPK();
+    void OnClickExitLayoutCosplay();
+    void OnClickCheckWinLoseCosplay();
+    void OnClickCapture();
+    void OnClickBackHomeDressUp();
+    void OnClickBtnFreeDiamond();
+
+    // ---- The catalogue's and couple controls' view of the session ----
+    GAME_MODE GameMode() const override { return _gameMode; }
+    CatalogueBtn* CurrentCatalogueBtn() const override;
+    std::optional<ITEM_TYPE> CurrentCatalogueType() const override;
+
+    // Whether a screen of that height / width (pixels) gets the short layout.
+    static bool IsShortScreen(float height, float width);
+
+  private:
+    engine::Routine LayoutAfterShow();
+    void ShowButtonWhenPrepareBattle(bool isShow);
+    // In dress-up mode the edited doll's background is the one behind the couple.
+    void ShowEditedDollBackground();
+    static void PlayButtonSound();
+
+    int _indexBgBattle = 0;
+};

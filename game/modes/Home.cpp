@@ -1,0 +1,524 @@
+#include "game/modes/Home.h"
+
+#include <cmath>
+#include <string>
+#include <utility>
+
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/tween/Tweens.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/particles/ParticleSystem.h"
+#include "game/data/DataCenter.h"
+#include "game/data/UserData.h"
+#include "game/dressing/CoupleDollController.h"
+#include "game/modes/IGalleryScreen.h"
+#include "game/modes/MainView.h"
+#include "game/modes/ModeLinks.h"
+#include "game/modes/TutorialController.h"
+#include "game/services/QM_Data.h"
+#include "game/services/SDKManager.h"
+#include "game/shell/EventManager.h"
+#include "game/shell/LoadingUI.h"
+#include "game/shell/SFXManager.h"
+#include "game/shell/ShellLinks.h"
+#include "game/shell/TransactionScene.h"
+#include "game/shell/UIManager.h"
+
+namespace {
+
+using QuillmereSDK::SDKManager;
+
+void SetActive(const engine::Ref<engine::GameObject>& object, bool active) {
+    if (engine::GameObject* o = object.Get()) {
+        o->SetActive(active);
+    }
+}
+
+template <class Screen>
+Screen* ScreenOn(const engine::Ref<engine::GameObject>& object) {
+    engine::GameObject* o = object.Get();
+    return o ? o->GetComponent<Screen>() : nullptr;
+}
+
+TransactionScene* Registry() {
+    return TransactionScene::Instance();
+}
+
+void SlideTo(const engine::Ref<engine::GameObject>& bar, bool alongY, float value) {
+    engine::GameObject* object = bar.Get();
+    if (!object) {
+        return;
+    }
+    if (alongY) {
+        engine::tweens::DOAnchorPosY(object, value, Home::kSlideSeconds);
+    } else {
+        engine::tweens::DOAnchorPosX(object, value, Home::kSlideSeconds);
+    }
+}
+
+engine::Routine SlideButtonsIn(engine::Ref<Home> home) {
+    co_await engine::Delay(Configs::TIME_MOVE_BUTTON);
+    Home* self = home.Get();
+    if (!self) {
+        co_return;
+    }
+    SlideTo(self->topBar, true, Home::kTopBarEndY);
+    SlideTo(self->bottomBar, true, Home::kBottomBarEndY);
+    SlideTo(self->middleLeftBar, false, Home::kMiddleLeftEndX);
+    SlideTo(self->middleRightBar, false, Home::kMiddleRightEndX);
+}
+
+engine::Routine ParticlesLoop(engine::Ref<Home> home) {
+    while (true) {
+        co_await engine::Delay(Home::kParticlesWaitMs);
+        Home* self = home.Get();
+        if (!self) {
+            co_return;
+        }
+        for (const auto& particle : self->listPtcHome) {
+            if (engine::ParticleSystem* p = particle.Get()) {
+                p->Object().SetActive(true);
+                p->Play();
+            }
+        }
+        co_await engine::Delay(Home::kParticlesPlayMs);
+    }
+}
+
+}  // namespace
+
+bool Home::IsLoadingFinished() {
+    LoadingUI* loading = LoadingUI::Instance();
+    return !loading || loading->IsLoadingComplete;
+}
+
+ISceneScreen* Home::BattleChooser() {
+    TransactionScene* registry = Registry();
+    return registry ? ScreenOn<ISceneScreen>(registry->chooseBgBattleScene) : nullptr;
+}
+
+ISceneScreen* Home::CosplayScreen() {
+    TransactionScene* registry = Registry();
+    return registry ? ScreenOn<ISceneScreen>(registry->_cosplayScene) : nullptr;
+}
+
+IGalleryScreen* Home::GalleryScreen() {
+    TransactionScene* registry = Registry();
+    return registry ? ScreenOn<IGalleryScreen>(registry->_gallerySceneController) : nullptr;
+}
+
+void Home::PlayButtonSound() {
+    if (SFXManager* sfx = SFXManager::Instance()) {
+        sfx->PlaySound(Configs::SOUND_INDEX::BUTTON, 1);
+    }
+}
+
+void Home::MoveIn(std::function<void()> change) {
+    ShellLinks* links = ShellLinks::Get();
+    if (links && links->moveIn) {
+        links->moveIn(std::move(change));
+        return;
+    }
+    engine::Log::Warning("Home: there is no screen transition; the screen changes at once.");
+    if (change) {
+        change();
+    }
+}
+
+void Home::Start() {
+    if (EventManager* events = EventManager::Instance()) {
+        engine::Ref<Home> self = this;
+        events->_updateGem.Add(this, [self] {
+            if (Home* home = self.Get()) {
+                home->UpdateGem();
+            }
+        });
+    }
+    StartRoutine(ShowCosplayBarWhenLoaded());
+}
+
+engine::Routine Home::ShowCosplayBarWhenLoaded() {
+    co_await engine::WaitUntil([] { return IsLoadingFinished(); });
+    SetActive(middleBarHasCosplay, true);
+    SetActive(middleBar, false);
+}
+
+void Home::Show(bool isShow) {
+    if (engine::GameObject* view = Object().Child(0)) {
+        view->SetActive(isShow);
+    }
+}
+
+void Home::ShowHome(FromToHome fromToHome) {
+    SetAvatar();
+    if (!_isCancelUpdateGem) {
+        UpdateGem();
+    }
+    SetDoll();
+    ShowIndexPlayerLeaderboard();
+    if (TutorialController* tutorial = TutorialController::Instance()) {
+        tutorial->Init();
+    }
+    StartRoutine(DelayedStep(fromToHome));
+    SetActive(_handTutTouch, false);
+    SetActive(_handTutTouch2, false);
+    if (IGalleryScreen* gallery = GalleryScreen()) {
+        gallery->Show(false);
+    }
+    ShowHideCosplayScene(false);
+    ShowHideNotiTask();
+    ShowHideNotiDaily();
+}
+
+engine::Routine Home::DelayedStep(FromToHome fromToHome) {
+    co_await engine::WaitUntil([] { return IsLoadingFinished(); });
+    UserData* userData = UserData::Instance();
+    UIManager* ui = UIManager::Instance();
+    if (!userData) {
+        co_return;
+    }
+    const bool dailyUnclaimed = !userData->IsClaimedDailyRewardNormal();
+    if (fromToHome == FromToHome::Loading) {
+        if (dailyUnclaimed && !userData->IsShowTut() && !_isShowPopupDaily) {
+            if (ui) {
+                ui->ShowPopupDailyReward();
+            }
+            _isShowPopupDaily = true;
+        }
+        co_return;
+    }
+    RunFxButtons();
+    if (dailyUnclaimed && !_isShowPopupDaily) {
+        if (ui) {
+            ui->ShowPopupDailyReward();
+        }
+        _isShowPopupDaily = true;
+    } else if (fromToHome == FromToHome::DressUpII && !userData->IsDoneRating() &&
+               userData->TimePlayShowRate() > 4) {
+        if (ui) {
+            ui->ShowPopupRating();
+        }
+    }
+}
+
+void Home::ShowHideCosplayScene(bool isShow) {
+    if (ISceneScreen* cosplay = CosplayScreen()) {
+        cosplay->Show(isShow);
+    }
+}
+
+void Home::HandleShowBattle(std::function<void()> callback) {
+    if (!BattleChooser()) {
+        engine::Log::Info("The battle background chooser is not available yet.");
+        return;
+    }
+    MoveIn([callback = std::move(callback)] {
+        if (callback) {
+            callback();
+        }
+        if (ISceneScreen* chooser = BattleChooser()) {
+            chooser->Show(true);
+            chooser->Init();
+        }
+    });
+}
+
+void Home::HandleOpenGallery() {
+    IGalleryScreen* gallery = GalleryScreen();
+    if (!gallery) {
+        engine::Log::Info("The gallery screen is not available yet.");
+        return;
+    }
+    gallery->Show(true);
+    gallery->Init();
+}
+
+void Home::HandleOpenCosplayScene() {
+    ISceneScreen* cosplay = CosplayScreen();
+    if (!cosplay) {
+        engine::Log::Info("The cosplay screen is not available yet.");
+        return;
+    }
+    ShowHideCosplayScene(true);
+    cosplay->Init();
+}
+
+void Home::HandleRemoveItemGallery(int indexItem) {
+    if (IGalleryScreen* gallery = GalleryScreen()) {
+        gallery->HandleRemoveItemGallery(indexItem);
+    } else {
+        engine::Log::Info("The gallery screen is not available yet.");
+    }
+}
+
+void Home::ChangeCharHome() {
+    UserData* userData = UserData::Instance();
+    if (userData && !userData->IsSaveImageFirstTime()) {
+        if (CoupleDollController* couple = coupleDoll.Get()) {
+            couple->RandomSkinSetHome();
+        }
+    }
+}
+
+void Home::SetAvatar() {
+    UserData* userData = UserData::Instance();
+    DataCenter* dataCenter = DataCenter::Instance();
+    engine::Image* avatar = _currentProfileAvatar.Get();
+    if (!userData || !dataCenter || !avatar) {
+        return;
+    }
+    const int index = userData->CurrentAvatarIndex();
+    if (index >= 0 && index < static_cast<int>(dataCenter->_listAvatar.size())) {
+        if (const auto& sprite = dataCenter->_listAvatar[static_cast<size_t>(index)]) {
+            avatar->sprite = sprite;
+        }
+    }
+}
+
+void Home::UpdateGem() {
+    UserData* userData = UserData::Instance();
+    engine::Text* text = _txtGem.Get();
+    if (userData && text) {
+        text->SetText(std::to_string(static_cast<long long>(std::lround(userData->Gem()))));
+    }
+}
+
+void Home::SetDoll() {
+    CoupleDollController* couple = coupleDoll.Get();
+    UserData* userData = UserData::Instance();
+    if (!couple || !userData) {
+        return;
+    }
+    const int index = userData->IndexCoupleShowHome();
+    if (index != Configs::INDEX_DEFAULT_COUPLE_SHOW_HOME) {
+        if (const DollGalleryData* saved = userData->GalleryData.GetDollByIndex(index)) {
+            couple->InitDataCoupleDoll(
+                UserData::ConvertStringToListSkinData(saved->DollGirlData, DollType::GIRL),
+                UserData::ConvertStringToListSkinData(saved->DollBoyData, DollType::BOY));
+            return;
+        }
+    }
+    couple->ResetSkinCoupleDoll();
+}
+
+void Home::ShowIndexPlayerLeaderboard() {
+    UserData* userData = UserData::Instance();
+    if (!userData) {
+        return;
+    }
+    // Appended rather than concatenated: GCC 12 sees a false overlap in "#" + text.
+    std::string rank = "#";
+    rank += std::to_string(userData->IndexCurLeaderboard());
+    if (engine::Text* text = txtCurIndexLeaderboard.Get()) {
+        text->SetText(rank);
+    }
+    if (engine::Text* text = txtCurIndexLeaderboard2.Get()) {
+        text->SetText(rank);
+    }
+}
+
+void Home::ShowHideNotiTask() {
+    UserData* userData = UserData::Instance();
+    if (!_taskNoti.Get() || !userData) {
+        return;
+    }
+    const bool show = userData->UnClaimTaskLeft() > 0;
+    SetActive(_taskNoti, show);
+    SetActive(_taskNoti1, show);
+}
+
+void Home::ShowHideNotiDaily() {
+    UserData* userData = UserData::Instance();
+    if (!userData) {
+        return;
+    }
+    const bool show = !userData->IsClaimedDailyRewardNormal();
+    SetActive(_dailyNoti, show);
+    SetActive(_dailyNoti1, show);
+}
+
+void Home::OffHand() {
+    SetActive(_handTutTouch, false);
+    SetActive(_handTutTouch2, false);
+}
+
+void Home::RunFxButtons() {
+    // A slide still running is dropped, so a second call starts again from off-screen.
+    for (const auto* bar : {&topBar, &bottomBar, &middleLeftBar, &middleRightBar}) {
+        if (engine::GameObject* object = bar->Get()) {
+            engine::tweens::Kill(object);
+        }
+    }
+    if (engine::GameObject* o = topBar.Get()) {
+        o->Transform().anchoredPosition = {0, kTopBarStartY};
+    }
+    if (engine::GameObject* o = bottomBar.Get()) {
+        o->Transform().anchoredPosition = {0, kBottomBarStartY};
+    }
+    if (engine::GameObject* o = middleLeftBar.Get()) {
+        o->Transform().anchoredPosition.x = kMiddleLeftStartX;
+    }
+    if (engine::GameObject* o = middleRightBar.Get()) {
+        o->Transform().anchoredPosition.x = kMiddleRightStartX;
+    }
+    if (engine::Engine* engine = engine::Engine::Current()) {
+        engine->Routines().RunAsync(SlideButtonsIn(engine::Ref<Home>(this)));
+    }
+}
+
+void Home::RunHeartParticle() {
+    engine::ParticleSystem* hearts = heartParticle.Get();
+    if (!hearts) {
+        return;
+    }
+    hearts->startColor = QuillmereSDK::QM_Data::GetBoolData(kRemoteThemeChristmas)
+                             ? engine::Color{1, 0.4609507f, 0.4609507f, 1}
+                             : engine::Color{0.9931225f, 0.4377358f, 1, 1};
+    hearts->Play();
+}
+
+void Home::RunParticles() {
+    if (engine::Engine* engine = engine::Engine::Current()) {
+        engine->Routines().RunAsync(ParticlesLoop(engine::Ref<Home>(this)));
+    }
+}
+
+void Home::OnClickBattle() {
+    PlayButtonSound();
+    OffHand();
+    SDKManager::AddTrackingEvent("ev_open_battle_mode");
+    engine::Ref<Home> self = this;
+    HandleShowBattle([self] {
+        if (Home* home = self.Get()) {
+            home->Show(false);
+        }
+    });
+    if (TutorialController* tutorial = TutorialController::Instance()) {
+        tutorial->EndTut();
+    }
+}
+
+void Home::OnClickDressUp() {
+    PlayButtonSound();
+    OffHand();
+    SDKManager::AddTrackingEvent("ev_open_avatar_mode");
+    if (UserData* userData = UserData::Instance()) {
+        userData->currentColorFilter = FilterColor::None;
+        userData->currentAlphaFilter = 1;
+        userData->currentFlip = 1;
+    }
+    MoveIn([] {
+        if (MainView* mainView = MainView::Instance()) {
+            mainView->ShowDressUp(-1);
+        }
+    });
+    if (TutorialController* tutorial = TutorialController::Instance()) {
+        tutorial->EndTut();
+    }
+}
+
+void Home::OnClickCosplay() {
+    PlayButtonSound();
+    if (!CosplayScreen()) {
+        engine::Log::Info("The cosplay screen is not available yet.");
+        return;
+    }
+    engine::Ref<Home> self = this;
+    MoveIn([self] {
+        Home* home = self.Get();
+        if (!home) {
+            return;
+        }
+        home->Show(false);
+        home->HandleOpenCosplayScene();
+        SDKManager::AddTrackingEvent("ev_open_cosplay_mode");
+    });
+}
+
+void Home::OnClickGallery() {
+    PlayButtonSound();
+    if (!GalleryScreen()) {
+        engine::Log::Info("The gallery screen is not available yet.");
+        return;
+    }
+    engine::Ref<Home> self = this;
+    MoveIn([self] {
+        Home* home = self.Get();
+        if (!home) {
+            return;
+        }
+        home->Show(false);
+        home->HandleOpenGallery();
+        SDKManager::AddTrackingEvent("ev_open_popup_gallery");
+    });
+}
+
+void Home::OnClickLeaderboard() {
+    PlayButtonSound();
+    OffHand();
+    SDKManager::AddTrackingEvent("ev_open_popup_leaderboard");
+    if (UIManager* ui = UIManager::Instance()) {
+        ui->ShowPopupLeaderboard(Configs::NUM_SHOW_LEADERBOARD);
+    }
+}
+
+void Home::OnClickBtnSetting() {
+    PlayButtonSound();
+    OffHand();
+    SDKManager::AddTrackingEvent("ev_open_popup_settings");
+    if (UIManager* ui = UIManager::Instance()) {
+        ui->ShowPopupSetting();
+    }
+}
+
+void Home::OnClickBtnProfile() {
+    PlayButtonSound();
+    OffHand();
+    SDKManager::AddTrackingEvent("ev_open_popup_profile");
+    if (UIManager* ui = UIManager::Instance()) {
+        ui->ShowPopupProfile();
+    }
+}
+
+void Home::OnClickDailyReward() {
+    PlayButtonSound();
+    OffHand();
+    if (UIManager* ui = UIManager::Instance()) {
+        ui->ShowPopupDailyReward();
+    }
+    SDKManager::AddTrackingEvent("ev_open_popup_daily");
+}
+
+void Home::OnClickTask() {
+    PlayButtonSound();
+    OffHand();
+    SDKManager::AddTrackingEvent("ev_open_popup_task");
+    if (UIManager* ui = UIManager::Instance()) {
+        ui->ShowTaskPopup();
+    }
+}
+
+void Home::OnClickBtnFreeDiamond() {
+    PlayButtonSound();
+    OffHand();
+    if (UIManager* ui = UIManager::Instance()) {
+        ui->ShowPopupFreeDiamond();
+    }
+}
+
+void Home::OnClickBtnGiftDiamond() {
+    PlayButtonSound();
+    OffHand();
+    ModeLinks::ShowRewarded([](bool isSuccess) {
+        if (!isSuccess) {
+            return;
+        }
+        SDKManager::AddTrackingEvent("ev_ads_free_diamond");
+        if (UIManager* ui = UIManager::Instance()) {
+            ui->ShowPopupFreeDiamondReceived(Configs::FREE_DIAMOND_NUM);
+        }
+    });
+}

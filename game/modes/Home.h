@@ -1,0 +1,134 @@
+#pragma once
+#include <functional>
+#include <vector>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
+#include "engine/core/Routine.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+#include "game/modes/FromToHome.h"
+#include "game/shell/Singleton.h"
+
+namespace engine {
+class Image;
+class ParticleSystem;
+}  // namespace engine
+
+class CoupleDollController;
+class IGalleryScreen;
+class ISceneScreen;
+
+// The home screen: the couple, the player's avatar, diamonds and rank, the buttons to the three
+// modes, the gallery, the leaderboard and the popups, and what happens each time it is shown
+// (the tutorial highlight, the badges, the slide-in of the buttons, the daily reward popup and
+// the rating request). MainView shows it; the screens it opens come back through MainView or
+// by Show(true) and RunFxButtons.
+class Home : public Singleton<Home> {
+  public:
+    // Where the four button groups start and end their slide-in (anchored positions).
+    static constexpr float kTopBarStartY = 300;
+    static constexpr float kTopBarEndY = -140;
+    static constexpr float kBottomBarStartY = -300;
+    static constexpr float kBottomBarEndY = 330;
+    static constexpr float kMiddleLeftStartX = -300;
+    static constexpr float kMiddleLeftEndX = 50;
+    static constexpr float kMiddleRightStartX = 300;
+    static constexpr float kMiddleRightEndX = -50;
+    static constexpr float kSlideSeconds = 0.5f;
+    // The ambient particle loop: hidden for this long, then shown and played for this long.
+    static constexpr int kParticlesWaitMs = 2100;
+    static constexpr int kParticlesPlayMs = 2900;
+    static constexpr const char* kRemoteThemeChristmas = "ui_theme_christmas";
+
+    // ---- Scene references, in the screen's order ----
+    engine::Ref<engine::Image> _currentProfileAvatar;
+    engine::Ref<CoupleDollController> coupleDoll;
+    engine::Ref<engine::Text> _txtGem;
+    engine::Ref<engine::GameObject> _taskNoti;
+    engine::Ref<engine::GameObject> _taskNoti1;
+    engine::Ref<engine::GameObject> _handTutTouch;
+    engine::Ref<engine::GameObject> _handTutTouch2;
+    engine::Ref<engine::Button> _buttonReward;
+    engine::Ref<engine::GameObject> _dailyNoti;
+    engine::Ref<engine::GameObject> _dailyNoti1;
+    engine::Ref<engine::GameObject> middleBar;
+    engine::Ref<engine::GameObject> middleBarHasCosplay;
+    engine::Ref<engine::Text> txtCurIndexLeaderboard;
+    engine::Ref<engine::Text> txtCurIndexLeaderboard2;
+    engine::Ref<engine::GameObject> topBar;
+    engine::Ref<engine::GameObject> bottomBar;
+    engine::Ref<engine::GameObject> middleLeftBar;
+    engine::Ref<engine::GameObject> middleRightBar;
+    std::vector<engine::Ref<engine::ParticleSystem>> listPtcHome;
+    engine::Ref<engine::ParticleSystem> heartParticle;
+    // Parts of the screen no code of it uses.
+    engine::Ref<engine::GameObject> _buttonWatchAdsEarnCoin;
+    engine::Ref<engine::GameObject> _iconPlus;
+    engine::Ref<engine::ParticleSystem> confettiStar;
+    engine::Ref<engine::GameObject> rectCanvas;
+
+    // When true, showing home leaves the balance as it is; nothing sets it.
+    bool _isCancelUpdateGem = false;
+    // The daily reward popup has been opened by itself once in this run.
+    bool _isShowPopupDaily = false;
+
+    engine::Text* TxtGem() const { return _txtGem.Get(); }
+    engine::GameObject* HandTutTouch() const { return _handTutTouch.Get(); }
+    engine::GameObject* HandTutTouch2() const { return _handTutTouch2.Get(); }
+    engine::Button* ButtonReward() const { return _buttonReward.Get(); }
+
+    void Start() override;
+
+    // Shows or hides the screen's view (the first child).
+    void Show(bool isShow);
+    void ShowHome(FromToHome fromToHome);
+    void ShowHideCosplayScene(bool isShow);
+    // A screen transition, then the callback (when given) and the battle background chooser.
+    void HandleShowBattle(std::function<void()> callback);
+    void HandleOpenGallery();
+    void HandleOpenCosplayScene();
+    void HandleRemoveItemGallery(int indexItem);
+    // A random item set on both dolls while no couple was ever added to home.
+    void ChangeCharHome();
+    void SetAvatar();
+    void UpdateGem();
+    void SetDoll();
+    void ShowIndexPlayerLeaderboard();
+    void ShowHideNotiTask();
+    void ShowHideNotiDaily();
+    void OffHand();
+    // The four button groups slide in from off-screen (an async step).
+    void RunFxButtons();
+    void RunHeartParticle();
+    // The ambient particle loop (an async step); nothing starts it.
+    void RunParticles();
+
+    void OnClickBattle();
+    void OnClickDressUp();
+    void OnClickCosplay();
+    void OnClickGallery();
+    void OnClickLeaderboard();
+    void OnClickBtnSetting();
+    void OnClickBtnProfile();
+    void OnClickDailyReward();
+    void OnClickTask();
+    void OnClickBtnFreeDiamond();
+    void OnClickBtnGiftDiamond();
+
+    // The screens of the registry, or null while they are missing.
+    static ISceneScreen* BattleChooser();
+    static ISceneScreen* CosplayScreen();
+    static IGalleryScreen* GalleryScreen();
+    // Whether the loading screen has finished (also when there never was one).
+    static bool IsLoadingFinished();
+
+  private:
+    engine::Routine ShowCosplayBarWhenLoaded();
+    engine::Routine DelayedStep(FromToHome fromToHome);
+    static void PlayButtonSound();
+    // Runs the change behind the screen-change cover (at once, logged, without one).
+    static void MoveIn(std::function<void()> change);
+
+    engine::RoutineId _delayedStep = 0;
+};

@@ -1,0 +1,43 @@
+#include "game/modes/MainScreensLayout.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/skeleton/SkeletonGraphic.h"
+#include "engine/ui/Canvas.h"
+#include "game/dressing/CoupleDollController.h"
+#include "game/modes/GamePlay.h"
+#include "game/modes/GamePlayLayout.h"
+#include "game/modes/Home.h"
+#include "game/modes/HomeLayout.h"
+#include "game/modes/MainView.h"
+#include "game/shell/MainSceneLayout.h"
+#include "game/shell/SceneCamera.h"
+#include "game/shell/ShellLinks.h"
+
+MainView* MainScreensLayout::Build(MainSceneLayout& layout) {
+    engine::GameObject* root = &layout.canvas->Object();
+    engine::GameObject* object = engine::GameObject::Create("MainView", root);
+    object->Transform().StretchToParent();
+    auto* mainView = object->AddComponent<MainView>();
+    mainView->_mainCamera = layout.camera;
+
+    Home* home = HomeLayout::Build(object);
+    GamePlay* gamePlay = GamePlayLayout::Build(object);
+    mainView->_home = home;
+    mainView->_gamePlay = gamePlay;
+    layout.coupleDoll = home->coupleDoll.Get();
+
+    if (ShellLinks* links = ShellLinks::Get()) {
+        engine::Ref<GamePlay> session = gamePlay;
+        links->sessionMode = [session] {
+            GamePlay* g = session.Get();
+            return g ? g->_gameMode : Configs::GAME_MODE::DRESS_UP;
+        };
+        engine::Ref<MainView> view = mainView;
+        links->showHomeFromDressUp = [view] {
+            if (MainView* v = view.Get()) {
+                v->ShowHome(FromToHome::DressUp, true);
+            }
+        };
+    }
+    return mainView;
+}
