@@ -228,6 +228,10 @@ void UIManager::CheckDoTask(TaskType taskType) {
         task->CheckDoTask(taskType);
         return;
     }
+    // Once per kind of task: every item button reports, and one line says all there is to say.
+    const auto bit = 1u << static_cast<unsigned>(taskType);
+    if ((_uncountedTasksLogged & bit) != 0) return;
+    _uncountedTasksLogged |= bit;
     engine::Log::Warning("UIManager: there is no daily task popup; the task event " +
                          std::string(EnumName(taskType)) + " is not counted.");
 }

@@ -75,6 +75,7 @@ class UIManager : public Singleton<UIManager> {
     void SetToastTemplate(engine::ObjectTemplate toast) { _toast = std::move(toast); }
 
   private:
+    unsigned _uncountedTasksLogged = 0;
     // The popup of a slot, loading it on first use; null (logged) when it cannot be built.
     Popup* LoadPopup(engine::Ref<Popup>& slot, std::string_view name);
     // Loads, shows and returns the popup's initialisation interface.
