@@ -14,5 +14,4 @@ else
   out="$root/build/demo"
   mkdir -p "$out"
   "$game" --headless --demo "$out"
-  echo "Demo screenshots written to $out"
 fi
