@@ -42,6 +42,20 @@ void Component::StopAllRoutines() {
     if (Engine* engine = Engine::Current()) engine->Routines().StopAllOf(this);
 }
 
+void Component::RunDestroy() {
+    if (_destroyed) return;
+    if (_enableCalled) {
+        _enableCalled = false;
+        StopAllRoutines();
+        OnDisable();
+    }
+    StopAllRoutines();
+    BeforeDestroy();
+    OnDestroy();
+    _destroyed = true;
+    if (_gameObject) _gameObject->MarkComponentDestroyed();
+}
+
 void Component::RunStart() {
     _started = true;
     Start();

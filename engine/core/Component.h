@@ -56,6 +56,8 @@ private:
     friend class GameObject;
     friend class Engine;
     void RunStart();
+    // Disable (when enabled), stop routines, BeforeDestroy, OnDestroy; marks it destroyed.
+    void RunDestroy();
     GameObject* _gameObject = nullptr;
     bool _enabled = true;
     bool _started = false;

@@ -56,17 +56,7 @@ void Engine::RunDestroyQueue() {
         auto components = std::move(_destroyComponents);
         _destroyComponents.clear();
         for (auto& weak : components) {
-            auto c = weak.lock();
-            if (!c || c->IsDestroyed()) continue;
-            if (c->_enableCalled) {
-                c->_enableCalled = false;
-                c->StopAllRoutines();
-                c->OnDisable();
-            }
-            c->StopAllRoutines();
-            c->BeforeDestroy();
-            c->OnDestroy();
-            c->_destroyed = true;
+            if (auto c = weak.lock()) c->RunDestroy();
         }
         auto objects = std::move(_destroyObjects);
         _destroyObjects.clear();

@@ -46,14 +46,7 @@ void GameObject::Destroy(Component* component) {
     if (Engine* engine = Engine::Current()) {
         engine->QueueDestroy(component);
     } else if (owner) {
-        if (component->_enableCalled) {
-            component->_enableCalled = false;
-            component->OnDisable();
-        }
-        component->BeforeDestroy();
-        component->OnDestroy();
-        component->_destroyed = true;
-        owner->_hasDestroyedComponents = true;
+        component->RunDestroy();
         owner->RemoveDestroyedComponents();
     }
 }
@@ -229,19 +222,7 @@ void GameObject::RunDestroy() {
     if (_destroyed) return;
     // Children go first so that a parent's OnDestroy can still trust nothing below it runs.
     for (size_t i = 0; i < _children.size(); ++i) _children[i]->RunDestroy();
-    for (size_t i = 0; i < _components.size(); ++i) {
-        Component* c = _components[i].get();
-        if (c->_destroyed) continue;
-        if (c->_enableCalled) {
-            c->_enableCalled = false;
-            c->StopAllRoutines();
-            c->OnDisable();
-        }
-        c->StopAllRoutines();
-        c->BeforeDestroy();
-        c->OnDestroy();
-        c->_destroyed = true;
-    }
+    for (size_t i = 0; i < _components.size(); ++i) _components[i]->RunDestroy();
     _destroyed = true;
 }
 

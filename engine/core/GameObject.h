@@ -113,6 +113,8 @@ public:
     void RunDestroy();
     void DetachFromParent();
     void CollectActiveComponents(std::vector<Component*>& out);
+    // A component of this object was destroyed: drop it from the list at the next chance.
+    void MarkComponentDestroyed() { _hasDestroyedComponents = true; }
 
 private:
     void Attach(std::shared_ptr<Component> component);
