@@ -97,7 +97,7 @@ int Application::Run() {
             return 2;
         }
     } else if (!_options.demoDir.empty()) {
-        _options.headless = _options.headless || true;
+        _options.headless = true;  // the demo always plays headless
         scriptText = _options.showcase ? DemoScript() : GameDemoScript();
     }
     if (!std::filesystem::is_directory(_options.contentDir)) {

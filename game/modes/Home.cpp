@@ -422,37 +422,31 @@ void Home::OnClickDressUp() {
 
 void Home::OnClickCosplay() {
     PlayButtonSound();
-    if (!CosplayScreen()) {
-        engine::Log::Info("The cosplay screen is not available yet.");
-        return;
-    }
-    engine::Ref<Home> self = this;
-    MoveIn([self] {
-        Home* home = self.Get();
-        if (!home) {
-            return;
-        }
-        home->Show(false);
-        home->HandleOpenCosplayScene();
-        SDKManager::AddTrackingEvent("ev_open_cosplay_mode");
-    });
+    OpenScreenBehindCover(CosplayScreen() != nullptr, "cosplay", &Home::HandleOpenCosplayScene,
+                          "ev_open_cosplay_mode");
 }
 
 void Home::OnClickGallery() {
     PlayButtonSound();
-    if (!GalleryScreen()) {
-        engine::Log::Info("The gallery screen is not available yet.");
+    OpenScreenBehindCover(GalleryScreen() != nullptr, "gallery", &Home::HandleOpenGallery,
+                          "ev_open_popup_gallery");
+}
+
+void Home::OpenScreenBehindCover(bool available, const char* screen, void (Home::*open)(),
+                                 const char* event) {
+    if (!available) {
+        engine::Log::Info(std::string("The ") + screen + " screen is not available yet.");
         return;
     }
     engine::Ref<Home> self = this;
-    MoveIn([self] {
+    MoveIn([self, open, event] {
         Home* home = self.Get();
         if (!home) {
             return;
         }
         home->Show(false);
-        home->HandleOpenGallery();
-        SDKManager::AddTrackingEvent("ev_open_popup_gallery");
+        (home->*open)();
+        SDKManager::AddTrackingEvent(event);
     });
 }
 

@@ -129,6 +129,9 @@ class Home : public Singleton<Home> {
     static void PlayButtonSound();
     // Runs the change behind the screen-change cover (at once, logged, without one).
     static void MoveIn(std::function<void()> change);
+    // Hides home and opens a screen behind the cover, or logs that it is not there yet.
+    void OpenScreenBehindCover(bool available, const char* screen, void (Home::*open)(),
+                               const char* event);
 
     engine::RoutineId _delayedStep = 0;
 };
