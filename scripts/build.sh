@@ -6,6 +6,12 @@ preset=${1:-release}
 shift || true
 extra=()
 if [ "${CI:-}" = "true" ]; then extra+=(-DSWEET_WERROR=ON); fi
+# A shared compiler cache: rebuilds after a branch switch or in a second checkout reuse
+# every unchanged object (paths are hashed relative to the checkout).
+if command -v ccache >/dev/null 2>&1; then
+  export CMAKE_CXX_COMPILER_LAUNCHER=ccache CMAKE_C_COMPILER_LAUNCHER=ccache
+  export CCACHE_BASEDIR="$root" CCACHE_NOHASHDIR=true
+fi
 cd "$root"
 cmake --preset "$preset" "${extra[@]}" >/dev/null
 if [ $# -gt 0 ]; then
