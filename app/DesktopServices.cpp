@@ -8,10 +8,11 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Routine.h"
-#include "game/modes/ModeLinks.h"
 #include "game/services/CloudServiceManager.h"
 #include "game/services/ConsentManager.h"
+#include "game/services/MediationManager.h"
 #include "game/services/QM_RemoteConfig.h"
+#include "game/services/RewardedLink.h"
 
 namespace app {
 namespace {
@@ -97,7 +98,7 @@ int DesktopServices::StoreRemoteValues(const nlohmann::json& values) {
 void DesktopServices::Start(engine::Engine& engine, std::optional<nlohmann::json> remoteValues,
                             AdsMode ads) {
     engine.Routines().RunAsync(AnswerRemote(std::move(remoteValues)));
-    if (ModeLinks* links = ModeLinks::Get()) {
+    if (QuillmereSDK::RewardedLink* links = QuillmereSDK::RewardedLink::Get()) {
         links->showRewarded = [ads](std::function<void(bool)> callback) {
             if (engine::Engine* current = engine::Engine::Current()) {
                 current->Routines().RunAsync(PlayVideo(ads, std::move(callback)));

@@ -16,9 +16,10 @@
 #include "game/dressing/CoupleDollController.h"
 #include "game/modes/IGalleryScreen.h"
 #include "game/modes/MainView.h"
-#include "game/modes/ModeLinks.h"
 #include "game/modes/TutorialController.h"
+#include "game/services/MediationManager.h"
 #include "game/services/QM_Data.h"
+#include "game/services/RewardedLink.h"
 #include "game/services/SDKManager.h"
 #include "game/shell/EventManager.h"
 #include "game/shell/LoadingUI.h"
@@ -506,7 +507,7 @@ void Home::OnClickBtnFreeDiamond() {
 void Home::OnClickBtnGiftDiamond() {
     PlayButtonSound();
     OffHand();
-    ModeLinks::ShowRewarded([](bool isSuccess) {
+    QuillmereSDK::MediationManager::ShowRewarded([](bool isSuccess) {
         if (!isSuccess) {
             return;
         }

@@ -1,6 +1,8 @@
 #include "game/services/MediationManager.h"
 
+#include "engine/core/Log.h"
 #include "game/data/GameContext.h"
+#include "game/services/RewardedLink.h"
 #include "game/shell/PerRun.h"
 
 namespace QuillmereSDK {
@@ -24,6 +26,18 @@ bool MediationManager::IsNewUserAOA() {
 void MediationManager::SetIsNewUserAOA(bool value) {
     if (GameContext* context = GameContext::Current()) {
         context->Prefs().SetInt(IS_NEW_USER_AOA, value ? 1 : 0);
+    }
+}
+
+void MediationManager::ShowRewarded(std::function<void(bool isSuccess)> callback) {
+    RewardedLink* link = RewardedLink::Get();
+    if (link && link->showRewarded) {
+        link->showRewarded(std::move(callback));
+        return;
+    }
+    engine::Log::Info("The rewarded video is not available yet.");
+    if (callback) {
+        callback(false);
     }
 }
 

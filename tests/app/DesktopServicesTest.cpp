@@ -7,10 +7,11 @@
 #include <string>
 
 #include "game/data/GameContext.h"
-#include "game/modes/ModeLinks.h"
 #include "game/services/CloudServiceManager.h"
 #include "game/services/ConsentManager.h"
+#include "game/services/MediationManager.h"
 #include "game/services/QM_Data.h"
+#include "game/services/RewardedLink.h"
 #include "tests/game/shell/StartupWorld.h"
 
 namespace {
@@ -70,7 +71,7 @@ TEST(DesktopServices, TheSimulatedVideoAnswersAsTheAdsOptionSays) {
         app::DesktopServices::Start(run.Engine(), std::nullopt, c.mode);
         int answers = 0;
         bool earned = false;
-        ModeLinks::ShowRewarded([&](bool isSuccess) {
+        QuillmereSDK::MediationManager::ShowRewarded([&](bool isSuccess) {
             ++answers;
             earned = isSuccess;
         });

@@ -16,8 +16,8 @@ std::filesystem::path ContentDir() {
 }
 
 std::filesystem::path SourceDir() {
-    // This file lives in tests/tools of the source tree.
-    return std::filesystem::path(__FILE__).parent_path().parent_path().parent_path();
+    // Given by the build, not taken from __FILE__: a compiler cache may make that relative.
+    return SWEET_SOURCE_DIR;
 }
 
 nlohmann::json ReadJson(const std::filesystem::path& file) {

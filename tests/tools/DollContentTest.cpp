@@ -20,9 +20,8 @@ namespace fs = std::filesystem;
 using nlohmann::json;
 
 const fs::path kContent = SWEET_CONTENT_DIR;
-// The hand-written catalogue in the source tree, found from this file's own location.
-const fs::path kCatalogue =
-    fs::path(__FILE__).parent_path().parent_path().parent_path() / "content" / "Catalogue.json";
+// The hand-written catalogue in the source tree.
+const fs::path kCatalogue = fs::path(SWEET_SOURCE_DIR) / "content" / "Catalogue.json";
 
 constexpr std::array<const char*, 19> kEnum = {
     "SKIN",    "EYE",       "EYEBROW",    "FRONT_HAIR", "BACK_HAIR", "NOSE",   "MOUTH",

@@ -10,7 +10,8 @@
 #include "game/dressing/DollController.h"
 #include "game/modes/IGalleryScreen.h"
 #include "game/modes/ISceneScreen.h"
-#include "game/modes/ModeLinks.h"
+#include "game/services/MediationManager.h"
+#include "game/services/RewardedLink.h"
 #include "game/shell/TransactionScene.h"
 #include "tests/game/modes/ModesWorld.h"
 
@@ -122,7 +123,7 @@ TEST(HomeButtons, GiftVideoPaysOnlyWhenWatched) {
         game.Start();
         game.RunUntilHome();
         int asked = 0;
-        ModeLinks::Get()->showRewarded = [&](std::function<void(bool)> done) {
+        QuillmereSDK::RewardedLink::Get()->showRewarded = [&](std::function<void(bool)> done) {
             ++asked;
             done(watched);
         };

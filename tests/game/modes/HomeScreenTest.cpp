@@ -15,8 +15,9 @@
 #include "game/dressing/DollController.h"
 #include "game/modes/IGalleryScreen.h"
 #include "game/modes/ISceneScreen.h"
-#include "game/modes/ModeLinks.h"
 #include "game/modes/TutorialController.h"
+#include "game/services/MediationManager.h"
+#include "game/services/RewardedLink.h"
 #include "game/shell/TransactionScene.h"
 #include "tests/game/modes/ModesWorld.h"
 
