@@ -11,6 +11,7 @@ if [ "${CI:-}" = "true" ]; then extra+=(-DSWEET_WERROR=ON); fi
 if command -v ccache >/dev/null 2>&1; then
   export CMAKE_CXX_COMPILER_LAUNCHER=ccache CMAKE_C_COMPILER_LAUNCHER=ccache
   export CCACHE_BASEDIR="$root" CCACHE_NOHASHDIR=true
+  export CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime
 fi
 cd "$root"
 cmake --preset "$preset" "${extra[@]}" >/dev/null
