@@ -9,6 +9,7 @@
 #include "game/modes/Home.h"
 #include "game/modes/HomeLayout.h"
 #include "game/modes/MainView.h"
+#include "game/modes/cosplay/CosplayScreensLayout.h"
 #include "game/shell/MainSceneLayout.h"
 #include "game/shell/SceneCamera.h"
 #include "game/shell/ShellLinks.h"
@@ -22,6 +23,7 @@ MainView* MainScreensLayout::Build(MainSceneLayout& layout) {
 
     Home* home = HomeLayout::Build(object);
     GamePlay* gamePlay = GamePlayLayout::Build(object);
+    CosplayScreensLayout::Build(object, gamePlay);
     mainView->_home = home;
     mainView->_gamePlay = gamePlay;
     layout.coupleDoll = home->coupleDoll.Get();
