@@ -8,6 +8,7 @@
 #include "game/modes/GamePlayLayout.h"
 #include "game/modes/Home.h"
 #include "game/modes/HomeLayout.h"
+#include "game/modes/HomeLinksInstall.h"
 #include "game/modes/MainView.h"
 #include "game/shell/MainSceneLayout.h"
 #include "game/shell/SceneCamera.h"
@@ -39,5 +40,6 @@ MainView* MainScreensLayout::Build(MainSceneLayout& layout) {
             }
         };
     }
+    InstallHomeLinks(mainView);
     return mainView;
 }
