@@ -1,0 +1,25 @@
+#include "game/progression/PopupFreeDiamondReceived.h"
+
+#include <string>
+
+#include "engine/core/GameObject.h"
+#include "engine/ui/Text.h"
+#include "game/progression/DiamondFly.h"
+
+void PopupFreeDiamondReceived::Init(int diamondNum) {
+    _diamondNum = diamondNum;
+    if (engine::Text* text = _txtDiamond.Get()) {
+        text->SetText("x" + std::to_string(diamondNum));
+    }
+}
+
+void PopupFreeDiamondReceived::OnClickClose() {
+    if (!_isAllowClick) return;
+    Popup::OnClickClose();
+    const int amount = _diamondNum;
+    // Paid once per opening.
+    _diamondNum = 0;
+    if (amount <= 0) return;
+    engine::GameObject* from = _diamondIcon.Get() ? _diamondIcon.Get() : GetGameObject();
+    DiamondFly::Pay(from, amount);
+}
