@@ -1,12 +1,20 @@
 #include "game/modes/cosplay/CosplayCoins.h"
 
+#include <utility>
+
 #include "engine/core/Log.h"
 #include "game/data/Configs.h"
+#include "game/progression/SplashCoin.h"
 
-void CosplayCoins::Fly(engine::GameObject* /*target*/, engine::GameObject* /*from*/,
+void CosplayCoins::Fly(engine::GameObject* target, engine::GameObject* from,
                        std::function<void()> perCoin, std::function<void()> first,
                        std::function<void()> last) {
-    engine::Log::Info("The coin effect is not available yet; the prize is paid at once.");
+    if (SplashCoin* coins = SplashCoin::inst()) {
+        coins->SplashCoinEffect(target, from, std::move(perCoin), std::move(first),
+                                std::move(last));
+        return;
+    }
+    engine::Log::Warning("Cosplay: there is no coin effect; the prize is paid at once.");
     for (int coin = 0; coin < Configs::MAX_COIN_FLY; ++coin) {
         if (coin == 0 && first) {
             first();

@@ -25,16 +25,29 @@ using engine::Vec2;
 
 constexpr float kDollScale = 0.5f;
 
+// The ribbons carry their words in the picture; a caption stands in when the art is missing.
 GameObject* Ribbon(GameObject* view, const char* name, const char* picture, const char* text,
                    engine::Color fallback) {
     engine::Image* ribbon = UiParts::MakeImage(view, name, picture, fallback, {0, 0}, {780, 300});
     ribbon->Transform().SetAnchor({0.5f, 1});
     ribbon->Transform().anchoredPosition = {0, -300};
     ribbon->raycastTarget = false;
-    engine::Text* label =
-        ModesUi::MakeCaption(&ribbon->Object(), "Label", text, 70, {0, 10}, {560, 100});
-    label->outlineWidth = 7;
+    if (!ribbon->sprite) {
+        engine::Text* label =
+            ModesUi::MakeCaption(&ribbon->Object(), "Label", text, 70, {0, 10}, {560, 100});
+        label->outlineWidth = 7;
+    }
     return &ribbon->Object();
+}
+
+// x3 x4 x5 x4 x3 under the bands of the multiplier bar.
+void BandLabels(GameObject* bar) {
+    constexpr float kCentres[] = {-246, -128, 0, 128, 246};
+    constexpr const char* kLabels[] = {"x3", "x4", "x5", "x4", "x3"};
+    for (size_t i = 0; i < 5; ++i) {
+        ModesUi::MakeCaption(bar, std::string("Band") + kLabels[i], kLabels[i], 34,
+                             {kCentres[i], -70}, {100, 48});
+    }
 }
 
 engine::Button* PrizeButton(GameObject* view, const char* handler, const char* label,
@@ -64,17 +77,21 @@ WinLoseCosplayController* WinLoseCosplayLayout::Build(GameObject* parent) {
     GameObject* view = GameObject::Create("WinLoseCosplayView", root);
     view->Transform().StretchToParent();
 
+    // The plain layer is opaque and hides the session; it also keeps taps from reaching it.
     engine::Image* backdrop = StartupParts::MakeBackground(
-        view, "Backdrop", GamePlayLayout::kBackdropGradient, {1.0f, 0.9f, 0.96f, 1});
-    // It also keeps taps from reaching the session underneath.
+        view, "Backdrop", GamePlayLayout::kBackdropPlain, {1.0f, 0.9f, 0.96f, 1});
     backdrop->raycastTarget = true;
-
-    engine::Image* aura =
-        UiParts::MakeImage(view, "Aura", "Ui/Result/AuraWin", engine::Color{1, 0.95f, 0.7f, 0.6f},
-                           {0, 80}, {900, 900});
-    aura->raycastTarget = false;
+    StartupParts::MakeBackground(view, "Gradient", GamePlayLayout::kBackdropGradient,
+                                 {1.0f, 0.9f, 0.96f, 0})
+        ->raycastTarget = false;
 
     result->_winBar = Ribbon(view, "WinBar", "Ui/Result/WinRibbon", "Perfect!", UiParts::kHotPink);
+    // The rays behind the doll belong to a win.
+    engine::Image* aura =
+        UiParts::MakeImage(result->_winBar.Get(), "Aura", "Ui/Result/AuraWin",
+                           engine::Color{1, 0.95f, 0.7f, 0.6f}, {0, -580}, {900, 900});
+    aura->raycastTarget = false;
+    aura->Object().SetAsFirstSibling();
     result->_loseBar =
         Ribbon(view, "LoseBar", "Ui/Result/LoseRibbon", "Nice try!", UiParts::kLilac);
 
@@ -110,6 +127,7 @@ WinLoseCosplayController* WinLoseCosplayLayout::Build(GameObject* parent) {
     needle->Transform().pivot = {0.5f, 0.1f};
     needle->Transform().anchoredPosition = {0, 30};
     result->_indicator = &needle->Object();
+    BandLabels(&multiplier->Object());
 
     engine::Text* rewardGem = nullptr;
     engine::Button* watch =
