@@ -13,6 +13,7 @@
 #include "game/modes/cosplay/CosplayScreensLayout.h"
 #include "game/shell/MainSceneLayout.h"
 #include "game/shell/SceneCamera.h"
+#include "game/shell/ScreenRegistry.h"
 #include "game/shell/ShellLinks.h"
 
 MainView* MainScreensLayout::Build(MainSceneLayout& layout) {
@@ -24,9 +25,9 @@ MainView* MainScreensLayout::Build(MainSceneLayout& layout) {
 
     Home* home = HomeLayout::Build(object);
     GamePlay* gamePlay = GamePlayLayout::Build(object);
+    ScreenRegistry::Register(ScreenId::Home, home);
+    ScreenRegistry::Register(ScreenId::DressUp, gamePlay);
     CosplayScreensLayout::Build(object, gamePlay);
-    mainView->_home = home;
-    mainView->_gamePlay = gamePlay;
     layout.coupleDoll = home->coupleDoll.Get();
 
     if (ShellLinks* links = ShellLinks::Get()) {

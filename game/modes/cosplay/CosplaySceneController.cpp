@@ -12,7 +12,7 @@
 #include "game/modes/cosplay/CosplayShell.h"
 #include "game/modes/cosplay/ItemCosplay.h"
 #include "game/shell/EventManager.h"
-#include "game/shell/TransactionScene.h"
+#include "game/shell/ScreenRegistry.h"
 #include "game/shell/UIManager.h"
 
 namespace {
@@ -43,10 +43,6 @@ void CosplaySceneController::Start() {
                 screen->UpdateGem();
             }
         });
-    }
-    // The registry is built after the screens; the screen enters it once the scene runs.
-    if (TransactionScene* registry = TransactionScene::Instance()) {
-        registry->_cosplayScene = &Object();
     }
 }
 
@@ -142,7 +138,9 @@ void CosplaySceneController::OnClickClose() {
         if (CosplaySceneController* screen = self.Get()) {
             screen->Show(false);
         }
-        if (Home* home = Home::Instance()) {
+        // Back to home as it was left, without showing it afresh.
+        if (Home* home = ScreenRegistry::Find<Home>(ScreenId::Home)) {
+            ScreenRegistry::SetFront(ScreenId::Home);
             home->Show(true);
             home->RunFxButtons();
         }

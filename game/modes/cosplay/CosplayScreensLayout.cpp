@@ -8,9 +8,11 @@
 #include "game/modes/cosplay/ButtonCosplayDollController.h"
 #include "game/modes/cosplay/CosplaySceneController.h"
 #include "game/modes/cosplay/CosplaySceneLayout.h"
+#include "game/modes/cosplay/CosplayUI.h"
 #include "game/modes/cosplay/CosplayUILayout.h"
 #include "game/modes/cosplay/WinLoseCosplayController.h"
 #include "game/modes/cosplay/WinLoseCosplayLayout.h"
+#include "game/shell/ScreenRegistry.h"
 #include "game/shell/StartupParts.h"
 
 namespace {
@@ -20,14 +22,15 @@ constexpr float kButtonDollScale = 0.17f;
 CosplaySceneController* CosplayScreensLayout::Build(engine::GameObject* mainView,
                                                     GamePlay* gamePlay) {
     CosplaySceneController* screen = CosplaySceneLayout::Build(mainView);
+    ScreenRegistry::Register(ScreenId::CosplayList, screen);
     if (gamePlay) {
         if (engine::GameObject* controls = gamePlay->_gamePlay.Get()) {
-            CosplayUILayout::Build(controls, gamePlay);
+            ScreenRegistry::Register(ScreenId::CosplayPanel,
+                                     CosplayUILayout::Build(controls, gamePlay));
         }
         // Over the whole session view, controls included, which the result hides.
         if (engine::GameObject* view = gamePlay->Object().Child(0)) {
-            WinLoseCosplayController* result = WinLoseCosplayLayout::Build(view);
-            gamePlay->_winLoseCosplayController = &result->Object();
+            ScreenRegistry::Register(ScreenId::CosplayResult, WinLoseCosplayLayout::Build(view));
         }
     }
     return screen;

@@ -17,6 +17,7 @@
 #include "game/modes/cosplay/CosplayShell.h"
 #include "game/services/SDKManager.h"
 #include "game/shell/Kurisu.h"
+#include "game/shell/ScreenRegistry.h"
 
 namespace {
 
@@ -86,7 +87,7 @@ void CosplayUI::ResetData() {
 }
 
 void CosplayUI::CountWornItems() {
-    GamePlay* gamePlay = GamePlay::Instance();
+    GamePlay* gamePlay = ScreenRegistry::Find<GamePlay>(ScreenId::DressUp);
     DollController* doll = gamePlay ? gamePlay->GetDoll() : nullptr;
     if (!doll) {
         return;
@@ -221,7 +222,7 @@ void CosplayUI::OnClickPreview() {
 
 void CosplayUI::OnClickCheck() {
     CosplayShell::PlaySound(Configs::SOUND_INDEX::BUTTON);
-    if (GamePlay* gamePlay = GamePlay::Instance()) {
+    if (GamePlay* gamePlay = ScreenRegistry::Find<GamePlay>(ScreenId::DressUp)) {
         gamePlay->ShowCosplayPanel(true);
     }
 }

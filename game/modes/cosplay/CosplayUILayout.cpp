@@ -89,7 +89,6 @@ CosplayUI* CosplayUILayout::Build(GameObject* controls, GamePlay* gamePlay) {
     GameObject* root = GameObject::Create("CosplayUI", controls);
     root->Transform().StretchToParent();
     auto* ui = root->AddComponent<CosplayUI>();
-    gamePlay->cosplayUI = root;
 
     BuildPreview(root, ui);
 

@@ -15,6 +15,7 @@
 #include "game/modes/cosplay/CosplayShell.h"
 #include "game/services/MediationManager.h"
 #include "game/services/SDKManager.h"
+#include "game/shell/ScreenRegistry.h"
 
 namespace {
 
@@ -128,7 +129,7 @@ void ItemCosplay::StartTarget() {
         if (MainView* view = MainView::Instance()) {
             view->ShowCosplay(dollType);
         }
-        if (GamePlay* gamePlay = GamePlay::Instance()) {
+        if (GamePlay* gamePlay = ScreenRegistry::Find<GamePlay>(ScreenId::DressUp)) {
             gamePlay->InitModeCosplay(dollData, itemId, record, dollType);
         }
     });

@@ -19,6 +19,7 @@
 #include "game/shell/EventManager.h"
 #include "game/shell/GameManager.h"
 #include "game/shell/Screen.h"
+#include "game/shell/ScreenRegistry.h"
 
 namespace {
 
@@ -79,7 +80,7 @@ void WinLoseCosplayController::Init(const std::vector<std::string>& dollData, Do
     ShowProgress(percent);
     RefreshUI();
     UpdateGem();
-    if (GamePlay* gamePlay = GamePlay::Instance()) {
+    if (GamePlay* gamePlay = ScreenRegistry::Find<GamePlay>(ScreenId::DressUp)) {
         gamePlay->OnOffGameplay(false);
     }
     if (_isWin) {

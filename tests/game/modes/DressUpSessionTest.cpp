@@ -117,8 +117,8 @@ TEST(DressUpSession, EachModeShowsItsOwnControls) {
         game.Frames(2);
         const int mode = static_cast<int>(c.mode);
         EXPECT_EQ(gp->_gameMode, c.mode);
-        EXPECT_FALSE(view->IsShowHome) << mode;
-        EXPECT_TRUE(view->IsShowGameplay) << mode;
+        EXPECT_FALSE(view->IsShowHome()) << mode;
+        EXPECT_TRUE(view->IsShowGameplay()) << mode;
         EXPECT_EQ(gp->_btnTakePhoto->ActiveSelf(), c.camera) << mode;
         EXPECT_EQ(gp->_btnPK->ActiveSelf(), c.battleButton) << mode;
         EXPECT_EQ(gp->imgBgBattle->Object().ActiveSelf(), c.battleBackground) << mode;
@@ -296,16 +296,16 @@ TEST(DressUpSession, TheHomeButtonAsksBeforeLeaving) {
     EXPECT_TRUE(ask->Object().ActiveSelf());
     ASSERT_TRUE(game.Tap("OnClickClose"));
     game.Advance(0.5);
-    EXPECT_TRUE(game.View()->IsShowGameplay) << "no leaves the session as it is";
+    EXPECT_TRUE(game.View()->IsShowGameplay()) << "no leaves the session as it is";
 
     ASSERT_TRUE(game.Tap("OnClickBackHomeDressUp"));
     game.Advance(0.5);
     ASSERT_TRUE(game.Tap("OnClickYes"));
     game.Advance(0.1);
-    EXPECT_TRUE(game.View()->IsShowGameplay) << "the change waits for the cover";
+    EXPECT_TRUE(game.View()->IsShowGameplay()) << "the change waits for the cover";
     game.Advance(0.4);
-    EXPECT_TRUE(game.View()->IsShowHome);
-    EXPECT_FALSE(game.View()->IsShowGameplay);
+    EXPECT_TRUE(game.View()->IsShowHome());
+    EXPECT_FALSE(game.View()->IsShowGameplay());
     EXPECT_FALSE(game.gp()->Object().Child(0)->ActiveSelf());
     // Coming from the dress-up screen, home slides its buttons in.
     EXPECT_LT(game.GetHome()->topBar->Transform().anchoredPosition.y, Home::kTopBarStartY + 1);

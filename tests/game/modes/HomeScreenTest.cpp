@@ -45,7 +45,7 @@ TEST(HomeScreen, FirstHomeShowsTheRankTheBalanceAndTheCosplayBarOnceLoaded) {
     game.RunUntilHome();
     EXPECT_FALSE(home->middleBar->ActiveSelf());
     EXPECT_TRUE(home->middleBarHasCosplay->ActiveSelf());
-    EXPECT_TRUE(game.View()->IsShowHome);
+    EXPECT_TRUE(game.View()->IsShowHome());
     // The first home after loading does not slide its buttons in.
     EXPECT_FLOAT_EQ(home->topBar->Transform().anchoredPosition.y, Home::kTopBarEndY);
     UserData::Instance()->SetGem(1234.6f);

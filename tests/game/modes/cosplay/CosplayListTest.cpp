@@ -48,8 +48,12 @@ TEST(CosplayList, HomeOpensTheTwelveTargetsWithTheirLocksPricesAndVideos) {
         EXPECT_EQ(PictureGrey(entry), !c.unlocked) << c.index;
         EXPECT_EQ(entry->txtNumDiamondUnlock->Object().ActiveSelf(), c.priceShown) << c.index;
         EXPECT_EQ(entry->txtNumAdsNeedWatch->Object().ActiveSelf(), c.videosShown) << c.index;
-        if (c.priceShown) EXPECT_EQ(Text(entry->txtNumDiamondUnlock), c.price) << c.index;
-        if (c.videosShown) EXPECT_EQ(Text(entry->txtNumAdsNeedWatch), c.videos) << c.index;
+        if (c.priceShown) {
+            EXPECT_EQ(Text(entry->txtNumDiamondUnlock), c.price) << c.index;
+        }
+        if (c.videosShown) {
+            EXPECT_EQ(Text(entry->txtNumAdsNeedWatch), c.videos) << c.index;
+        }
         EXPECT_EQ(Text(entry->txtProgress), c.progress) << c.index;
         EXPECT_FALSE(entry->imgProgress->Object().ActiveSelf()) << "no progress yet";
     }

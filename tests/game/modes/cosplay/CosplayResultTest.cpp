@@ -82,7 +82,8 @@ TEST(CosplayResult, AWinShowsTheFullStarAndTheNeedleSwingsOverTheBands) {
     game.Play(7);
     WinLoseCosplayController* result = game.Result();
     ASSERT_TRUE(result->IsShown());
-    EXPECT_FALSE(game.View()->IsShowGameplay) << "the session's controls are hidden";
+    EXPECT_FALSE(game.Session()->_gamePlay->ActiveSelf()) << "the session's controls are hidden";
+    EXPECT_EQ(ScreenRegistry::Front(), ScreenId::CosplayResult);
     EXPECT_TRUE(result->IsWin());
     EXPECT_TRUE(result->_winBar->ActiveSelf());
     EXPECT_FALSE(result->_loseBar->ActiveSelf());
@@ -135,7 +136,7 @@ TEST(CosplayResult, NoThanksPaysTheBasePrizeCoinByCoinThenGoesHome) {
         EXPECT_EQ(result->txtGem->GetText(), std::to_string(5 + c.prize));
         game.Advance(3);
         EXPECT_FALSE(result->IsShown());
-        EXPECT_TRUE(game.View()->IsShowHome);
+        EXPECT_TRUE(MainView::IsShowHome());
         EXPECT_EQ(game.GetHome()->TxtGem()->GetText(), std::to_string(5 + c.prize));
     }
 }
@@ -169,7 +170,7 @@ TEST(CosplayResult, TheVideoMultipliesOnlyWhenEarned) {
     EXPECT_FLOAT_EQ(game.NeedleX(), stopped);
     EXPECT_FLOAT_EQ(game.Data().Gem(), prize);
     game.Advance(3);
-    EXPECT_TRUE(game.View()->IsShowHome);
+    EXPECT_TRUE(MainView::IsShowHome());
 }
 
 }  // namespace

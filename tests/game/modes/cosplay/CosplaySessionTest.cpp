@@ -32,7 +32,7 @@ TEST(CosplaySession, ATargetStartsTheSessionWithItsDollAloneAndThePanelAtZero) {
     EXPECT_EQ(gp->_gameMode, Configs::GAME_MODE::COSPLAY);
     EXPECT_EQ(game.CountEvent("ev_cosplay_start_5"), 1);
     EXPECT_FALSE(game.List()->Object().Child(0)->ActiveSelf());
-    EXPECT_TRUE(gp->cosplayUI->ActiveSelf());
+    EXPECT_TRUE(game.Panel()->Object().ActiveSelf());
     EXPECT_FALSE(gp->dressUpUI->ActiveSelf());
     EXPECT_TRUE(gp->GetDollGirl()->Object().ActiveSelf());
     EXPECT_FALSE(gp->coupleDoll->GetDollBoy()->Object().ActiveSelf());
@@ -148,7 +148,7 @@ TEST(CosplaySession, AnAttemptStoresOnlyABetterBestAndCompletionStays) {
         EXPECT_EQ(game.Record(0).prevProgress, a.stored);
         ASSERT_TRUE(game.Tap("OnClickNothank"));
         game.Advance(5);
-        ASSERT_TRUE(game.View()->IsShowHome) << a.matches;
+        ASSERT_TRUE(MainView::IsShowHome()) << a.matches;
     }
     ASSERT_TRUE(game.OpenList());
     EXPECT_EQ(game.Entry(0)->txtProgress->GetText(), "7/7");
@@ -162,7 +162,7 @@ TEST(CosplaySession, LeavingThroughTheHomeButtonStoresNothing) {
     game.Advance(0.5);
     ASSERT_TRUE(game.Tap("OnClickYes"));
     game.Advance(2.5);
-    EXPECT_TRUE(game.View()->IsShowHome);
+    EXPECT_TRUE(MainView::IsShowHome());
     EXPECT_EQ(game.CountEvent("ev_cosplay_btn_home"), 1);
     EXPECT_EQ(game.Record(0).prevProgress, 0);
     EXPECT_EQ(game.SaveText("cosplayDataSaveName").find("\"prevProgress\":4"), std::string::npos);

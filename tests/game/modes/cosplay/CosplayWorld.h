@@ -23,6 +23,7 @@
 #include "game/modes/cosplay/ItemCosplay.h"
 #include "game/modes/cosplay/WinLoseCosplayController.h"
 #include "game/services/RewardedLink.h"
+#include "game/shell/ScreenRegistry.h"
 #include "game/shell/Toast.h"
 #include "tests/game/modes/ModesWorld.h"
 
