@@ -7,6 +7,7 @@
 #include "engine/core/Log.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UiRenderSystem.h"
 #include "game/data/UserData.h"
 #include "game/modes/Home.h"
 #include "game/modes/cosplay/CosplayShell.h"
@@ -36,6 +37,7 @@ engine::Routine SlideIn(engine::Ref<CosplaySceneController> screen) {
 }  // namespace
 
 void CosplaySceneController::Start() {
+    StartRoutine(WarmUpWhenLoaded());
     if (EventManager* events = EventManager::Instance()) {
         engine::Ref<CosplaySceneController> self = this;
         events->_updateGem.Add(this, [self] {
@@ -53,6 +55,38 @@ void CosplaySceneController::Show(bool isShow) {
 }
 
 void CosplaySceneController::Init() {
+    BuildList();
+    UpdateGem();
+    SlideButtonsIn();
+}
+
+engine::Routine CosplaySceneController::WarmUpWhenLoaded() {
+    co_await engine::WaitUntil([] {
+        UserData* userData = UserData::Instance();
+        return (userData && userData->cosplayData.GetDataCount() > 0) || Home::IsLoadingFinished();
+    });
+    _isWarmedUp = true;
+    engine::GameObject* view = Object().Child(0);
+    if (!view || view->ActiveSelf()) {
+        co_return;
+    }
+    BuildList();
+    // One frame shown (under the loading screen): the grey pictures' updates set up the shared
+    // grey pages, which the drawing below then fills once for all of them.
+    view->SetActive(true);
+    co_await engine::NextFrame();
+    engine::UiRenderSystem* ui = engine::UiRenderSystem::Current();
+    if (ui && _contentHolder.Get()) {
+        // Drawn small: what matters is that every picture's atlas pages get made.
+        const engine::Vec2 size = Object().Transform().Size();
+        ui->RenderArea({-size.x / 2, -size.y / 2, size.x, size.y}, 8, 8, _contentHolder.Get());
+    }
+    if (ScreenRegistry::Front() != ScreenId::CosplayList) {
+        view->SetActive(false);
+    }
+}
+
+void CosplaySceneController::BuildList() {
     UserData* userData = UserData::Instance();
     engine::GameObject* content = _contentHolder.Get();
     const int count = userData && content ? userData->cosplayData.GetDataCount() : 0;
@@ -90,8 +124,6 @@ void CosplaySceneController::Init() {
                                            static_cast<float>(rows) * kCellSize.y +
                                            static_cast<float>(std::max(0, rows - 1)) * kSpacing.y;
     }
-    UpdateGem();
-    SlideButtonsIn();
 }
 
 void CosplaySceneController::PlaceEntry(engine::GameObject* entry, int index) const {

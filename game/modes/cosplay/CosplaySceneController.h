@@ -5,6 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/ObjectPool.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Routine.h"
 #include "game/modes/ISceneScreen.h"
 
 namespace engine {
@@ -47,9 +48,18 @@ class CosplaySceneController : public engine::Component, public ISceneScreen {
         return _listItemCosplay;
     }
 
+    // The entries have been built and drawn once off screen (under the loading screen, once
+    // the records are there), so that the list's first opening does not pay for the locked
+    // pictures' grey atlas pages.
+    bool IsWarmedUp() const { return _isWarmedUp; }
+
   private:
+    // One entry per record, set up from it; the surplus hidden.
+    void BuildList();
+    engine::Routine WarmUpWhenLoaded();
     void PlaceEntry(engine::GameObject* entry, int index) const;
     void SlideButtonsIn();
 
     std::vector<engine::Ref<ItemCosplay>> _listItemCosplay;
+    bool _isWarmedUp = false;
 };
