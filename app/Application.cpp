@@ -8,6 +8,7 @@
 #include <random>
 #include <sstream>
 #include <thread>
+#include <utility>
 
 #include "app/DesktopServices.h"
 #include "app/ScriptRunner.h"
@@ -205,6 +206,29 @@ std::string Application::DemoScript() const {
            "quit\n";
 }
 
+// Cosplay: the list, a target unlocked by a video, the boy's school uniform (item 3 in its six
+// categories, the first row of each tab) matched to 100 %, the result and its prize.
+std::string Application::CosplayDemoScript(const std::string& dir) {
+    auto shot = [&dir](const char* name) { return "screenshot " + dir + name + "\n"; };
+    std::string script = "tap OnClickCosplay\nwait 2.5\n" + shot("18-cosplay-list.png") +
+                         "tap ItemCosplay2\nwait 2\n" + shot("19-cosplay-unlocked.png") +
+                         "tap ItemCosplay1\nwait 2.5\n" + shot("20-cosplay-panel.png") +
+                         // The tab bar back to its start, where the dress-up tour left it.
+                         "drag 60 905 500 905\nwait 1.5\n";
+    const std::pair<const char*, const char*> items[] = {
+        {"EYE", "BoyEye03"},           {"EYEBROW", "BoyEyebrow03"}, {"FRONT_HAIR", "BoyFrontHair03"},
+        {"BACK_HAIR", "BoyBackHair03"}, {"MOUTH", "BoyMouth03"},     {"OUTFIT", "BoyOutfit03"}};
+    for (const auto& [tab, item] : items) {
+        // The outfit tab is beyond the bar's first screen.
+        if (std::string(tab) == "OUTFIT") script += "drag 300 905 60 905\nwait 1.5\n";
+        script += std::string("tap ") + tab + "\nwait 0.4\ntap " + item + "\nwait 0.3\n";
+    }
+    return script + "wait 0.7\n" + shot("21-cosplay-100.png") +
+           "tap OnClickCheck\nwait 0.4\ntap OnClickCheckWinLoseCosplay\nwait 1.2\n" +
+           shot("22-cosplay-result.png") + "tap OnClickReward\nwait 2.6\n" +
+           shot("23-cosplay-prize.png") + "wait 4\n" + shot("24-home-after-cosplay.png");
+}
+
 std::string Application::GameDemoScript() const {
     const std::string dir = _options.demoDir + "/";
     auto shot = [&dir](const char* name) { return "screenshot " + dir + name + "\n"; };
@@ -232,7 +256,7 @@ std::string Application::GameDemoScript() const {
            "tap OUTFIT\nwait 0.4\ntap BoyOutfit03\nwait 0.6\n" + shot("14-boy-dressed.png") +
            "tap OnClickBackHomeDressUp\nwait 0.8\n" + shot("15-ask-quit.png") +
            "tap OnClickYes\nwait 0.9\n" + shot("16-back-transition.png") +
-           "wait 2.4\n" + shot("17-home-again.png") + "quit\n";
+           "wait 2.4\n" + shot("17-home-again.png") + CosplayDemoScript(dir) + "quit\n";
 }
 
 int Application::RunLoop(const std::string& scriptText) {

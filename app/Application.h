@@ -37,6 +37,7 @@ private:
     std::unique_ptr<engine::SdlRenderer> _headlessRenderer;
     bool SetupGame();
     std::string GameDemoScript() const;
+    static std::string CosplayDemoScript(const std::string& dir);
 
     std::shared_ptr<engine::FileLogSink> _fileLog;
 };

@@ -21,6 +21,11 @@ std::string Text(const engine::Ref<engine::Text>& text) {
 
 TEST(CosplayList, HomeOpensTheTwelveTargetsWithTheirLocksPricesAndVideos) {
     CosplayWorld game;
+    // Built and drawn once while loading, still hidden.
+    EXPECT_TRUE(game.List()->IsWarmedUp());
+    EXPECT_EQ(game.List()->ListItemCosplay().size(), 12u);
+    EXPECT_FALSE(game.List()->Object().Child(0)->ActiveSelf());
+    EXPECT_EQ(ScreenRegistry::Front(), ScreenId::Home);
     ASSERT_TRUE(game.OpenList());
     EXPECT_EQ(game.CountEvent("ev_open_cosplay_mode"), 1);
     ASSERT_TRUE(game.List()->Object().Child(0)->ActiveSelf());
