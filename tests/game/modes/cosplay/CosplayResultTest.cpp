@@ -56,6 +56,7 @@ TEST(CosplayRules, TheTargetOutfitText) {
 
 // Through a real session of target 0 (seven categories) to its result.
 struct ResultWorld : CosplayWorld {
+    ResultWorld(int width = 540, int height = 960) : CosplayWorld({}, width, height) {}
     void Play(int matches) {
         ASSERT_TRUE(OpenList());
         ASSERT_TRUE(StartTarget(0));
@@ -171,6 +172,20 @@ TEST(CosplayResult, TheVideoMultipliesOnlyWhenEarned) {
     EXPECT_FLOAT_EQ(game.Data().Gem(), prize);
     game.Advance(3);
     EXPECT_TRUE(MainView::IsShowHome());
+}
+
+}  // namespace
+
+namespace {
+
+TEST(CosplayResult, ATabletShowsNeitherBar) {
+    for (const bool win : {true, false}) {
+        ResultWorld game(640, 960);  // 1.5: a tablet's shape
+        game.Play(win ? 7 : 2);
+        EXPECT_EQ(game.Result()->IsWin(), win);
+        EXPECT_FALSE(game.Result()->_winBar->ActiveSelf());
+        EXPECT_FALSE(game.Result()->_loseBar->ActiveSelf());
+    }
 }
 
 }  // namespace

@@ -37,7 +37,9 @@ struct CosplayWorld : modes_tests::ModesWorld {
     using ITEM_TYPE = Configs::ITEM_TYPE;
 
     // seedData: files copied into the data folder before the run starts (a restart).
-    explicit CosplayWorld(const std::filesystem::path& seedData = {}) {
+    explicit CosplayWorld(const std::filesystem::path& seedData = {}, int width = 540,
+                          int height = 960)
+        : ModesWorld(width, height) {
         if (!seedData.empty()) {
             for (const auto& file : std::filesystem::directory_iterator(seedData)) {
                 std::filesystem::copy(file.path(), run.world->DataDir() / file.path().filename(),
