@@ -1,6 +1,7 @@
 #include "game/modes/Home.h"
 
 #include <cmath>
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -250,9 +251,10 @@ void Home::SetAvatar() {
     if (!userData || !dataCenter || !avatar) {
         return;
     }
-    const int index = userData->CurrentAvatarIndex();
-    if (index >= 0 && index < static_cast<int>(dataCenter->_listAvatar.size())) {
-        if (const auto& sprite = dataCenter->_listAvatar[static_cast<size_t>(index)]) {
+    // An index outside the list leaves the avatar shown before.
+    const std::optional<int> index = userData->ChosenAvatarIndex();
+    if (index && *index < static_cast<int>(dataCenter->_listAvatar.size())) {
+        if (const auto& sprite = dataCenter->_listAvatar[static_cast<size_t>(*index)]) {
             avatar->sprite = sprite;
         }
     }
