@@ -7,11 +7,13 @@
 #include "game/progression/PopupClaimGiftLayout.h"
 #include "game/progression/PopupFreeDiamondReceivedLayout.h"
 #include "game/progression/PopupGiftLayout.h"
+#include "game/progression/PopupTaskLayout.h"
 #include "game/shell/PopupRegistry.h"
 
 namespace {
 std::vector<engine::ObjectTemplate> Templates() {
     return {
+        PopupTaskTemplate(),
         PopupGiftTemplate(),
         PopupGiftReceivedTemplate(),
         PopupClaimGiftTemplate(),
