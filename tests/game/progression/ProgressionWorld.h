@@ -1,4 +1,5 @@
 #pragma once
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <vector>
@@ -82,6 +83,24 @@ class ProgressionWorld : public modes_tests::ModesWorld {
                 static_cast<char>('0' + static_cast<int>(item.state));
         }
         data->SaveDataDoll();
+    }
+
+    // Today's task table as the store would hold it after the day's draw: (type, progress),
+    // claimed marks per slot.
+    static void StoreTasks(const UserData::TaskProgress& tasks, const std::vector<int>& done) {
+        UserData* data = UserData::Instance();
+        data->SetFirstInitTaskPerDay(true);
+        data->SaveItemTaskProgress(tasks, done);
+    }
+
+    // Copies the preference store and save files into another world's data folder, as a
+    // restart of the game on the same device would find them.
+    void CopyDataTo(const std::filesystem::path& to) const {
+        for (const auto& entry : std::filesystem::directory_iterator(run.world->DataDir())) {
+            std::filesystem::copy(entry.path(), to / entry.path().filename(),
+                                  std::filesystem::copy_options::recursive |
+                                      std::filesystem::copy_options::overwrite_existing);
+        }
     }
 
     int videosAsked = 0;
