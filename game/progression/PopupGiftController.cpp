@@ -1,5 +1,7 @@
 #include "game/progression/PopupGiftController.h"
 
+#include <algorithm>
+
 #include "engine/core/GameObject.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -48,6 +50,14 @@ void PopupGiftController::Init(const std::vector<ItemData>& listItemData, int bo
             }
         }
         SetSlotShown(i, true);
+    }
+    // One item stands in the middle; two side by side.
+    const size_t shown = std::min(listItemData.size(), itemSlots);
+    for (size_t i = 0; i < shown && i < _listItemSlot.size(); ++i) {
+        if (engine::GameObject* slot = _listItemSlot[i].Get()) {
+            slot->Transform().anchoredPosition.x =
+                shown == 1 ? 0.0f : (i == 0 ? -kItemSpacing : kItemSpacing);
+        }
     }
     if (bonusDiamond > 0) {
         if (engine::GameObject* box = _diamondBox.Get()) box->SetActive(true);

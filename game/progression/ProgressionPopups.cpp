@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "game/progression/PopupClaimGiftLayout.h"
+#include "game/progression/PopupDailyRewardLayout.h"
 #include "game/progression/PopupFreeDiamondReceivedLayout.h"
 #include "game/progression/PopupGiftLayout.h"
 #include "game/progression/PopupTaskLayout.h"
@@ -13,11 +14,8 @@
 namespace {
 std::vector<engine::ObjectTemplate> Templates() {
     return {
-        PopupTaskTemplate(),
-        PopupGiftTemplate(),
-        PopupGiftReceivedTemplate(),
-        PopupClaimGiftTemplate(),
-        PopupFreeDiamondReceivedTemplate(),
+        PopupTaskTemplate(),         PopupDailyRewardTemplate(), PopupGiftTemplate(),
+        PopupGiftReceivedTemplate(), PopupClaimGiftTemplate(),   PopupFreeDiamondReceivedTemplate(),
     };
 }
 
