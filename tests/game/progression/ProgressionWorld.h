@@ -8,6 +8,7 @@
 #include "game/data/Configs.h"
 #include "game/data/UserData.h"
 #include "game/progression/ProgressionPopups.h"
+#include "game/progression/ProgressionSetup.h"
 #include "game/services/RewardedLink.h"
 #include "game/shell/EventManager.h"
 #include "game/shell/Popup.h"
@@ -25,6 +26,18 @@ class ProgressionWorld : public modes_tests::ModesWorld {
     void Start() {
         modes_tests::ModesWorld::Start();
         ProgressionPopups::RegisterReplacing(*PopupRegistry::Get());
+        ProgressionSetup::Install(run.Engine());
+    }
+    // The same with the developer panel, as --dev runs have it.
+    void StartWithDeveloperPanel() {
+        ProgressionPopups::RegisterReplacing(*PopupRegistry::Get());
+        ProgressionSetup::Install(run.Engine());
+        QuillmereSDK::CloudServiceManager::OnAnalyticsReady();
+        AnswerRemote();
+        StartupOptions options;
+        options.dev = true;
+        game::RegisterGameScenes(run.Engine(), options);
+        run.Engine().Scenes().LoadScene(0);
     }
     // Started, at home, with the daily reward claimed so no popup opens by itself.
     void StartAtHome() {
