@@ -5,6 +5,7 @@
 
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
+#include "engine/ui/Text.h"
 #include "game/data/Configs.h"
 #include "game/data/TaskSO.h"
 #include "game/shell/IPopupInit.h"
@@ -14,7 +15,6 @@
 namespace engine {
 class GameObject;
 class Image;
-class Text;
 }  // namespace engine
 
 class ItemTaskController;

@@ -211,7 +211,9 @@ TEST(DailyReward, TheTableSkipsBadCardsAndKeepsTheSet) {
         const DailyRewardTable table = DailyRewardTable::Parse(c.text, "test table");
         EXPECT_EQ(table.listDailyReward.size(), c.cards) << c.text;
         EXPECT_EQ(table.finalSet.size(), c.setItems) << c.text;
-        if (*c.log) EXPECT_GE(world.Logs().Count(c.log), 1u) << c.text;
+        if (*c.log) {
+            EXPECT_GE(world.Logs().Count(c.log), 1u) << c.text;
+        }
     }
     const DailyRewardTable fallback = DailyRewardTable::Parse("{}", "test table");
     ASSERT_EQ(fallback.finalSet.size(), 2u);

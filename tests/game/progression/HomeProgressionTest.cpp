@@ -31,7 +31,9 @@ TEST(HomeProgression, HomeButtonsOpenTheirPopups) {
         ASSERT_TRUE(game.Tap(c.button)) << c.button;
         game.Advance(0.5);
         EXPECT_TRUE(game.IsShown(c.popup)) << c.button;
-        if (*c.event) EXPECT_EQ(game.CountEvent(c.event), 1) << c.button;
+        if (*c.event) {
+            EXPECT_EQ(game.CountEvent(c.event), 1) << c.button;
+        }
         EXPECT_EQ(game.run.world->Logs().Count("no popup template"), 0u) << c.button;
         ASSERT_TRUE(game.Tap(std::string(c.popup) + "/Panel/OnClickClose")) << c.popup;
         game.Advance(0.5);
