@@ -120,3 +120,47 @@ TEST(HomeProgression, TheDeveloperGiftBoxDriftsDownAndItsVideoPaysTheGift) {
 }
 
 }  // namespace
+
+namespace {
+
+// A video that is still playing: the answer comes when the test says.
+struct PendingVideo {
+    std::vector<std::function<void(bool)>> waiting;
+    void Install() {
+        QuillmereSDK::RewardedLink::Get()->showRewarded = [this](std::function<void(bool)> done) {
+            waiting.push_back(std::move(done));
+        };
+    }
+};
+
+TEST(HomeProgression, ASecondTapWhileAVideoPlaysAsksForNoSecondVideo) {
+    struct Case {
+        const char* open;  // how the popup is opened
+        const char* popup;
+        const char* watch;  // its video button
+    };
+    const Case cases[] = {
+        {"OnClickBtnFreeDiamond", "PopupFreeDiamond", "PopupFreeDiamond/Panel/OnClickBtnWatch"},
+        {"OnClickDailyReward", "PopupDailyReward", "OnClickClaimAds"},
+    };
+    for (const Case& c : cases) {
+        ProgressionWorld game;
+        game.StartAtHome();
+        UserData::Instance()->SetIsClaimedDailyRewardNormal(true);
+        PendingVideo video;
+        video.Install();
+        ASSERT_TRUE(game.Tap(c.open));
+        game.Advance(0.5);
+        ASSERT_TRUE(game.IsShown(c.popup));
+        ASSERT_TRUE(game.Tap(c.watch));
+        game.Tap(c.watch);
+        EXPECT_EQ(video.waiting.size(), 1u) << c.popup;
+        video.waiting.front()(true);
+        game.Advance(0.5);
+        EXPECT_EQ(
+            game.CountEvent("ev_ads_free_diamond") + game.CountEvent("ev_ads_claim_next_daily"), 1)
+            << c.popup;
+    }
+}
+
+}  // namespace
