@@ -70,6 +70,7 @@ class PopupTaskController : public Popup, public IPopupInit, public IPopupTask {
     bool IsLoaded() const { return _isLoaded; }
 
   private:
+    void CheckDayChange();
     // Loads today's table from the preference store, or draws it when the day has none yet.
     void LoadOrDrawTasks();
     void DrawTasks();

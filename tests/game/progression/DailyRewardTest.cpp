@@ -221,4 +221,23 @@ TEST(DailyReward, TheTableSkipsBadCardsAndKeepsTheSet) {
     EXPECT_EQ(fallback.finalSet[1].itemIndex, 14);
 }
 
+TEST(DailyReward, AMidnightPassedWithThePopupClosedOpensTheNewDaysClaims) {
+    ProgressionWorld game;
+    game.run.Engine().SetCalendar(engine::CalendarClock({2026, 12, 24, 23, 59, 0}));
+    StartFresh(game);
+    game.AnswerVideos(true);
+    OpenDaily(game);
+    ASSERT_TRUE(game.Tap("PopupDailyReward/Panel/OnClickClaim"));
+    game.Advance(0.5);
+    CloseReceived(game);
+    ASSERT_TRUE(game.Tap("PopupDailyReward/Panel/OnClickClose"));
+    game.Advance(90);
+    EXPECT_TRUE(UserData::Instance()->IsClaimedDailyRewardNormal()) << "nothing changes by itself";
+    OpenDaily(game);
+    PopupDailyReward* daily = Daily(game);
+    EXPECT_TRUE(Shown(daily->_btnClaim)) << "the new day's free claim";
+    EXPECT_FALSE(Shown(daily->_btnClaimX2));
+    EXPECT_TRUE(daily->_listItem[1]->IsTodayShown());
+}
+
 }  // namespace

@@ -146,7 +146,9 @@ TEST(HomeProgression, ASecondTapWhileAVideoPlaysAsksForNoSecondVideo) {
     for (const Case& c : cases) {
         ProgressionWorld game;
         game.StartAtHome();
+        // Today's free claim used: the calendar offers its video claim.
         UserData::Instance()->SetIsClaimedDailyRewardNormal(true);
+        UserData::Instance()->SetLastDayClaimDaily(24);
         PendingVideo video;
         video.Install();
         ASSERT_TRUE(game.Tap(c.open));
