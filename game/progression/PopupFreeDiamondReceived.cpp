@@ -6,10 +6,17 @@
 #include "engine/ui/Text.h"
 #include "game/progression/DiamondFly.h"
 
+std::string PopupFreeDiamondReceived::AmountText(int diamondNum) {
+    // Appended rather than concatenated: GCC 12 sees a false overlap in "x" + text.
+    std::string text = "x";
+    text += std::to_string(diamondNum);
+    return text;
+}
+
 void PopupFreeDiamondReceived::Init(int diamondNum) {
     _diamondNum = diamondNum;
     if (engine::Text* text = _txtDiamond.Get()) {
-        text->SetText("x" + std::to_string(diamondNum));
+        text->SetText(AmountText(diamondNum));
     }
 }
 

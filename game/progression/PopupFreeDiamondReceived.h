@@ -1,4 +1,6 @@
 #pragma once
+#include <string>
+
 #include "engine/core/Ref.h"
 #include "game/shell/IPopupInitNumber.h"
 #include "game/shell/Popup.h"
@@ -16,6 +18,9 @@ class PopupFreeDiamondReceived : public Popup, public IPopupInitNumber {
     // Where the coins start.
     engine::Ref<engine::GameObject> _diamondIcon;
     int _diamondNum = 0;
+
+    // "x300".
+    static std::string AmountText(int diamondNum);
 
     void Init(int diamondNum) override;
     // Closes, then flies the diamonds in. While the popup animates nothing happens, so a second

@@ -1,5 +1,7 @@
 #include "game/progression/PopupGiftController.h"
 
+#include <algorithm>
+
 #include "engine/core/GameObject.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -49,6 +51,14 @@ void PopupGiftController::Init(const std::vector<ItemData>& listItemData, int bo
         }
         SetSlotShown(i, true);
     }
+    // One item stands in the middle; two side by side.
+    const size_t shown = std::min(listItemData.size(), itemSlots);
+    for (size_t i = 0; i < shown && i < _listItemSlot.size(); ++i) {
+        if (engine::GameObject* slot = _listItemSlot[i].Get()) {
+            slot->Transform().anchoredPosition.x =
+                shown == 1 ? 0.0f : (i == 0 ? -kItemSpacing : kItemSpacing);
+        }
+    }
     if (bonusDiamond > 0) {
         if (engine::GameObject* box = _diamondBox.Get()) box->SetActive(true);
         if (engine::Text* text = _txtDiamond.Get()) text->SetText(std::to_string(bonusDiamond));
@@ -72,11 +82,14 @@ bool PopupGiftController::IsSetPictureShown() const {
 }
 
 void PopupGiftController::OnClickBtnWatch() {
-    if (!_isAllowClick) return;
+    // One video at a time, so a double tap cannot pay the gift twice.
+    if (!_isAllowClick || _isWaitingVideo) return;
     if (SFXManager* sfx = SFXManager::Instance()) sfx->PlaySound(Configs::SOUND_INDEX::BUTTON, 1);
+    _isWaitingVideo = true;
     engine::Ref<PopupGiftController> self = this;
     QuillmereSDK::MediationManager::ShowRewarded([self](bool isSuccess) {
         PopupGiftController* popup = self.Get();
+        if (popup) popup->_isWaitingVideo = false;
         if (!isSuccess || !popup) return;
         const std::vector<ItemData> items = popup->_listItemToUnlock;
         const int bonus = popup->_bonusDiamond;

@@ -17,6 +17,9 @@ class Text;
 // from it and only shows what arrived.
 class PopupGiftController : public Popup, public IPopupGift {
   public:
+    // Half the distance between two item slots.
+    static constexpr float kItemSpacing = 180;
+
     // Item slots; the last one is the set picture of the calendar's seventh reward.
     std::vector<engine::Ref<engine::Image>> _listItemImage;
     // What shows and hides with each slot (its frame), in the same order.
@@ -40,6 +43,7 @@ class PopupGiftController : public Popup, public IPopupGift {
     bool IsSetPictureShown() const;
 
   private:
+    bool _isWaitingVideo = false;
     void SetSlotShown(size_t slot, bool shown);
     bool IsSlotShown(size_t slot) const;
 };

@@ -24,7 +24,7 @@ Controller* BuildGift(PopupLayout& layout, float itemsY) {
     auto* popup = layout.root->AddComponent<Controller>();
     layout.Wire(*popup);
     for (int i = 0; i < 2; ++i) {
-        const float x = i == 0 ? -180.0f : 180.0f;
+        const float x = i == 0 ? -Controller::kItemSpacing : Controller::kItemSpacing;
         engine::Image* frame =
             UiParts::MakeImage(panel, "ItemFrame" + std::to_string(i), "Ui/Item/Frame",
                                UiParts::kCream, {x, itemsY}, {320, 320});

@@ -4,19 +4,33 @@
 #include <utility>
 #include <vector>
 
+#include "game/progression/PopupAvatarLayout.h"
 #include "game/progression/PopupClaimGiftLayout.h"
+#include "game/progression/PopupDailyRewardLayout.h"
+#include "game/progression/PopupFreeDiamondLayout.h"
 #include "game/progression/PopupFreeDiamondReceivedLayout.h"
 #include "game/progression/PopupGiftLayout.h"
+#include "game/progression/PopupProfileLayout.h"
+#include "game/progression/PopupRatingLayout.h"
+#include "game/progression/PopupSettingLayout.h"
+#include "game/progression/PopupTaskLayout.h"
 #include "game/shell/PopupRegistry.h"
 
 namespace {
 std::vector<engine::ObjectTemplate> Templates() {
-    return {
-        PopupGiftTemplate(),
-        PopupGiftReceivedTemplate(),
-        PopupClaimGiftTemplate(),
-        PopupFreeDiamondReceivedTemplate(),
-    };
+    std::vector<engine::ObjectTemplate> templates;
+    templates.push_back(PopupTaskTemplate());
+    templates.push_back(PopupDailyRewardTemplate());
+    templates.push_back(PopupGiftTemplate());
+    templates.push_back(PopupGiftReceivedTemplate());
+    templates.push_back(PopupClaimGiftTemplate());
+    templates.push_back(PopupFreeDiamondTemplate());
+    templates.push_back(PopupFreeDiamondReceivedTemplate());
+    templates.push_back(PopupProfileTemplate());
+    templates.push_back(PopupAvatarTemplate());
+    templates.push_back(PopupSettingTemplate());
+    templates.push_back(PopupRatingTemplate());
+    return templates;
 }
 
 void RegisterAll(PopupRegistry& registry, bool replace) {

@@ -18,7 +18,7 @@
 
 namespace {
 
-engine::Routine SlideIn(engine::Ref<CosplaySceneController> screen) {
+engine::Routine SlideButtons(engine::Ref<CosplaySceneController> screen) {
     co_await engine::Delay(Configs::TIME_MOVE_BUTTON);
     CosplaySceneController* self = screen.Get();
     if (!self) {
@@ -145,7 +145,7 @@ void CosplaySceneController::SlideButtonsIn() {
     if (engine::GameObject* coins = _coinZone.Get()) {
         coins->Transform().anchoredPosition.x = kCoinZoneStartX;
     }
-    StartRoutine(SlideIn(this));
+    StartRoutine(SlideButtons(this));
 }
 
 void CosplaySceneController::UpdateGem() {

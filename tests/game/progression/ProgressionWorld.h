@@ -1,4 +1,5 @@
 #pragma once
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <vector>
@@ -7,6 +8,7 @@
 #include "game/data/Configs.h"
 #include "game/data/UserData.h"
 #include "game/progression/ProgressionPopups.h"
+#include "game/progression/ProgressionSetup.h"
 #include "game/services/RewardedLink.h"
 #include "game/shell/EventManager.h"
 #include "game/shell/Popup.h"
@@ -24,6 +26,18 @@ class ProgressionWorld : public modes_tests::ModesWorld {
     void Start() {
         modes_tests::ModesWorld::Start();
         ProgressionPopups::RegisterReplacing(*PopupRegistry::Get());
+        ProgressionSetup::Install(run.Engine());
+    }
+    // The same with the developer panel, as --dev runs have it.
+    void StartWithDeveloperPanel() {
+        ProgressionPopups::RegisterReplacing(*PopupRegistry::Get());
+        ProgressionSetup::Install(run.Engine());
+        QuillmereSDK::CloudServiceManager::OnAnalyticsReady();
+        AnswerRemote();
+        StartupOptions options;
+        options.dev = true;
+        game::RegisterGameScenes(run.Engine(), options);
+        run.Engine().Scenes().LoadScene(0);
     }
     // Started, at home, with the daily reward claimed so no popup opens by itself.
     void StartAtHome() {
@@ -82,6 +96,24 @@ class ProgressionWorld : public modes_tests::ModesWorld {
                 static_cast<char>('0' + static_cast<int>(item.state));
         }
         data->SaveDataDoll();
+    }
+
+    // Today's task table as the store would hold it after the day's draw: (type, progress),
+    // claimed marks per slot.
+    static void StoreTasks(const UserData::TaskProgress& tasks, const std::vector<int>& done) {
+        UserData* data = UserData::Instance();
+        data->SetFirstInitTaskPerDay(true);
+        data->SaveItemTaskProgress(tasks, done);
+    }
+
+    // Copies the preference store and save files into another world's data folder, as a
+    // restart of the game on the same device would find them.
+    void CopyDataTo(const std::filesystem::path& to) const {
+        for (const auto& entry : std::filesystem::directory_iterator(run.world->DataDir())) {
+            std::filesystem::copy(entry.path(), to / entry.path().filename(),
+                                  std::filesystem::copy_options::recursive |
+                                      std::filesystem::copy_options::overwrite_existing);
+        }
     }
 
     int videosAsked = 0;
