@@ -58,10 +58,10 @@ engine::Button* PrizeButton(GameObject* view, const char* handler, const char* l
     button->transition = engine::Button::Transition::None;
     // The label moves left to leave room for the prize.
     if (engine::GameObject* text = button->Object().Child(0)) {
-        text->Transform().anchoredPosition = {-62, 6};
-        text->Transform().sizeDelta = {220, 100};
+        text->Transform().anchoredPosition = {-58, 6};
+        text->Transform().sizeDelta = {250, 100};
     }
-    prize = ModesUi::MakeCaption(&button->Object(), "TxtGem", "0", 56, {118, 4}, {130, 80});
+    prize = ModesUi::MakeCaption(&button->Object(), "TxtGem", "0", 56, {128, 4}, {120, 80});
     engine::Image* diamond = UiParts::MakeImage(&button->Object(), "Diamond", "Ui/Icon/Diamond",
                                                 UiParts::kLilac, {210, 4}, {70, 70});
     diamond->raycastTarget = false;
