@@ -71,10 +71,15 @@ engine::Routine CosplaySceneController::WarmUpWhenLoaded() {
         co_return;
     }
     BuildList();
-    // One frame shown (under the loading screen): the grey pictures' updates set up the shared
-    // grey pages, which the drawing below then fills once for all of them.
+    // Shown from the end of one frame, after its drawing, to the middle of the next, before
+    // its drawing, so it never reaches the screen: the grey pictures' updates set up the
+    // shared grey pages, which the drawing below then fills once for all of them.
+    co_await engine::EndOfFrame();
     view->SetActive(true);
     co_await engine::NextFrame();
+    if (!view->ActiveSelf()) {
+        co_return;
+    }
     engine::UiRenderSystem* ui = engine::UiRenderSystem::Current();
     if (ui && _contentHolder.Get()) {
         // Drawn small: what matters is that every picture's atlas pages get made.
