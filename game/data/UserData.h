@@ -1,5 +1,6 @@
 #pragma once
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -21,6 +22,14 @@ class UserData : public Singleton<UserData> {
   public:
     // Task slots in slot order: (task id, progress).
     using TaskProgress = std::vector<std::pair<int, int>>;
+    // One stored task slot with its position, so that its claimed mark stays with it when
+    // slots before it are skipped.
+    struct TaskSlot {
+        int slot = 0;
+        int id = 0;
+        int progress = 0;
+        int done = 0;
+    };
 
     // Preference keys that have no Configs constant.
     static constexpr const char* LOG_EVENT_TOP_950 = "logEventTop950";
@@ -61,6 +70,9 @@ class UserData : public Singleton<UserData> {
     void SetCurrentVersion(std::string_view value);
     // A stored index outside the avatar list reads as 0 (logged).
     int CurrentAvatarIndex() const;
+    // The stored index when it names an avatar; nothing otherwise (a picture then keeps the
+    // avatar it shows).
+    std::optional<int> ChosenAvatarIndex() const;
     void SetCurrentAvatarIndex(int value);
     std::string UserName() const;
     void SetUserName(std::string_view value);
@@ -186,6 +198,9 @@ class UserData : public Singleton<UserData> {
     void CheckCanReceiveDailyReward();
     void SaveItemTaskProgress(const TaskProgress& listTask, const std::vector<int>& listDone);
     TaskProgress LoadItemTaskProgress() const;
+    // The slots LoadItemTaskProgress keeps (unknown and repeated ids skipped, logged), each
+    // with its "item_task_done_" mark.
+    std::vector<TaskSlot> LoadItemTaskSlots() const;
     // The window event pump calls this; regaining focus writes pending preference values.
     void OnApplicationFocus(bool hasFocus);
 

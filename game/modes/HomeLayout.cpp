@@ -18,6 +18,7 @@
 #include "game/modes/ModesUi.h"
 #include "game/modes/Tutorial.h"
 #include "game/modes/TutorialController.h"
+#include "game/modes/cosplay/CosplayScreensLayout.h"
 #include "game/shell/StartupParts.h"
 #include "game/shell/UiParts.h"
 
@@ -73,6 +74,7 @@ ModeCards MakeModeBar(GameObject* bottomBar, const std::string& name, bool hasCo
         engine::Button* cosplay =
             MakeModeCard(bar, "OnClickCosplay", "Ui/Home/ModeCosplay", "Cosplay", 355);
         cosplay->onClick.AddListener([home] { home->OnClickCosplay(); });
+        CosplayScreensLayout::AddButtonDoll(cosplay);
     }
     return cards;
 }

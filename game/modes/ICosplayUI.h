@@ -13,6 +13,6 @@ class ICosplayUI {
                       const UserCosplayData& userCosplayData, DollType dollType) = 0;
     virtual void CheckPickCorrectItem(Configs::ITEM_TYPE itemType, int itemId) = 0;
     virtual void SaveUserCosplayData() = 0;
-    // How much of the target the doll matches, in percent.
+    // How much of the target the doll matches, from 0 to 1.
     virtual float Percent() const = 0;
 };

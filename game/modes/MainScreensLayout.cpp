@@ -8,7 +8,9 @@
 #include "game/modes/GamePlayLayout.h"
 #include "game/modes/Home.h"
 #include "game/modes/HomeLayout.h"
+#include "game/modes/HomeLinksInstall.h"
 #include "game/modes/MainView.h"
+#include "game/modes/cosplay/CosplayScreensLayout.h"
 #include "game/shell/MainSceneLayout.h"
 #include "game/shell/SceneCamera.h"
 #include "game/shell/ScreenRegistry.h"
@@ -25,6 +27,7 @@ MainView* MainScreensLayout::Build(MainSceneLayout& layout) {
     GamePlay* gamePlay = GamePlayLayout::Build(object);
     ScreenRegistry::Register(ScreenId::Home, home);
     ScreenRegistry::Register(ScreenId::DressUp, gamePlay);
+    CosplayScreensLayout::Build(object, gamePlay);
     layout.coupleDoll = home->coupleDoll.Get();
 
     if (ShellLinks* links = ShellLinks::Get()) {
@@ -40,5 +43,6 @@ MainView* MainScreensLayout::Build(MainSceneLayout& layout) {
             }
         };
     }
+    InstallHomeLinks(mainView);
     return mainView;
 }

@@ -252,9 +252,10 @@ TEST(DressUpSession, MixRedoAndSwapActOnTheDressedDoll) {
     ASSERT_TRUE(game.Tap("OnClickUseReset"));
     EXPECT_TRUE(girl->IsDefaultSkin());
     EXPECT_EQ(game.CountEvent("ev_avatar_btn_redo"), 1);
-    // Redo marks catalogue position 1 of an open eyebrow (or cheeks) tab, 0 of any other.
+    // Redo marks the eyebrow the doll now wears (the must-have categories start at 01).
     ASSERT_NE(game.Chosen(), nullptr);
-    EXPECT_EQ(game.Chosen()->ItemPosition(), 1);
+    EXPECT_EQ(game.Chosen()->SkinLink(), *girl->LinkOf(ITEM_TYPE::EYEBROW));
+    EXPECT_EQ(game.Chosen()->ItemPosition(), 0);
     const std::string girlLook = UserData::ConvertListToStringSkinData(girl->GetDollData());
     ASSERT_TRUE(game.Tap("OnClickUseReset"));
     EXPECT_EQ(UserData::ConvertListToStringSkinData(girl->GetDollData()), girlLook);

@@ -41,7 +41,6 @@ TEST(HomeButtons, ScreensOfLaterPartsLogThatTheyAreNotAvailableAndLeaveHomeAsItI
         const char* event;  // sent even so, or ""
     };
     const Case cases[] = {
-        {"OnClickCosplay", "The cosplay screen is not available yet.", ""},
         {"OnClickGallery", "The gallery screen is not available yet.", ""},
         {"OnClickBattle", "The battle background chooser is not available yet.",
          "ev_open_battle_mode"},

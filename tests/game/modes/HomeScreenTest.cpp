@@ -9,6 +9,7 @@
 #include "engine/skeleton/TrackEntry.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/particles/ParticleSystem.h"
+#include "game/data/DataCenter.h"
 #include "game/data/GameContext.h"
 #include "game/data/UserData.h"
 #include "game/dressing/CoupleDollController.h"
@@ -50,6 +51,24 @@ TEST(HomeScreen, FirstHomeShowsTheRankTheBalanceAndTheCosplayBarOnceLoaded) {
     EXPECT_FLOAT_EQ(home->topBar->Transform().anchoredPosition.y, Home::kTopBarEndY);
     UserData::Instance()->SetGem(1234.6f);
     EXPECT_EQ(home->TxtGem()->GetText(), "1235") << "the balance follows every write";
+}
+
+TEST(HomeScreen, TheAvatarFollowsTheStoredIndexAndAnIndexOutsideTheListKeepsThePrevious) {
+    ModesWorld game;
+    game.Start();
+    game.RunUntilHome();
+    Home* home = game.GetHome();
+    const auto& avatars = DataCenter::Instance()->_listAvatar;
+    ASSERT_GE(avatars.size(), 3u);
+    UserData::Instance()->SetCurrentAvatarIndex(2);
+    home->SetAvatar();
+    EXPECT_EQ(home->_currentProfileAvatar->sprite, avatars[2]);
+    for (const int outside : {static_cast<int>(avatars.size()), 99, -1}) {
+        UserData::Instance()->SetCurrentAvatarIndex(outside);
+        home->SetAvatar();
+        EXPECT_EQ(home->_currentProfileAvatar->sprite, avatars[2]) << outside;
+    }
+    EXPECT_EQ(UserData::Instance()->CurrentAvatarIndex(), 0) << "other readers still get 0";
 }
 
 TEST(HomeScreen, DailyRewardOpensByItselfOnceAndNeverWhileTheTutorialIsPending) {

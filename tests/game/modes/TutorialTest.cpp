@@ -69,7 +69,7 @@ TEST(Tutorial, EnteringAModeEndsItForGoodButCosplayLeavesItPending) {
     ASSERT_EQ(Highlight(tutorial), Shown::Battle);
     UserData::Instance()->SetIsClaimedDailyRewardNormal(true);  // no popup over home
 
-    ASSERT_TRUE(game.Tap("OnClickCosplay"));
+    ASSERT_TRUE(game.TapThroughTransition("OnClickCosplay"));
     game.View()->ShowHome(FromToHome::Battle, true);
     EXPECT_EQ(Highlight(tutorial), Shown::Battle) << "cosplay does not end the tutorial";
     EXPECT_TRUE(UserData::Instance()->IsShowTut());
