@@ -167,7 +167,89 @@ std::shared_ptr<Texture> SdlRenderer::CreateRenderTexture(int width, int height)
     return result;
 }
 
-SDL_Texture* SdlRenderer::HandleOf(const Texture& texture) const {
+PixelLayout SdlRenderer::NativeLayout() const {
+    return SDL_BYTEORDER == SDL_LIL_ENDIAN ? PixelLayout::BGRA8 : PixelLayout::RGBA8;
+}
+
+namespace {
+
+class SdlTextureFill final : public TextureFill {
+  public:
+    SdlTextureFill(SDL_Texture* texture, int width, int height, bool locked, std::string name,
+                   std::weak_ptr<const void> alive)
+        : _texture(texture), _locked(locked), _name(std::move(name)), _alive(std::move(alive)) {
+        _width = width;
+        _height = height;
+        if (_locked) {
+            void* pixels = nullptr;
+            int pitch = 0;
+            if (SDL_LockTexture(_texture, nullptr, &pixels, &pitch) == 0) {
+                _pixels = static_cast<uint8_t*>(pixels);
+                _pitch = pitch;
+            }
+        } else {
+            _buffer.resize(static_cast<size_t>(width) * height * 4);
+            _pixels = _buffer.data();
+            _pitch = width * 4;
+        }
+    }
+    ~SdlTextureFill() override {
+        if (_texture && !_alive.expired()) SDL_DestroyTexture(_texture);
+    }
+    bool Usable() const { return _pixels != nullptr; }
+
+    std::shared_ptr<Texture> Finish() override {
+        if (!_texture || _alive.expired()) return nullptr;
+        if (_locked) {
+            SDL_UnlockTexture(_texture);
+        } else {
+            SDL_UpdateTexture(_texture, nullptr, _buffer.data(), _pitch);
+            _buffer = {};
+        }
+        SDL_SetTextureBlendMode(_texture, SDL_BLENDMODE_BLEND);
+        SDL_SetTextureScaleMode(_texture, SDL_ScaleModeLinear);
+        auto result = std::make_shared<SdlTexture>(_texture, _width, _height, false, _alive);
+        result->SetName(_name);
+        _texture = nullptr;
+        return result;
+    }
+
+  private:
+    SDL_Texture* _texture;
+    bool _locked;
+    std::string _name;
+    std::weak_ptr<const void> _alive;
+    std::vector<uint8_t> _buffer;
+};
+
+}  // namespace
+
+std::unique_ptr<TextureFill> SdlRenderer::BeginFill(int width, int height,
+                                                    const std::string& name) {
+    if (width <= 0 || height <= 0 || width > _maxTextureSize || height > _maxTextureSize) {
+        Log::Error("The picture for texture \"" + name + "\" is not of a usable size.");
+        return nullptr;
+    }
+    const bool inPlace = DrawsInSoftware();
+    SDL_Texture* texture = SDL_CreateTexture(
+        _renderer, kTextureFormat,
+        inPlace ? SDL_TEXTUREACCESS_STREAMING : SDL_TEXTUREACCESS_STATIC, width, height);
+    if (!texture) {
+        Log::Error("Could not create texture \"" + name + "\": " + SDL_GetError());
+        return nullptr;
+    }
+    auto fill = std::make_unique<SdlTextureFill>(texture, width, height, inPlace, name, _alive);
+    if (!fill->Usable()) {
+        Log::Error("Could not write into texture \"" + name + "\": " + SDL_GetError());
+        return nullptr;
+    }
+    return fill;
+}
+
+SDL_Texture* SdlRenderer::HandleOf(const Texture& drawn) const {
+    const Texture* backing = drawn.Backing();
+    if (!backing) return nullptr;
+    const Texture& texture = *backing;
     const auto* sdl = dynamic_cast<const SdlTexture*>(&texture);
     return sdl ? sdl->Handle() : nullptr;
 }
