@@ -23,7 +23,7 @@ struct Vertex {
 // A texture whose pixels are written in place, in the renderer's native layout, before it is
 // made: Pixels() may be filled on any thread; Finish() runs on the renderer's thread.
 class TextureFill {
-public:
+  public:
     virtual ~TextureFill() = default;
     uint8_t* Pixels() const { return _pixels; }
     int Pitch() const { return _pitch; }
@@ -32,7 +32,7 @@ public:
     // The finished texture; null when it could not be made. Call once.
     virtual std::shared_ptr<Texture> Finish() = 0;
 
-protected:
+  protected:
     uint8_t* _pixels = nullptr;
     int _pitch = 0;
     int _width = 0;
@@ -40,7 +40,7 @@ protected:
 };
 
 class Renderer {
-public:
+  public:
     virtual ~Renderer() = default;
 
     // Size of the window or headless frame in pixels.

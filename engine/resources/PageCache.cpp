@@ -52,16 +52,15 @@ void PageCache::FetchAhead(const PageTexture& page) {
     page._fill = _renderer.BeginFill(page.Width(), page.Height(), page.Name());
     if (!page._fill) return;
     page._lastUse = _now;
-    page._decoding = std::async(std::launch::async, [source = page.Source(),
-                                                     layout = _renderer.NativeLayout(),
-                                                     pixels = page._fill->Pixels(),
-                                                     pitch = page._fill->Pitch()] {
-        std::string error;
-        return DecodeTexturePage(source.page, source.width, source.height, layout, pixels, pitch,
-                                 error)
-                   ? std::string()
-                   : error;
-    });
+    page._decoding = std::async(
+        std::launch::async, [source = page.Source(), layout = _renderer.NativeLayout(),
+                             pixels = page._fill->Pixels(), pitch = page._fill->Pitch()] {
+            std::string error;
+            return DecodeTexturePage(source.page, source.width, source.height, layout, pixels,
+                                     pitch, error)
+                       ? std::string()
+                       : error;
+        });
 }
 
 bool PageCache::FinishFetch(const PageTexture& page, bool wait) {
@@ -105,9 +104,8 @@ void PageCache::Tick(double unscaledNow) {
     }
     if (resident <= _budget || idle.empty()) return;
     // Longest unused first.
-    std::stable_sort(idle.begin(), idle.end(), [](const auto& a, const auto& b) {
-        return a->_lastUse < b->_lastUse;
-    });
+    std::stable_sort(idle.begin(), idle.end(),
+                     [](const auto& a, const auto& b) { return a->_lastUse < b->_lastUse; });
     for (const auto& page : idle) {
         if (resident <= _budget) break;
         resident -= page->ByteSize();
@@ -142,8 +140,8 @@ size_t PageCache::ResidentCount() const {
 }
 
 size_t PageCache::PageCount() const {
-    return static_cast<size_t>(std::count_if(
-        _pages.begin(), _pages.end(), [](const auto& p) { return !p.expired(); }));
+    return static_cast<size_t>(
+        std::count_if(_pages.begin(), _pages.end(), [](const auto& p) { return !p.expired(); }));
 }
 
 }  // namespace engine

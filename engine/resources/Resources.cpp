@@ -10,8 +10,8 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/render/Png.h"
-#include "engine/resources/TexturePageFile.h"
 #include "engine/render/Renderer.h"
+#include "engine/resources/TexturePageFile.h"
 
 namespace engine {
 namespace {
@@ -223,7 +223,8 @@ int Resources::PreloadUnder(std::initializer_list<std::string_view> prefixes) {
         if (!std::filesystem::is_directory(folder, ec)) continue;
         for (const auto& file : std::filesystem::recursive_directory_iterator(folder, ec)) {
             if (!file.is_regular_file(ec) || file.path().extension() != ".png") continue;
-            const std::string name = std::filesystem::relative(file.path(), _contentDir, ec).generic_string();
+            const std::string name =
+                std::filesystem::relative(file.path(), _contentDir, ec).generic_string();
             if (!_textures.count(name)) pages.insert(name);
         }
     }
@@ -381,8 +382,7 @@ std::filesystem::path Resources::SkeletonPath(std::string_view name) {
         LogMissingOnce("skeleton (not a name)", std::string(name));
         return {};
     }
-    std::filesystem::path path =
-        _contentDir / "Skeleton" / normalized / (normalized + ".json");
+    std::filesystem::path path = _contentDir / "Skeleton" / normalized / (normalized + ".json");
     std::error_code ec;
     if (!std::filesystem::is_regular_file(path, ec)) {
         LogMissingOnce("skeleton", normalized);

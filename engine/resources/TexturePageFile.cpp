@@ -61,8 +61,8 @@ PictureSource ProbePicture(const std::filesystem::path& png) {
     return source;
 }
 
-bool DecodeTexturePage(const std::filesystem::path& page, int width, int height,
-                       PixelLayout layout, uint8_t* pixels, int pitch, std::string& error) {
+bool DecodeTexturePage(const std::filesystem::path& page, int width, int height, PixelLayout layout,
+                       uint8_t* pixels, int pitch, std::string& error) {
     File f{std::fopen(page.c_str(), "rb")};
     if (!f) {
         error = "cannot be opened";
@@ -75,8 +75,9 @@ bool DecodeTexturePage(const std::filesystem::path& page, int width, int height,
         return false;
     }
     if (static_cast<int>(header.width) != width || static_cast<int>(header.height) != height ||
-        pitch < width * 4 || header.blockSize > static_cast<uint32_t>(LZ4_compressBound(
-                                                    static_cast<int>(header.PixelBytes())))) {
+        pitch < width * 4 ||
+        header.blockSize >
+            static_cast<uint32_t>(LZ4_compressBound(static_cast<int>(header.PixelBytes())))) {
         error = "does not match the picture's size";
         return false;
     }
@@ -110,7 +111,8 @@ bool DecodeTexturePage(const std::filesystem::path& page, int width, int height,
         }
     }
     if (header.layout != layout) {
-        for (int y = 0; y < height; ++y) SwapRedAndBlue(pixels + static_cast<size_t>(y) * pitch, width);
+        for (int y = 0; y < height; ++y)
+            SwapRedAndBlue(pixels + static_cast<size_t>(y) * pitch, width);
     }
     return true;
 }

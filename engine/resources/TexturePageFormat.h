@@ -68,8 +68,7 @@ inline void WriteHeader(const Header& header, uint8_t (&out)[kHeaderSize]) {
 
 // False for anything that is not a version-1 page of a known layout and a usable size.
 inline bool ReadHeader(const uint8_t* data, size_t size, Header& header) {
-    if (size < kHeaderSize || std::memcmp(data, kMagic, 4) != 0 ||
-        GetU16(data + 4) != kVersion) {
+    if (size < kHeaderSize || std::memcmp(data, kMagic, 4) != 0 || GetU16(data + 4) != kVersion) {
         return false;
     }
     const uint16_t layout = GetU16(data + 6);
