@@ -214,7 +214,11 @@ void BM_LoadEveryContentSprite(benchmark::State& state) {
             state.SkipWithError("no sprite atlas in the content folder");
             return;
         }
-        for (const auto& path : paths) benchmark::DoNotOptimize(resources.LoadSprite(path));
+        std::vector<std::shared_ptr<engine::Sprite>> all;
+        all.reserve(paths.size());
+        for (const auto& path : paths) all.push_back(resources.LoadSprite(path));
+        // Sprites are decoded when first drawn; this decodes them all at once.
+        resources.DecodeNow(all);
         bytes = resources.LoadedTextureBytes();
         pages = resources.LoadedTextureCount();
         sprites = paths.size();

@@ -16,6 +16,7 @@
 #include "game/services/ConsentManager.h"
 #include "game/shell/CameraScaler.h"
 #include "game/shell/DEVTOOL.h"
+#include "game/shell/TextureBudgetReadout.h"
 #include "game/shell/EventManager.h"
 #include "game/shell/Fps.h"
 #include "game/shell/GameManager.h"
@@ -238,6 +239,10 @@ DEVTOOL* BuildDevTool() {
         button->onClick.AddListener([devTool, action] { (devTool->*action)(); });
         y -= 140;
     }
+    // Under the buttons: the texture budget and what is resident now.
+    engine::Text* textures = UiParts::MakeLabel(&panel->Object(), "TextureBudget", "", 26,
+                                                UiParts::kInk, {0, y + 55}, {440, 50});
+    panel->Object().AddComponent<TextureBudgetReadout>()->label = textures;
     panel->Object().SetActive(false);
     devTool->_panel = &panel->Object();
 
