@@ -2,9 +2,12 @@
 
 #include <lz4.h>
 
+#include <algorithm>
+#include <atomic>
 #include <cstdio>
 #include <cstring>
 #include <memory>
+#include <thread>
 #include <vector>
 
 #include "engine/core/Log.h"
@@ -24,6 +27,9 @@ std::vector<uint8_t>& BlockScratch() {
     thread_local std::vector<uint8_t> scratch;
     return scratch;
 }
+
+// A page's bands are decoded by at most this many threads: beyond it the memory bus is full.
+constexpr uint32_t kMaxDecodeThreads = 8;
 
 void SwapRedAndBlue(uint8_t* row, int width) {
     for (int x = 0; x < width; ++x, row += 4) std::swap(row[0], row[2]);
@@ -75,40 +81,80 @@ bool DecodeTexturePage(const std::filesystem::path& page, int width, int height,
         return false;
     }
     if (static_cast<int>(header.width) != width || static_cast<int>(header.height) != height ||
-        pitch < width * 4 ||
-        header.blockSize >
-            static_cast<uint32_t>(LZ4_compressBound(static_cast<int>(header.PixelBytes())))) {
+        pitch < width * 4) {
         error = "does not match the picture's size";
         return false;
     }
-    std::vector<uint8_t>& block = BlockScratch();
-    if (block.size() < header.blockSize) block.resize(header.blockSize);
-    if (std::fread(block.data(), 1, header.blockSize, f.get()) != header.blockSize) {
+    // The band table, then every block, read at once into memory this thread keeps.
+    std::error_code ec;
+    const uintmax_t fileSize = std::filesystem::file_size(page, ec);
+    const size_t rest = texture_page::kHeaderSize + header.TableSize();
+    if (ec || fileSize < rest || fileSize - texture_page::kHeaderSize > (size_t{1} << 31)) {
+        error = "is cut short";
+        return false;
+    }
+    std::vector<uint8_t>& data = BlockScratch();
+    const size_t dataSize = static_cast<size_t>(fileSize) - texture_page::kHeaderSize;
+    if (data.size() < dataSize) data.resize(dataSize);
+    if (std::fread(data.data(), 1, dataSize, f.get()) != dataSize) {
         error = "is cut short";
         return false;
     }
     const int rowBytes = width * 4;
-    const int rawSize = static_cast<int>(header.PixelBytes());
-    // Rows without padding are the block's own layout: decompress straight into the texture.
+    std::vector<size_t> offsets(header.bandCount + 1);
+    offsets[0] = header.TableSize();
+    for (uint32_t k = 0; k < header.bandCount; ++k) {
+        const uint32_t size = texture_page::GetU32(data.data() + 4 * k);
+        const int raw = static_cast<int>(header.RowsOfBand(k)) * rowBytes;
+        if (size == 0 || size > static_cast<uint32_t>(LZ4_compressBound(raw))) {
+            error = "has a band of impossible size";
+            return false;
+        }
+        offsets[k + 1] = offsets[k] + size;
+    }
+    if (offsets[header.bandCount] != dataSize) {
+        error = "does not end where its last band does";
+        return false;
+    }
+    // Band k into rows [k * bandRows, ...) of `into`, whose rows are rowBytes apart.
+    auto decodeBand = [&](uint32_t k, uint8_t* into) {
+        const int raw = static_cast<int>(header.RowsOfBand(k)) * rowBytes;
+        return LZ4_decompress_safe(reinterpret_cast<const char*>(data.data() + offsets[k]),
+                                   reinterpret_cast<char*>(into),
+                                   static_cast<int>(offsets[k + 1] - offsets[k]), raw) == raw;
+    };
+    bool ok = true;
     if (pitch == rowBytes) {
-        if (LZ4_decompress_safe(reinterpret_cast<const char*>(block.data()),
-                                reinterpret_cast<char*>(pixels), static_cast<int>(header.blockSize),
-                                rawSize) != rawSize) {
-            error = "is damaged";
-            return false;
-        }
+        // Straight into the texture, the bands side by side.
+        const unsigned hardware = std::max(1u, std::thread::hardware_concurrency());
+        const uint32_t workers =
+            std::min<uint32_t>({header.bandCount, hardware, kMaxDecodeThreads});
+        std::atomic<bool> allGood{true};
+        auto run = [&](uint32_t first) {
+            for (uint32_t k = first; k < header.bandCount && allGood; k += workers) {
+                if (!decodeBand(k, pixels + static_cast<size_t>(k) * header.bandRows * rowBytes)) {
+                    allGood = false;
+                }
+            }
+        };
+        std::vector<std::thread> threads;
+        for (uint32_t t = 1; t < workers; ++t) threads.emplace_back(run, t);
+        run(0);
+        for (std::thread& t : threads) t.join();
+        ok = allGood;
     } else {
-        std::vector<uint8_t> raw(static_cast<size_t>(rawSize));
-        if (LZ4_decompress_safe(reinterpret_cast<const char*>(block.data()),
-                                reinterpret_cast<char*>(raw.data()),
-                                static_cast<int>(header.blockSize), rawSize) != rawSize) {
-            error = "is damaged";
-            return false;
+        std::vector<uint8_t> band(static_cast<size_t>(header.bandRows) * rowBytes);
+        for (uint32_t k = 0; ok && k < header.bandCount; ++k) {
+            ok = decodeBand(k, band.data());
+            for (uint32_t r = 0; ok && r < header.RowsOfBand(k); ++r) {
+                std::memcpy(pixels + (static_cast<size_t>(k) * header.bandRows + r) * pitch,
+                            band.data() + static_cast<size_t>(r) * rowBytes, rowBytes);
+            }
         }
-        for (int y = 0; y < height; ++y) {
-            std::memcpy(pixels + static_cast<size_t>(y) * pitch,
-                        raw.data() + static_cast<size_t>(y) * rowBytes, rowBytes);
-        }
+    }
+    if (!ok) {
+        error = "is damaged";
+        return false;
     }
     if (header.layout != layout) {
         for (int y = 0; y < height; ++y)

@@ -9,8 +9,9 @@ namespace engine {
 
 // The texture page file (".tpage"), written by the content generator beside a large PNG so that
 // the game loads it at the speed of the disk: a fixed header, then the pixels in the renderer's
-// native layout (straight alpha, rows from the top, no padding) as one LZ4 block. The PNG stays
-// beside it for people and tools. All header numbers are little-endian.
+// native layout (straight alpha, rows from the top, no padding), cut into bands of rows that
+// are each one LZ4 block, so that the bands of one page decompress side by side. The PNG stays
+// beside it for people and tools. All numbers are little-endian.
 //
 //   offset  size  field
 //   0       4     magic "SDTP"
@@ -18,9 +19,11 @@ namespace engine {
 //   6       2     layout (PixelLayout: 1 B,G,R,A; 2 R,G,B,A)
 //   8       4     width in pixels
 //   12      4     height in pixels
-//   16      4     size of the LZ4 block in bytes
-//   20      4     reserved, 0
-//   24      ...   the LZ4 block; it decompresses to exactly width * height * 4 bytes
+//   16      4     rows per band (the last band may have fewer)
+//   20      4     number of bands: height / rows per band, rounded up
+//   24      4 * n size in bytes of each band's LZ4 block
+//   ...           the blocks, in band order; band k decompresses to exactly
+//                 (rows of band k) * width * 4 bytes, and nothing follows the last one
 namespace texture_page {
 
 constexpr char kMagic[4] = {'S', 'D', 'T', 'P'};
@@ -29,6 +32,8 @@ constexpr size_t kHeaderSize = 24;
 constexpr const char* kExtension = ".tpage";
 // Larger than any page the renderers accept; keeps a hostile header from asking for gigabytes.
 constexpr uint32_t kMaxSide = 16384;
+// What the generator writes: 1 MB of pixels a band on a 2048-pixel-wide page.
+constexpr uint32_t kDefaultBandRows = 128;
 
 using Layout = PixelLayout;
 
@@ -36,9 +41,18 @@ struct Header {
     Layout layout = Layout::BGRA8;
     uint32_t width = 0;
     uint32_t height = 0;
-    uint32_t blockSize = 0;
+    uint32_t bandRows = kDefaultBandRows;
+    uint32_t bandCount = 0;
 
     size_t PixelBytes() const { return static_cast<size_t>(width) * height * 4; }
+    size_t TableSize() const { return static_cast<size_t>(bandCount) * 4; }
+    uint32_t RowsOfBand(uint32_t band) const {
+        const uint32_t first = band * bandRows;
+        return first >= height ? 0 : (height - first < bandRows ? height - first : bandRows);
+    }
+    static uint32_t BandsFor(uint32_t height, uint32_t bandRows) {
+        return bandRows == 0 ? 0 : (height + bandRows - 1) / bandRows;
+    }
 };
 
 inline void PutU16(uint8_t* at, uint16_t v) {
@@ -63,10 +77,12 @@ inline void WriteHeader(const Header& header, uint8_t (&out)[kHeaderSize]) {
     PutU16(out + 6, static_cast<uint16_t>(header.layout));
     PutU32(out + 8, header.width);
     PutU32(out + 12, header.height);
-    PutU32(out + 16, header.blockSize);
+    PutU32(out + 16, header.bandRows);
+    PutU32(out + 20, header.bandCount);
 }
 
-// False for anything that is not a version-1 page of a known layout and a usable size.
+// False for anything that is not a version-1 page of a known layout, a usable size and a band
+// count that fits its height.
 inline bool ReadHeader(const uint8_t* data, size_t size, Header& header) {
     if (size < kHeaderSize || std::memcmp(data, kMagic, 4) != 0 || GetU16(data + 4) != kVersion) {
         return false;
@@ -79,9 +95,11 @@ inline bool ReadHeader(const uint8_t* data, size_t size, Header& header) {
     header.layout = static_cast<Layout>(layout);
     header.width = GetU32(data + 8);
     header.height = GetU32(data + 12);
-    header.blockSize = GetU32(data + 16);
+    header.bandRows = GetU32(data + 16);
+    header.bandCount = GetU32(data + 20);
     return header.width > 0 && header.height > 0 && header.width <= kMaxSide &&
-           header.height <= kMaxSide && header.blockSize > 0;
+           header.height <= kMaxSide && header.bandRows > 0 &&
+           header.bandCount == Header::BandsFor(header.height, header.bandRows);
 }
 
 }  // namespace texture_page

@@ -49,24 +49,34 @@ void WriteTexturePage(cairo_surface_t* surface, const std::filesystem::path& fil
             out[3] = static_cast<uint8_t>(alpha);
         }
     }
-    const int rawSize = static_cast<int>(pixels.size());
-    std::vector<char> block(static_cast<size_t>(LZ4_compressBound(rawSize)));
-    const int blockSize =
-        LZ4_compress_HC(reinterpret_cast<const char*>(pixels.data()), block.data(), rawSize,
-                        static_cast<int>(block.size()), LZ4HC_CLEVEL_DEFAULT);
-    if (blockSize <= 0) throw std::runtime_error("cannot compress " + file.string());
-
     tp::Header header;
     header.layout = tp::Layout::BGRA8;
     header.width = static_cast<uint32_t>(width);
     header.height = static_cast<uint32_t>(height);
-    header.blockSize = static_cast<uint32_t>(blockSize);
+    header.bandRows = tp::kDefaultBandRows;
+    header.bandCount = tp::Header::BandsFor(header.height, header.bandRows);
+    const size_t rowBytes = static_cast<size_t>(width) * 4;
+    std::vector<uint8_t> table(header.TableSize());
+    std::vector<char> blocks;
+    std::vector<char> block;
+    for (uint32_t k = 0; k < header.bandCount; ++k) {
+        const int raw = static_cast<int>(header.RowsOfBand(k) * rowBytes);
+        block.resize(static_cast<size_t>(LZ4_compressBound(raw)));
+        const int size = LZ4_compress_HC(
+            reinterpret_cast<const char*>(pixels.data() + k * header.bandRows * rowBytes),
+            block.data(), raw, static_cast<int>(block.size()), LZ4HC_CLEVEL_DEFAULT);
+        if (size <= 0) throw std::runtime_error("cannot compress " + file.string());
+        tp::PutU32(table.data() + 4 * k, static_cast<uint32_t>(size));
+        blocks.insert(blocks.end(), block.begin(), block.begin() + size);
+    }
     uint8_t head[tp::kHeaderSize];
     tp::WriteHeader(header, head);
     std::filesystem::create_directories(file.parent_path());
     std::ofstream stream(file, std::ios::binary | std::ios::trunc);
     stream.write(reinterpret_cast<const char*>(head), sizeof head);
-    stream.write(block.data(), blockSize);
+    stream.write(reinterpret_cast<const char*>(table.data()),
+                 static_cast<std::streamsize>(table.size()));
+    stream.write(blocks.data(), static_cast<std::streamsize>(blocks.size()));
     if (!stream) throw std::runtime_error("cannot write " + file.string());
 }
 

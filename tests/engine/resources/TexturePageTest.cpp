@@ -35,21 +35,29 @@ std::vector<uint8_t> InLayout(const Bitmap& image, PixelLayout layout) {
     return px;
 }
 
-std::vector<uint8_t> PageBytes(const Bitmap& image, PixelLayout layout) {
+// A page of bands of bandRows rows (the last one shorter when the height asks for it).
+std::vector<uint8_t> PageBytes(const Bitmap& image, PixelLayout layout, uint32_t bandRows = 2) {
     const std::vector<uint8_t> px = InLayout(image, layout);
-    std::vector<char> block(static_cast<size_t>(LZ4_compressBound(static_cast<int>(px.size()))));
-    const int size =
-        LZ4_compress_default(reinterpret_cast<const char*>(px.data()), block.data(),
-                             static_cast<int>(px.size()), static_cast<int>(block.size()));
     tp::Header header;
     header.layout = layout;
     header.width = static_cast<uint32_t>(image.width);
     header.height = static_cast<uint32_t>(image.height);
-    header.blockSize = static_cast<uint32_t>(size);
+    header.bandRows = bandRows;
+    header.bandCount = tp::Header::BandsFor(header.height, bandRows);
     uint8_t head[tp::kHeaderSize];
     tp::WriteHeader(header, head);
     std::vector<uint8_t> bytes(head, head + tp::kHeaderSize);
-    bytes.insert(bytes.end(), block.begin(), block.begin() + size);
+    bytes.resize(bytes.size() + header.TableSize());
+    const size_t rowBytes = static_cast<size_t>(image.width) * 4;
+    for (uint32_t k = 0; k < header.bandCount; ++k) {
+        const int raw = static_cast<int>(header.RowsOfBand(k) * rowBytes);
+        std::vector<char> block(static_cast<size_t>(LZ4_compressBound(raw)));
+        const int size =
+            LZ4_compress_default(reinterpret_cast<const char*>(px.data() + k * bandRows * rowBytes),
+                                 block.data(), raw, static_cast<int>(block.size()));
+        tp::PutU32(bytes.data() + tp::kHeaderSize + 4 * k, static_cast<uint32_t>(size));
+        bytes.insert(bytes.end(), block.begin(), block.begin() + size);
+    }
     return bytes;
 }
 
@@ -96,6 +104,14 @@ TEST_F(TexturePageTest, ThePageBesideThePngIsWhatLoadsInEitherLayout) {
     }
 }
 
+TEST_F(TexturePageTest, BandsOfAnyHeightFillThePicture) {
+    // One band, bands that divide the height, and a short last band.
+    for (uint32_t rows : {1u, 2u, 5u, 64u}) {
+        WriteBytes(dir / "Pic.tpage", PageBytes(page, PixelLayout::BGRA8, rows));
+        EXPECT_EQ(Decode(PixelLayout::BGRA8), InLayout(page, PixelLayout::BGRA8)) << rows;
+    }
+}
+
 TEST_F(TexturePageTest, RowsLandOnAWiderPitchWithoutTouchingThePadding) {
     WriteBytes(dir / "Pic.tpage", PageBytes(page, PixelLayout::BGRA8));
     const int pitch = 6 * 4 + 8;
@@ -128,12 +144,24 @@ TEST_F(TexturePageTest, ADamagedPageFallsBackToThePng) {
         {"unknown layout", [](auto& b) { b[6] = 7; }},
         {"zero width", [](auto& b) { tp::PutU32(b.data() + 8, 0); }},
         {"side beyond the limit", [](auto& b) { tp::PutU32(b.data() + 12, tp::kMaxSide + 1); }},
-        {"block cut short", [](auto& b) { b.resize(b.size() - 3); }},
-        {"block size beyond any block", [](auto& b) { tp::PutU32(b.data() + 16, 0x7fffffff); }},
-        {"zero block size", [](auto& b) { tp::PutU32(b.data() + 16, 0); }},
-        {"scrambled block",
+        {"zero rows per band", [](auto& b) { tp::PutU32(b.data() + 16, 0); }},
+        {"band count not fitting the height", [](auto& b) { tp::PutU32(b.data() + 20, 2); }},
+        {"band table cut short", [](auto& b) { b.resize(tp::kHeaderSize + 5); }},
+        {"last block cut short", [](auto& b) { b.resize(b.size() - 3); }},
+        {"bytes after the last block", [](auto& b) { b.push_back(0); }},
+        {"band beyond any block",
+         [](auto& b) { tp::PutU32(b.data() + tp::kHeaderSize, 0x7fffffff); }},
+        {"zero band size", [](auto& b) { tp::PutU32(b.data() + tp::kHeaderSize + 4, 0); }},
+        {"bands of swapped sizes",
          [](auto& b) {
-             for (size_t i = tp::kHeaderSize; i < b.size(); ++i)
+             const uint32_t first = tp::GetU32(b.data() + tp::kHeaderSize);
+             const uint32_t last = tp::GetU32(b.data() + tp::kHeaderSize + 8);
+             tp::PutU32(b.data() + tp::kHeaderSize, last);
+             tp::PutU32(b.data() + tp::kHeaderSize + 8, first);
+         }},
+        {"scrambled blocks",
+         [](auto& b) {
+             for (size_t i = tp::kHeaderSize + 12; i < b.size(); ++i)
                  b[i] = static_cast<uint8_t>(0xF0 ^ i);
          }},
     };
