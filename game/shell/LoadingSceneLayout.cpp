@@ -16,7 +16,6 @@
 #include "game/services/ConsentManager.h"
 #include "game/shell/CameraScaler.h"
 #include "game/shell/DEVTOOL.h"
-#include "game/shell/TextureBudgetReadout.h"
 #include "game/shell/EventManager.h"
 #include "game/shell/Fps.h"
 #include "game/shell/GameManager.h"
@@ -29,6 +28,7 @@
 #include "game/shell/ShellLinks.h"
 #include "game/shell/ShowAfterFirstFrame.h"
 #include "game/shell/StartupParts.h"
+#include "game/shell/TextureBudgetReadout.h"
 #include "game/shell/Transition.h"
 #include "game/shell/UiParts.h"
 
@@ -220,7 +220,7 @@ DEVTOOL* BuildDevTool() {
     toggle->onClick.AddListener([devTool] { devTool->OnClickShowHide(); });
 
     engine::Image* panel = UiParts::MakeImage(root, "Panel", "Ui/Panel/PanelWhite", UiParts::kCream,
-                                              {-250, -400}, {460, 500});
+                                              {-250, -430}, {460, 560});
     panel->Object().Transform().SetAnchor({1, 1});
     struct Entry {
         const char* handler;
@@ -240,8 +240,8 @@ DEVTOOL* BuildDevTool() {
         y -= 140;
     }
     // Under the buttons: the texture budget and what is resident now.
-    engine::Text* textures = UiParts::MakeLabel(&panel->Object(), "TextureBudget", "", 26,
-                                                UiParts::kInk, {0, y + 55}, {440, 50});
+    engine::Text* textures = UiParts::MakeLabel(&panel->Object(), "TextureBudget", "", 28,
+                                                UiParts::kInk, {0, y + 50}, {440, 60});
     panel->Object().AddComponent<TextureBudgetReadout>()->label = textures;
     panel->Object().SetActive(false);
     devTool->_panel = &panel->Object();

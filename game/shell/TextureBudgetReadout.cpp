@@ -9,7 +9,7 @@
 std::string TextureBudgetReadout::Label(const engine::PageCache& pages) {
     constexpr double kMiB = 1024.0 * 1024.0;
     char line[96];
-    std::snprintf(line, sizeof line, "Textures %.1f / %.0f MiB, %zu of %zu pages",
+    std::snprintf(line, sizeof line, "Textures %.1f/%.0f MiB, %zu/%zu pages",
                   static_cast<double>(pages.ResidentBytes()) / kMiB,
                   static_cast<double>(pages.Budget()) / kMiB, pages.ResidentCount(),
                   pages.PageCount());

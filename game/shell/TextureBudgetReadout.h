@@ -10,7 +10,8 @@ class Text;
 }  // namespace engine
 
 // A line of the developer panel: how much of the texture budget the resident pictures take,
-// refreshed twice a second ("Textures 40.0 / 64 MiB, 3 of 97 pages").
+// refreshed twice a second ("Textures 40.0/64 MiB, 3/97 pages": resident of the budget, and
+// resident pages of those known).
 class TextureBudgetReadout : public engine::Component {
   public:
     static constexpr float kRefreshInterval = 0.5f;
