@@ -258,6 +258,12 @@ std::shared_ptr<Texture> Resources::TextureFor(const std::string& fileName, bool
 }
 
 void Resources::DecodeNow(const std::vector<std::shared_ptr<Sprite>>& sprites) {
+    // Every page fetched side by side first, then each one waited for.
+    for (const auto& sprite : sprites) {
+        if (auto* page = sprite ? dynamic_cast<PageTexture*>(sprite->texture.get()) : nullptr) {
+            _cache->FetchAhead(*page);
+        }
+    }
     for (const auto& sprite : sprites) {
         if (sprite && sprite->texture) sprite->texture->Backing();
     }

@@ -62,7 +62,8 @@ class Resources final : public EngineSystem {
     // Decoded pictures resident now: count and bytes (4 per pixel).
     size_t LoadedTextureCount() const { return _cache->ResidentCount(); }
     size_t LoadedTextureBytes() const { return _cache->ResidentBytes(); }
-    // Decodes every picture of the sprites given now, on this thread (benchmarks, tools).
+    // Makes every picture of the sprites given resident now, their pages decoded side by side;
+    // returns when all are (benchmarks, tools, a screen that must not wait on its first draw).
     void DecodeNow(const std::vector<std::shared_ptr<Sprite>>& sprites);
     // The texture budget and the pages under it.
     PageCache& Pages() { return *_cache; }
