@@ -3,7 +3,9 @@
 
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <cmath>
+#include <cstring>
 #include <memory>
 #include <string>
 #include <vector>
@@ -226,6 +228,13 @@ void BM_LoadEveryContentSprite(benchmark::State& state) {
     state.counters["sprites"] = static_cast<double>(sprites);
     state.counters["pages"] = static_cast<double>(pages);
     state.counters["texture_MiB"] = static_cast<double>(bytes) / (1024.0 * 1024.0);
+    // The floor, in the same run: the same bytes copied between two warm buffers.
+    std::vector<uint8_t> from(bytes, 7), to(bytes, 0);
+    const auto start = std::chrono::steady_clock::now();
+    std::memcpy(to.data(), from.data(), bytes);
+    benchmark::ClobberMemory();
+    state.counters["memcpy_ms"] =
+        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
 }
 BENCHMARK(BM_LoadEveryContentSprite)->Unit(benchmark::kMillisecond)->Iterations(3);
 }  // namespace

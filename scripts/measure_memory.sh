@@ -6,7 +6,8 @@ set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 preset=${1:-release}
 runs=${2:-3}
-game="$root/build/$preset/sweetduo"
+# GAME=path/to/sweetduo measures another build the same way (before and after a change).
+game=${GAME:-"$root/build/$preset/sweetduo"}
 [ -x "$game" ] || { echo "no $game; build first (scripts/build.sh $preset)" >&2; exit 1; }
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT

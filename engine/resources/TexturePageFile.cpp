@@ -28,8 +28,9 @@ std::vector<uint8_t>& BlockScratch() {
     return scratch;
 }
 
-// A page's bands are decoded by at most this many threads: beyond it the memory bus is full.
-constexpr uint32_t kMaxDecodeThreads = 8;
+// A page's bands are decoded by at most this many threads: more gained nothing on a busy machine
+// (the other pages of a screen are decoding beside it), and phones have about four big cores.
+constexpr uint32_t kMaxDecodeThreads = 4;
 
 void SwapRedAndBlue(uint8_t* row, int width) {
     for (int x = 0; x < width; ++x, row += 4) std::swap(row[0], row[2]);
