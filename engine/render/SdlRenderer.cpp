@@ -173,10 +173,14 @@ PixelLayout SdlRenderer::NativeLayout() const {
 
 namespace {
 
+using UploadBuffer = SdlRenderer::UploadBuffer;
+
 class SdlTextureFill final : public TextureFill {
   public:
+    // GPU renderers: the pixels go through `spare` when it is not lent out already (the usual
+    // case: one page decoded at a time), else through a buffer of the fill's own.
     SdlTextureFill(SDL_Texture* texture, int width, int height, bool locked, std::string name,
-                   std::weak_ptr<const void> alive)
+                   std::weak_ptr<const void> alive, std::shared_ptr<UploadBuffer> spare)
         : _texture(texture), _locked(locked), _name(std::move(name)), _alive(std::move(alive)) {
         _width = width;
         _height = height;
@@ -187,13 +191,22 @@ class SdlTextureFill final : public TextureFill {
                 _pixels = static_cast<uint8_t*>(pixels);
                 _pitch = pitch;
             }
-        } else {
-            _buffer.resize(static_cast<size_t>(width) * height * 4);
-            _pixels = _buffer.data();
-            _pitch = width * 4;
+            return;
         }
+        const size_t size = static_cast<size_t>(width) * height * 4;
+        if (spare && !spare->lent) {
+            _borrowed = std::move(spare);
+            _borrowed->lent = true;
+            if (_borrowed->bytes.size() < size) _borrowed->bytes.resize(size);
+            _pixels = _borrowed->bytes.data();
+        } else {
+            _own.resize(size);
+            _pixels = _own.data();
+        }
+        _pitch = width * 4;
     }
     ~SdlTextureFill() override {
+        if (_borrowed) _borrowed->lent = false;
         if (_texture && !_alive.expired()) SDL_DestroyTexture(_texture);
     }
     bool Usable() const { return _pixels != nullptr; }
@@ -203,8 +216,8 @@ class SdlTextureFill final : public TextureFill {
         if (_locked) {
             SDL_UnlockTexture(_texture);
         } else {
-            SDL_UpdateTexture(_texture, nullptr, _buffer.data(), _pitch);
-            _buffer = {};
+            SDL_UpdateTexture(_texture, nullptr, _pixels, _pitch);
+            _own = {};
         }
         SDL_SetTextureBlendMode(_texture, SDL_BLENDMODE_BLEND);
         SDL_SetTextureScaleMode(_texture, SDL_ScaleModeLinear);
@@ -219,7 +232,8 @@ class SdlTextureFill final : public TextureFill {
     bool _locked;
     std::string _name;
     std::weak_ptr<const void> _alive;
-    std::vector<uint8_t> _buffer;
+    std::shared_ptr<UploadBuffer> _borrowed;
+    std::vector<uint8_t> _own;
 };
 
 }  // namespace
@@ -232,13 +246,14 @@ std::unique_ptr<TextureFill> SdlRenderer::BeginFill(int width, int height,
     }
     const bool inPlace = DrawsInSoftware();
     SDL_Texture* texture = SDL_CreateTexture(
-        _renderer, kTextureFormat,
-        inPlace ? SDL_TEXTUREACCESS_STREAMING : SDL_TEXTUREACCESS_STATIC, width, height);
+        _renderer, kTextureFormat, inPlace ? SDL_TEXTUREACCESS_STREAMING : SDL_TEXTUREACCESS_STATIC,
+        width, height);
     if (!texture) {
         Log::Error("Could not create texture \"" + name + "\": " + SDL_GetError());
         return nullptr;
     }
-    auto fill = std::make_unique<SdlTextureFill>(texture, width, height, inPlace, name, _alive);
+    auto fill = std::make_unique<SdlTextureFill>(texture, width, height, inPlace, name, _alive,
+                                                 inPlace ? nullptr : _uploadBuffer);
     if (!fill->Usable()) {
         Log::Error("Could not write into texture \"" + name + "\": " + SDL_GetError());
         return nullptr;

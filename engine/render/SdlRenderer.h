@@ -64,6 +64,12 @@ class SdlRenderer final : public Renderer {
     const std::string& BackendName() const { return _backendName; }
     SDL_Renderer* Handle() const { return _renderer; }
 
+    // Pixels on their way to a GPU texture, reused from one fill to the next (main thread).
+    struct UploadBuffer {
+        std::vector<uint8_t> bytes;
+        bool lent = false;
+    };
+
   private:
     SdlRenderer(SDL_Renderer* renderer, SDL_Window* window, SDL_Surface* surface);
     SDL_Texture* HandleOf(const Texture& texture) const;
@@ -82,6 +88,7 @@ class SdlRenderer final : public Renderer {
     std::vector<Rect> _targetClips;
     std::vector<SDL_Vertex> _vertexScratch;
     std::vector<uint8_t> _pixelScratch;
+    std::shared_ptr<UploadBuffer> _uploadBuffer = std::make_shared<UploadBuffer>();
     int _maxTextureSize = 2048;
     std::string _backendName;
 };
