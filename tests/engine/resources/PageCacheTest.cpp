@@ -4,6 +4,7 @@
 #include "engine/render/SdlRenderer.h"
 #include "engine/resources/Resources.h"
 #include "tests/support/TestWorld.h"
+#include "tests/support/UiTestHelpers.h"
 
 using engine::Bitmap;
 using engine::Resources;
@@ -107,4 +108,35 @@ TEST_F(PageCacheTest, TheEngineClockDrivesReleases) {
     for (int i = 0; i < 90; ++i) world.Engine().Tick(1.0f / 60.0f);
     EXPECT_EQ(resources.LoadedTextureCount(), 0u);
     EXPECT_EQ(DrawRed(*a), 50);
+}
+
+namespace {
+
+// A renderer of the portable kind: it keeps the pictures handed to CreateTexture.
+class KeepingRenderer : public testing_support::RecordingRenderer {
+  public:
+    std::shared_ptr<engine::Texture> CreateTexture(const Bitmap& image,
+                                                   const std::string& name) override {
+        kept.push_back(image);
+        return RecordingRenderer::CreateTexture(image, name);
+    }
+    std::vector<Bitmap> kept;
+};
+
+}  // namespace
+
+TEST_F(PageCacheTest, ARendererWithoutFillsInPlaceGetsThePictureInOneBitmap) {
+    KeepingRenderer portable;
+    EXPECT_EQ(portable.NativeLayout(), engine::PixelLayout::RGBA8);
+    Resources resources(dir, portable);
+    auto b = resources.LoadSprite("Pics/B");
+    ASSERT_TRUE(b);
+    EXPECT_TRUE(portable.kept.empty());
+    const engine::Texture* texture = b->texture->Backing();
+    ASSERT_NE(texture, nullptr);
+    EXPECT_EQ(texture->Width(), 16);
+    ASSERT_EQ(portable.kept.size(), 1u);
+    EXPECT_EQ(portable.kept[0].rgba, Filled(16, 16, 100).rgba);
+    EXPECT_EQ(b->texture->Backing(), texture) << "resident: not decoded again";
+    EXPECT_EQ(portable.kept.size(), 1u);
 }
