@@ -41,7 +41,7 @@ const Texture* PageCache::Acquire(const PageTexture& page) {
         Failed(page, "gets no texture");
         return nullptr;
     }
-    ++_decodes;
+    Resident(page, true);
     return page._texture.get();
 }
 
@@ -51,6 +51,7 @@ void PageCache::FetchAhead(const PageTexture& page) {
     if (page._texture || page._fill || page._failed || page.Source().page.empty()) return;
     page._fill = _renderer.BeginFill(page.Width(), page.Height(), page.Name());
     if (!page._fill) return;
+    ++_fetching;
     page._lastUse = _now;
     page._decoding = std::async(
         std::launch::async, [source = page.Source(), layout = _renderer.NativeLayout(),
@@ -69,6 +70,7 @@ bool PageCache::FinishFetch(const PageTexture& page, bool wait) {
     }
     const std::string error = page._decoding.get();
     std::unique_ptr<TextureFill> fill = std::move(page._fill);
+    --_fetching;
     if (!error.empty()) {
         // The PNG beside it may still be good: the next draw decodes it on this thread.
         Log::Warning("The texture page " + page.Source().page.string() + " " + error +
@@ -81,17 +83,36 @@ bool PageCache::FinishFetch(const PageTexture& page, bool wait) {
         Failed(page, "gets no texture");
         return false;
     }
-    ++_decodes;
+    Resident(page, true);
     return true;
+}
+
+void PageCache::Resident(const PageTexture& page, bool decoded) {
+    if (decoded) {
+        ++_decodes;
+        ++_residentCount;
+        _residentBytes += page.ByteSize();
+    } else {
+        --_residentCount;
+        _residentBytes -= page.ByteSize();
+    }
 }
 
 void PageCache::Release(const PageTexture& page) {
     page._texture.reset();
+    Resident(page, false);
     ++_releases;
+}
+
+void PageCache::Forget(const PageTexture& page) {
+    if (page._texture) Resident(page, false);
+    if (page._fill) --_fetching;
 }
 
 void PageCache::Tick(double unscaledNow) {
     _now = unscaledNow;
+    // The usual frame: nothing in flight and room to spare.
+    if (_fetching == 0 && _residentBytes <= _budget) return;
     std::vector<std::shared_ptr<PageTexture>> idle;
     size_t resident = 0;
     for (const auto& weak : _pages) {
@@ -119,24 +140,6 @@ void PageCache::ReleaseAll() {
             Release(*page);
         }
     }
-}
-
-size_t PageCache::ResidentBytes() const {
-    size_t total = 0;
-    for (const auto& weak : _pages) {
-        if (std::shared_ptr<PageTexture> page = weak.lock(); page && page->_texture) {
-            total += page->ByteSize();
-        }
-    }
-    return total;
-}
-
-size_t PageCache::ResidentCount() const {
-    size_t count = 0;
-    for (const auto& weak : _pages) {
-        if (std::shared_ptr<PageTexture> page = weak.lock(); page && page->_texture) ++count;
-    }
-    return count;
 }
 
 size_t PageCache::PageCount() const {

@@ -37,8 +37,8 @@ class PageCache {
 
     void SetBudget(size_t bytes) { _budget = bytes; }
     size_t Budget() const { return _budget; }
-    size_t ResidentBytes() const;
-    size_t ResidentCount() const;
+    size_t ResidentBytes() const { return _residentBytes; }
+    size_t ResidentCount() const { return _residentCount; }
     size_t PageCount() const;
     // Decodes done and pages released since the start.
     size_t DecodeCount() const { return _decodes; }
@@ -46,7 +46,12 @@ class PageCache {
     double Now() const { return _now; }
 
   private:
+    friend class PageTexture;
     bool FinishFetch(const PageTexture& page, bool wait);
+    // Keeps the resident totals: a page decoded (true) or released (false).
+    void Resident(const PageTexture& page, bool decoded);
+    // A page going away: its texture and its fetch leave the totals.
+    void Forget(const PageTexture& page);
     void Release(const PageTexture& page);
     void Failed(const PageTexture& page, const std::string& error);
 
@@ -54,6 +59,9 @@ class PageCache {
     std::vector<std::weak_ptr<PageTexture>> _pages;
     size_t _budget = kDefaultBudget;
     double _now = 0;
+    size_t _residentBytes = 0;
+    size_t _residentCount = 0;
+    size_t _fetching = 0;
     size_t _decodes = 0;
     size_t _releases = 0;
 };

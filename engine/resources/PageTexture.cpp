@@ -9,7 +9,9 @@ PageTexture::PageTexture(std::weak_ptr<PageCache> cache, PictureSource source, s
     SetName(std::move(name));
 }
 
-PageTexture::~PageTexture() = default;
+PageTexture::~PageTexture() {
+    if (std::shared_ptr<PageCache> cache = _cache.lock()) cache->Forget(*this);
+}
 
 const Texture* PageTexture::Backing() const {
     if (std::shared_ptr<PageCache> cache = _cache.lock()) return cache->Acquire(*this);
