@@ -6,6 +6,15 @@
 
 namespace engine {
 
+PageCache::~PageCache() {
+    for (const auto& weak : _pages) {
+        std::shared_ptr<PageTexture> page = weak.lock();
+        if (!page || !page->_fill) continue;
+        page->_decoding.wait();
+        page->_fill.reset();
+    }
+}
+
 std::shared_ptr<PageTexture> PageCache::Make(std::weak_ptr<PageCache> self, PictureSource source,
                                              const std::string& name) {
     auto page = std::make_shared<PageTexture>(std::move(self), std::move(source), name);

@@ -21,6 +21,11 @@ class PageCache {
     static constexpr double kIdleSeconds = 2.0;
 
     explicit PageCache(Renderer& renderer) : _renderer(renderer) {}
+    // Waits for the fetches still in flight and drops their textures: a sprite may outlive the
+    // resources, and its renderer with them.
+    ~PageCache();
+    PageCache(const PageCache&) = delete;
+    PageCache& operator=(const PageCache&) = delete;
 
     std::shared_ptr<PageTexture> Make(std::weak_ptr<PageCache> self, PictureSource source,
                                       const std::string& name);

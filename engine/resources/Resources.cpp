@@ -213,7 +213,7 @@ int Resources::PreloadUnder(std::initializer_list<std::string_view> prefixes) {
     std::set<std::string> pages;
     for (std::string_view prefix : prefixes) {
         for (const auto& [path, entry] : _atlasSprites) {
-            if (path.compare(0, prefix.size(), prefix) == 0 && !_textures.count(entry.page)) {
+            if (path.compare(0, prefix.size(), prefix) == 0) {
                 pages.insert(entry.page);
             }
         }
@@ -225,14 +225,14 @@ int Resources::PreloadUnder(std::initializer_list<std::string_view> prefixes) {
             if (!file.is_regular_file(ec) || file.path().extension() != ".png") continue;
             const std::string name =
                 std::filesystem::relative(file.path(), _contentDir, ec).generic_string();
-            if (!_textures.count(name)) pages.insert(name);
+            pages.insert(name);
         }
     }
     int fetching = 0;
     for (const std::string& name : pages) {
         std::shared_ptr<Texture> texture = TextureFor(name, true);
         auto* page = dynamic_cast<PageTexture*>(texture.get());
-        if (!page || page->Resident()) continue;
+        if (!page || page->Resident() || page->Fetching()) continue;
         _cache->FetchAhead(*page);
         fetching += page->Fetching() ? 1 : 0;
     }

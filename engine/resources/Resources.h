@@ -51,7 +51,8 @@ class Resources final : public EngineSystem {
     // Starts decoding, side by side on worker threads, every picture not resident that holds a
     // sprite whose path starts with one of the prefixes (atlas pages, and loose pictures in a
     // folder of that name), for a screen about to show them; returns at once. A draw before a
-    // fetch has finished waits for it. Returns the pictures being fetched.
+    // fetch has finished waits for it. Returns the fetches started (pictures already resident or
+    // on their way are left alone).
     int PreloadUnder(std::initializer_list<std::string_view> prefixes);
     // A picture file of the content folder as a cached texture, decoded when first drawn
     // (skeleton atlas pages).

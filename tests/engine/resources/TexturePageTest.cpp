@@ -241,3 +241,20 @@ TEST_F(TexturePageTest, AFetchAheadRunsOffThisThreadAndADrawWaitsForIt) {
     EXPECT_EQ(renderer->ReadPixels({}).rgba, page.rgba);
     EXPECT_EQ(resources.PreloadUnder({"Screen"}), 0) << "resident";
 }
+
+TEST_F(TexturePageTest, ASpriteOutlivingItsResourcesMidFetchIsSafe) {
+    std::shared_ptr<engine::Sprite> kept;
+    {
+        auto renderer = engine::SdlRenderer::CreateHeadless(6, 5);
+        std::filesystem::create_directories(dir / "Screen");
+        ASSERT_TRUE(engine::SavePng(png, dir / "Screen/Pic.png", true));
+        WriteBytes(dir / "Screen/Pic.tpage", PageBytes(page, PixelLayout::BGRA8));
+        engine::Resources resources(dir, *renderer);
+        kept = resources.LoadSprite("Screen/Pic");
+        EXPECT_EQ(resources.PreloadUnder({"Screen"}), 1);
+    }
+    // Resources and renderer are gone; the fetch was waited for and dropped, never finished.
+    ASSERT_TRUE(kept);
+    EXPECT_EQ(kept->texture->Backing(), nullptr);
+    EXPECT_EQ(kept->texture->Width(), 6);
+}
