@@ -156,14 +156,17 @@ void LoadAllPreviews(benchmark::State& state) {
     for (auto _ : state) {
         engine::Engine engine;
         auto& resources = engine.AddSystem(std::make_unique<engine::Resources>(content, *renderer));
+        // The preview pages fetched side by side off this thread, as a screen about to show
+        // them asks; then every preview, each page waited for and resident.
         resources.PreloadUnder({Configs::ROOT_FOLDER_LOAD_RESOURCE});
         sprites = 0;
         for (DollType doll : {DollType::GIRL, DollType::BOY}) {
             for (int c = 0; c < Configs::ITEM_TYPE_COUNT; ++c) {
-                sprites += resources
-                               .LoadAllSprites(Slave::ConvertIndexItemTypeToItemLink(
-                                   static_cast<Configs::ITEM_TYPE>(c), doll))
-                               .size();
+                const auto previews =
+                    resources.LoadAllSprites(Slave::ConvertIndexItemTypeToItemLink(
+                        static_cast<Configs::ITEM_TYPE>(c), doll));
+                resources.DecodeNow(previews);
+                sprites += previews.size();
             }
         }
     }
@@ -184,6 +187,5 @@ void DataCenterStart(benchmark::State& state) {
     }
 }
 BENCHMARK(DataCenterStart)->Unit(benchmark::kMillisecond);
-
 
 }  // namespace

@@ -3,7 +3,9 @@
 
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <cmath>
+#include <cstring>
 #include <memory>
 #include <string>
 #include <vector>
@@ -214,7 +216,11 @@ void BM_LoadEveryContentSprite(benchmark::State& state) {
             state.SkipWithError("no sprite atlas in the content folder");
             return;
         }
-        for (const auto& path : paths) benchmark::DoNotOptimize(resources.LoadSprite(path));
+        std::vector<std::shared_ptr<engine::Sprite>> all;
+        all.reserve(paths.size());
+        for (const auto& path : paths) all.push_back(resources.LoadSprite(path));
+        // Sprites are decoded when first drawn; this decodes them all at once.
+        resources.DecodeNow(all);
         bytes = resources.LoadedTextureBytes();
         pages = resources.LoadedTextureCount();
         sprites = paths.size();
@@ -222,6 +228,13 @@ void BM_LoadEveryContentSprite(benchmark::State& state) {
     state.counters["sprites"] = static_cast<double>(sprites);
     state.counters["pages"] = static_cast<double>(pages);
     state.counters["texture_MiB"] = static_cast<double>(bytes) / (1024.0 * 1024.0);
+    // The floor, in the same run: the same bytes copied between two warm buffers.
+    std::vector<uint8_t> from(bytes, 7), to(bytes, 0);
+    const auto start = std::chrono::steady_clock::now();
+    std::memcpy(to.data(), from.data(), bytes);
+    benchmark::ClobberMemory();
+    state.counters["memcpy_ms"] =
+        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
 }
 BENCHMARK(BM_LoadEveryContentSprite)->Unit(benchmark::kMillisecond)->Iterations(3);
 }  // namespace

@@ -64,6 +64,14 @@ void StartToFirstFrame(Run& run, const fs::path& dataDir) {
     e.Tick(1.0f / 60.0f);
 }
 
+// What is resident once the frame is drawn, against the texture budget.
+void ReportTextures(benchmark::State& state, Run& run) {
+    const engine::PageCache& pages = run.engine->GetSystem<engine::Resources>()->Pages();
+    state.counters["resident_MiB"] = static_cast<double>(pages.ResidentBytes()) / (1 << 20);
+    state.counters["resident_pages"] = static_cast<double>(pages.ResidentCount());
+    state.counters["budget_MiB"] = static_cast<double>(pages.Budget()) / (1 << 20);
+}
+
 void BM_ColdStartToFirstLoadingFrame(benchmark::State& state) {
     engine::Log::ClearSinks();
     int n = 0;
@@ -80,6 +88,7 @@ void BM_ColdStartToFirstLoadingFrame(benchmark::State& state) {
         if (run->ui->FramesDrawn() != 1) {
             state.SkipWithError("no frame was drawn");
         }
+        ReportTextures(state, *run);
         run.reset();
         fs::remove_all(dataDir);
         state.ResumeTiming();
@@ -107,6 +116,7 @@ void BM_ColdStartToMainScene(benchmark::State& state) {
         if (run->engine->Scenes().ActiveIndex() != 1) {
             state.SkipWithError("no main scene");
         }
+        ReportTextures(state, *run);
         run.reset();
         fs::remove_all(dataDir);
         state.ResumeTiming();

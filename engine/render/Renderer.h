@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -19,8 +20,27 @@ struct Vertex {
 
 // Draws into the current target: the window, the headless frame, or a render texture.
 // All coordinates are target pixels, y down; colours multiply the texture (straight alpha).
+// A texture whose pixels are written in place, in the renderer's native layout, before it is
+// made: Pixels() may be filled on any thread; Finish() runs on the renderer's thread.
+class TextureFill {
+  public:
+    virtual ~TextureFill() = default;
+    uint8_t* Pixels() const { return _pixels; }
+    int Pitch() const { return _pitch; }
+    int Width() const { return _width; }
+    int Height() const { return _height; }
+    // The finished texture; null when it could not be made. Call once.
+    virtual std::shared_ptr<Texture> Finish() = 0;
+
+  protected:
+    uint8_t* _pixels = nullptr;
+    int _pitch = 0;
+    int _width = 0;
+    int _height = 0;
+};
+
 class Renderer {
-public:
+  public:
     virtual ~Renderer() = default;
 
     // Size of the window or headless frame in pixels.
@@ -29,6 +49,12 @@ public:
 
     virtual std::shared_ptr<Texture> CreateTexture(const Bitmap& image,
                                                    const std::string& name) = 0;
+    // The layout BeginFill's pixels are in.
+    virtual PixelLayout NativeLayout() const { return PixelLayout::RGBA8; }
+    // A texture to be filled in place (large pictures decoded straight into the texture's
+    // memory); null when no texture of that size is possible. By default the pixels go through
+    // a Bitmap and CreateTexture.
+    virtual std::unique_ptr<TextureFill> BeginFill(int width, int height, const std::string& name);
     // A texture that can be drawn into (photos, screenshots) and read back.
     virtual std::shared_ptr<Texture> CreateRenderTexture(int width, int height) = 0;
     // nullptr targets the output again.

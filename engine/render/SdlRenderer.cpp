@@ -167,7 +167,104 @@ std::shared_ptr<Texture> SdlRenderer::CreateRenderTexture(int width, int height)
     return result;
 }
 
-SDL_Texture* SdlRenderer::HandleOf(const Texture& texture) const {
+PixelLayout SdlRenderer::NativeLayout() const {
+    return SDL_BYTEORDER == SDL_LIL_ENDIAN ? PixelLayout::BGRA8 : PixelLayout::RGBA8;
+}
+
+namespace {
+
+using UploadBuffer = SdlRenderer::UploadBuffer;
+
+class SdlTextureFill final : public TextureFill {
+  public:
+    // GPU renderers: the pixels go through `spare` when it is not lent out already (the usual
+    // case: one page decoded at a time), else through a buffer of the fill's own.
+    SdlTextureFill(SDL_Texture* texture, int width, int height, bool locked, std::string name,
+                   std::weak_ptr<const void> alive, std::shared_ptr<UploadBuffer> spare)
+        : _texture(texture), _locked(locked), _name(std::move(name)), _alive(std::move(alive)) {
+        _width = width;
+        _height = height;
+        if (_locked) {
+            void* pixels = nullptr;
+            int pitch = 0;
+            if (SDL_LockTexture(_texture, nullptr, &pixels, &pitch) == 0) {
+                _pixels = static_cast<uint8_t*>(pixels);
+                _pitch = pitch;
+            }
+            return;
+        }
+        const size_t size = static_cast<size_t>(width) * height * 4;
+        if (spare && !spare->lent) {
+            _borrowed = std::move(spare);
+            _borrowed->lent = true;
+            if (_borrowed->bytes.size() < size) _borrowed->bytes.resize(size);
+            _pixels = _borrowed->bytes.data();
+        } else {
+            _own.resize(size);
+            _pixels = _own.data();
+        }
+        _pitch = width * 4;
+    }
+    ~SdlTextureFill() override {
+        if (_borrowed) _borrowed->lent = false;
+        if (_texture && !_alive.expired()) SDL_DestroyTexture(_texture);
+    }
+    bool Usable() const { return _pixels != nullptr; }
+
+    std::shared_ptr<Texture> Finish() override {
+        if (!_texture || _alive.expired()) return nullptr;
+        if (_locked) {
+            SDL_UnlockTexture(_texture);
+        } else {
+            SDL_UpdateTexture(_texture, nullptr, _pixels, _pitch);
+            _own = {};
+        }
+        SDL_SetTextureBlendMode(_texture, SDL_BLENDMODE_BLEND);
+        SDL_SetTextureScaleMode(_texture, SDL_ScaleModeLinear);
+        auto result = std::make_shared<SdlTexture>(_texture, _width, _height, false, _alive);
+        result->SetName(_name);
+        _texture = nullptr;
+        return result;
+    }
+
+  private:
+    SDL_Texture* _texture;
+    bool _locked;
+    std::string _name;
+    std::weak_ptr<const void> _alive;
+    std::shared_ptr<UploadBuffer> _borrowed;
+    std::vector<uint8_t> _own;
+};
+
+}  // namespace
+
+std::unique_ptr<TextureFill> SdlRenderer::BeginFill(int width, int height,
+                                                    const std::string& name) {
+    if (width <= 0 || height <= 0 || width > _maxTextureSize || height > _maxTextureSize) {
+        Log::Error("The picture for texture \"" + name + "\" is not of a usable size.");
+        return nullptr;
+    }
+    const bool inPlace = DrawsInSoftware();
+    SDL_Texture* texture = SDL_CreateTexture(
+        _renderer, kTextureFormat, inPlace ? SDL_TEXTUREACCESS_STREAMING : SDL_TEXTUREACCESS_STATIC,
+        width, height);
+    if (!texture) {
+        Log::Error("Could not create texture \"" + name + "\": " + SDL_GetError());
+        return nullptr;
+    }
+    auto fill = std::make_unique<SdlTextureFill>(texture, width, height, inPlace, name, _alive,
+                                                 inPlace ? nullptr : _uploadBuffer);
+    if (!fill->Usable()) {
+        Log::Error("Could not write into texture \"" + name + "\": " + SDL_GetError());
+        return nullptr;
+    }
+    return fill;
+}
+
+SDL_Texture* SdlRenderer::HandleOf(const Texture& drawn) const {
+    const Texture* backing = drawn.Backing();
+    if (!backing) return nullptr;
+    const Texture& texture = *backing;
     const auto* sdl = dynamic_cast<const SdlTexture*>(&texture);
     return sdl ? sdl->Handle() : nullptr;
 }

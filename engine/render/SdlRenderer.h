@@ -36,6 +36,10 @@ class SdlRenderer final : public Renderer {
 
     std::shared_ptr<Texture> CreateTexture(const Bitmap& image, const std::string& name) override;
     std::shared_ptr<Texture> CreateRenderTexture(int width, int height) override;
+    PixelLayout NativeLayout() const override;
+    // In software (headless) the pixels are the texture's own memory; on a GPU they are one
+    // buffer per fill, uploaded by Finish.
+    std::unique_ptr<TextureFill> BeginFill(int width, int height, const std::string& name) override;
     void SetTarget(const std::shared_ptr<Texture>& target) override;
 
     void Clear(const Color& color) override;
@@ -60,9 +64,16 @@ class SdlRenderer final : public Renderer {
     const std::string& BackendName() const { return _backendName; }
     SDL_Renderer* Handle() const { return _renderer; }
 
+    // Pixels on their way to a GPU texture, reused from one fill to the next (main thread).
+    struct UploadBuffer {
+        std::vector<uint8_t> bytes;
+        bool lent = false;
+    };
+
   private:
     SdlRenderer(SDL_Renderer* renderer, SDL_Window* window, SDL_Surface* surface);
     SDL_Texture* HandleOf(const Texture& texture) const;
+    bool DrawsInSoftware() const { return _surface != nullptr || _backendName == "software"; }
     void ApplyClip();
     std::vector<Rect>& Clips() { return _target ? _targetClips : _outputClips; }
     const std::vector<Rect>& Clips() const { return _target ? _targetClips : _outputClips; }
@@ -77,6 +88,7 @@ class SdlRenderer final : public Renderer {
     std::vector<Rect> _targetClips;
     std::vector<SDL_Vertex> _vertexScratch;
     std::vector<uint8_t> _pixelScratch;
+    std::shared_ptr<UploadBuffer> _uploadBuffer = std::make_shared<UploadBuffer>();
     int _maxTextureSize = 2048;
     std::string _backendName;
 };

@@ -6,12 +6,21 @@
 
 namespace engine {
 
+// Byte order of one 32-bit pixel in memory.
+enum class PixelLayout : uint16_t {
+    BGRA8 = 1,  // B, G, R, A: SDL's ARGB8888 on a little-endian machine
+    RGBA8 = 2,  // R, G, B, A
+};
+
 // A GPU (or software) texture owned by a Renderer. Shared by the sprites cut from it.
 class Texture {
 public:
     virtual ~Texture() = default;
     virtual int Width() const = 0;
     virtual int Height() const = 0;
+    // The texture a renderer draws: itself, or for a picture loaded on demand the decoded one
+    // (decoding it now if it is not resident); null when it cannot be had.
+    virtual const Texture* Backing() const { return this; }
     const std::string& Name() const { return _name; }
     void SetName(std::string name) { _name = std::move(name); }
 

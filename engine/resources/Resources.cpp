@@ -11,6 +11,7 @@
 #include "engine/core/Log.h"
 #include "engine/render/Png.h"
 #include "engine/render/Renderer.h"
+#include "engine/resources/TexturePageFile.h"
 
 namespace engine {
 namespace {
@@ -61,8 +62,15 @@ bool ReadNumber(const nlohmann::json& object, const char* key, float& out) {
 }  // namespace
 
 Resources::Resources(std::filesystem::path contentDir, Renderer& renderer)
-    : _contentDir(std::move(contentDir)), _renderer(renderer) {
+    : _contentDir(std::move(contentDir)),
+      _renderer(renderer),
+      _cache(std::make_shared<PageCache>(renderer)) {
     IndexAtlases();
+}
+
+void Resources::OnFrame(Engine& engine, FramePhase phase) {
+    // Before anything draws, so that a release never pulls a texture from under a frame.
+    if (phase == FramePhase::Early) _cache->Tick(engine.Time().unscaledTime);
 }
 
 Resources::~Resources() = default;
@@ -205,7 +213,7 @@ int Resources::PreloadUnder(std::initializer_list<std::string_view> prefixes) {
     std::set<std::string> pages;
     for (std::string_view prefix : prefixes) {
         for (const auto& [path, entry] : _atlasSprites) {
-            if (path.compare(0, prefix.size(), prefix) == 0 && !_textures.count(entry.page)) {
+            if (path.compare(0, prefix.size(), prefix) == 0) {
                 pages.insert(entry.page);
             }
         }
@@ -215,57 +223,50 @@ int Resources::PreloadUnder(std::initializer_list<std::string_view> prefixes) {
         if (!std::filesystem::is_directory(folder, ec)) continue;
         for (const auto& file : std::filesystem::recursive_directory_iterator(folder, ec)) {
             if (!file.is_regular_file(ec) || file.path().extension() != ".png") continue;
-            const std::string name = std::filesystem::relative(file.path(), _contentDir, ec).generic_string();
-            if (!_textures.count(name)) pages.insert(name);
+            const std::string name =
+                std::filesystem::relative(file.path(), _contentDir, ec).generic_string();
+            pages.insert(name);
         }
     }
-    if (pages.empty()) return 0;
-    // Decoding is pure work on files, so it may run off the main thread; textures are made
-    // here, on the thread that owns the renderer.
-    std::vector<std::string> names(pages.begin(), pages.end());
-    std::vector<std::future<Bitmap>> decoded;
-    decoded.reserve(names.size());
-    for (const auto& name : names) {
-        decoded.push_back(std::async(std::launch::async, [path = _contentDir / name] { return LoadPng(path); }));
+    int fetching = 0;
+    for (const std::string& name : pages) {
+        std::shared_ptr<Texture> texture = TextureFor(name, true);
+        auto* page = dynamic_cast<PageTexture*>(texture.get());
+        if (!page || page->Resident() || page->Fetching()) continue;
+        _cache->FetchAhead(*page);
+        fetching += page->Fetching() ? 1 : 0;
     }
-    int loaded = 0;
-    for (size_t i = 0; i < names.size(); ++i) {
-        Bitmap image = decoded[i].get();
-        if (image.Empty()) {
-            LogMissingOnce("readable picture", names[i]);
-            continue;
-        }
-        std::shared_ptr<Texture> texture = _renderer.CreateTexture(image, names[i]);
-        if (!texture) {
-            LogMissingOnce("texture", names[i]);
-            continue;
-        }
-        _textures.emplace(names[i], std::move(texture));
-        ++loaded;
-    }
-    return loaded;
+    return fetching;
 }
 
 std::shared_ptr<Texture> Resources::TextureFor(const std::string& fileName, bool logMissing) {
     if (auto it = _textures.find(fileName); it != _textures.end()) return it->second;
     const std::filesystem::path full = _contentDir / fileName;
-    std::error_code ec;
-    if (!std::filesystem::is_regular_file(full, ec)) {
-        if (logMissing) LogMissingOnce("picture", fileName);
+    PictureSource source = ProbePicture(full);
+    if (!source.Valid()) {
+        std::error_code ec;
+        if (std::filesystem::is_regular_file(full, ec)) {
+            LogMissingOnce("readable picture", fileName);
+        } else if (logMissing) {
+            LogMissingOnce("picture", fileName);
+        }
         return nullptr;
     }
-    Bitmap image = LoadPng(full);
-    if (image.Empty()) {
-        LogMissingOnce("readable picture", fileName);
-        return nullptr;
-    }
-    std::shared_ptr<Texture> texture = _renderer.CreateTexture(image, fileName);
-    if (!texture) {
-        LogMissingOnce("texture", fileName);
-        return nullptr;
-    }
+    std::shared_ptr<Texture> texture = _cache->Make(_cache, std::move(source), fileName);
     _textures.emplace(fileName, texture);
     return texture;
+}
+
+void Resources::DecodeNow(const std::vector<std::shared_ptr<Sprite>>& sprites) {
+    // Every page fetched side by side first, then each one waited for.
+    for (const auto& sprite : sprites) {
+        if (auto* page = sprite ? dynamic_cast<PageTexture*>(sprite->texture.get()) : nullptr) {
+            _cache->FetchAhead(*page);
+        }
+    }
+    for (const auto& sprite : sprites) {
+        if (sprite && sprite->texture) sprite->texture->Backing();
+    }
 }
 
 std::shared_ptr<Sprite> Resources::MakeSprite(const std::string& path, bool logMissing) {
@@ -387,8 +388,7 @@ std::filesystem::path Resources::SkeletonPath(std::string_view name) {
         LogMissingOnce("skeleton (not a name)", std::string(name));
         return {};
     }
-    std::filesystem::path path =
-        _contentDir / "Skeleton" / normalized / (normalized + ".json");
+    std::filesystem::path path = _contentDir / "Skeleton" / normalized / (normalized + ".json");
     std::error_code ec;
     if (!std::filesystem::is_regular_file(path, ec)) {
         LogMissingOnce("skeleton", normalized);
@@ -412,14 +412,6 @@ std::vector<std::string> Resources::AtlasSpritePaths() const {
     for (const auto& [path, sprite] : _atlasSprites) paths.push_back(path);
     std::sort(paths.begin(), paths.end());
     return paths;
-}
-
-size_t Resources::LoadedTextureBytes() const {
-    size_t total = 0;
-    for (const auto& [name, texture] : _textures) {
-        total += static_cast<size_t>(texture->Width()) * static_cast<size_t>(texture->Height()) * 4;
-    }
-    return total;
 }
 
 void Resources::ReleaseUnused() {

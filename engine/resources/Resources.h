@@ -12,6 +12,7 @@
 
 #include "engine/core/EngineSystem.h"
 #include "engine/render/Sprite.h"
+#include "engine/resources/PageCache.h"
 
 namespace engine {
 
@@ -19,8 +20,10 @@ class Renderer;
 
 // Content read by resource path (a path inside the content folder without extension) from the
 // content folder: sprites from the atlases or loose pictures, all sprites of a folder, text
-// assets and raw bytes. Atlas manifests are indexed when it opens; pictures are decoded on first
-// use and cached. A missing resource reads as null or empty and is logged once per path.
+// assets and raw bytes. Atlas manifests are indexed when it opens. A sprite costs only the
+// header of its picture: pictures are decoded when first drawn (or fetched ahead), from their
+// texture page file when there is one, and released under the texture budget when unused for a
+// while (PageCache). A missing resource reads as null or empty and is logged once per path.
 // Lives in the engine as a system so that game code reaches it through Resources::Current().
 class Resources final : public EngineSystem {
   public:
@@ -29,7 +32,7 @@ class Resources final : public EngineSystem {
 
     // The current engine's resources, or null when it has none.
     static Resources* Current();
-    void OnFrame(Engine&, FramePhase) override {}
+    void OnFrame(Engine& engine, FramePhase phase) override;
 
     const std::filesystem::path& ContentDir() const { return _contentDir; }
 
@@ -45,24 +48,33 @@ class Resources final : public EngineSystem {
     std::optional<std::vector<uint8_t>> LoadBytes(std::string_view fileName);
     // Skeleton/<name>/<name>.json; empty when it does not exist.
     std::filesystem::path SkeletonPath(std::string_view name);
-    // Decodes, side by side on worker threads, every picture not loaded yet that holds a sprite
-    // whose path starts with one of the prefixes (atlas pages, and loose pictures in a folder of
-    // that name), then makes their textures on this thread. Later loads of those sprites find
-    // everything ready. Returns the pictures loaded.
+    // Starts decoding, side by side on worker threads, every picture not resident that holds a
+    // sprite whose path starts with one of the prefixes (atlas pages, and loose pictures in a
+    // folder of that name), for a screen about to show them; returns at once. A draw before a
+    // fetch has finished waits for it. Returns the fetches started (pictures already resident or
+    // on their way are left alone).
     int PreloadUnder(std::initializer_list<std::string_view> prefixes);
-    // A picture file of the content folder as a cached texture (skeleton atlas pages).
+    // A picture file of the content folder as a cached texture, decoded when first drawn
+    // (skeleton atlas pages).
     std::shared_ptr<Texture> LoadTexture(std::string_view fileName);
     // The absolute path of a file of the content folder; empty when the name is not acceptable.
     std::filesystem::path FullPath(std::string_view fileName) const;
 
-    // Decoded pictures held now: count and bytes (4 per pixel).
-    size_t LoadedTextureCount() const { return _textures.size(); }
-    size_t LoadedTextureBytes() const;
+    // Decoded pictures resident now: count and bytes (4 per pixel).
+    size_t LoadedTextureCount() const { return _cache->ResidentCount(); }
+    size_t LoadedTextureBytes() const { return _cache->ResidentBytes(); }
+    // Makes every picture of the sprites given resident now, their pages decoded side by side;
+    // returns when all are (benchmarks, tools, a screen that must not wait on its first draw).
+    void DecodeNow(const std::vector<std::shared_ptr<Sprite>>& sprites);
+    // The texture budget and the pages under it.
+    PageCache& Pages() { return *_cache; }
+    const PageCache& Pages() const { return *_cache; }
     size_t AtlasCount() const { return _atlasCount; }
     size_t IndexedSpriteCount() const { return _atlasSprites.size(); }
     // Every atlas sprite's path, sorted.
     std::vector<std::string> AtlasSpritePaths() const;
-    // Drops cached sprites and textures that nothing outside the cache uses any more.
+    // Drops cached sprites and textures that nothing outside the cache uses any more, and
+    // releases the decoded pictures of every page not held by a sprite in use.
     void ReleaseUnused();
 
   private:
@@ -83,6 +95,7 @@ class Resources final : public EngineSystem {
 
     std::filesystem::path _contentDir;
     Renderer& _renderer;
+    std::shared_ptr<PageCache> _cache;
     size_t _atlasCount = 0;
     std::unordered_map<std::string, AtlasSprite> _atlasSprites;
     // Folder -> names of the atlas sprites in it (kept sorted by std::set).

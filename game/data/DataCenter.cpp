@@ -68,9 +68,9 @@ const DataCenter::SpriteList& DataCenter::GetPreview(Configs::ITEM_TYPE itemType
 
 void DataCenter::LoadPreview() {
     engine::Log::Info("Load Preview Sprite");
+    // Cheap: a sprite is its page's header and a rectangle; the item pages are decoded when the
+    // catalogue first draws them.
     engine::Resources* resources = engine::Resources::Current();
-    // Every preview page at once, decoded side by side, instead of one page per first use.
-    if (resources) resources->PreloadUnder({Configs::ROOT_FOLDER_LOAD_RESOURCE});
     for (DollType doll : {DollType::GIRL, DollType::BOY}) {
         auto& previews = doll == DollType::BOY ? ListDataBoyPreview : ListDataGirlPreview;
         previews = {};
@@ -129,10 +129,8 @@ bool DataCenter::IsItemNew(DollType dollType, Configs::ITEM_TYPE itemType, int i
 }
 
 void DataCenter::LoadSceneContent() {
-    // The pictures this loads, decoded side by side first.
-    if (engine::Resources* resources = engine::Resources::Current()) {
-        resources->PreloadUnder({"Avatar/", "Battle/", "Ui/TabIcon"});
-    }
+    // The sprites named here (hints, avatars, battle art, tab icons) cost no decoding: their
+    // pages are decoded when a screen first draws them, so the first frame never waits for them.
     if (std::optional<std::string> text = LoadText(HintBattleSO::kResourcePath)) {
         hintBattleSO = HintBattleSO::Parse(*text, HintBattleSO::kResourcePath);
     }

@@ -10,7 +10,9 @@ struct HintBattleSO {
 
     std::vector<HintBattleConfig> ListHintBattle;
 
-    // Sprites are loaded from the current content. An entry naming an unknown scenario keeps
-    // its place (the index is the battle background's) with the first scenario, logged.
+    // Sprites are looked up in the current content; their pictures are decoded only when a
+    // screen draws them (the hint matching needs only their names). An entry naming an unknown
+    // scenario keeps its place (the index is the battle background's) with the first scenario,
+    // logged.
     static HintBattleSO Parse(std::string_view text, std::string_view where);
 };

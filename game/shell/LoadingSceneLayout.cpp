@@ -28,6 +28,7 @@
 #include "game/shell/ShellLinks.h"
 #include "game/shell/ShowAfterFirstFrame.h"
 #include "game/shell/StartupParts.h"
+#include "game/shell/TextureBudgetReadout.h"
 #include "game/shell/Transition.h"
 #include "game/shell/UiParts.h"
 
@@ -219,7 +220,7 @@ DEVTOOL* BuildDevTool() {
     toggle->onClick.AddListener([devTool] { devTool->OnClickShowHide(); });
 
     engine::Image* panel = UiParts::MakeImage(root, "Panel", "Ui/Panel/PanelWhite", UiParts::kCream,
-                                              {-250, -400}, {460, 500});
+                                              {-250, -430}, {460, 560});
     panel->Object().Transform().SetAnchor({1, 1});
     struct Entry {
         const char* handler;
@@ -238,6 +239,10 @@ DEVTOOL* BuildDevTool() {
         button->onClick.AddListener([devTool, action] { (devTool->*action)(); });
         y -= 140;
     }
+    // Under the buttons: the texture budget and what is resident now.
+    engine::Text* textures = UiParts::MakeLabel(&panel->Object(), "TextureBudget", "", 28,
+                                                UiParts::kInk, {0, y + 50}, {440, 60});
+    panel->Object().AddComponent<TextureBudgetReadout>()->label = textures;
     panel->Object().SetActive(false);
     devTool->_panel = &panel->Object();
 

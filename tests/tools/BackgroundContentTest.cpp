@@ -68,6 +68,16 @@ TEST(Backgrounds, EveryNumberedItemHasAPictureAndTheNoneItemHasNone) {
         const auto dir = ContentDir() / "Background" / c.folder;
         std::set<std::string> actual;
         for (const auto& e : std::filesystem::directory_iterator(dir)) {
+            // Each picture has its texture page beside it, for loading.
+            if (e.path().extension() == ".tpage") {
+                EXPECT_TRUE(std::filesystem::exists(
+                    std::filesystem::path(e.path()).replace_extension(".png")))
+                    << e.path();
+                continue;
+            }
+            EXPECT_TRUE(std::filesystem::exists(
+                std::filesystem::path(e.path()).replace_extension(".tpage")))
+                << e.path();
             actual.insert(e.path().filename().string());
             const PngSize size = ReadPngSize(e.path());
             EXPECT_TRUE(size.ok) << e.path();
@@ -84,6 +94,7 @@ TEST(Backgrounds, PatternsAndGradientsLetTheLayersBelowShowThrough) {
     for (const char* folder : {"Pattern", "Gradient"}) {
         for (const auto& e :
              std::filesystem::directory_iterator(ContentDir() / "Background" / folder)) {
+            if (e.path().extension() != ".png") continue;
             PageImage img(e.path());
             ASSERT_TRUE(img.Ok()) << e.path();
             const long all = static_cast<long>(img.Width()) * img.Height();

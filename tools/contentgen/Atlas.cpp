@@ -6,6 +6,8 @@
 #include <numeric>
 #include <stdexcept>
 
+#include "tools/contentgen/TexturePage.h"
+
 namespace contentgen {
 
 Surface MakeSurface(int width, int height) {
@@ -78,7 +80,7 @@ std::vector<Placement> AtlasBuilder::WritePages(const std::filesystem::path& dir
             cairo_fill(cr);
         }
         cairo_destroy(cr);
-        WritePng(pageSurface.get(), dir / (stem + "_" + std::to_string(p) + ".png"));
+        WritePicture(pageSurface.get(), dir / (stem + "_" + std::to_string(p) + ".png"));
         _pageSizes.emplace_back(width, std::max(height, 64));
     }
     return placements;

@@ -12,6 +12,7 @@
 #include "tools/contentgen/BgShapes.h"
 #include "tools/contentgen/Context.h"
 #include "tools/contentgen/OutputFolders.h"
+#include "tools/contentgen/TexturePage.h"
 #include "tools/contentgen/UiContactSheet.h"
 #include "tools/contentgen/UiNames.h"
 #include "tools/contentgen/UiPaint.h"
@@ -203,7 +204,7 @@ void GenerateBackgrounds(const Context& ctx) {
         for (int n : numbers) {
             pictures[n] = Picture([&](cairo_t* cr) { PaintLayer(cr, info.layer, n); });
             const std::string name = std::string(info.folder) + TwoDigits(n);
-            WritePng(pictures[n].get(), ctx.outDir / "Background" / info.folder / (name + ".png"));
+            WritePicture(pictures[n].get(), ctx.outDir / "Background" / info.folder / (name + ".png"));
             review.Add({"Background/" + std::string(info.folder) + "/" + name,
                         Thumbnail(pictures[n].get())});
         }
@@ -233,13 +234,13 @@ void GenerateBackgrounds(const Context& ctx) {
             bg::FloorGlow(cr, 1640, Rgba::Hex(0xffffff, 0.35));
         });
         const std::string name = "BattleBg" + TwoDigits(static_cast<int>(i));
-        WritePng(s.get(), ctx.outDir / "Battle" / "Background" / (name + ".png"));
+        WritePicture(s.get(), ctx.outDir / "Battle" / "Background" / (name + ".png"));
         review.Add({"Battle/Background/" + name, Thumbnail(s.get())});
     }
     WritePng(ContactSheet("Backgrounds (pictures at 540x960, shown reduced) and previews",
                           {&review}, 250, 8)
                  .get(),
-             ctx.outDir / "Review" / "ContactSheetBackgrounds.png");
+             ctx.reviewDir / "ContactSheetBackgrounds.png");
 }
 
 }  // namespace contentgen

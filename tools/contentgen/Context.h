@@ -8,6 +8,7 @@ namespace contentgen {
 struct Context {
     std::filesystem::path outDir;     // the content folder of the build
     std::filesystem::path tablesDir;  // content/ of the source tree
+    std::filesystem::path reviewDir;  // contact sheets for people; not shipped with the game
 };
 
 // Each generator writes its part of the content folder; all output is deterministic.

@@ -2,6 +2,7 @@
 
 #include "tools/contentgen/Context.h"
 #include "tools/contentgen/OutputFolders.h"
+#include "tools/contentgen/TexturePage.h"
 #include "tools/contentgen/UiContactSheet.h"
 #include "tools/contentgen/UiKit.h"
 #include "tools/contentgen/UiVersusArt.h"
@@ -58,13 +59,13 @@ void GenerateInterface(const Context& ctx) {
     avatars.WriteSpriteAtlas(ctx.outDir / "Avatar", "Avatar");
     particles.WriteSpriteAtlas(ctx.outDir / "Particles", "Particles");
     battle.WriteSpriteAtlas(ctx.outDir / "Battle", "Battle");
-    WritePng(ui::VersusBackdrop().get(), ctx.outDir / "Ui" / "Versus" / "BgBolt.png");
+    WritePicture(ui::VersusBackdrop().get(), ctx.outDir / "Ui" / "Versus" / "BgBolt.png");
     ui::WriteVersusSkeleton(ctx.outDir);
 
     WritePng(ContactSheet("Interface sprites",
                           {&kit, &seasonal, &screens, &battleKit, &avatars, &particles, &battle})
                  .get(),
-             ctx.outDir / "Review" / "ContactSheetInterface.png");
+             ctx.reviewDir / "ContactSheetInterface.png");
 }
 
 }  // namespace contentgen

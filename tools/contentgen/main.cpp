@@ -12,12 +12,16 @@ int main(int argc, char** argv) {
     for (int i = 1; i + 1 < argc; i += 2) {
         if (std::strcmp(argv[i], "--out") == 0) ctx.outDir = argv[i + 1];
         else if (std::strcmp(argv[i], "--tables") == 0) ctx.tablesDir = argv[i + 1];
+        else if (std::strcmp(argv[i], "--review") == 0) ctx.reviewDir = argv[i + 1];
     }
-    if (ctx.outDir.empty() || ctx.tablesDir.empty()) {
-        std::fprintf(stderr, "usage: contentgen --out DIR --tables DIR\n");
+    if (ctx.outDir.empty() || ctx.tablesDir.empty() || ctx.reviewDir.empty()) {
+        std::fprintf(stderr, "usage: contentgen --out DIR --tables DIR --review DIR\n");
         return 2;
     }
     std::filesystem::create_directories(ctx.outDir);
+    // The sheets of an older build lived inside the content; they are not shipped any more.
+    std::filesystem::remove_all(ctx.outDir / "Review");
+    std::filesystem::create_directories(ctx.reviewDir);
     // The generators write disjoint folders, so they run side by side.
     const std::vector<std::function<void(const contentgen::Context&)>> generators = {
         contentgen::GenerateDolls, contentgen::GenerateBackgrounds, contentgen::GenerateInterface,

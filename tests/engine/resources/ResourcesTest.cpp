@@ -95,7 +95,9 @@ TEST_F(ResourcesTest, AtlasSpritesCarryRectPivotAndBorderAndShareTheirPageLazily
     EXPECT_EQ(std::vector<float>(button->border, button->border + 4),
               (std::vector<float>{5, 6, 7, 8}));
     ASSERT_TRUE(button->texture);
-    EXPECT_EQ(button->texture->Width(), 64);
+    EXPECT_EQ(button->texture->Width(), 64) << "known from the picture's header";
+    EXPECT_EQ(resources.LoadedTextureCount(), 0u) << "pages are decoded when first drawn";
+    ASSERT_TRUE(button->texture->Backing());
     EXPECT_EQ(resources.LoadedTextureCount(), 1u);
     EXPECT_EQ(resources.LoadedTextureBytes(), 64u * 64 * 4);
     auto a1 = resources.LoadSprite("Ui/Icons/a1");
@@ -169,7 +171,7 @@ TEST_F(ResourcesTest, TextsBytesAndSkeletonPaths) {
 TEST_F(ResourcesTest, ReleaseUnusedDropsOnlyWhatNobodyHolds) {
     Resources resources(dir, *renderer);
     auto kept = resources.LoadSprite("Background/Sky");
-    resources.LoadSprite("Ui/ButtonPink");
+    resources.DecodeNow({kept, resources.LoadSprite("Ui/ButtonPink")});
     EXPECT_EQ(resources.LoadedTextureCount(), 2u);
     resources.ReleaseUnused();
     EXPECT_EQ(resources.LoadedTextureCount(), 1u);

@@ -216,4 +216,25 @@ TEST(DataCenterOnBuiltContent, TabIconsAreOnePerCategoryInCategoryOrder) {
     }
 }
 
+// The catalogue names hundreds of pictures (previews, hints, avatars, battle art); creating it
+// and loading the previews decodes none of them, and the battle hints still find their items.
+TEST(DataCenterOnBuiltContent, TheCatalogueDecodesNoPictureUntilOneIsDrawn) {
+    auto renderer = engine::SdlRenderer::CreateHeadless(16, 16);
+    testing_support::TestWorld world;
+    auto& resources =
+        world.Engine().AddSystem(std::make_unique<engine::Resources>(SWEET_CONTENT_DIR, *renderer));
+    if (resources.AtlasCount() == 0) GTEST_SKIP() << "the build's content has no atlas yet";
+    DataCenter& content = *DataCenter::Instance();
+    content.LoadPreview();
+    EXPECT_FALSE(content.GetPreview(T::OUTFIT, DollType::GIRL).empty());
+    ASSERT_FALSE(content.hintBattleSO.ListHintBattle.empty());
+    const HintBattleConfig& hint = content.hintBattleSO.ListHintBattle[0];
+    ASSERT_NE(hint.spriteItem1, nullptr);
+    EXPECT_FALSE(hint.spriteItem1->name.empty());
+    EXPECT_EQ(resources.LoadedTextureCount(), 0u);
+    // Drawn, the hinted item's page becomes resident.
+    ASSERT_TRUE(hint.spriteItem1->texture->Backing());
+    EXPECT_EQ(resources.LoadedTextureCount(), 1u);
+}
+
 }  // namespace

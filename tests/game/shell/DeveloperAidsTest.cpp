@@ -3,12 +3,16 @@
 #include <string>
 
 #include "engine/core/GameObject.h"
+#include "engine/render/Png.h"
+#include "engine/render/SdlRenderer.h"
+#include "engine/resources/PageCache.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/data/UserData.h"
 #include "game/shell/DEVTOOL.h"
 #include "game/shell/Fps.h"
+#include "game/shell/TextureBudgetReadout.h"
 #include "tests/support/GameWorld.h"
 #include "tests/support/UiTestHelpers.h"
 
@@ -96,3 +100,22 @@ TEST(DeveloperPanel, ItsButtonsShowThePanelWipePreferencesAndToggleTheDailyTest)
 }
 
 }  // namespace
+
+TEST(TextureBudgetReadout, ShowsWhatIsResidentAgainstTheBudget) {
+    auto renderer = engine::SdlRenderer::CreateHeadless(4, 4);
+    engine::PageCache pages(*renderer);
+    pages.SetBudget(size_t{64} << 20);
+    EXPECT_EQ(TextureBudgetReadout::Label(pages), "Textures 0.0/64 MiB, 0/0 pages");
+    std::vector<uint8_t> pixels(static_cast<size_t>(1024) * 512 * 4, 255);
+    const std::filesystem::path dir = std::filesystem::temp_directory_path() / "sweetduo-readout";
+    std::filesystem::create_directories(dir);
+    engine::Bitmap image{1024, 512, pixels};
+    ASSERT_TRUE(engine::SavePng(image, dir / "A.png", true));
+    ASSERT_TRUE(engine::SavePng(image, dir / "B.png", true));
+    std::shared_ptr<engine::PageCache> shared(&pages, [](engine::PageCache*) {});
+    auto a = pages.Make(shared, engine::ProbePicture(dir / "A.png"), "A.png");
+    auto b = pages.Make(shared, engine::ProbePicture(dir / "B.png"), "B.png");
+    ASSERT_TRUE(a->Backing());
+    EXPECT_EQ(TextureBudgetReadout::Label(pages), "Textures 2.0/64 MiB, 1/2 pages");
+    std::filesystem::remove_all(dir);
+}

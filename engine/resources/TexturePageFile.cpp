@@ -1,0 +1,195 @@
+#include "engine/resources/TexturePageFile.h"
+
+#include <lz4.h>
+
+#include <algorithm>
+#include <atomic>
+#include <cstdio>
+#include <cstring>
+#include <memory>
+#include <thread>
+#include <vector>
+
+#include "engine/core/Log.h"
+#include "engine/render/Png.h"
+#include "engine/resources/TexturePageFormat.h"
+
+namespace engine {
+namespace {
+
+struct FileCloser {
+    void operator()(std::FILE* f) const { std::fclose(f); }
+};
+using File = std::unique_ptr<std::FILE, FileCloser>;
+
+// Reused per thread, so loading a page allocates nothing once the largest block has been seen.
+std::vector<uint8_t>& BlockScratch() {
+    thread_local std::vector<uint8_t> scratch;
+    return scratch;
+}
+
+// A page's bands are decoded by at most this many threads: more gained nothing on a busy machine
+// (the other pages of a screen are decoding beside it), and phones have about four big cores.
+constexpr uint32_t kMaxDecodeThreads = 4;
+
+void SwapRedAndBlue(uint8_t* row, int width) {
+    for (int x = 0; x < width; ++x, row += 4) std::swap(row[0], row[2]);
+}
+
+}  // namespace
+
+PictureSource ProbePicture(const std::filesystem::path& png) {
+    PictureSource source;
+    source.png = png;
+    std::filesystem::path page = png;
+    page.replace_extension(texture_page::kExtension);
+    uint8_t head[texture_page::kHeaderSize > 33 ? texture_page::kHeaderSize : 33];
+    if (File f{std::fopen(page.c_str(), "rb")}) {
+        texture_page::Header header;
+        const size_t got = std::fread(head, 1, texture_page::kHeaderSize, f.get());
+        if (texture_page::ReadHeader(head, got, header)) {
+            source.page = page;
+            source.width = static_cast<int>(header.width);
+            source.height = static_cast<int>(header.height);
+            return source;
+        }
+        Log::Warning("The texture page " + page.string() + " is not readable; its PNG is used.");
+    }
+    if (File f{std::fopen(png.c_str(), "rb")}) {
+        const size_t got = std::fread(head, 1, 33, f.get());
+        const PngInfo info = ReadPngInfo(head, got);
+        if (info.valid && info.width > 0 && info.height > 0 &&
+            info.width <= static_cast<int>(texture_page::kMaxSide) &&
+            info.height <= static_cast<int>(texture_page::kMaxSide)) {
+            source.width = info.width;
+            source.height = info.height;
+        }
+    }
+    return source;
+}
+
+bool DecodeTexturePage(const std::filesystem::path& page, int width, int height, PixelLayout layout,
+                       uint8_t* pixels, int pitch, std::string& error) {
+    File f{std::fopen(page.c_str(), "rb")};
+    if (!f) {
+        error = "cannot be opened";
+        return false;
+    }
+    uint8_t head[texture_page::kHeaderSize];
+    texture_page::Header header;
+    if (!texture_page::ReadHeader(head, std::fread(head, 1, sizeof head, f.get()), header)) {
+        error = "has no valid header";
+        return false;
+    }
+    if (static_cast<int>(header.width) != width || static_cast<int>(header.height) != height ||
+        pitch < width * 4) {
+        error = "does not match the picture's size";
+        return false;
+    }
+    // The band table, then every block, read at once into memory this thread keeps.
+    std::error_code ec;
+    const uintmax_t fileSize = std::filesystem::file_size(page, ec);
+    const size_t rest = texture_page::kHeaderSize + header.TableSize();
+    if (ec || fileSize < rest || fileSize - texture_page::kHeaderSize > (size_t{1} << 31)) {
+        error = "is cut short";
+        return false;
+    }
+    std::vector<uint8_t>& data = BlockScratch();
+    const size_t dataSize = static_cast<size_t>(fileSize) - texture_page::kHeaderSize;
+    if (data.size() < dataSize) data.resize(dataSize);
+    if (std::fread(data.data(), 1, dataSize, f.get()) != dataSize) {
+        error = "is cut short";
+        return false;
+    }
+    const int rowBytes = width * 4;
+    std::vector<size_t> offsets(header.bandCount + 1);
+    offsets[0] = header.TableSize();
+    for (uint32_t k = 0; k < header.bandCount; ++k) {
+        const uint32_t size = texture_page::GetU32(data.data() + 4 * k);
+        const int raw = static_cast<int>(header.RowsOfBand(k)) * rowBytes;
+        if (size == 0 || size > static_cast<uint32_t>(LZ4_compressBound(raw))) {
+            error = "has a band of impossible size";
+            return false;
+        }
+        offsets[k + 1] = offsets[k] + size;
+    }
+    if (offsets[header.bandCount] != dataSize) {
+        error = "does not end where its last band does";
+        return false;
+    }
+    // Band k into rows [k * bandRows, ...) of `into`, whose rows are rowBytes apart.
+    auto decodeBand = [&](uint32_t k, uint8_t* into) {
+        const int raw = static_cast<int>(header.RowsOfBand(k)) * rowBytes;
+        return LZ4_decompress_safe(reinterpret_cast<const char*>(data.data() + offsets[k]),
+                                   reinterpret_cast<char*>(into),
+                                   static_cast<int>(offsets[k + 1] - offsets[k]), raw) == raw;
+    };
+    bool ok = true;
+    if (pitch == rowBytes) {
+        // Straight into the texture, the bands side by side.
+        const unsigned hardware = std::max(1u, std::thread::hardware_concurrency());
+        const uint32_t workers =
+            std::min<uint32_t>({header.bandCount, hardware, kMaxDecodeThreads});
+        std::atomic<bool> allGood{true};
+        auto run = [&](uint32_t first) {
+            for (uint32_t k = first; k < header.bandCount && allGood; k += workers) {
+                if (!decodeBand(k, pixels + static_cast<size_t>(k) * header.bandRows * rowBytes)) {
+                    allGood = false;
+                }
+            }
+        };
+        std::vector<std::thread> threads;
+        for (uint32_t t = 1; t < workers; ++t) threads.emplace_back(run, t);
+        run(0);
+        for (std::thread& t : threads) t.join();
+        ok = allGood;
+    } else {
+        std::vector<uint8_t> band(static_cast<size_t>(header.bandRows) * rowBytes);
+        for (uint32_t k = 0; ok && k < header.bandCount; ++k) {
+            ok = decodeBand(k, band.data());
+            for (uint32_t r = 0; ok && r < header.RowsOfBand(k); ++r) {
+                std::memcpy(pixels + (static_cast<size_t>(k) * header.bandRows + r) * pitch,
+                            band.data() + static_cast<size_t>(r) * rowBytes, rowBytes);
+            }
+        }
+    }
+    if (!ok) {
+        error = "is damaged";
+        return false;
+    }
+    if (header.layout != layout) {
+        for (int y = 0; y < height; ++y)
+            SwapRedAndBlue(pixels + static_cast<size_t>(y) * pitch, width);
+    }
+    return true;
+}
+
+bool DecodePicture(const PictureSource& source, PixelLayout layout, uint8_t* pixels, int pitch,
+                   std::string& error) {
+    if (!source.page.empty()) {
+        if (DecodeTexturePage(source.page, source.width, source.height, layout, pixels, pitch,
+                              error)) {
+            return true;
+        }
+        Log::Warning("The texture page " + source.page.string() + " " + error +
+                     "; its PNG is used.");
+    }
+    const Bitmap image = LoadPng(source.png);
+    if (image.Empty()) {
+        error = "cannot be decoded";
+        return false;
+    }
+    if (image.width != source.width || image.height != source.height) {
+        error = "changed size since it was first read";
+        return false;
+    }
+    const int rowBytes = image.width * 4;
+    for (int y = 0; y < image.height; ++y) {
+        uint8_t* row = pixels + static_cast<size_t>(y) * pitch;
+        std::memcpy(row, image.rgba.data() + static_cast<size_t>(y) * rowBytes, rowBytes);
+        if (layout != PixelLayout::RGBA8) SwapRedAndBlue(row, image.width);
+    }
+    return true;
+}
+
+}  // namespace engine

@@ -1,0 +1,34 @@
+#pragma once
+#include <cstdint>
+#include <filesystem>
+#include <string>
+
+#include "engine/render/Texture.h"
+
+namespace engine {
+
+// Reading the pictures of the content folder straight into a texture's memory: a texture page
+// file (see TexturePageFormat.h) when one lies beside the PNG, else the PNG itself.
+struct PictureSource {
+    std::filesystem::path png;   // the picture as named by the content
+    std::filesystem::path page;  // its .tpage sibling; empty when there is none
+    int width = 0;
+    int height = 0;
+    bool Valid() const { return width > 0 && height > 0; }
+};
+
+// Finds the files of a picture and its size from their headers only; not Valid() when neither
+// file is a readable picture. A page whose header is broken is passed over for the PNG.
+PictureSource ProbePicture(const std::filesystem::path& png);
+
+// Decodes the page file into pixels (pitch bytes a row, at least width * 4) in `layout`.
+// False with a reason when the file is not a page of exactly width x height or is damaged.
+bool DecodeTexturePage(const std::filesystem::path& page, int width, int height, PixelLayout layout,
+                       uint8_t* pixels, int pitch, std::string& error);
+
+// The page when there is one and it decodes, else the PNG (logged when a page had to be passed
+// over); both must be width x height. False with a reason when neither can be read.
+bool DecodePicture(const PictureSource& source, PixelLayout layout, uint8_t* pixels, int pitch,
+                   std::string& error);
+
+}  // namespace engine

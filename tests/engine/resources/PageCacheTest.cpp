@@ -1,0 +1,142 @@
+#include <gtest/gtest.h>
+
+#include "engine/render/Png.h"
+#include "engine/render/SdlRenderer.h"
+#include "engine/resources/Resources.h"
+#include "tests/support/TestWorld.h"
+#include "tests/support/UiTestHelpers.h"
+
+using engine::Bitmap;
+using engine::Resources;
+using testing_support::TestWorld;
+
+namespace {
+
+Bitmap Filled(int w, int h, uint8_t r) {
+    Bitmap b;
+    b.width = w;
+    b.height = h;
+    b.rgba.resize(static_cast<size_t>(w) * h * 4);
+    for (size_t i = 0; i < b.rgba.size(); i += 4) {
+        b.rgba[i] = r;
+        b.rgba[i + 1] = 20;
+        b.rgba[i + 2] = 30;
+        b.rgba[i + 3] = 255;
+    }
+    return b;
+}
+
+constexpr size_t kPageBytes = 16 * 16 * 4;
+
+// Three loose 16x16 pictures, A, B and C, of three reds.
+class PageCacheTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        dir = world.DataDir() / "content";
+        std::filesystem::create_directories(dir / "Pics");
+        for (int i = 0; i < 3; ++i) {
+            ASSERT_TRUE(engine::SavePng(Filled(16, 16, static_cast<uint8_t>(50 * (i + 1))),
+                                        dir / "Pics" / (std::string(1, char('A' + i)) + ".png"),
+                                        true));
+        }
+    }
+    // Draws the sprite over the whole frame and returns the red of the frame's first pixel.
+    int DrawRed(const engine::Sprite& sprite) {
+        renderer->Clear(engine::Color::Clear());
+        renderer->DrawTexture(*sprite.texture, sprite.rect, {0, 0, 4, 4}, engine::Color::White(),
+                              engine::BlendMode::None);
+        return renderer->ReadPixels({}).rgba[0];
+    }
+
+    std::unique_ptr<engine::SdlRenderer> renderer = engine::SdlRenderer::CreateHeadless(4, 4);
+    TestWorld world;
+    std::filesystem::path dir;
+};
+
+}  // namespace
+
+TEST_F(PageCacheTest, IdlePagesGoOldestFirstOnlyWhileOverTheBudgetAndComeBackWhenDrawn) {
+    Resources resources(dir, *renderer);
+    engine::PageCache& pages = resources.Pages();
+    pages.SetBudget(2 * kPageBytes);
+    auto a = resources.LoadSprite("Pics/A");
+    auto b = resources.LoadSprite("Pics/B");
+    auto c = resources.LoadSprite("Pics/C");
+    pages.Tick(0.0);
+    EXPECT_EQ(DrawRed(*a), 50);
+    pages.Tick(0.5);
+    EXPECT_EQ(DrawRed(*b), 100);
+    pages.Tick(1.0);
+    EXPECT_EQ(DrawRed(*c), 150);
+    EXPECT_EQ(pages.ResidentBytes(), 3 * kPageBytes);
+
+    pages.Tick(1.9);
+    EXPECT_EQ(pages.ResidentCount(), 3u) << "nothing idle long enough yet";
+    pages.Tick(3.0);
+    EXPECT_EQ(pages.ResidentCount(), 2u) << "one release brings it under the budget";
+    EXPECT_EQ(pages.ResidentBytes(), 2 * kPageBytes);
+    EXPECT_EQ(pages.ReleaseCount(), 1u);
+    EXPECT_EQ(resources.LoadedTextureCount(), 2u);
+
+    // A, released, is drawn again exactly as before.
+    EXPECT_EQ(DrawRed(*a), 50);
+    EXPECT_EQ(pages.DecodeCount(), 4u);
+    pages.Tick(3.1);
+    EXPECT_EQ(pages.ResidentCount(), 2u) << "over the budget again: B, the longest unused, goes";
+    EXPECT_EQ(DrawRed(*c), 150);
+    EXPECT_EQ(pages.DecodeCount(), 4u) << "C stayed";
+    EXPECT_EQ(DrawRed(*b), 100);
+    EXPECT_EQ(pages.DecodeCount(), 5u);
+}
+
+TEST_F(PageCacheTest, UnderTheBudgetNothingIsReleased) {
+    Resources resources(dir, *renderer);
+    resources.Pages().SetBudget(3 * kPageBytes);
+    resources.DecodeNow(resources.LoadAllSprites("Pics"));
+    resources.Pages().Tick(100.0);
+    EXPECT_EQ(resources.LoadedTextureCount(), 3u);
+    EXPECT_EQ(resources.Pages().ReleaseCount(), 0u);
+}
+
+TEST_F(PageCacheTest, TheEngineClockDrivesReleases) {
+    auto& resources = world.Engine().AddSystem(std::make_unique<Resources>(dir, *renderer));
+    resources.Pages().SetBudget(0);
+    auto a = resources.LoadSprite("Pics/A");
+    EXPECT_EQ(DrawRed(*a), 50);
+    for (int i = 0; i < 60; ++i) world.Engine().Tick(1.0f / 60.0f);
+    EXPECT_EQ(resources.LoadedTextureCount(), 1u) << "drawn a second ago";
+    for (int i = 0; i < 90; ++i) world.Engine().Tick(1.0f / 60.0f);
+    EXPECT_EQ(resources.LoadedTextureCount(), 0u);
+    EXPECT_EQ(DrawRed(*a), 50);
+}
+
+namespace {
+
+// A renderer of the portable kind: it keeps the pictures handed to CreateTexture.
+class KeepingRenderer : public testing_support::RecordingRenderer {
+  public:
+    std::shared_ptr<engine::Texture> CreateTexture(const Bitmap& image,
+                                                   const std::string& name) override {
+        kept.push_back(image);
+        return RecordingRenderer::CreateTexture(image, name);
+    }
+    std::vector<Bitmap> kept;
+};
+
+}  // namespace
+
+TEST_F(PageCacheTest, ARendererWithoutFillsInPlaceGetsThePictureInOneBitmap) {
+    KeepingRenderer portable;
+    EXPECT_EQ(portable.NativeLayout(), engine::PixelLayout::RGBA8);
+    Resources resources(dir, portable);
+    auto b = resources.LoadSprite("Pics/B");
+    ASSERT_TRUE(b);
+    EXPECT_TRUE(portable.kept.empty());
+    const engine::Texture* texture = b->texture->Backing();
+    ASSERT_NE(texture, nullptr);
+    EXPECT_EQ(texture->Width(), 16);
+    ASSERT_EQ(portable.kept.size(), 1u);
+    EXPECT_EQ(portable.kept[0].rgba, Filled(16, 16, 100).rgba);
+    EXPECT_EQ(b->texture->Backing(), texture) << "resident: not decoded again";
+    EXPECT_EQ(portable.kept.size(), 1u);
+}
