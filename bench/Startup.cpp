@@ -14,6 +14,8 @@
 #include "engine/core/Log.h"
 #include "engine/platform/DesktopPlatform.h"
 #include "engine/render/SdlRenderer.h"
+#include "engine/resources/PageCache.h"
+#include "engine/resources/Resources.h"
 #include "engine/ui/UiRenderSystem.h"
 #include "game/data/Configs.h"
 #include "game/data/GameContext.h"
