@@ -9,6 +9,7 @@
 #include "game/modes/Home.h"
 #include "game/modes/HomeLayout.h"
 #include "game/modes/MainView.h"
+#include "game/modes/battle/BattleModeLayout.h"
 #include "game/shell/MainSceneLayout.h"
 #include "game/shell/SceneCamera.h"
 #include "game/shell/ShellLinks.h"
@@ -25,6 +26,7 @@ MainView* MainScreensLayout::Build(MainSceneLayout& layout) {
     mainView->_home = home;
     mainView->_gamePlay = gamePlay;
     layout.coupleDoll = home->coupleDoll.Get();
+    BattleModeLayout::Build(mainView, home, gamePlay, root);
 
     if (ShellLinks* links = ShellLinks::Get()) {
         engine::Ref<GamePlay> session = gamePlay;
