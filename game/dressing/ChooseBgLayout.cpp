@@ -115,8 +115,9 @@ ChooseBgController* ChooseBgLayout::Build(GameObject* parent, int cardCount) {
                                                            MainSceneLayout::kBackground,
                                                            {0.85f, 0.8f, 1.0f, 1});
     backdrop->raycastTarget = true;  // the screens behind do not take taps
-    GameObject* shade = &Picture(root, "Shade", "Ui/Common/White", engine::Color{0.45f, 0.3f, 0.6f, 0.35f},
-                                 {0, 0}, {0, 0})->Object();
+    engine::Image* shadeImage = Picture(root, "Shade", "Ui/Common/White", engine::Color{0.45f, 0.3f, 0.6f, 0.35f}, {0, 0}, {0, 0});
+    shadeImage->color = engine::Color{0.45f, 0.3f, 0.6f, 0.35f};
+    GameObject* shade = &shadeImage->Object();
     shade->Transform().StretchToParent();
 
     // The content keeps the phone's width in the middle of wider screens.

@@ -25,9 +25,14 @@ void ItemChooseBg::Init(int index, ChooseBgController* controller) {
         }
         if (engine::Image* name = imgNameBg.Get();
             name && i < data->ListSpriteNameBgBattle.size()) {
+            // The title keeps its own proportions and shrinks to the card's width.
+            const float fit = name->Transform().sizeDelta.x;
             name->sprite = data->ListSpriteNameBgBattle[i];
             if (name->sprite) {
                 name->SetNativeSize();
+                const float width = name->Transform().sizeDelta.x;
+                const float scale = width > fit && width > 0 ? fit / width : 1.0f;
+                name->Transform().localScale = {scale, scale, 1};
             }
         }
     }

@@ -140,23 +140,23 @@ engine::ObjectTemplate BattleSceneLayout::TextBonusTemplate() {
 engine::ObjectTemplate BattleSceneLayout::CommentTemplate() {
     return Counted("BattleComment", [](GameObject* parent) {
         GameObject* object = GameObject::Create("ItemComment", parent);
-        object->Transform().sizeDelta = {440, 120};
+        object->Transform().sizeDelta = {380, 104};
         auto* item = object->AddComponent<ItemCommentController>();
         BattleUi::Picture(object, "Bubble", "Ui/Battle/CommentBubble",
-                          engine::Color{1, 1, 1, 0.85f}, {0, 0}, {440, 116});
-        engine::Text* text = UiParts::MakeLabel(object, "TxtComment", "", 30, UiParts::kInk,
-                                                {0, 18}, {400, 56});
+                          engine::Color{1, 1, 1, 0.85f}, {0, 0}, {380, 100});
+        engine::Text* text = UiParts::MakeLabel(object, "TxtComment", "", 28, UiParts::kInk,
+                                                {0, 16}, {350, 48});
         text->bestFit = true;
         item->_txtComment = text;
         for (int i = 0; i < 5; ++i) {
             engine::Image* icon = BattleUi::Picture(
                 object, "Reaction" + std::to_string(i),
                 "Ui/Battle/Reaction0" + std::to_string(i), UiParts::kHotPink,
-                {-170.0f + 44.0f * static_cast<float>(i), -28}, {40, 40});
+                {-150.0f + 40.0f * static_cast<float>(i), -24}, {36, 36});
             item->_listReaction.push_back(icon);
         }
         engine::Text* num = UiParts::MakeLabel(object, "TxtReactionNum", "0", 28, UiParts::kPlum,
-                                               {120, -28}, {120, 40});
+                                               {110, -24}, {110, 36});
         item->_txtReactionNum = num;
         return object;
     });
@@ -178,17 +178,17 @@ BattleSceneController* BattleSceneLayout::Build(GameObject* parent, GameObject* 
     battle->txtBotName = NameLabel(stage, "TxtBotName", false, -535);
     battle->txtPlayerName = NameLabel(stage, "TxtPlayerName", true, 555);
 
-    battle->botCoupleDoll = StartupParts::MakeCouple(stage, "BotCouple", {-270, -760},
+    battle->botCoupleDoll = StartupParts::MakeCouple(stage, "BotCouple", {-270, -720},
                                                      BattleUi::kCoupleScale, BattleUi::kCoupleSpacing);
     battle->playerCoupleDoll = StartupParts::MakeCouple(
-        stage, "PlayerCouple", {270, -760}, BattleUi::kCoupleScale, BattleUi::kCoupleSpacing);
+        stage, "PlayerCouple", {270, -720}, BattleUi::kCoupleScale, BattleUi::kCoupleSpacing);
     battle->botHolder = BattleUi::Group(stage, "BotHolder", {-270, -80}, {10, 10});
     battle->playerHolder = BattleUi::Group(stage, "PlayerHolder", {270, -80}, {10, 10});
 
     // The comments rise through a window at the bottom, between the couples' feet.
-    GameObject* comments = BattleUi::Group(stage, "CommentController", {0, -330}, {460, 600});
+    GameObject* comments = BattleUi::Group(stage, "CommentController", {0, -560}, {400, 400});
     comments->Transform().pivot = {0.5f, 1};
-    GameObject* mask = BattleUi::Group(comments, "RectMask", {0, 0}, {460, 400});
+    GameObject* mask = BattleUi::Group(comments, "RectMask", {0, 0}, {400, 300});
     mask->Transform().SetAnchor({0.5f, 0});
     mask->Transform().pivot = {0.5f, 0};
     mask->Transform().anchoredPosition = {0, 0};

@@ -12,8 +12,8 @@ class Image;
 // Small building blocks the battle screens' layouts share.
 struct BattleUi {
     static constexpr float kStageWidth = 1080;
-    static constexpr float kCoupleScale = 0.36f;
-    static constexpr float kCoupleSpacing = 250;
+    static constexpr float kCoupleScale = 0.42f;
+    static constexpr float kCoupleSpacing = 270;
 
     // A full-screen root for a battle screen, built inside parent.
     static engine::GameObject* Root(engine::GameObject* parent, std::string name);

@@ -1,5 +1,7 @@
 #include "game/modes/battle/TextBonusController.h"
 
+#include <algorithm>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/ObjectPool.h"
 #include "engine/tween/Tweens.h"
@@ -21,9 +23,17 @@ void TextBonusController::Init(CheerType cheerType, int score) {
         }
     }
     if (engine::Image* word = imgText.Get(); word && index < listImageText.size()) {
+        // The word keeps its proportions inside the band it was laid out in.
+        if (_wordFit.x <= 0) {
+            _wordFit = word->Transform().sizeDelta;
+        }
         word->sprite = listImageText[index];
         if (word->sprite) {
             word->SetNativeSize();
+            const engine::Vec2 size = word->Transform().sizeDelta;
+            const float scale = std::min({1.0f, size.x > 0 ? _wordFit.x / size.x : 1.0f,
+                                          size.y > 0 ? _wordFit.y / size.y : 1.0f});
+            word->Transform().localScale = {scale, scale, 1};
         }
     }
     if (engine::Text* text = txtScore.Get()) {

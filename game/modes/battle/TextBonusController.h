@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/core/Component.h"
+#include "engine/core/Math.h"
 #include "engine/core/Ref.h"
 #include "engine/tween/Tween.h"
 #include "game/data/Configs.h"
@@ -30,4 +31,5 @@ class TextBonusController : public engine::Component {
 
   private:
     engine::Sequence _life;
+    engine::Vec2 _wordFit{0, 0};
 };

@@ -200,6 +200,11 @@ void WinLoseController::RefreshUI() {
     if (tablet) {
         SetShown(_winBar.Get(), false);
         SetShown(loseBar, false);
+        // The glow belongs to the ribbon.
+        if (engine::Image* aura = imgAuraWin.Get()) {
+            engine::tweens::Kill(aura);
+            aura->color.a = 0;
+        }
     } else {
         SetShown(_winBar.Get(), _isWin);
         SetShown(loseBar, !_isWin);

@@ -50,19 +50,19 @@ WinLoseController* WinLoseLayout::Build(GameObject* parent) {
                                                            MainSceneLayout::kBackground,
                                                            {0.85f, 0.8f, 1.0f, 1});
     backdrop->raycastTarget = true;
-    GameObject* shade = &BattleUi::Picture(root, "Shade", "Ui/Common/White",
-                                           engine::Color{0.35f, 0.2f, 0.5f, 0.45f}, {0, 0}, {0, 0})
-                             ->Object();
+    engine::Image* shadeImage = BattleUi::Picture(root, "Shade", "Ui/Common/White", engine::Color{0.35f, 0.2f, 0.5f, 0.45f}, {0, 0}, {0, 0});
+    shadeImage->color = engine::Color{0.35f, 0.2f, 0.5f, 0.45f};
+    GameObject* shade = &shadeImage->Object();
     shade->Transform().StretchToParent();
 
     GameObject* stage = BattleUi::Stage(root);
     engine::Image* decorWin = BattleUi::Picture(stage, "DecorWin", "Ui/Result/DecorWin",
-                                                engine::Color{1, 0.9f, 0.5f, 0.8f}, {0, 180},
+                                                engine::Color{1, 0.9f, 0.5f, 0.8f}, {0, 470},
                                                 {900, 900});
     if (decorWin->sprite) decorWin->SetNativeSize();
     result->decorWin = &decorWin->Object();
     engine::Image* decorLose = BattleUi::Picture(stage, "DecorLose", "Ui/Result/DecorLose",
-                                                 engine::Color{0.6f, 0.6f, 0.8f, 0.8f}, {0, 180},
+                                                 engine::Color{0.6f, 0.6f, 0.8f, 0.8f}, {0, 470},
                                                  {900, 900});
     if (decorLose->sprite) decorLose->SetNativeSize();
     result->decorLose = &decorLose->Object();
@@ -88,7 +88,7 @@ WinLoseController* WinLoseLayout::Build(GameObject* parent) {
     gemHolder->Transform().anchoredPosition = {300, -110};
     result->txtGem = ModesUi::MakeDiamondBar(gemHolder, "BarDiamond", {0, 0}, 330);
 
-    result->coupleDoll = StartupParts::MakeCouple(stage, "Couple", {0, -420}, 0.48f, 330);
+    result->coupleDoll = StartupParts::MakeCouple(stage, "Couple", {0, -330}, 0.44f, 320);
 
     GameObject* bottom = BattleUi::Group(stage, "Prize", {0, 0}, {1080, 700});
     bottom->Transform().SetAnchor({0.5f, 0});

@@ -35,7 +35,7 @@ void BuildPodium(GameObject* panel, PopupLeaderboard* popup) {
     podium->Transform().anchoredPosition = {0, 560};
     podium->Transform().sizeDelta = {900, 380};
     auto* top = podium->AddComponent<TopLeaderboard>();
-    Picture(podium, "Podium", "Ui/Leaderboard/Podium", UiParts::kLilac, {0, -120}, {760, 150});
+    Picture(podium, "Podium", "Ui/Leaderboard/Podium", UiParts::kLilac, {0, -170}, {760, 110});
     const Vec2 places[3] = {{0, 40}, {-260, 0}, {260, 0}};
     const char* medals[3] = {"Ui/Leaderboard/Medal1", "Ui/Leaderboard/Medal2",
                              "Ui/Leaderboard/Medal3"};
