@@ -7,11 +7,8 @@ LeaderboardWindow LeaderboardWindow::Build(const std::vector<UserLeaderBoardData
                                            int userAvatar) {
     LeaderboardWindow window;
     const int size = static_cast<int>(table.size());
-    int i = 0;
-    while (i < size && table[i].numHeart <= heart) {
-        ++i;
-    }
-    const int rankOfPlayer = size + 1 - i;
+    const int rankOfPlayer = RankFor(table, heart);
+    const int i = size + 1 - rankOfPlayer;
     window.rows.reserve(static_cast<size_t>(std::max(numShow, 0)) + 1);
     for (int index = std::max(0, i - numShow / 2); index < i; ++index) {
         UserLeaderBoardData row = table[index];
@@ -46,6 +43,15 @@ void LeaderboardWindow::Extend(const std::vector<UserLeaderBoardData>& table, in
         rows.push_back(std::move(row));
         ++lastIndexInsert;
     }
+}
+
+int LeaderboardWindow::RankFor(const std::vector<UserLeaderBoardData>& table, int heart) {
+    const int size = static_cast<int>(table.size());
+    int i = 0;
+    while (i < size && table[i].numHeart <= heart) {
+        ++i;
+    }
+    return size + 1 - i;
 }
 
 int LeaderboardWindow::PlayerPositionFromTop() const {

@@ -19,6 +19,8 @@ struct LeaderboardWindow {
     // The after-battle view: more generated rows above the window, up to numShow rows or the
     // end of the table.
     void Extend(const std::vector<UserLeaderBoardData>& table, int numShow);
+    // The rank a player with that many hearts holds among the table.
+    static int RankFor(const std::vector<UserLeaderBoardData>& table, int heart);
     // Position of the player's row counted from the best row (0), or -1.
     int PlayerPositionFromTop() const;
 };

@@ -192,7 +192,12 @@ engine::Routine PopupLeaderboard::RunAnimUpRank(int target) {
         engine::GameObject* object = &player->Object();
         object->Transform().localScale = {1.1f, 1.1f, 1};
         player->UpdateHeart(UserData::Heart(), time);
-        player->UpdateRank(-(p0 - target), time);
+        // The window holds at most 18 rows, so a jump past more players than it shows still
+        // counts to the rank the new hearts earn in the whole table.
+        const int windowRank = player->GetRank() - (p0 - target);
+        const int tableRank = LeaderboardWindow::RankFor(_listUserLeaderboard, UserData::Heart());
+        const int newRank = target == 0 ? std::min(windowRank, tableRank) : windowRank;
+        player->UpdateRank(newRank - player->GetRank(), time);
         engine::tweens::NewSequence()
             .Append(engine::tweens::DOAnchorPosY(object, slotY.back(), time))
             .Append(engine::tweens::DOScale(object, 1.0f, 0.3f));
