@@ -12,6 +12,7 @@
 #include "game/modes/battle/BattleModeLayout.h"
 #include "game/shell/MainSceneLayout.h"
 #include "game/shell/SceneCamera.h"
+#include "game/shell/ScreenRegistry.h"
 #include "game/shell/ShellLinks.h"
 
 MainView* MainScreensLayout::Build(MainSceneLayout& layout) {
@@ -23,8 +24,8 @@ MainView* MainScreensLayout::Build(MainSceneLayout& layout) {
 
     Home* home = HomeLayout::Build(object);
     GamePlay* gamePlay = GamePlayLayout::Build(object);
-    mainView->_home = home;
-    mainView->_gamePlay = gamePlay;
+    ScreenRegistry::Register(ScreenId::Home, home);
+    ScreenRegistry::Register(ScreenId::DressUp, gamePlay);
     layout.coupleDoll = home->coupleDoll.Get();
     BattleModeLayout::Build(mainView, home, gamePlay, root);
 
