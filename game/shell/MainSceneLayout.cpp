@@ -96,15 +96,14 @@ MainSceneLayout MainSceneLayout::Build(const ScreensBuilder& buildScreens) {
     layout.camera = cameraObject->AddComponent<SceneCamera>();
     layout.cameraScaler = cameraObject->AddComponent<CameraScaler>(root);
 
-    // The registry exists before the screens, so that each screen can enter itself as it is built.
-    GameObject* registry = GameObject::Create("TransactionScene", root);
-    layout.transactionScene = registry->AddComponent<TransactionScene>();
-
     if (buildScreens) {
         buildScreens(layout);
     } else {
         BuildStandInHome(layout);
     }
+
+    GameObject* registry = GameObject::Create("TransactionScene", root);
+    layout.transactionScene = registry->AddComponent<TransactionScene>();
 
     engine::Canvas* popups = MakeCanvas("PopupCanvas", kPopupSortingOrder);
     layout.uiManager = BuildUIManager(&popups->Object());

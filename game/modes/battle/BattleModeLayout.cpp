@@ -21,7 +21,7 @@
 #include "game/progression/leaderboard/LeaderboardSetup.h"
 #include "game/shell/PopupRegistry.h"
 #include "game/shell/ShellLinks.h"
-#include "game/shell/TransactionScene.h"
+#include "game/shell/ScreenRegistry.h"
 
 namespace {
 
@@ -65,9 +65,7 @@ void BattleModeLayout::Build(MainView* mainView, Home* home, GamePlay* gamePlay,
         v->ShowBattle();
     };
     chooser->moveIn = MoveIn;
-    if (TransactionScene* registry = TransactionScene::Instance()) {
-        registry->chooseBgBattleScene = &chooser->Object();
-    }
+    ScreenRegistry::Register(ScreenId::BattleChooser, screen);
 
     engine::GameObject* sessionView = gamePlay->Object().Child(0);
     if (!sessionView) {
@@ -77,9 +75,9 @@ void BattleModeLayout::Build(MainView* mainView, Home* home, GamePlay* gamePlay,
     VersusSceneController* versus = VersusSceneLayout::Build(sessionView);
     BattleSceneController* battle = BattleSceneLayout::Build(sessionView, canvas);
     WinLoseController* result = WinLoseLayout::Build(sessionView);
-    gamePlay->_versusSceneController = &versus->Object();
-    gamePlay->_battleSceneController = &battle->Object();
-    gamePlay->_winLoseController = &result->Object();
+    ScreenRegistry::Register(ScreenId::Versus, versus);
+    ScreenRegistry::Register(ScreenId::BattleScoring, battle);
+    ScreenRegistry::Register(ScreenId::BattleResult, result);
 
     if (LeaderboardLinks* links = LeaderboardLinks::Get()) {
         engine::Ref<Home> homeRef = home;

@@ -20,6 +20,7 @@
 #include "game/modes/battle/WinLoseController.h"
 #include "game/services/SDKManager.h"
 #include "game/shell/SFXManager.h"
+#include "game/shell/ScreenRegistry.h"
 
 namespace {
 
@@ -358,6 +359,7 @@ engine::Routine BattleSceneController::HandOver(bool isWin) {
     }
     if (WinLoseController* result = _winLoseController.Get()) {
         result->Show(true);
+        ScreenRegistry::SetFront(ScreenId::BattleResult);
         result->Init(isWin, playerCoupleDoll.Get(), _playerScore);
     }
     if (SFXManager* sfx = SFXManager::Instance()) {

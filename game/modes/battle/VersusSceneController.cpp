@@ -11,6 +11,7 @@
 #include "game/modes/battle/BattleSceneController.h"
 #include "game/modes/battle/WinLoseController.h"
 #include "game/shell/Kurumi.h"
+#include "game/shell/ScreenRegistry.h"
 
 void VersusSceneController::Show(bool isShow) {
     Object().SetActive(isShow);
@@ -133,6 +134,7 @@ void VersusSceneController::SetUpBotDoll() {
 void VersusSceneController::MoveToBattleScene() {
     if (BattleSceneController* battle = _battleSceneController.Get()) {
         battle->Show(true);
+        ScreenRegistry::SetFront(ScreenId::BattleScoring);
         battle->Init(playerCoupleDoll.Get(), botCoupleDoll.Get(), _winLoseController.Get(), _botName);
     }
     Show(false);

@@ -29,7 +29,7 @@ TEST(BattleChooser, TheBattleButtonDuringTheSlideInAsksForABackground) {
     game.Frames(1);
     EXPECT_EQ(game.Toasts(), std::vector<std::string>{"Please choose background you want!"});
     EXPECT_TRUE(chooser->Object().ActiveSelf()) << "the chooser stays";
-    EXPECT_FALSE(game.View()->IsShowGameplay);
+    EXPECT_FALSE(MainView::IsShowGameplay());
     // The slide-in ends about 1.3 s in and chooses card 0 without its effects.
     game.Advance(1.4);
     ASSERT_NE(chooser->ChosenCard(), nullptr);

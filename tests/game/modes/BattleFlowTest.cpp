@@ -72,7 +72,7 @@ TEST(BattleFlow, AWonBattleAddsItsTotalWithTheLikesToTheHeartsAndClimbsTheLeader
     EXPECT_EQ(board->PlayerItem()->GetRank(), UserData::Instance()->IndexCurLeaderboard());
     ASSERT_TRUE(game.Tap("OnClickClose"));
     game.Advance(2.5);
-    EXPECT_TRUE(game.View()->IsShowHome);
+    EXPECT_TRUE(MainView::IsShowHome());
     EXPECT_FALSE(board->Object().ActiveSelf());
     EXPECT_EQ(game.CountEvent("ev_btn_home_popup"), 1);
 }

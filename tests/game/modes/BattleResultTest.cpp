@@ -148,7 +148,7 @@ TEST(BattleResult, AWinAddsTheBattleTotalToTheHeartsAndALossAddsNothing) {
             EXPECT_TRUE(board->IsShowLbInWinBattle());
         } else {
             game.Advance(2.5);
-            EXPECT_TRUE(game.View()->IsShowHome) << "a loss goes home";
+            EXPECT_TRUE(MainView::IsShowHome()) << "a loss goes home";
         }
     }
 }
