@@ -26,6 +26,7 @@
 #include "game/data/GameContext.h"
 #include "game/data/UserData.h"
 #include "game/modes/GameSceneSetup.h"
+#include "game/progression/ProgressionSetup.h"
 #include "game/services/JsonLinesEventService.h"
 #include "game/shell/RunSetup.h"
 
@@ -184,6 +185,7 @@ bool Application::SetupGame() {
     StartupOptions startup;
     startup.dev = _options.dev;
     game::RegisterGameScenes(e, startup);
+    ProgressionSetup::Install(e);
     return e.Scenes().LoadScene(static_cast<int>(Configs::SCENE_INDEX::LOAD));
 }
 

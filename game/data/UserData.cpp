@@ -972,27 +972,35 @@ void UserData::SaveItemTaskProgress(const TaskProgress& listTask,
 }
 
 UserData::TaskProgress UserData::LoadItemTaskProgress() const {
+    TaskProgress tasks;
+    for (const TaskSlot& slot : LoadItemTaskSlots()) {
+        tasks.emplace_back(slot.id, slot.progress);
+    }
+    return tasks;
+}
+
+std::vector<UserData::TaskSlot> UserData::LoadItemTaskSlots() const {
     int count = ReadInt(ITEM_TASK_COUNT, 5);
     if (count < 0 || count > kMaxTaskSlots) {
         engine::Log::Warning("The stored task count " + std::to_string(count) + " is not 0-" +
                              std::to_string(kMaxTaskSlots) + "; it is limited to that range.");
         count = std::clamp(count, 0, kMaxTaskSlots);
     }
-    TaskProgress tasks;
+    std::vector<TaskSlot> tasks;
     for (int i = 0; i < count; ++i) {
         const std::string slot = std::to_string(i);
         const int id = ReadInt(ITEM_TASK_ID + slot, 0);
         const int progress = ReadInt(ITEM_TASK_PROGRESS + slot, 0);
         const bool known = id >= 0 && id < kMaxTaskSlots;
         const bool repeated = std::any_of(tasks.begin(), tasks.end(),
-                                          [id](const auto& task) { return task.first == id; });
+                                          [id](const TaskSlot& task) { return task.id == id; });
         if (!known || repeated) {
             engine::Log::Warning("Task slot " + slot + " holds " +
                                  (known ? "the repeated" : "the unknown") + " task " +
                                  std::to_string(id) + "; skipped.");
             continue;
         }
-        tasks.emplace_back(id, progress);
+        tasks.push_back({i, id, progress, ReadInt(ITEM_TASK_DONE + slot, 0) == 1 ? 1 : 0});
     }
     return tasks;
 }

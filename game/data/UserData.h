@@ -22,6 +22,14 @@ class UserData : public Singleton<UserData> {
   public:
     // Task slots in slot order: (task id, progress).
     using TaskProgress = std::vector<std::pair<int, int>>;
+    // One stored task slot with its position, so that its claimed mark stays with it when
+    // slots before it are skipped.
+    struct TaskSlot {
+        int slot = 0;
+        int id = 0;
+        int progress = 0;
+        int done = 0;
+    };
 
     // Preference keys that have no Configs constant.
     static constexpr const char* LOG_EVENT_TOP_950 = "logEventTop950";
@@ -190,6 +198,9 @@ class UserData : public Singleton<UserData> {
     void CheckCanReceiveDailyReward();
     void SaveItemTaskProgress(const TaskProgress& listTask, const std::vector<int>& listDone);
     TaskProgress LoadItemTaskProgress() const;
+    // The slots LoadItemTaskProgress keeps (unknown and repeated ids skipped, logged), each
+    // with its "item_task_done_" mark.
+    std::vector<TaskSlot> LoadItemTaskSlots() const;
     // The window event pump calls this; regaining focus writes pending preference values.
     void OnApplicationFocus(bool hasFocus);
 

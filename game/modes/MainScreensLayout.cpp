@@ -8,6 +8,7 @@
 #include "game/modes/GamePlayLayout.h"
 #include "game/modes/Home.h"
 #include "game/modes/HomeLayout.h"
+#include "game/modes/HomeLinksInstall.h"
 #include "game/modes/MainView.h"
 #include "game/modes/battle/BattleModeLayout.h"
 #include "game/shell/MainSceneLayout.h"
@@ -42,5 +43,6 @@ MainView* MainScreensLayout::Build(MainSceneLayout& layout) {
             }
         };
     }
+    InstallHomeLinks(mainView);
     return mainView;
 }

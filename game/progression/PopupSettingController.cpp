@@ -1,0 +1,65 @@
+#include "game/progression/PopupSettingController.h"
+
+#include "engine/core/GameObject.h"
+#include "game/data/UserData.h"
+#include "game/services/SDKManager.h"
+#include "game/shell/Miku.h"
+#include "game/shell/SFXManager.h"
+
+namespace {
+constexpr float kMusicFadeSeconds = 1;
+
+void PlayButton() {
+    if (SFXManager* sfx = SFXManager::Instance()) sfx->PlaySound(Configs::SOUND_INDEX::BUTTON, 1);
+}
+}  // namespace
+
+void PopupSettingController::Init() {
+    ShowSwitches();
+}
+
+void PopupSettingController::ShowSwitches() {
+    UserData* userData = UserData::Instance();
+    if (!userData) return;
+    const bool on[3] = {userData->IsSound(), userData->IsMusic(), userData->IsVibrate()};
+    for (size_t i = 0; i < 3; ++i) {
+        if (engine::GameObject* object = _btnOnList[i].Get()) object->SetActive(on[i]);
+        if (engine::GameObject* object = _btnOffList[i].Get()) object->SetActive(!on[i]);
+    }
+}
+
+void PopupSettingController::OnClickSFX() {
+    PlayButton();
+    UserData* userData = UserData::Instance();
+    if (!userData) return;
+    userData->SetIsSound(!userData->IsSound());
+    QuillmereSDK::SDKManager::AddTrackingEvent("ev_btn_sfx");
+    ShowSwitches();
+}
+
+void PopupSettingController::OnClickMusic() {
+    PlayButton();
+    UserData* userData = UserData::Instance();
+    if (!userData) return;
+    const bool on = !userData->IsMusic();
+    userData->SetIsMusic(on);
+    QuillmereSDK::SDKManager::AddTrackingEvent("ev_btn_bgm");
+    if (SFXManager* sfx = SFXManager::Instance()) {
+        if (on) {
+            sfx->PlayMusic(Configs::MUSIC_TYPE::HOMEGAMEPLAY);
+            if (Miku* miku = Miku::Instance()) miku->FadeInAudio(sfx->BgMusic(), kMusicFadeSeconds);
+        } else {
+            sfx->StopMusic();
+        }
+    }
+    ShowSwitches();
+}
+
+void PopupSettingController::OnClickVibrate() {
+    PlayButton();
+    UserData* userData = UserData::Instance();
+    if (!userData) return;
+    userData->SetIsVibrate(!userData->IsVibrate());
+    QuillmereSDK::SDKManager::AddTrackingEvent("ev_btn_vibration");
+    ShowSwitches();
+}

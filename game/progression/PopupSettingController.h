@@ -1,0 +1,27 @@
+#pragma once
+#include <array>
+
+#include "engine/core/Ref.h"
+#include "game/shell/IPopupInit.h"
+#include "game/shell/Popup.h"
+
+namespace engine {
+class GameObject;
+}
+
+// The sound effects, music and vibration switches. Each tap clicks first, by the sound
+// setting as it was, then flips its setting.
+class PopupSettingController : public Popup, public IPopupInit {
+  public:
+    // In the order sound effects, music, vibration.
+    std::array<engine::Ref<engine::GameObject>, 3> _btnOnList;
+    std::array<engine::Ref<engine::GameObject>, 3> _btnOffList;
+
+    void Init() override;
+    void OnClickSFX();
+    void OnClickMusic();
+    void OnClickVibrate();
+
+  private:
+    void ShowSwitches();
+};

@@ -1,0 +1,4 @@
+#pragma once
+#include "engine/core/ObjectPool.h"
+
+engine::ObjectTemplate PopupSettingTemplate();
