@@ -12,11 +12,13 @@
 #include "game/modes/battle/BattleSceneController.h"
 #include "game/modes/battle/BattleSceneLayout.h"
 #include "game/modes/battle/ChooseBgScreen.h"
+#include "game/modes/battle/CoinSplash.h"
 #include "game/modes/battle/PopupHintBattleLayout.h"
 #include "game/modes/battle/VersusSceneController.h"
 #include "game/modes/battle/VersusSceneLayout.h"
 #include "game/modes/battle/WinLoseController.h"
 #include "game/modes/battle/WinLoseLayout.h"
+#include "game/progression/SplashCoin.h"
 #include "game/progression/leaderboard/LeaderboardLinks.h"
 #include "game/progression/leaderboard/LeaderboardSetup.h"
 #include "game/shell/PopupRegistry.h"
@@ -78,6 +80,21 @@ void BattleModeLayout::Build(MainView* mainView, Home* home, GamePlay* gamePlay,
     ScreenRegistry::Register(ScreenId::Versus, versus);
     ScreenRegistry::Register(ScreenId::BattleScoring, battle);
     ScreenRegistry::Register(ScreenId::BattleResult, result);
+
+    // The result pays its diamonds with the progression's coin fly.
+    if (CoinSplash* splash = CoinSplash::Get()) {
+        splash->fly = [](engine::GameObject* target, engine::GameObject* from,
+                         std::function<void()> perCoin, std::function<void()> first,
+                         std::function<void()> last) {
+            SplashCoin* coins = SplashCoin::inst();
+            if (!coins) {
+                CoinSplash::PayWithoutPicture(std::move(perCoin), std::move(first), std::move(last));
+                return;
+            }
+            coins->SplashCoinEffect(target, from, std::move(perCoin), std::move(first),
+                                    std::move(last));
+        };
+    }
 
     if (LeaderboardLinks* links = LeaderboardLinks::Get()) {
         engine::Ref<Home> homeRef = home;

@@ -26,6 +26,11 @@ void CoinSplash::SplashCoinEffect(engine::GameObject* targetNode, engine::GameOb
         return;
     }
     engine::Log::Info("CoinSplash: no coin effect is installed; the coins are paid without it.");
+    PayWithoutPicture(std::move(perCoin), std::move(first), std::move(last));
+}
+
+void CoinSplash::PayWithoutPicture(std::function<void()> perCoin, std::function<void()> first,
+                                   std::function<void()> last) {
     for (int coin = 0; coin < kCoins; ++coin) {
         engine::tweens::DelayedCall(kFallbackStep * static_cast<float>(coin + 1),
                                     [coin, perCoin, first, last] {
