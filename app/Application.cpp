@@ -9,6 +9,7 @@
 #include <sstream>
 #include <thread>
 
+#include "app/BattleTour.h"
 #include "app/DesktopServices.h"
 #include "app/ScriptRunner.h"
 #include "app/Showcase.h"
@@ -236,7 +237,7 @@ std::string Application::GameDemoScript() const {
            "tap OUTFIT\nwait 0.4\ntap BoyOutfit03\nwait 0.6\n" + shot("14-boy-dressed.png") +
            "tap OnClickBackHomeDressUp\nwait 0.8\n" + shot("15-ask-quit.png") +
            "tap OnClickYes\nwait 0.9\n" + shot("16-back-transition.png") + "wait 2.4\n" +
-           shot("17-home-again.png") + "quit\n";
+           shot("17-home-again.png") + BattleTourSteps(dir) + "quit\n";
 }
 
 int Application::RunLoop(const std::string& scriptText) {
