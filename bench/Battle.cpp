@@ -205,8 +205,8 @@ void BM_BattleScoringBusiestFrame(benchmark::State& state) {
         }
     }
     // What was on screen at the end, to see the show was running.
-    state.counters["in_flight"] = static_cast<double>(battle->playerHolder->ChildCount() +
-                                                      battle->botHolder->ChildCount());
+    state.counters["in_flight"] =
+        static_cast<double>(battle->playerHolder->ChildCount() + battle->botHolder->ChildCount());
     state.counters["comment_lines"] = static_cast<double>(holder->ChildCount());
     state.counters["shown"] = battle->Object().ActiveInHierarchy() ? 1 : 0;
 }

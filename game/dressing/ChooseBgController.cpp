@@ -121,7 +121,8 @@ void ChooseBgController::SlideIn(engine::GameObject* panel, float fromX, float r
     if (withCallbacks) {
         seq.AppendCallback([self] {
             if (ChooseBgController* c = self.Get(); c && c->tranfVs) {
-                engine::tweens::DOScale(c->tranfVs.Get(), 1.0f, 1.0f).SetEase(engine::Ease::OutBack);
+                engine::tweens::DOScale(c->tranfVs.Get(), 1.0f, 1.0f)
+                    .SetEase(engine::Ease::OutBack);
             }
         });
     }

@@ -54,8 +54,7 @@ engine::ParticleSystem* StarBurst(GameObject* parent) {
 // A side's panel: the avatar in its frame over a name plate.
 GameObject* Panel(GameObject* parent, const std::string& name, const char* sprite, float x,
                   engine::Ref<engine::Image>& avatar, engine::Ref<engine::Text>& label) {
-    engine::Image* panel =
-        Picture(parent, name, sprite, UiParts::kLilac, {x, 0}, {340, 430});
+    engine::Image* panel = Picture(parent, name, sprite, UiParts::kLilac, {x, 0}, {340, 430});
     GameObject* object = &panel->Object();
     Picture(object, "AvatarFrame", "Ui/Common/AvatarFrame", UiParts::kPink, {0, 50}, {250, 250});
     avatar = Picture(object, "Avatar", "Avatar/Avatar00", UiParts::kLilac, {0, 50}, {214, 214});
@@ -72,33 +71,34 @@ ItemChooseBg* Card(GameObject* row, int index, Vec2 position) {
     object->Transform().anchoredPosition = position;
     object->Transform().sizeDelta = {ChooseBgLayout::kCardWidth, ChooseBgLayout::kCardHeight};
     auto* card = object->AddComponent<ItemChooseBg>();
-    engine::Image* appear = Picture(object, "FxAppear", "Ui/Common/Glow",
-                                    engine::Color{1, 0.9f, 0.5f, 0.9f}, {0, 0},
-                                    {ChooseBgLayout::kCardWidth + 90, ChooseBgLayout::kCardHeight + 90});
+    engine::Image* appear =
+        Picture(object, "FxAppear", "Ui/Common/Glow", engine::Color{1, 0.9f, 0.5f, 0.9f}, {0, 0},
+                {ChooseBgLayout::kCardWidth + 90, ChooseBgLayout::kCardHeight + 90});
     appear->Object().SetActive(false);
     card->fxAppear = &appear->Object();
-    engine::Image* face = UiParts::MakeImage(object, "OnClickChooseItem", "Battle/Card/Frame",
-                                             UiParts::kCream, {0, 0},
-                                             {ChooseBgLayout::kCardWidth, ChooseBgLayout::kCardHeight});
+    engine::Image* face =
+        UiParts::MakeImage(object, "OnClickChooseItem", "Battle/Card/Frame", UiParts::kCream,
+                           {0, 0}, {ChooseBgLayout::kCardWidth, ChooseBgLayout::kCardHeight});
     auto* button = face->Object().AddComponent<engine::Button>();
     button->onClick.AddListener([card] { card->OnClickChooseItem(); });
-    card->imgBg = Picture(&face->Object(), "ImgBg", "Battle/Background/BattleBg00", UiParts::kLilac,
-                          {0, 20}, {ChooseBgLayout::kCardWidth - 24, ChooseBgLayout::kCardHeight - 80});
+    card->imgBg =
+        Picture(&face->Object(), "ImgBg", "Battle/Background/BattleBg00", UiParts::kLilac, {0, 20},
+                {ChooseBgLayout::kCardWidth - 24, ChooseBgLayout::kCardHeight - 80});
     card->imgNameBg = Picture(&face->Object(), "ImgNameBg", "Battle/Title/BattleTitle00",
                               UiParts::kPink, {0, -112}, {180, 60});
-    engine::Image* choose = Picture(object, "ImgBorderChoose", "Battle/Card/BorderChoose",
-                                    UiParts::kHotPink, {0, 0},
-                                    {ChooseBgLayout::kCardWidth + 16, ChooseBgLayout::kCardHeight + 16});
+    engine::Image* choose =
+        Picture(object, "ImgBorderChoose", "Battle/Card/BorderChoose", UiParts::kHotPink, {0, 0},
+                {ChooseBgLayout::kCardWidth + 16, ChooseBgLayout::kCardHeight + 16});
     choose->Object().SetActive(false);
     card->imgBorderChoose = choose;
-    engine::Image* highlight = Picture(object, "ImgBorderHL", "Battle/Card/BorderHighlight",
-                                       engine::Color{1, 0.85f, 0.3f, 1}, {0, 0},
-                                       {ChooseBgLayout::kCardWidth + 24, ChooseBgLayout::kCardHeight + 24});
+    engine::Image* highlight = Picture(
+        object, "ImgBorderHL", "Battle/Card/BorderHighlight", engine::Color{1, 0.85f, 0.3f, 1},
+        {0, 0}, {ChooseBgLayout::kCardWidth + 24, ChooseBgLayout::kCardHeight + 24});
     highlight->Object().SetActive(false);
     card->imgBorderHL = highlight;
-    engine::Image* top = Picture(object, "FxTop", "Ui/Icon/Star", engine::Color{1, 0.9f, 0.4f, 1},
-                                 {ChooseBgLayout::kCardWidth / 2 - 20, ChooseBgLayout::kCardHeight / 2 - 20},
-                                 {70, 70});
+    engine::Image* top = Picture(
+        object, "FxTop", "Ui/Icon/Star", engine::Color{1, 0.9f, 0.4f, 1},
+        {ChooseBgLayout::kCardWidth / 2 - 20, ChooseBgLayout::kCardHeight / 2 - 20}, {70, 70});
     top->Object().SetActive(false);
     card->fxTop = &top->Object();
     card->starExplosion = StarBurst(object);
@@ -111,11 +111,11 @@ ChooseBgController* ChooseBgLayout::Build(GameObject* parent, int cardCount) {
     GameObject* root = GameObject::Create("ChooseBgBattleScene", parent);
     root->Transform().StretchToParent();
     auto* controller = root->AddComponent<ChooseBgController>();
-    engine::Image* backdrop = StartupParts::MakeBackground(root, "Background",
-                                                           MainSceneLayout::kBackground,
-                                                           {0.85f, 0.8f, 1.0f, 1});
+    engine::Image* backdrop = StartupParts::MakeBackground(
+        root, "Background", MainSceneLayout::kBackground, {0.85f, 0.8f, 1.0f, 1});
     backdrop->raycastTarget = true;  // the screens behind do not take taps
-    engine::Image* shadeImage = Picture(root, "Shade", "Ui/Common/White", engine::Color{0.45f, 0.3f, 0.6f, 0.35f}, {0, 0}, {0, 0});
+    engine::Image* shadeImage = Picture(root, "Shade", "Ui/Common/White",
+                                        engine::Color{0.45f, 0.3f, 0.6f, 0.35f}, {0, 0}, {0, 0});
     shadeImage->color = engine::Color{0.45f, 0.3f, 0.6f, 0.35f};
     GameObject* shade = &shadeImage->Object();
     shade->Transform().StretchToParent();
@@ -129,13 +129,14 @@ ChooseBgController* ChooseBgLayout::Build(GameObject* parent, int cardCount) {
     top->Transform().SetAnchor({0.5f, 1});
     top->Transform().anchoredPosition = {0, -470};
     top->Transform().sizeDelta = {1080, 460};
-    controller->playerHolder = Panel(top, "PlayerHolder", "Ui/Roulette/PlayerPanel",
-                                     -ChooseBgController::kPanelRestX, controller->imgPlayerAvatar,
-                                     controller->txtPlayerName);
-    controller->botHolder = Panel(top, "BotHolder", "Ui/Roulette/BotPanel",
-                                  ChooseBgController::kPanelRestX, controller->imgBotAvatar,
-                                  controller->txtBotName);
-    engine::Image* vs = Picture(top, "TranfVs", "Ui/Versus/V", UiParts::kHotPink, {0, 20}, {200, 200});
+    controller->playerHolder =
+        Panel(top, "PlayerHolder", "Ui/Roulette/PlayerPanel", -ChooseBgController::kPanelRestX,
+              controller->imgPlayerAvatar, controller->txtPlayerName);
+    controller->botHolder =
+        Panel(top, "BotHolder", "Ui/Roulette/BotPanel", ChooseBgController::kPanelRestX,
+              controller->imgBotAvatar, controller->txtBotName);
+    engine::Image* vs =
+        Picture(top, "TranfVs", "Ui/Versus/V", UiParts::kHotPink, {0, 20}, {200, 200});
     Picture(&vs->Object(), "S", "Ui/Versus/S", UiParts::kLilac, {40, -30}, {160, 160});
     controller->tranfVs = &vs->Object();
 
@@ -157,7 +158,8 @@ ChooseBgController* ChooseBgLayout::Build(GameObject* parent, int cardCount) {
     for (int i = 0; i < cardCount; ++i) {
         const int column = i % kColumns;
         const int line = i / kColumns;
-        const float x = (static_cast<float>(column) - (kColumns - 1) / 2.0f) * (kCardWidth + kCardGap);
+        const float x =
+            (static_cast<float>(column) - (kColumns - 1) / 2.0f) * (kCardWidth + kCardGap);
         const float y = ((rows - 1) / 2.0f - static_cast<float>(line)) * (kCardHeight + kCardGap);
         controller->listItemChooseBg.push_back(Card(row, i, {x, y}));
     }

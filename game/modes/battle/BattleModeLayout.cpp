@@ -22,8 +22,8 @@
 #include "game/progression/leaderboard/LeaderboardLinks.h"
 #include "game/progression/leaderboard/LeaderboardSetup.h"
 #include "game/shell/PopupRegistry.h"
-#include "game/shell/ShellLinks.h"
 #include "game/shell/ScreenRegistry.h"
+#include "game/shell/ShellLinks.h"
 
 namespace {
 
@@ -71,7 +71,8 @@ void BattleModeLayout::Build(MainView* mainView, Home* home, GamePlay* gamePlay,
 
     engine::GameObject* sessionView = gamePlay->Object().Child(0);
     if (!sessionView) {
-        engine::Log::Error("BattleModeLayout: the dress-up session has no view; no battle screens.");
+        engine::Log::Error(
+            "BattleModeLayout: the dress-up session has no view; no battle screens.");
         return;
     }
     VersusSceneController* versus = VersusSceneLayout::Build(sessionView);
@@ -88,7 +89,8 @@ void BattleModeLayout::Build(MainView* mainView, Home* home, GamePlay* gamePlay,
                          std::function<void()> last) {
             SplashCoin* coins = SplashCoin::inst();
             if (!coins) {
-                CoinSplash::PayWithoutPicture(std::move(perCoin), std::move(first), std::move(last));
+                CoinSplash::PayWithoutPicture(std::move(perCoin), std::move(first),
+                                              std::move(last));
                 return;
             }
             coins->SplashCoinEffect(target, from, std::move(perCoin), std::move(first),

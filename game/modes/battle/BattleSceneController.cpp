@@ -1,9 +1,9 @@
 #include "game/modes/battle/BattleSceneController.h"
 
-#include "engine/skeleton/SkeletonGraphic.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/skeleton/SkeletonGraphic.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -178,8 +178,9 @@ void BattleSceneController::CalculatePlayerAnhBotScore() {
     const int botBonus = CalculateScoreBonus(botCoupleDoll.Get(), true);
     _listBotCheerData.push_back({CheerType::Custom, botBonus});
     const int playerBonus = CalculateScoreBonus(playerCoupleDoll.Get(), false);
-    _listPlayerCheerData.push_back(ChoiceItemCount() == 0 ? BattleScoring::RandomCute()
-                                                          : CheerData{CheerType::Custom, playerBonus});
+    _listPlayerCheerData.push_back(ChoiceItemCount() == 0
+                                       ? BattleScoring::RandomCute()
+                                       : CheerData{CheerType::Custom, playerBonus});
     if (_playerScoreHint > 0) {
         _listPlayerCheerData.push_back({CheerType::Recommend, _playerScoreHint});
     }
@@ -193,8 +194,8 @@ engine::Routine BattleSceneController::ScoringShow() {
         int botValue = 0;
         if (i < _listBotCheerData.size()) {
             botValue = _listBotCheerData[i].Score;
-            SpawnBullet(botHolder.Get(), _txtBotScore ? &_txtBotScore->Object() : nullptr,
-                        botValue, nullptr);
+            SpawnBullet(botHolder.Get(), _txtBotScore ? &_txtBotScore->Object() : nullptr, botValue,
+                        nullptr);
             SpawnTextBonus(botHolder.Get(), _listBotCheerData[i].CheerType, botValue);
         }
         const int playerValue = _listPlayerCheerData[i].Score;

@@ -3,8 +3,8 @@
 #include <atomic>
 #include <string>
 
-#include "engine/skeleton/SkeletonGraphic.h"
 #include "engine/core/GameObject.h"
+#include "engine/skeleton/SkeletonGraphic.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectMask.h"
@@ -43,7 +43,8 @@ engine::Text* ScoreText(GameObject* parent, const char* name) {
 // distance from that edge.
 GameObject* ScorePanel(GameObject* stage, const char* name, const char* sprite, bool leftEdge,
                        float x, engine::Ref<engine::Text>& score, const char* scoreName) {
-    engine::Image* panel = BattleUi::Picture(stage, name, sprite, UiParts::kLilac, {0, 0}, {480, 150});
+    engine::Image* panel =
+        BattleUi::Picture(stage, name, sprite, UiParts::kLilac, {0, 0}, {480, 150});
     engine::RectTransform& rt = panel->Object().Transform();
     rt.SetAnchor({leftEdge ? 0.0f : 1.0f, 1});
     rt.pivot = {leftEdge ? 0.0f : 1.0f, 0.5f};
@@ -120,8 +121,8 @@ engine::ObjectTemplate BattleSceneLayout::TextBonusTemplate() {
         GameObject* object = GameObject::Create("TextBonus", parent);
         object->Transform().sizeDelta = {420, 120};
         auto* bonus = object->AddComponent<TextBonusController>();
-        bonus->imgBgText = BattleUi::Picture(object, "ImgBgText", "Ui/Cheer/TextBg",
-                                             UiParts::kPink, {-40, 0}, {330, 100});
+        bonus->imgBgText = BattleUi::Picture(object, "ImgBgText", "Ui/Cheer/TextBg", UiParts::kPink,
+                                             {-40, 0}, {330, 100});
         bonus->imgText = BattleUi::Picture(object, "ImgText", "Ui/Cheer/CheerCute",
                                            UiParts::kHotPink, {-40, 0}, {300, 90});
         bonus->imgBgScore = BattleUi::Picture(object, "ImgBgScore", "Ui/Cheer/ScoreBg",
@@ -144,15 +145,14 @@ engine::ObjectTemplate BattleSceneLayout::CommentTemplate() {
         auto* item = object->AddComponent<ItemCommentController>();
         BattleUi::Picture(object, "Bubble", "Ui/Battle/CommentBubble",
                           engine::Color{1, 1, 1, 0.85f}, {0, 0}, {380, 100});
-        engine::Text* text = UiParts::MakeLabel(object, "TxtComment", "", 28, UiParts::kInk,
-                                                {0, 16}, {350, 48});
+        engine::Text* text =
+            UiParts::MakeLabel(object, "TxtComment", "", 28, UiParts::kInk, {0, 16}, {350, 48});
         text->bestFit = true;
         item->_txtComment = text;
         for (int i = 0; i < 5; ++i) {
             engine::Image* icon = BattleUi::Picture(
-                object, "Reaction" + std::to_string(i),
-                "Ui/Battle/Reaction0" + std::to_string(i), UiParts::kHotPink,
-                {-150.0f + 40.0f * static_cast<float>(i), -24}, {36, 36});
+                object, "Reaction" + std::to_string(i), "Ui/Battle/Reaction0" + std::to_string(i),
+                UiParts::kHotPink, {-150.0f + 40.0f * static_cast<float>(i), -24}, {36, 36});
             item->_listReaction.push_back(icon);
         }
         engine::Text* num = UiParts::MakeLabel(object, "TxtReactionNum", "0", 28, UiParts::kPlum,
@@ -178,8 +178,8 @@ BattleSceneController* BattleSceneLayout::Build(GameObject* parent, GameObject* 
     battle->txtBotName = NameLabel(stage, "TxtBotName", false, -535);
     battle->txtPlayerName = NameLabel(stage, "TxtPlayerName", true, 555);
 
-    battle->botCoupleDoll = StartupParts::MakeCouple(stage, "BotCouple", {-270, -720},
-                                                     BattleUi::kCoupleScale, BattleUi::kCoupleSpacing);
+    battle->botCoupleDoll = StartupParts::MakeCouple(
+        stage, "BotCouple", {-270, -720}, BattleUi::kCoupleScale, BattleUi::kCoupleSpacing);
     battle->playerCoupleDoll = StartupParts::MakeCouple(
         stage, "PlayerCouple", {270, -720}, BattleUi::kCoupleScale, BattleUi::kCoupleSpacing);
     battle->botHolder = BattleUi::Group(stage, "BotHolder", {-270, -80}, {10, 10});
@@ -212,8 +212,8 @@ BattleSceneController* BattleSceneLayout::Build(GameObject* parent, GameObject* 
     lose->Object().SetActive(false);
     battle->_loseBanner = &lose->Object();
 
-    engine::Button* love = UiParts::MakePictureButton(stage, "OnClickBtnLove", "Ui/Battle/LikeButton",
-                                                      UiParts::kHotPink, {0, 0}, {200, 200});
+    engine::Button* love = UiParts::MakePictureButton(
+        stage, "OnClickBtnLove", "Ui/Battle/LikeButton", UiParts::kHotPink, {0, 0}, {200, 200});
     love->Object().Transform().SetAnchor({0.5f, 0});
     love->Object().Transform().anchoredPosition = {400, 170};
     love->onClick.AddListener([battle] { battle->OnClickBtnLove(); });

@@ -17,7 +17,8 @@ int RandomInclusive(int low, int high) {
 }  // namespace
 
 CheerType BattleScoring::DrawCheerType() {
-    return static_cast<CheerType>(Kurisu::GetRandomWeightedIndex(std::span<const float>(kCheerWeights)));
+    return static_cast<CheerType>(
+        Kurisu::GetRandomWeightedIndex(std::span<const float>(kCheerWeights)));
 }
 
 int BattleScoring::CheerScore(CheerType cheerType, int bonus) {

@@ -22,9 +22,11 @@ struct BattleScoring {
     // 0 → 0, 1 → 10, 2 → 25, 3 or more → 50.
     static int ThemePoints(int matches);
     // Whether a worn item's skin link contains the name of one of the hint's pictures.
-    static bool CheckPlayerChooseRightItemHint(const HintBattleConfig& config, std::string_view entry);
+    static bool CheckPlayerChooseRightItemHint(const HintBattleConfig& config,
+                                               std::string_view entry);
     // How many non-empty entries of both dolls' data match the hint (each entry counts once).
-    static int CountMatches(const HintBattleConfig& config, const std::vector<std::string>& girlData,
+    static int CountMatches(const HintBattleConfig& config,
+                            const std::vector<std::string>& girlData,
                             const std::vector<std::string>& boyData);
     static int Sum(const std::vector<CheerData>& sheet, size_t count);
 };

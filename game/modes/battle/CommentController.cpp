@@ -71,8 +71,8 @@ engine::Routine CommentController::AddComments() {
         line->Transform().localScale = {1, 1, 1};
         ++_count;
         engine::Random& rng = engine->Rng();
-        const std::string& comment =
-            data->_commentData[static_cast<size_t>(rng.Range(0, static_cast<int>(data->_commentData.size())))];
+        const std::string& comment = data->_commentData[static_cast<size_t>(
+            rng.Range(0, static_cast<int>(data->_commentData.size())))];
         const std::array<int, 3> reactions = {rng.Range(0, 5), rng.Range(0, 5), rng.Range(0, 5)};
         const int reactionNum = rng.Range(20, 201);
         const engine::RectTransform& holderRect = holder->Transform();

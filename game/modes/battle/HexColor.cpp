@@ -39,5 +39,6 @@ engine::Color hexToColor(std::string_view hex) {
     auto channel = [&](size_t at) {
         return static_cast<float>(HexDigit(digits[at]) * 16 + HexDigit(digits[at + 1])) / 255.0f;
     };
-    return engine::Color{channel(0), channel(2), channel(4), digits.size() == 8 ? channel(6) : 1.0f};
+    return engine::Color{channel(0), channel(2), channel(4),
+                         digits.size() == 8 ? channel(6) : 1.0f};
 }

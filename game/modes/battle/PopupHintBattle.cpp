@@ -13,10 +13,12 @@ void PopupHintBattle::Init(int indexHint) {
     DataCenter* data = DataCenter::Instance();
     if (!data || indexHint < 0 ||
         indexHint >= static_cast<int>(data->hintBattleSO.ListHintBattle.size())) {
-        engine::Log::Warning("PopupHintBattle: there is no hint " + std::to_string(indexHint) + ".");
+        engine::Log::Warning("PopupHintBattle: there is no hint " + std::to_string(indexHint) +
+                             ".");
         return;
     }
-    const HintBattleConfig& config = data->hintBattleSO.ListHintBattle[static_cast<size_t>(indexHint)];
+    const HintBattleConfig& config =
+        data->hintBattleSO.ListHintBattle[static_cast<size_t>(indexHint)];
     const std::pair<engine::Image*, const std::shared_ptr<engine::Sprite>*> items[] = {
         {imgItem1.Get(), &config.spriteItem1},
         {imgItem2.Get(), &config.spriteItem2},
@@ -31,7 +33,8 @@ void PopupHintBattle::Init(int indexHint) {
             image->SetNativeSize();
         }
     }
-    if (engine::Image* bg = imgBg.Get(); bg && static_cast<size_t>(indexHint) < data->ListSpriteBgBattle.size()) {
+    if (engine::Image* bg = imgBg.Get();
+        bg && static_cast<size_t>(indexHint) < data->ListSpriteBgBattle.size()) {
         bg->sprite = data->ListSpriteBgBattle[static_cast<size_t>(indexHint)];
     }
     if (engine::Text* text = txtHint.Get()) {

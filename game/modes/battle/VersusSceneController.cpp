@@ -21,7 +21,8 @@ void VersusSceneController::Init(CoupleDollController* coupleDollData, const std
                                  engine::GameObject* battleScene, engine::GameObject* winLose) {
     _botName = nameBot;
     Reset();
-    _battleSceneController = battleScene ? battleScene->GetComponent<BattleSceneController>() : nullptr;
+    _battleSceneController =
+        battleScene ? battleScene->GetComponent<BattleSceneController>() : nullptr;
     _winLoseController = winLose ? winLose->GetComponent<WinLoseController>() : nullptr;
     if (engine::GameObject* bot = botHolder.Get()) {
         bot->Transform().localScale = {0, 0, 1};
@@ -55,7 +56,8 @@ void VersusSceneController::Init(CoupleDollController* coupleDollData, const std
         VersusSceneController* v = self.Get();
         Kurumi* kurumi = Kurumi::Instance();
         if (v && kurumi) {
-            kurumi->StartCD(v->timeCountdown, v->txtCountdown.Get(), v->_textCountdownDefault, nullptr);
+            kurumi->StartCD(v->timeCountdown, v->txtCountdown.Get(), v->_textCountdownDefault,
+                            nullptr);
         }
     });
     seq.AppendInterval(static_cast<float>(timeCountdown) + 0.5f);
@@ -135,7 +137,8 @@ void VersusSceneController::MoveToBattleScene() {
     if (BattleSceneController* battle = _battleSceneController.Get()) {
         battle->Show(true);
         ScreenRegistry::SetFront(ScreenId::BattleScoring);
-        battle->Init(playerCoupleDoll.Get(), botCoupleDoll.Get(), _winLoseController.Get(), _botName);
+        battle->Init(playerCoupleDoll.Get(), botCoupleDoll.Get(), _winLoseController.Get(),
+                     _botName);
     }
     Show(false);
 }

@@ -16,16 +16,17 @@ namespace {
 using engine::GameObject;
 
 // One side: the couple standing on its plate with the name above.
-GameObject* Side(GameObject* stage, const char* name, float x, engine::Ref<CoupleDollController>& couple,
-                 engine::Ref<engine::Text>& label, const char* plate) {
+GameObject* Side(GameObject* stage, const char* name, float x,
+                 engine::Ref<CoupleDollController>& couple, engine::Ref<engine::Text>& label,
+                 const char* plate) {
     GameObject* holder = BattleUi::Group(stage, name, {x, -120}, {540, 1100});
     BattleUi::Picture(holder, "Glow", "Ui/Common/Glow", engine::Color{1, 1, 1, 0.55f}, {0, -80},
                       {560, 760});
     couple = StartupParts::MakeCouple(holder, "Couple", {0, -520}, BattleUi::kCoupleScale,
                                       BattleUi::kCoupleSpacing);
     BattleUi::Picture(holder, "NamePlate", plate, UiParts::kCream, {0, -560}, {420, 100});
-    engine::Text* text = UiParts::MakeLabel(holder, "Name", "", 46, UiParts::kPlum, {0, -560},
-                                            {380, 80});
+    engine::Text* text =
+        UiParts::MakeLabel(holder, "Name", "", 46, UiParts::kPlum, {0, -560}, {380, 80});
     text->bestFit = true;
     label = text;
     return holder;
@@ -57,8 +58,8 @@ VersusSceneController* VersusSceneLayout::Build(GameObject* parent) {
     skeleton->Load("Versus");
     versus->skeVs = skeleton;
 
-    engine::Text* countdown = ModesUi::MakeCaption(stage, "TxtCountdown", "Waiting\n00:03", 72,
-                                                   {0, 650}, {700, 220});
+    engine::Text* countdown =
+        ModesUi::MakeCaption(stage, "TxtCountdown", "Waiting\n00:03", 72, {0, 650}, {700, 220});
     countdown->Object().Transform().anchoredPosition = {0, 650};
     versus->txtCountdown = countdown;
 

@@ -3,9 +3,9 @@
 #include <cmath>
 #include <string>
 
-#include "engine/skeleton/SkeletonGraphic.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/skeleton/SkeletonGraphic.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -102,7 +102,8 @@ void WinLoseController::Init(bool isWin, CoupleDollController* playerCoupleData,
     RefreshUI();
     UpdateGem();
     _baseGem = isWin ? 100 : 50;
-    _rewardGem = _baseGem * MultiplierAt(_indicator ? _indicator->Transform().anchoredPosition.x : 0);
+    _rewardGem =
+        _baseGem * MultiplierAt(_indicator ? _indicator->Transform().anchoredPosition.x : 0);
     if (user) {
         const int n = user->SaveDressUpCount() + 1;
         user->SetSaveDressUpCount(n);

@@ -1,13 +1,13 @@
 #include "game/modes/battle/WinLoseLayout.h"
 
-#include "engine/skeleton/SkeletonGraphic.h"
+#include <string>
+#include <vector>
 #include "engine/core/GameObject.h"
+#include "engine/skeleton/SkeletonGraphic.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/particles/ParticleSystem.h"
-#include <string>
-#include <vector>
 #include "game/dressing/CoupleDollController.h"
 #include "game/modes/ModesUi.h"
 #include "game/modes/battle/BattleUi.h"
@@ -46,32 +46,33 @@ engine::ParticleSystem* Confetti(GameObject* parent, const char* name, engine::V
 WinLoseController* WinLoseLayout::Build(GameObject* parent) {
     GameObject* root = BattleUi::Root(parent, "WinLose");
     auto* result = root->AddComponent<WinLoseController>();
-    engine::Image* backdrop = StartupParts::MakeBackground(root, "Background",
-                                                           MainSceneLayout::kBackground,
-                                                           {0.85f, 0.8f, 1.0f, 1});
+    engine::Image* backdrop = StartupParts::MakeBackground(
+        root, "Background", MainSceneLayout::kBackground, {0.85f, 0.8f, 1.0f, 1});
     backdrop->raycastTarget = true;
-    engine::Image* shadeImage = BattleUi::Picture(root, "Shade", "Ui/Common/White", engine::Color{0.35f, 0.2f, 0.5f, 0.45f}, {0, 0}, {0, 0});
+    engine::Image* shadeImage = BattleUi::Picture(
+        root, "Shade", "Ui/Common/White", engine::Color{0.35f, 0.2f, 0.5f, 0.45f}, {0, 0}, {0, 0});
     shadeImage->color = engine::Color{0.35f, 0.2f, 0.5f, 0.45f};
     GameObject* shade = &shadeImage->Object();
     shade->Transform().StretchToParent();
 
     GameObject* stage = BattleUi::Stage(root);
-    engine::Image* decorWin = BattleUi::Picture(stage, "DecorWin", "Ui/Result/DecorWin",
-                                                engine::Color{1, 0.9f, 0.5f, 0.8f}, {0, 470},
-                                                {900, 900});
+    engine::Image* decorWin =
+        BattleUi::Picture(stage, "DecorWin", "Ui/Result/DecorWin",
+                          engine::Color{1, 0.9f, 0.5f, 0.8f}, {0, 470}, {900, 900});
     if (decorWin->sprite) decorWin->SetNativeSize();
     result->decorWin = &decorWin->Object();
-    engine::Image* decorLose = BattleUi::Picture(stage, "DecorLose", "Ui/Result/DecorLose",
-                                                 engine::Color{0.6f, 0.6f, 0.8f, 0.8f}, {0, 470},
-                                                 {900, 900});
+    engine::Image* decorLose =
+        BattleUi::Picture(stage, "DecorLose", "Ui/Result/DecorLose",
+                          engine::Color{0.6f, 0.6f, 0.8f, 0.8f}, {0, 470}, {900, 900});
     if (decorLose->sprite) decorLose->SetNativeSize();
     result->decorLose = &decorLose->Object();
 
     GameObject* top = BattleUi::Group(stage, "Ribbons", {0, 0}, {1000, 300});
     top->Transform().SetAnchor({0.5f, 1});
     top->Transform().anchoredPosition = {0, -330};
-    engine::Image* aura = BattleUi::Picture(top, "ImgAuraWin", "Ui/Result/AuraWin",
-                                            engine::Color{1, 0.95f, 0.6f, 0.8f}, {0, 0}, {1000, 420});
+    engine::Image* aura =
+        BattleUi::Picture(top, "ImgAuraWin", "Ui/Result/AuraWin",
+                          engine::Color{1, 0.95f, 0.6f, 0.8f}, {0, 0}, {1000, 420});
     if (aura->sprite) aura->SetNativeSize();
     result->imgAuraWin = aura;
     engine::Image* win = BattleUi::Picture(top, "WinBar", "Ui/Result/WinRibbon", UiParts::kHotPink,
@@ -110,17 +111,16 @@ WinLoseController* WinLoseLayout::Build(GameObject* parent) {
                                                     UiParts::kMint, {0, -10}, {520, 160});
     BattleUi::Picture(&watch->Object(), "IconVideo", "Ui/Icon/Video", UiParts::kCream, {-170, 0},
                       {90, 90});
-    BattleUi::Picture(&watch->Object(), "IconDiamond", "Ui/Icon/Diamond", UiParts::kLilac,
-                      {130, 0}, {90, 90});
-    engine::Text* gem = ModesUi::MakeCaption(&watch->Object(), "TxtBtnGem", "500", 64, {-20, 0},
-                                             {220, 100});
+    BattleUi::Picture(&watch->Object(), "IconDiamond", "Ui/Icon/Diamond", UiParts::kLilac, {130, 0},
+                      {90, 90});
+    engine::Text* gem =
+        ModesUi::MakeCaption(&watch->Object(), "TxtBtnGem", "500", 64, {-20, 0}, {220, 100});
     result->_txtBtnGem = gem;
     watch->onClick.AddListener([result] { result->OnClickReward(); });
     result->btnWatchAds = &watch->Object();
 
-    engine::Button* noThanks = UiParts::MakePillButton(bottom, "OnClickNothank", "No, thanks",
-                                                       "Gray", UiParts::kGray, {0, -190},
-                                                       {380, 110});
+    engine::Button* noThanks = UiParts::MakePillButton(
+        bottom, "OnClickNothank", "No, thanks", "Gray", UiParts::kGray, {0, -190}, {380, 110});
     noThanks->onClick.AddListener([result] { result->OnClickNothank(); });
     result->btnNoThank = &noThanks->Object();
 

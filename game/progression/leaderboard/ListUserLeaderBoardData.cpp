@@ -16,7 +16,8 @@ ListUserLeaderBoardData ListUserLeaderBoardData::Parse(std::string_view text,
     }
     const JsonFields::Json* list = JsonFields::Member(*doc, "ListData");
     if (!list || !list->is_array()) {
-        engine::Log::Warning(std::string(where) + " has no ListData array; the leaderboard is empty.");
+        engine::Log::Warning(std::string(where) +
+                             " has no ListData array; the leaderboard is empty.");
         return result;
     }
     result.ListData.reserve(list->size());

@@ -167,12 +167,11 @@ void PopupLeaderboard::ScrollToCurrentElement(int position, float time) {
         return;
     }
     engine::Ref<engine::ScrollRect> ref = scroll;
-    _scroll = engine::tweens::To(
-        [ref] { return ref ? ref->VerticalNormalizedPosition() : 0.0f; },
-        [ref](float v) {
-            if (ref) ref->SetVerticalNormalizedPosition(v);
-        },
-        target, time);
+    _scroll = engine::tweens::To([ref] { return ref ? ref->VerticalNormalizedPosition() : 0.0f; },
+                                 [ref](float v) {
+                                     if (ref) ref->SetVerticalNormalizedPosition(v);
+                                 },
+                                 target, time);
 }
 
 engine::Routine PopupLeaderboard::RunAnimUpRank(int target) {
@@ -248,10 +247,14 @@ void PopupLeaderboard::LogEventUserReachTop(int rank) {
         const char* event;
     };
     static constexpr Mark kMarks[] = {
-        {950, &UserData::IsLogEventTop950, &UserData::SetIsLogEventTop950, "ev_leaderboard_top_950"},
-        {900, &UserData::IsLogEventTop900, &UserData::SetIsLogEventTop900, "ev_leaderboard_top_900"},
-        {500, &UserData::IsLogEventTop500, &UserData::SetIsLogEventTop500, "ev_leaderboard_top_500"},
-        {100, &UserData::IsLogEventTop100, &UserData::SetIsLogEventTop100, "ev_leaderboard_top_100"},
+        {950, &UserData::IsLogEventTop950, &UserData::SetIsLogEventTop950,
+         "ev_leaderboard_top_950"},
+        {900, &UserData::IsLogEventTop900, &UserData::SetIsLogEventTop900,
+         "ev_leaderboard_top_900"},
+        {500, &UserData::IsLogEventTop500, &UserData::SetIsLogEventTop500,
+         "ev_leaderboard_top_500"},
+        {100, &UserData::IsLogEventTop100, &UserData::SetIsLogEventTop100,
+         "ev_leaderboard_top_100"},
         {10, &UserData::IsLogEventTop10, &UserData::SetIsLogEventTop10, "ev_leaderboard_top_10"},
     };
     for (const Mark& mark : kMarks) {

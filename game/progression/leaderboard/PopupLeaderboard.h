@@ -47,7 +47,9 @@ class PopupLeaderboard : public Popup, public IPopupLeaderboard {
     static void LogEventUserReachTop(int rank);
 
     const std::vector<UserLeaderBoardData>& Table() const { return _listUserLeaderboard; }
-    void SetTable(std::vector<UserLeaderBoardData> table) { _listUserLeaderboard = std::move(table); }
+    void SetTable(std::vector<UserLeaderBoardData> table) {
+        _listUserLeaderboard = std::move(table);
+    }
     const std::vector<UserLeaderBoardData>& WindowRows() const { return _window.rows; }
     const std::vector<engine::Ref<ItemLeaderboard>>& Items() const { return _listItem; }
     ItemLeaderboard* PlayerItem() const { return _playerItem.Get(); }

@@ -48,10 +48,9 @@ void BuildPodium(GameObject* panel, PopupLeaderboard* popup) {
                     places[i], {size, size});
         Picture(podium, "Medal" + std::to_string(i + 1), medals[i], UiParts::kHotPink,
                 {places[i].x + size * 0.42f, places[i].y - size * 0.42f}, {70, 70});
-        engine::Text* name = UiParts::MakeLabel(podium, "Name" + std::to_string(i + 1), "", 34,
-                                                UiParts::kPlum,
-                                                {places[i].x, places[i].y - size * 0.5f - 34},
-                                                {250, 50});
+        engine::Text* name =
+            UiParts::MakeLabel(podium, "Name" + std::to_string(i + 1), "", 34, UiParts::kPlum,
+                               {places[i].x, places[i].y - size * 0.5f - 34}, {250, 50});
         name->bestFit = true;
         top->txtName[static_cast<size_t>(i)] = name;
     }
@@ -111,8 +110,8 @@ engine::ObjectTemplate PopupLeaderboardLayout::RowTemplate() {
                         {116, 116});
                 item->imgAvatar = Picture(face, "ImgAvatar", "Avatar/Avatar00", UiParts::kLilac,
                                           {-185, 0}, {96, 96});
-                engine::Text* name = UiParts::MakeLabel(face, "TxtName", "", 40, UiParts::kInk,
-                                                        {40, 0}, {300, 60});
+                engine::Text* name =
+                    UiParts::MakeLabel(face, "TxtName", "", 40, UiParts::kInk, {40, 0}, {300, 60});
                 name->horizontalAlign = engine::HorizontalAlign::Left;
                 name->bestFit = true;
                 item->txtName = name;
@@ -127,34 +126,33 @@ engine::ObjectTemplate PopupLeaderboardLayout::RowTemplate() {
 }
 
 engine::ObjectTemplate PopupLeaderboardLayout::Template() {
-    return {"PopupLeaderboard", [](GameObject* parent) {
-                PopupLayout layout =
-                    PopupLayout::Build(parent, "PopupLeaderboard", "Leaderboard", {980, 1720});
-                GameObject* panel = layout.Panel();
-                auto* popup = layout.root->AddComponent<PopupLeaderboard>();
-                layout.Wire(*popup);
-                layout.AddCloseButton(*popup);
-                popup->itemLeaderboard = RowTemplate();
-                BuildPodium(panel, popup);
-                BuildProgress(panel, popup);
+    return {
+        "PopupLeaderboard", [](GameObject* parent) {
+            PopupLayout layout =
+                PopupLayout::Build(parent, "PopupLeaderboard", "Leaderboard", {980, 1720});
+            GameObject* panel = layout.Panel();
+            auto* popup = layout.root->AddComponent<PopupLeaderboard>();
+            layout.Wire(*popup);
+            layout.AddCloseButton(*popup);
+            popup->itemLeaderboard = RowTemplate();
+            BuildPodium(panel, popup);
+            BuildProgress(panel, popup);
 
-                Picture(panel, "ListBack", "Ui/Panel/Inset", UiParts::kCream, {0, -250},
-                        {920, 880});
-                engine::ScrollView list =
-                    engine::CreateScrollView(panel, "ScrLeaderboard", {0, -250}, {880, 850});
-                list.scroll->horizontal = false;
-                popup->scrLeaderboard = list.scroll;
+            Picture(panel, "ListBack", "Ui/Panel/Inset", UiParts::kCream, {0, -250}, {920, 880});
+            engine::ScrollView list =
+                engine::CreateScrollView(panel, "ScrLeaderboard", {0, -250}, {880, 850});
+            list.scroll->horizontal = false;
+            popup->scrLeaderboard = list.scroll;
 
-                engine::Button* home = UiParts::MakePillButton(
-                    panel, "OnClickClose", "Home", "Lilac", UiParts::kLilac, {-235, -760},
-                    {380, 130});
-                home->onClick.AddListener([popup] { popup->OnClickClose(); });
-                popup->btnHome = &home->Object();
-                engine::Button* battle = UiParts::MakePillButton(
-                    panel, "OnClickBattle", "Battle", "Pink", UiParts::kHotPink, {150, -760},
-                    {380, 130});
-                battle->onClick.AddListener([popup] { popup->OnClickBattle(); });
-                popup->btnBattle = &battle->Object();
-                return layout.root;
-            }};
+            engine::Button* home = UiParts::MakePillButton(
+                panel, "OnClickClose", "Home", "Lilac", UiParts::kLilac, {-235, -760}, {380, 130});
+            home->onClick.AddListener([popup] { popup->OnClickClose(); });
+            popup->btnHome = &home->Object();
+            engine::Button* battle =
+                UiParts::MakePillButton(panel, "OnClickBattle", "Battle", "Pink", UiParts::kHotPink,
+                                        {150, -760}, {380, 130});
+            battle->onClick.AddListener([popup] { popup->OnClickBattle(); });
+            popup->btnBattle = &battle->Object();
+            return layout.root;
+        }};
 }

@@ -34,7 +34,8 @@ TEST(BattleChooser, TheBattleButtonDuringTheSlideInAsksForABackground) {
     game.Advance(1.4);
     ASSERT_NE(chooser->ChosenCard(), nullptr);
     EXPECT_EQ(chooser->ChosenCard()->GetIndex(), 0);
-    EXPECT_EQ(chooser->btnBattle->Transform().localScale.x, 0) << "no effects, no battle button yet";
+    EXPECT_EQ(chooser->btnBattle->Transform().localScale.x, 0)
+        << "no effects, no battle button yet";
 }
 
 TEST(BattleChooser, TheRouletteNeverLightsACardTwiceInARowAndEndsOnItsTwentiethStep) {

@@ -43,8 +43,8 @@ TEST(BattleResult, TheNeedleBandsAreOpenIntervals) {
         float x;
         int multiplier;
     };
-    const Case cases[] = {{0, 5},     {64.9f, 5}, {65, 4},     {-65, 4},    {191.9f, 4},
-                          {-191.9f, 4}, {192, 3},  {-192, 3},  {290, 3},   {-290, 3}};
+    const Case cases[] = {{0, 5},       {64.9f, 5}, {65, 4},   {-65, 4}, {191.9f, 4},
+                          {-191.9f, 4}, {192, 3},   {-192, 3}, {290, 3}, {-290, 3}};
     for (const Case& c : cases) {
         EXPECT_EQ(WinLoseController::MultiplierAt(c.x), c.multiplier) << c.x;
     }

@@ -49,8 +49,10 @@ TEST(BattleScoring, TheShowHasFiveOrSixStepsAndComparesAtElevenOrThirteenSeconds
     for (const Case& c : cases) {
         ScoringWorld game;
         std::vector<std::pair<int, std::string>> girl;
-        if (c.themeItems >= 1) girl.push_back(Link(ITEM_TYPE::WINGS, "GirlWings05", DollType::GIRL));
-        if (c.themeItems >= 2) girl.push_back(Link(ITEM_TYPE::HEADDRESS, "GirlHeaddress20", DollType::GIRL));
+        if (c.themeItems >= 1)
+            girl.push_back(Link(ITEM_TYPE::WINGS, "GirlWings05", DollType::GIRL));
+        if (c.themeItems >= 2)
+            girl.push_back(Link(ITEM_TYPE::HEADDRESS, "GirlHeaddress20", DollType::GIRL));
         game.Wear(girl);
         const double start = game.run.Now();
         BattleSceneController* battle = game.StartAndDraw();
@@ -68,8 +70,8 @@ TEST(BattleScoring, TheShowHasFiveOrSixStepsAndComparesAtElevenOrThirteenSeconds
         EXPECT_TRUE(battle->IsCompared()) << c.themeItems;
         // The shown totals are the sums of the sheets (the bot's bonus lands with the fifth
         // step, the player's theme bonus alone on the sixth).
-        EXPECT_EQ(battle->_playerScore,
-                  BattleScoring::Sum(battle->_listPlayerCheerData, battle->_listPlayerCheerData.size()));
+        EXPECT_EQ(battle->_playerScore, BattleScoring::Sum(battle->_listPlayerCheerData,
+                                                           battle->_listPlayerCheerData.size()));
         EXPECT_EQ(battle->_botScore, BattleScoring::Sum(battle->_listBotCheerData, 5));
     }
 }
@@ -228,7 +230,8 @@ TEST(HexColor, ReadsSixOrEightDigitsAndFallsBackToWhiteOtherwise) {
         EXPECT_NEAR(got.g, c.color.g, 1e-6) << c.text;
         EXPECT_NEAR(got.b, c.color.b, 1e-6) << c.text;
         EXPECT_NEAR(got.a, c.color.a, 1e-6) << c.text;
-        EXPECT_EQ(game.run.world->Logs().Count("is not 6 or 8 hexadecimal digits"), c.logged ? 1u : 0u)
+        EXPECT_EQ(game.run.world->Logs().Count("is not 6 or 8 hexadecimal digits"),
+                  c.logged ? 1u : 0u)
             << c.text;
     }
 }

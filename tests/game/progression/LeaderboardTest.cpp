@@ -42,10 +42,14 @@ TEST(LeaderboardWindow, PlacesThePlayerAmongTheTableByHearts) {
     };
     const Case cases[] = {
         {"a new player", 0, {1000, 999, 998, 997, 996, 995, 994, 993, 992}, 1000},
-        {"between rows 9 and 10", table[9].numHeart + 1,
-         {994, 993, 992, 991, 990, 989, 988, 987, 986}, 990},
-        {"level with row 9 stays below it", table[9].numHeart,
-         {994, 993, 992, 991, 990, 989, 988, 987, 986}, 990},
+        {"between rows 9 and 10",
+         table[9].numHeart + 1,
+         {994, 993, 992, 991, 990, 989, 988, 987, 986},
+         990},
+        {"level with row 9 stays below it",
+         table[9].numHeart,
+         {994, 993, 992, 991, 990, 989, 988, 987, 986},
+         990},
         {"above everyone", table[998].numHeart + 5, {5, 4, 3, 2, 1}, 1},
         {"level with the strongest", table[998].numHeart, {5, 4, 3, 2, 1}, 1},
     };
@@ -211,12 +215,8 @@ TEST(ProgressGift, MilestonesStepByFiftyTenAndOne) {
         std::vector<int> values;
     };
     const Case cases[] = {
-        {1000, {1000, 950, 900, 850}},
-        {999, {1000, 950, 900, 850}},
-        {930, {950, 900, 850, 800}},
-        {120, {150, 100, 90, 80}},
-        {45, {50, 40, 30, 20}},
-        {7, {8, 7, 6, 5}},
+        {1000, {1000, 950, 900, 850}}, {999, {1000, 950, 900, 850}}, {930, {950, 900, 850, 800}},
+        {120, {150, 100, 90, 80}},     {45, {50, 40, 30, 20}},       {7, {8, 7, 6, 5}},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(ProgressGift::Milestones(c.rank, 3), c.values) << c.rank;
@@ -243,7 +243,8 @@ TEST(ProgressGift, TwoMilestonesPassedInOneJumpPayOneGiftNowAndOneOnTheNextRun) 
     EXPECT_TRUE(bar->listTick[0]->ActiveSelf());
     EXPECT_EQ(bar->listGift[0]->sprite, bar->sprGiftOpen);
     EXPECT_NEAR(bar->imgProgress->fillAmount, 120.0f / 200.0f, 1e-3);
-    EXPECT_EQ(game.run.world->Logs().Count("Popups\\PopupClaimGift"), 1u) << "the claim gift was asked for";
+    EXPECT_EQ(game.run.world->Logs().Count("Popups\\PopupClaimGift"), 1u)
+        << "the claim gift was asked for";
     bar->RunProgress(0.5f);
     game.Advance(0.6);
     EXPECT_EQ(bar->PaidCount(), 2);
