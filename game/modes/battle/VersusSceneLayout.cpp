@@ -52,15 +52,15 @@ VersusSceneController* VersusSceneLayout::Build(GameObject* parent) {
     versus->playerHolder = Side(stage, "PlayerHolder", 270, versus->playerCoupleDoll,
                                 versus->txtPlayerName, "Ui/Common/NamePlate");
 
-    GameObject* emblem = BattleUi::Group(stage, "SkeVs", {0, 120}, {600, 560});
+    GameObject* emblem = BattleUi::Group(stage, "SkeVs", {0, 340}, {600, 560});
     auto* skeleton = emblem->AddComponent<engine::SkeletonGraphic>();
     skeleton->raycastTarget = false;
     skeleton->Load("Versus");
     versus->skeVs = skeleton;
 
     engine::Text* countdown =
-        ModesUi::MakeCaption(stage, "TxtCountdown", "Waiting\n00:03", 72, {0, 650}, {700, 220});
-    countdown->Object().Transform().anchoredPosition = {0, 650};
+        ModesUi::MakeCaption(stage, "TxtCountdown", "Waiting\n00:03", 72, {0, 770}, {700, 220});
+    countdown->Object().Transform().anchoredPosition = {0, 770};
     versus->txtCountdown = countdown;
 
     root->SetActive(false);
