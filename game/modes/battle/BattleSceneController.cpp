@@ -24,6 +24,13 @@
 
 namespace {
 
+// A number after a sign, built by appending (GCC 12 warns wrongly on "+" + std::to_string).
+std::string WithPrefix(const char* prefix, int value) {
+    std::string text = prefix;
+    text += std::to_string(value);
+    return text;
+}
+
 void PlaySound(Configs::SOUND_INDEX sound) {
     if (SFXManager* sfx = SFXManager::Instance()) {
         sfx->PlaySound(sound, 1);
@@ -281,7 +288,7 @@ void BattleSceneController::SpawnScoreFly(engine::GameObject* parent, engine::Ve
     fly->Transform().localScale = {1, 1, 1};
     auto* text = fly->GetComponent<engine::Text>();
     if (text) {
-        text->SetText("+" + std::to_string(score));
+        text->SetText(WithPrefix("+", score));
         text->color.a = 1;
     }
     engine::Ref<engine::GameObject> ref = fly;

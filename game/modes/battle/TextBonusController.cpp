@@ -9,6 +9,16 @@
 #include "engine/ui/Text.h"
 #include "game/modes/battle/HexColor.h"
 
+namespace {
+
+// A number after a sign, built by appending (GCC 12 warns wrongly on "+" + std::to_string).
+std::string WithPrefix(const char* prefix, int value) {
+    std::string text = prefix;
+    text += std::to_string(value);
+    return text;
+}
+}  // namespace
+
 void TextBonusController::Awake() {
     listStrColor = {"008def", "00d7b7", "d90080", "7a0eff", "f7811d", "f7811d"};
 }
@@ -37,7 +47,7 @@ void TextBonusController::Init(CheerType cheerType, int score) {
         }
     }
     if (engine::Text* text = txtScore.Get()) {
-        text->SetText("+" + std::to_string(score));
+        text->SetText(WithPrefix("+", score));
     }
     engine::GameObject* object = &Object();
     _life.Kill();

@@ -7,6 +7,16 @@
 #include "engine/ui/Text.h"
 #include "game/data/DataCenter.h"
 
+namespace {
+
+// A number after a sign, built by appending (GCC 12 warns wrongly on "+" + std::to_string).
+std::string WithPrefix(const char* prefix, int value) {
+    std::string text = prefix;
+    text += std::to_string(value);
+    return text;
+}
+}  // namespace
+
 void ItemLeaderboard::Init(const UserLeaderBoardData& data) {
     StopRoutine(_rankRoutine);
     StopRoutine(_heartRoutine);
@@ -35,7 +45,7 @@ void ItemLeaderboard::Init(const UserLeaderBoardData& data) {
 
 void ItemLeaderboard::ShowRank(int rank) {
     if (engine::Text* index = txtIndex.Get()) {
-        index->SetText("#" + std::to_string(rank));
+        index->SetText(WithPrefix("#", rank));
     }
 }
 

@@ -112,7 +112,9 @@ TEST(LeaderboardTable, BadDocumentsGiveWhatCanBeReadAndALogLine) {
         testing_support::ScopedLogCapture log;
         const ListUserLeaderBoardData data = ListUserLeaderBoardData::Parse(c.text, "test");
         EXPECT_EQ(data.ListData.size(), c.rows) << c.text;
-        if (*c.log) EXPECT_EQ(log.Sink().Count(c.log), 1u) << c.text;
+        if (*c.log) {
+            EXPECT_EQ(log.Sink().Count(c.log), 1u) << c.text;
+        }
     }
 }
 
