@@ -236,8 +236,38 @@ std::string Application::GameDemoScript() const {
            "tap HEADDRESS\nwait 0.4\ntap BoyHeaddress06\nwait 0.3\n" + tabs(100, 300) +
            "tap OUTFIT\nwait 0.4\ntap BoyOutfit03\nwait 0.6\n" + shot("14-boy-dressed.png") +
            "tap OnClickBackHomeDressUp\nwait 0.8\n" + shot("15-ask-quit.png") +
-           "tap OnClickYes\nwait 0.9\n" + shot("16-back-transition.png") + "wait 2.4\n" +
-           shot("17-home-again.png") + BattleTourSteps(dir) + "quit\n";
+           "tap OnClickYes\nwait 0.9\n" + shot("16-back-transition.png") +
+           "wait 2.4\n" + shot("17-home-again.png") + ProgressionDemoSteps(dir) +
+           BattleTourSteps(dir) + "quit\n";
+}
+
+std::string Application::ProgressionDemoSteps(const std::string& dir) {
+    auto shot = [&dir](const char* name) { return "screenshot " + dir + name + "\n"; };
+    // Back from dress-up with the day's reward unclaimed, home has opened the calendar.
+    return "wait 0.6\n" + shot("18-daily.png") +
+           "tap PopupDailyReward/Panel/OnClickClaim\nwait 0.8\n" + shot("19-daily-received.png") +
+           "tap PopupGiftReceived/Panel/OnClickClose\nwait 0.6\n" +
+           "tap OnClickClaimAds\nwait 2.3\ntap PopupGiftReceived/Panel/OnClickClose\nwait 0.6\n" +
+           shot("20-daily-countdown.png") + "tap PopupDailyReward/Panel/OnClickClose\nwait 0.6\n" +
+           // Ten taps on the girl for the doll-tapping task, then the list and its claim.
+           TapDollSteps() + "tap OnClickTask\nwait 0.8\n" + shot("21-tasks.png") +
+           "tap OnClickClaim\nwait 0.5\n" + shot("22-task-claimed.png") + "wait 1.2\n" +
+           "tap PopupTask/Panel/OnClickClose\nwait 0.6\n" +
+           "tap OnClickBtnGiftDiamond\nwait 2\n" + shot("23-free-diamonds.png") +
+           "tap PopupFreeDiamondReceived/Panel/OnClickClose\nwait 0.6\n" + shot("24-coin-fly.png") +
+           "wait 1.5\n" + shot("25-diamonds-in.png") +
+           "tap OnClickBtnProfile\nwait 0.8\ntap InputFieldPlayerName\ntype Mimi\nwait 0.4\n" +
+           shot("26-profile-rename.png") + "tap OnClickBtnAvatar\nwait 0.8\ntap BtnAvatar4\nwait 0.4\n" +
+           shot("27-avatar.png") + "tap PopupAvatar/Panel/OnClickClose\nwait 0.6\n" +
+           shot("28-profile.png") + "tap PopupProfile/Panel/OnClickClose\nwait 0.6\n" +
+           "tap OnClickBtnSetting\nwait 0.8\ntap OnClickMusic\nwait 0.4\n" + shot("29-settings.png") +
+           "tap PopupSetting/Panel/OnClickClose\nwait 0.6\n" + shot("30-home-after.png");
+}
+
+std::string Application::TapDollSteps() {
+    std::string steps;
+    for (int i = 0; i < 10; ++i) steps += "tap-at 175 330\nwait 0.5\n";
+    return steps;
 }
 
 int Application::RunLoop(const std::string& scriptText) {

@@ -37,6 +37,9 @@ private:
     std::unique_ptr<engine::SdlRenderer> _headlessRenderer;
     bool SetupGame();
     std::string GameDemoScript() const;
+    // The progression part of the game tour: calendar, tasks, free diamonds, profile, settings.
+    static std::string ProgressionDemoSteps(const std::string& dir);
+    static std::string TapDollSteps();
 
     std::shared_ptr<engine::FileLogSink> _fileLog;
 };

@@ -3,120 +3,33 @@
 namespace app {
 
 std::string BattleTourSteps(const std::string& dir) {
+    auto shot = [&dir](const char* name) { return "screenshot " + dir + name + "\n"; };
     // The chooser's roulette ends about 6.6 s after the cover; the first battle of an install
-    // is won, the second (a reset couple against a dressed opponent) is lost on this seed.
-    // Home comes back with the daily reward offered; the tour closes it first.
-    return std::string() +
-           "tap OnClickClose\n"
-           "wait 0.8\n"
-           "tap OnClickBattle\n"
-           "wait 1.0\n"
-           "screenshot " +
-           dir +
-           "20-chooser-slide-in.png\n"
-           "wait 1.2\n"
-           "screenshot " +
-           dir +
-           "21-chooser-flicker.png\n"
-           "wait 2.6\n"
-           "screenshot " +
-           dir +
-           "22-chooser-roulette.png\n"
-           "wait 3\n"
-           "tap ItemChooseBg7/OnClickChooseItem\n"
-           "wait 0.8\n"
-           "screenshot " +
-           dir +
-           "23-chooser-picked.png\n"
-           "tap OnClickBattle\n"
-           "wait 2.6\n"
-           "screenshot " +
-           dir +
-           "24-theme-hint.png\n"
-           "tap OnClickClose\n"
-           "wait 0.6\n"
-           "tap OnClickUseMix\n"
-           "wait 0.6\n"
-           "tap OnClickBtnPK\n"
-           "wait 0.5\n"
-           "screenshot " +
-           dir +
-           "25-battle-confirm.png\n"
-           "tap OnClickBtnEnterPK\n"
-           "wait 0.5\n"
-           "screenshot " +
-           dir +
-           "26-versus-emblem.png\n"
-           "wait 2\n"
-           "screenshot " +
-           dir +
-           "27-versus-waiting.png\n"
-           "wait 3.3\n"
-           "screenshot " +
-           dir +
-           "28-versus-revealed.png\n"
-           "wait 3.5\n"
-           "screenshot " +
-           dir +
-           "29-scoring-first-step.png\n"
-           "tap OnClickBtnLove\n"
-           "tap OnClickBtnLove\n"
-           "tap OnClickBtnLove\n"
-           "wait 0.5\n"
-           "screenshot " +
-           dir +
-           "30-scoring-likes.png\n"
-           "wait 9\n"
-           "screenshot " +
-           dir +
-           "31-scoring-banner.png\n"
-           "wait 2.5\n"
-           "screenshot " +
-           dir +
-           "32-result-win.png\n"
-           "tap OnClickAskLater\n"
-           "wait 0.6\n"
-           "tap OnClickNothank\n"
-           "wait 0.5\n"
-           "screenshot " +
-           dir +
-           "33-result-coins.png\n"
-           "wait 1.5\n"
-           "screenshot " +
-           dir +
-           "34-leaderboard-climb.png\n"
-           "wait 3\n"
-           "screenshot " +
-           dir +
-           "35-leaderboard-climbed.png\n"
-           "tap OnClickClose\n"
-           "wait 2.6\n"
-           "screenshot " +
-           dir +
-           "36-home-after-win.png\n"
-           "tap OnClickBattle\n"
-           "wait 9\n"
-           "tap OnClickBattle\n"
-           "wait 2.6\n"
-           "tap OnClickClose\n"
-           "wait 0.6\n"
-           "tap OnClickUseReset\n"
-           "wait 0.4\n"
-           "tap OnClickBtnPK\n"
-           "wait 0.3\n"
-           "tap OnClickBtnEnterPK\n"
-           "wait 7.5\n"
-           "screenshot " +
-           dir +
-           "37-second-scoring.png\n"
-           "wait 15\n"
-           "screenshot " +
-           dir +
-           "38-result-second.png\n"
-           "tap OnClickNothank\n"
-           "wait 4\n"
-           "screenshot " +
-           dir + "39-after-second.png\n";
+    // is won (the rating prompt is put off); the second, both dolls reset to their defaults
+    // against a dressed opponent and no likes, is lost on the demo's seed.
+    return "tap OnClickBattle\nwait 1.0\n" + shot("31-chooser-slide-in.png") + "wait 1.2\n" +
+           shot("32-chooser-flicker.png") + "wait 2.6\n" + shot("33-chooser-roulette.png") +
+           "wait 3\ntap ItemChooseBg7/OnClickChooseItem\nwait 0.8\n" +
+           shot("34-chooser-picked.png") + "tap OnClickBattle\nwait 2.6\n" +
+           shot("35-theme-hint.png") + "tap OnClickClose\nwait 0.6\n" +
+           "tap OnClickUseMix\nwait 0.6\ntap OnClickBtnPK\nwait 0.5\n" +
+           shot("36-battle-confirm.png") + "tap OnClickBtnEnterPK\nwait 0.5\n" +
+           shot("37-versus-emblem.png") + "wait 2\n" + shot("38-versus-waiting.png") +
+           "wait 3.3\n" + shot("39-versus-revealed.png") + "wait 3.5\n" +
+           shot("40-scoring-first-step.png") +
+           "tap OnClickBtnLove\ntap OnClickBtnLove\ntap OnClickBtnLove\nwait 0.5\n" +
+           shot("41-scoring-likes.png") + "wait 9\n" + shot("42-scoring-banner.png") +
+           "wait 2.5\n" + shot("43-result-win.png") + "tap OnClickAskLater\nwait 0.6\n" +
+           "tap OnClickNothank\nwait 0.5\n" + shot("44-result-coins.png") + "wait 1.5\n" +
+           shot("45-leaderboard-climb.png") + "wait 3\n" + shot("46-leaderboard-climbed.png") +
+           "tap OnClickClose\nwait 2.6\n" + shot("47-home-after-win.png") +
+           "tap OnClickBattle\nwait 9\n" + "tap ItemChooseBg8/OnClickChooseItem\nwait 0.8\n" +
+           "tap OnClickBattle\nwait 2.6\n" + "tap OnClickClose\nwait 0.6\n" +
+           "tap OnClickUseMix\nwait 0.4\n" + "tap OnClickUseReset\nwait 0.4\n" +
+           "tap OnClickSwap\nwait 0.6\n" + "tap OnClickUseReset\nwait 0.4\n" +
+           "tap OnClickBtnPK\nwait 0.3\n" + "tap OnClickBtnEnterPK\nwait 7.5\n" +
+           shot("48-second-scoring.png") + "wait 15\n" + shot("49-result-second.png") +
+           "tap OnClickNothank\nwait 4\n" + shot("50-home-after-loss.png");
 }
 
 }  // namespace app

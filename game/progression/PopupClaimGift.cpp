@@ -14,7 +14,8 @@
 #include "game/shell/UIManager.h"
 
 namespace {
-// Shows the item's preview in the image at its native size; hides the image without one.
+// Shows the item's preview fitted into its frame (previews differ much in size); hides the image
+// without an item.
 void ShowPreview(engine::Image* image, const ItemData* item) {
     if (!image) return;
     DataCenter* dataCenter = DataCenter::Instance();
@@ -26,9 +27,10 @@ void ShowPreview(engine::Image* image, const ItemData* item) {
         }
     }
     image->Object().SetActive(item != nullptr);
+    // Each image sits in its own frame, which comes and goes with it.
+    if (engine::GameObject* frame = image->Object().Parent()) frame->SetActive(item != nullptr);
     if (!item) return;
     image->sprite = sprite;
-    if (sprite) image->SetNativeSize();
 }
 }  // namespace
 

@@ -54,6 +54,12 @@ std::string PopupDailyReward::FormatTimeRemain(int64_t totalSeconds) {
 
 void PopupDailyReward::SetInfoDailyReward() {
     UserData* userData = UserData::Instance();
+    // A midnight passed while the popup was closed opens the new day's claims too, by the rule
+    // of the start.
+    if (userData) {
+        userData->CheckCanReceiveDailyReward();
+        HomeLinks::Call(&HomeLinks::showHideNotiDaily);
+    }
     if (userData && userData->IsTestDaily) {
         userData->SetIsClaimedDailyRewardNormal(false);
         userData->SetIsClaimedDailyRewardAds(false);

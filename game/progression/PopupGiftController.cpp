@@ -82,11 +82,14 @@ bool PopupGiftController::IsSetPictureShown() const {
 }
 
 void PopupGiftController::OnClickBtnWatch() {
-    if (!_isAllowClick) return;
+    // One video at a time, so a double tap cannot pay the gift twice.
+    if (!_isAllowClick || _isWaitingVideo) return;
     if (SFXManager* sfx = SFXManager::Instance()) sfx->PlaySound(Configs::SOUND_INDEX::BUTTON, 1);
+    _isWaitingVideo = true;
     engine::Ref<PopupGiftController> self = this;
     QuillmereSDK::MediationManager::ShowRewarded([self](bool isSuccess) {
         PopupGiftController* popup = self.Get();
+        if (popup) popup->_isWaitingVideo = false;
         if (!isSuccess || !popup) return;
         const std::vector<ItemData> items = popup->_listItemToUnlock;
         const int bonus = popup->_bonusDiamond;

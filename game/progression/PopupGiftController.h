@@ -43,6 +43,7 @@ class PopupGiftController : public Popup, public IPopupGift {
     bool IsSetPictureShown() const;
 
   private:
+    bool _isWaitingVideo = false;
     void SetSlotShown(size_t slot, bool shown);
     bool IsSlotShown(size_t slot) const;
 };

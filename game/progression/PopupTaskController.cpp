@@ -107,7 +107,19 @@ void PopupTaskController::SaveTable() {
     userData->SaveItemTaskProgress(table, _taskDone);
 }
 
+void PopupTaskController::CheckDayChange() {
+    UserData* userData = UserData::Instance();
+    if (!userData) return;
+    // The game may run past midnight: the new day gets its own tasks, as at a start.
+    userData->CheckNewDay();
+    if (_isLoaded && !userData->FirstInitTaskPerDay()) {
+        _isLoaded = false;
+        HomeLinks::Call(&HomeLinks::showHideNotiTask);
+    }
+}
+
 void PopupTaskController::Init() {
+    CheckDayChange();
     LoadOrDrawTasks();
     if (_taskList.empty() && makeRow) {
         for (int i = 0; i < _maxTaskShow; ++i) {
@@ -141,6 +153,7 @@ void PopupTaskController::ShowDiamond() {
 }
 
 void PopupTaskController::CheckDoTask(TaskType taskType) {
+    CheckDayChange();
     if (!_isLoaded) LoadOrDrawTasks();
     auto it = std::find_if(_taskListValue.begin(), _taskListValue.end(),
                            [taskType](const auto& t) { return t.first == taskType; });
@@ -191,9 +204,8 @@ void PopupTaskController::ClaimTask(ItemTaskController& row) {
             sfx->PlaySound(Configs::SOUND_INDEX::DIAMOND, 1);
         }
     };
-    engine::GameObject* target = _diamondIcon.Get() ? _diamondIcon.Get() : nullptr;
     if (SplashCoin* coins = SplashCoin::inst()) {
-        coins->SplashCoinEffect(target, row._diamondPos.Get(), perCoin, first);
+        coins->SplashCoinEffect(_diamondIcon.Get(), row._diamondPos.Get(), perCoin, first);
     } else {
         for (int i = 0; i < Configs::MAX_COIN_FLY; ++i) perCoin();
     }

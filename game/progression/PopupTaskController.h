@@ -5,6 +5,7 @@
 
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
+#include "engine/ui/Text.h"
 #include "game/data/Configs.h"
 #include "game/data/TaskSO.h"
 #include "game/shell/IPopupInit.h"
@@ -14,7 +15,6 @@
 namespace engine {
 class GameObject;
 class Image;
-class Text;
 }  // namespace engine
 
 class ItemTaskController;
@@ -70,6 +70,7 @@ class PopupTaskController : public Popup, public IPopupInit, public IPopupTask {
     bool IsLoaded() const { return _isLoaded; }
 
   private:
+    void CheckDayChange();
     // Loads today's table from the preference store, or draws it when the day has none yet.
     void LoadOrDrawTasks();
     void DrawTasks();

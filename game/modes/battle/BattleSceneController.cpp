@@ -342,6 +342,8 @@ void BattleSceneController::OnClickBtnLove() {
 
 void BattleSceneController::CompareScoreWithBot() {
     const bool isWin = _playerScore >= _botScore;
+    engine::Log::Info("The battle ends " + std::to_string(_playerScore) + " to " +
+                      std::to_string(_botScore) + (isWin ? ", won." : ", lost."));
     _isCompared = true;
     _lastIsWin = isWin;
     _canLove = false;

@@ -211,12 +211,33 @@ TEST(DailyReward, TheTableSkipsBadCardsAndKeepsTheSet) {
         const DailyRewardTable table = DailyRewardTable::Parse(c.text, "test table");
         EXPECT_EQ(table.listDailyReward.size(), c.cards) << c.text;
         EXPECT_EQ(table.finalSet.size(), c.setItems) << c.text;
-        if (*c.log) EXPECT_GE(world.Logs().Count(c.log), 1u) << c.text;
+        if (*c.log) {
+            EXPECT_GE(world.Logs().Count(c.log), 1u) << c.text;
+        }
     }
     const DailyRewardTable fallback = DailyRewardTable::Parse("{}", "test table");
     ASSERT_EQ(fallback.finalSet.size(), 2u);
     EXPECT_EQ(fallback.finalSet[0].itemType, T::CHOKER);
     EXPECT_EQ(fallback.finalSet[1].itemIndex, 14);
+}
+
+TEST(DailyReward, AMidnightPassedWithThePopupClosedOpensTheNewDaysClaims) {
+    ProgressionWorld game;
+    game.run.Engine().SetCalendar(engine::CalendarClock({2026, 12, 24, 23, 59, 0}));
+    StartFresh(game);
+    game.AnswerVideos(true);
+    OpenDaily(game);
+    ASSERT_TRUE(game.Tap("PopupDailyReward/Panel/OnClickClaim"));
+    game.Advance(0.5);
+    CloseReceived(game);
+    ASSERT_TRUE(game.Tap("PopupDailyReward/Panel/OnClickClose"));
+    game.Advance(90);
+    EXPECT_TRUE(UserData::Instance()->IsClaimedDailyRewardNormal()) << "nothing changes by itself";
+    OpenDaily(game);
+    PopupDailyReward* daily = Daily(game);
+    EXPECT_TRUE(Shown(daily->_btnClaim)) << "the new day's free claim";
+    EXPECT_FALSE(Shown(daily->_btnClaimX2));
+    EXPECT_TRUE(daily->_listItem[1]->IsTodayShown());
 }
 
 }  // namespace

@@ -234,4 +234,23 @@ TEST(DailyTasks, GoButtonsCloseTheListAndStartTheirTask) {
     EXPECT_TRUE(game.View()->IsShowGameplay) << "the free dress-up opens";
 }
 
+TEST(DailyTasks, AMidnightPassedWhileTheGameRunsBringsTheNewDaysTasks) {
+    ProgressionWorld game;
+    game.run.Engine().SetCalendar(engine::CalendarClock({2026, 12, 24, 23, 59, 0}));
+    game.StartAtHome();
+    StoreFiveTasks({{kTap, 9}, {kWin, 2}, {kPhoto, 2}, {kVideo, 2}, {kSave, 1}}, {0, 1, 1, 1, 1});
+    UserData::Instance()->SetUnClaimTaskLeft(0);
+    UIManager::Instance()->CheckDoTask(TaskType::TAP_DOLL);
+    EXPECT_EQ(UserData::Instance()->UnClaimTaskLeft(), 1) << "yesterday's task reached its target";
+    game.Advance(90);
+    ASSERT_EQ(game.run.Engine().Calendar().Now().day, 25);
+    OpenTasks(game);
+    PopupTaskController* popup = Tasks(game);
+    EXPECT_EQ(popup->TaskDone(), (std::vector<int>{0, 0, 0, 0, 0}));
+    for (const auto& [type, progress] : popup->TaskListValue()) EXPECT_EQ(progress, 0);
+    EXPECT_EQ(UserData::Instance()->UnClaimTaskLeft(), 0);
+    EXPECT_FALSE(game.GetHome()->_taskNoti->ActiveSelf());
+    EXPECT_EQ(UserData::Instance()->Today(), 25);
+}
+
 }  // namespace

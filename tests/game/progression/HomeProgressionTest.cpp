@@ -31,7 +31,9 @@ TEST(HomeProgression, HomeButtonsOpenTheirPopups) {
         ASSERT_TRUE(game.Tap(c.button)) << c.button;
         game.Advance(0.5);
         EXPECT_TRUE(game.IsShown(c.popup)) << c.button;
-        if (*c.event) EXPECT_EQ(game.CountEvent(c.event), 1) << c.button;
+        if (*c.event) {
+            EXPECT_EQ(game.CountEvent(c.event), 1) << c.button;
+        }
         EXPECT_EQ(game.run.world->Logs().Count("no popup template"), 0u) << c.button;
         ASSERT_TRUE(game.Tap(std::string(c.popup) + "/Panel/OnClickClose")) << c.popup;
         game.Advance(0.5);
@@ -115,6 +117,52 @@ TEST(HomeProgression, TheDeveloperGiftBoxDriftsDownAndItsVideoPaysTheGift) {
     gift->SpawnGift();
     game.Advance(15.5);
     EXPECT_FALSE(gift->IsGiftShown());
+}
+
+}  // namespace
+
+namespace {
+
+// A video that is still playing: the answer comes when the test says.
+struct PendingVideo {
+    std::vector<std::function<void(bool)>> waiting;
+    void Install() {
+        QuillmereSDK::RewardedLink::Get()->showRewarded = [this](std::function<void(bool)> done) {
+            waiting.push_back(std::move(done));
+        };
+    }
+};
+
+TEST(HomeProgression, ASecondTapWhileAVideoPlaysAsksForNoSecondVideo) {
+    struct Case {
+        const char* open;  // how the popup is opened
+        const char* popup;
+        const char* watch;  // its video button
+    };
+    const Case cases[] = {
+        {"OnClickBtnFreeDiamond", "PopupFreeDiamond", "PopupFreeDiamond/Panel/OnClickBtnWatch"},
+        {"OnClickDailyReward", "PopupDailyReward", "OnClickClaimAds"},
+    };
+    for (const Case& c : cases) {
+        ProgressionWorld game;
+        game.StartAtHome();
+        // Today's free claim used: the calendar offers its video claim.
+        UserData::Instance()->SetIsClaimedDailyRewardNormal(true);
+        UserData::Instance()->SetLastDayClaimDaily(24);
+        PendingVideo video;
+        video.Install();
+        ASSERT_TRUE(game.Tap(c.open));
+        game.Advance(0.5);
+        ASSERT_TRUE(game.IsShown(c.popup));
+        ASSERT_TRUE(game.Tap(c.watch));
+        game.Tap(c.watch);
+        EXPECT_EQ(video.waiting.size(), 1u) << c.popup;
+        video.waiting.front()(true);
+        game.Advance(0.5);
+        EXPECT_EQ(
+            game.CountEvent("ev_ads_free_diamond") + game.CountEvent("ev_ads_claim_next_daily"), 1)
+            << c.popup;
+    }
 }
 
 }  // namespace
