@@ -19,7 +19,6 @@
 #include "game/shell/EventManager.h"
 #include "game/shell/Fps.h"
 #include "game/shell/GameManager.h"
-#include "game/shell/Kurisu.h"
 #include "game/shell/Kurumi.h"
 #include "game/shell/LayoutHelpers.h"
 #include "game/shell/LoadingUI.h"
@@ -60,7 +59,6 @@ void BuildManagers(GameObject* root) {
     MakeManager<Miku>(managers, "Miku");
     MakeManager<SFXManager>(managers, "SFXManager");
     auto* kurumi = MakeManager<Kurumi>(managers, "Kurumi");
-    MakeManager<Kurisu>(managers, "Kurisu");
     MakeManager<QuillmereSDK::ConsentManager>(managers, "ConsentManager");
 
     if (engine::BlockingPanel* block = engine::BlockingPanel::Create("BlockScreen")) {
