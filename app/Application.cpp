@@ -4,12 +4,11 @@
 
 #include <chrono>
 #include <cstdio>
-#include <fstream>
 #include <random>
-#include <sstream>
 #include <thread>
 #include <utility>
 
+#include "app/BattleTour.h"
 #include "app/DesktopServices.h"
 #include "app/ScriptRunner.h"
 #include "app/Showcase.h"
@@ -17,6 +16,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/ReadFile.h"
 #include "engine/platform/DesktopPlatform.h"
 #include "engine/render/SdlRenderer.h"
 #include "engine/render/Window.h"
@@ -44,11 +44,9 @@ std::filesystem::path ExecutableDir() {
 }
 
 std::string ReadWholeFile(const std::string& path, bool& ok) {
-    std::ifstream in(path, std::ios::binary);
-    ok = static_cast<bool>(in);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
+    std::string text;
+    ok = engine::ReadFile(path, text);
+    return text;
 }
 
 }  // namespace
@@ -261,7 +259,7 @@ std::string Application::GameDemoScript() const {
            "tap OnClickBackHomeDressUp\nwait 0.8\n" + shot("15-ask-quit.png") +
            "tap OnClickYes\nwait 0.9\n" + shot("16-back-transition.png") +
            "wait 2.4\n" + shot("17-home-again.png") + ProgressionDemoSteps(dir) +
-           CosplayDemoScript(dir) + "quit\n";
+           BattleTourSteps(dir) + CosplayDemoScript(dir) + "quit\n";
 }
 
 std::string Application::ProgressionDemoSteps(const std::string& dir) {

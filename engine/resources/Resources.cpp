@@ -4,11 +4,11 @@
 #include <set>
 
 #include <algorithm>
-#include <fstream>
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/core/ReadFile.h"
 #include "engine/render/Png.h"
 #include "engine/render/Renderer.h"
 #include "engine/resources/TexturePageFile.h"
@@ -193,14 +193,7 @@ void Resources::LogMissingOnce(const std::string& what, const std::string& path)
 }
 
 bool Resources::ReadFile(const std::filesystem::path& path, std::vector<uint8_t>& out) const {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return false;
-    in.seekg(0, std::ios::end);
-    const std::streamoff size = in.tellg();
-    if (size < 0) return false;
-    in.seekg(0, std::ios::beg);
-    out.resize(static_cast<size_t>(size));
-    return size == 0 || static_cast<bool>(in.read(reinterpret_cast<char*>(out.data()), size));
+    return engine::ReadFile(path, out);
 }
 
 std::filesystem::path Resources::FullPath(std::string_view fileName) const {

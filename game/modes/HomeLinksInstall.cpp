@@ -76,7 +76,7 @@ void InstallHomeLinks(MainView* mainView) {
     links->diamondCounter = [view]() -> engine::GameObject* {
         MainView* v = view.Get();
         if (!v) return nullptr;
-        if (!v->IsShowHome && v->IsShowGameplay) {
+        if (!MainView::IsShowHome() && MainView::IsShowGameplay()) {
             if (GamePlay* g = v->GetGamePlay()) return CounterOf(g->_gemText.Get());
         }
         Home* h = v->GetHome();
@@ -84,7 +84,7 @@ void InstallHomeLinks(MainView* mainView) {
     };
     links->refreshItemButton = [view](const ItemData& item) {
         MainView* v = view.Get();
-        if (!v || !v->IsShowGameplay) return;
+        if (!v || !MainView::IsShowGameplay()) return;
         if (GamePlay* g = v->GetGamePlay()) g->CheckBtnItem(item);
     };
 }

@@ -11,6 +11,7 @@
 #include "game/modes/HomeLinksInstall.h"
 #include "game/modes/MainView.h"
 #include "game/modes/cosplay/CosplayScreensLayout.h"
+#include "game/modes/battle/BattleModeLayout.h"
 #include "game/shell/MainSceneLayout.h"
 #include "game/shell/SceneCamera.h"
 #include "game/shell/ScreenRegistry.h"
@@ -29,6 +30,7 @@ MainView* MainScreensLayout::Build(MainSceneLayout& layout) {
     ScreenRegistry::Register(ScreenId::DressUp, gamePlay);
     CosplayScreensLayout::Build(object, gamePlay);
     layout.coupleDoll = home->coupleDoll.Get();
+    BattleModeLayout::Build(mainView, home, gamePlay, root);
 
     if (ShellLinks* links = ShellLinks::Get()) {
         engine::Ref<GamePlay> session = gamePlay;

@@ -1,5 +1,6 @@
 #include "game/progression/GiftController.h"
 
+#include <algorithm>
 #include <string>
 
 #include "engine/core/Engine.h"

@@ -1,8 +1,5 @@
 #include "game/progression/InAppReview.h"
 
-#include <memory>
-#include <optional>
-
 #include "engine/core/Log.h"
 #include "engine/platform/Platform.h"
 
@@ -26,22 +23,27 @@ engine::Routine InAppReview::RequestReview() {
         _routine = 0;
         co_return;
     }
-    auto request = std::make_shared<std::optional<engine::ReviewService::Result>>();
-    _reviewManager->RequestReview(
-        [request](engine::ReviewService::Result result) { *request = std::move(result); });
-    co_await engine::WaitUntil([request] { return request->has_value(); });
-    if (!(*request)->ok) {
-        engine::Log::Error("Error requesting the review: " + (*request)->error);
+    // The answers land in members, and the waits capture only `this`: the routine stops with
+    // this object, and GCC 12 mishandles non-trivial temporaries in co_await expressions.
+    _requestResult.reset();
+    _launchResult.reset();
+    engine::Ref<InAppReview> self = this;
+    _reviewManager->RequestReview([self](engine::ReviewService::Result result) {
+        if (InAppReview* review = self.Get()) review->_requestResult = std::move(result);
+    });
+    co_await engine::WaitUntil([this] { return _requestResult.has_value(); });
+    if (!_requestResult->ok) {
+        engine::Log::Error("Error requesting the review: " + _requestResult->error);
         Fallback();
         _routine = 0;
         co_return;
     }
-    auto launch = std::make_shared<std::optional<engine::ReviewService::Result>>();
-    _reviewManager->LaunchReview(
-        [launch](engine::ReviewService::Result result) { *launch = std::move(result); });
-    co_await engine::WaitUntil([launch] { return launch->has_value(); });
-    if (!(*launch)->ok) {
-        engine::Log::Error("Error showing the review: " + (*launch)->error);
+    _reviewManager->LaunchReview([self](engine::ReviewService::Result result) {
+        if (InAppReview* review = self.Get()) review->_launchResult = std::move(result);
+    });
+    co_await engine::WaitUntil([this] { return _launchResult.has_value(); });
+    if (!_launchResult->ok) {
+        engine::Log::Error("Error showing the review: " + _launchResult->error);
         Fallback();
     } else {
         engine::Log::Info("The in-app review was shown successfully!");

@@ -1,10 +1,9 @@
 #pragma once
-#include "engine/core/Routine.h"
-#include "game/shell/Singleton.h"
+#include <optional>
 
-namespace engine {
-class ReviewService;
-}
+#include "engine/core/Routine.h"
+#include "engine/platform/Platform.h"
+#include "game/shell/Singleton.h"
 
 // The store's in-app review, asked for after five stars: the request, then the dialog. Errors
 // are only logged; without a network the fallback says the store cannot be reached.
@@ -21,5 +20,7 @@ class InAppReview : public Singleton<InAppReview> {
     static void Fallback();
 
     engine::ReviewService* _reviewManager = nullptr;
+    std::optional<engine::ReviewService::Result> _requestResult;
+    std::optional<engine::ReviewService::Result> _launchResult;
     engine::RoutineId _routine = 0;
 };

@@ -27,6 +27,8 @@ void ShowPreview(engine::Image* image, const ItemData* item) {
         }
     }
     image->Object().SetActive(item != nullptr);
+    // Each image sits in its own frame, which comes and goes with it.
+    if (engine::GameObject* frame = image->Object().Parent()) frame->SetActive(item != nullptr);
     if (!item) return;
     image->sprite = sprite;
 }

@@ -7,6 +7,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/progression/PopupClaimGift.h"
+#include "game/progression/SpinRays.h"
 #include "game/shell/PopupLayout.h"
 #include "game/shell/UiParts.h"
 
@@ -35,9 +36,10 @@ engine::ObjectTemplate PopupClaimGiftTemplate() {
         "PopupClaimGift", [](engine::GameObject* parent) {
             PopupLayout layout = PopupLayout::Build(parent, "PopupClaimGift", "Gift!", {900, 1100});
             engine::GameObject* panel = layout.Panel();
-            UiParts::MakeImage(panel, "Rays", "Ui/Fx/Rays", {1, 0.94f, 0.66f, 0.6f}, {0, 330},
-                               {560, 560})
-                ->raycastTarget = false;
+            engine::Image* rays = UiParts::MakeImage(panel, "Rays", "Ui/Fx/Rays",
+                                                     {1, 0.94f, 0.66f, 0.6f}, {0, 330}, {560, 560});
+            rays->raycastTarget = false;
+            rays->Object().AddComponent<SpinRays>();
             UiParts::MakeImage(panel, "GiftOpen", "Ui/Gift/GiftBigOpen", UiParts::kHotPink,
                                {0, 300}, {300, 300})
                 ->raycastTarget = false;

@@ -9,6 +9,7 @@
 #include "game/data/Configs.h"
 #include "game/progression/PopupFreeDiamondController.h"
 #include "game/progression/PopupFreeDiamondReceived.h"
+#include "game/progression/SpinRays.h"
 #include "game/shell/PopupLayout.h"
 #include "game/shell/UiParts.h"
 
@@ -21,9 +22,10 @@ engine::ObjectTemplate PopupFreeDiamondTemplate() {
             auto* popup = layout.root->AddComponent<PopupFreeDiamondController>();
             layout.Wire(*popup);
             layout.AddCloseButton(*popup);
-            UiParts::MakeImage(panel, "Rays", "Ui/Fx/RaysPink", {1, 0.8f, 0.9f, 0.6f}, {0, 130},
-                               {600, 600})
-                ->raycastTarget = false;
+            engine::Image* rays = UiParts::MakeImage(panel, "Rays", "Ui/Fx/RaysPink",
+                                                     {1, 0.8f, 0.9f, 0.6f}, {0, 130}, {600, 600});
+            rays->raycastTarget = false;
+            rays->Object().AddComponent<SpinRays>();
             engine::Image* pile = UiParts::MakeImage(panel, "DiamondPile", "Ui/Gift/DiamondPile",
                                                      UiParts::kLilac, {0, 140}, {400, 340});
             pile->raycastTarget = false;

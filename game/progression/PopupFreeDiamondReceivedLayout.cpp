@@ -5,6 +5,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/progression/PopupFreeDiamondReceived.h"
+#include "game/progression/SpinRays.h"
 #include "game/shell/PopupLayout.h"
 #include "game/shell/UiParts.h"
 
@@ -14,9 +15,10 @@ engine::ObjectTemplate PopupFreeDiamondReceivedTemplate() {
             PopupLayout layout =
                 PopupLayout::Build(parent, "PopupFreeDiamondReceived", "You got!", {860, 960});
             engine::GameObject* panel = layout.Panel();
-            UiParts::MakeImage(panel, "Rays", "Ui/Fx/Rays", {1, 0.94f, 0.66f, 0.6f}, {0, 110},
-                               {640, 640})
-                ->raycastTarget = false;
+            engine::Image* rays = UiParts::MakeImage(panel, "Rays", "Ui/Fx/Rays",
+                                                     {1, 0.94f, 0.66f, 0.6f}, {0, 110}, {640, 640});
+            rays->raycastTarget = false;
+            rays->Object().AddComponent<SpinRays>();
             engine::Image* pile = UiParts::MakeImage(panel, "DiamondPile", "Ui/Gift/DiamondPile",
                                                      UiParts::kLilac, {0, 120}, {420, 360});
             pile->raycastTarget = false;

@@ -8,6 +8,7 @@
 #include "engine/ui/Text.h"
 #include "game/progression/PopupGiftController.h"
 #include "game/progression/PopupGiftReceivedController.h"
+#include "game/progression/SpinRays.h"
 #include "game/shell/PopupLayout.h"
 #include "game/shell/UiParts.h"
 
@@ -21,6 +22,7 @@ Controller* BuildGift(PopupLayout& layout, float itemsY) {
     engine::Image* rays = UiParts::MakeImage(panel, "Rays", "Ui/Fx/RaysPink", {1, 0.8f, 0.9f, 0.6f},
                                              {0, itemsY}, {760, 760});
     rays->raycastTarget = false;
+    rays->Object().AddComponent<SpinRays>();
     auto* popup = layout.root->AddComponent<Controller>();
     layout.Wire(*popup);
     for (int i = 0; i < 2; ++i) {

@@ -204,9 +204,8 @@ void PopupTaskController::ClaimTask(ItemTaskController& row) {
             sfx->PlaySound(Configs::SOUND_INDEX::DIAMOND, 1);
         }
     };
-    engine::GameObject* target = _diamondIcon.Get() ? _diamondIcon.Get() : nullptr;
     if (SplashCoin* coins = SplashCoin::inst()) {
-        coins->SplashCoinEffect(target, row._diamondPos.Get(), perCoin, first);
+        coins->SplashCoinEffect(_diamondIcon.Get(), row._diamondPos.Get(), perCoin, first);
     } else {
         for (int i = 0; i < Configs::MAX_COIN_FLY; ++i) perCoin();
     }

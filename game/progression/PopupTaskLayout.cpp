@@ -8,6 +8,7 @@
 #include "engine/ui/Text.h"
 #include "game/progression/ItemTaskController.h"
 #include "game/progression/PopupTaskController.h"
+#include "game/progression/SpinRays.h"
 #include "game/shell/PopupLayout.h"
 #include "game/shell/Screen.h"
 #include "game/shell/UiParts.h"
@@ -115,6 +116,7 @@ engine::ObjectTemplate PopupTaskTemplate() {
             engine::Image* layer = UiParts::MakeImage(
                 panel, "ClaimLayer", "Ui/Fx/Rays", {1, 0.94f, 0.66f, 0.8f}, {300, 460}, {300, 300});
             layer->raycastTarget = false;
+            layer->Object().AddComponent<SpinRays>();
             popup->_claimLayer = &layer->Object();
             engine::Image* gift = UiParts::MakeImage(panel, "ItemGiftClaim", "Ui/Gift/GiftBig",
                                                      UiParts::kHotPink, {300, 460}, {150, 150});

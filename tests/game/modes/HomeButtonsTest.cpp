@@ -42,9 +42,6 @@ TEST(HomeButtons, ScreensOfLaterPartsLogThatTheyAreNotAvailableAndLeaveHomeAsItI
     };
     const Case cases[] = {
         {"OnClickGallery", "The gallery screen is not available yet.", ""},
-        {"OnClickBattle", "The battle background chooser is not available yet.",
-         "ev_open_battle_mode"},
-        {"OnClickLeaderboard", "Popups\\PopupLeaderboard", "ev_open_popup_leaderboard"},
         {"OnClickBtnSetting", "Popups\\PopupSetting", "ev_open_popup_settings"},
         {"OnClickBtnProfile", "Popups\\PopupProfile", "ev_open_popup_profile"},
         {"OnClickTask", "Popups\\PopupTask", "ev_open_popup_task"},

@@ -101,6 +101,7 @@ TEST(ScreenHandOver, TheSessionFindsTheScreensItHandsOverToByIdentity) {
 
 TEST(ScreenHandOver, AMissingScreenLogsOneLineAndTheSessionStaysAsItIs) {
     HandOverWorld game;
+    ScreenRegistry::Unregister(ScreenId::Versus);  // as if the battle mode were not built
     game.View()->ShowBattle();
     game.Advance(0.6);
     ASSERT_TRUE(game.Tap("OnClickBtnPK"));

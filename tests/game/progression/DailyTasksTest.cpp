@@ -231,7 +231,7 @@ TEST(DailyTasks, GoButtonsCloseTheListAndStartTheirTask) {
     ASSERT_TRUE(game.Tap("ItemTask1/OnClickGo"));
     game.Advance(3);
     EXPECT_EQ(game.CountEvent("ev_open_avatar_mode"), 1);
-    EXPECT_TRUE(game.View()->IsShowGameplay) << "the free dress-up opens";
+    EXPECT_TRUE(MainView::IsShowGameplay()) << "the free dress-up opens";
 }
 
 TEST(DailyTasks, AMidnightPassedWhileTheGameRunsBringsTheNewDaysTasks) {

@@ -9,6 +9,7 @@
 #include "game/progression/PopupFreeDiamondReceived.h"
 #include "game/progression/PopupGiftController.h"
 #include "game/progression/SplashCoin.h"
+#include "game/shell/HomeLinks.h"
 #include "tests/game/progression/ProgressionWorld.h"
 
 namespace {
@@ -170,6 +171,58 @@ TEST(GiftsAndDiamonds, TheClaimGiftMaskDoesNotDismissTheGift) {
     ASSERT_TRUE(game.IsShown("PopupClaimGift"));
     auto* claim = game.LoadedPopup<PopupClaimGift>("PopupClaimGift");
     EXPECT_EQ(claim->Mask()->Object().GetComponent<engine::Button>(), nullptr);
+}
+
+TEST(GiftsAndDiamonds, WithNothingLockedTheClaimGiftShowsNoItemAndOnlyTypeOnePays) {
+    ProgressionWorld game;
+    game.StartAtHome();
+    UserData* data = UserData::Instance();
+    std::set<int> typesSeen;
+    for (int round = 0; round < 12 && typesSeen.size() < 2; ++round) {
+        ProgressionWorld::SetLocks({});
+        data->SetGem(0);
+        UIManager::Instance()->ShowPopupClaimGift();
+        game.Advance(0.5);
+        auto* claim = game.LoadedPopup<PopupClaimGift>("PopupClaimGift");
+        EXPECT_TRUE(claim->_listItemToUnlock.empty());
+        const int type = claim->_typeClaim;
+        typesSeen.insert(type);
+        if (type == 0) {
+            for (auto& image : claim->_listItemImageType1) {
+                EXPECT_FALSE(image->Object().ActiveInHierarchy());
+            }
+        } else {
+            EXPECT_FALSE(claim->_itemImageType2->Object().ActiveInHierarchy());
+        }
+        ASSERT_TRUE(game.Tap("OnClickClaim"));
+        game.Advance(0.5);
+        auto* received = game.LoadedPopup<PopupGiftController>("PopupGiftReceived");
+        EXPECT_EQ(received->ShownItemCount(), 0);
+        EXPECT_FLOAT_EQ(data->Gem(), type == 1 ? 200.0f : 0.0f);
+        ASSERT_TRUE(game.Tap("OnClickClose"));
+        game.Advance(0.5);
+    }
+    EXPECT_EQ(typesSeen.size(), 2u);
+}
+
+TEST(GiftsAndDiamonds, FreeDiamondsInTheDressUpSessionFlyToTheSessionsCounter) {
+    ProgressionWorld game;
+    game.StartAtHome();
+    ASSERT_TRUE(game.EnterDressUp());
+    game.AnswerVideos(true);
+    ASSERT_TRUE(game.Tap("OnClickBtnFreeDiamond"));
+    game.Advance(0.5);
+    ASSERT_TRUE(game.Tap("OnClickBtnWatch"));
+    game.Advance(0.5);
+    ASSERT_TRUE(game.Tap("PopupFreeDiamondReceived/Panel/OnClickClose"));
+    game.Advance(0.6);
+    // The coins head for the session's bar, not home's hidden one.
+    engine::GameObject* bar = game.Session()->_gemText->Object().Parent();
+    EXPECT_EQ(HomeLinks::DiamondCounter(), bar->Find("IconDiamond"));
+    ASSERT_GT(SplashCoin::inst()->FlyingCount(), 0);
+    game.Advance(1.5);
+    EXPECT_FLOAT_EQ(UserData::Instance()->Gem(), 300);
+    EXPECT_EQ(game.Session()->_gemText->GetText(), "300");
 }
 
 }  // namespace

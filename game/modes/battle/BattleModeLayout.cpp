@@ -1,0 +1,116 @@
+#include "game/modes/battle/BattleModeLayout.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "game/data/DataCenter.h"
+#include "game/dressing/ChooseBgController.h"
+#include "game/dressing/ChooseBgLayout.h"
+#include "game/modes/FromToHome.h"
+#include "game/modes/GamePlay.h"
+#include "game/modes/Home.h"
+#include "game/modes/MainView.h"
+#include "game/modes/battle/BattleSceneController.h"
+#include "game/modes/battle/BattleSceneLayout.h"
+#include "game/modes/battle/ChooseBgScreen.h"
+#include "game/modes/battle/CoinSplash.h"
+#include "game/modes/battle/PopupHintBattleLayout.h"
+#include "game/modes/battle/VersusSceneController.h"
+#include "game/modes/battle/VersusSceneLayout.h"
+#include "game/modes/battle/WinLoseController.h"
+#include "game/modes/battle/WinLoseLayout.h"
+#include "game/progression/SplashCoin.h"
+#include "game/progression/leaderboard/LeaderboardLinks.h"
+#include "game/progression/leaderboard/LeaderboardSetup.h"
+#include "game/shell/PopupRegistry.h"
+#include "game/shell/ScreenRegistry.h"
+#include "game/shell/ShellLinks.h"
+
+namespace {
+
+void MoveIn(std::function<void()> change) {
+    ShellLinks* links = ShellLinks::Get();
+    if (links && links->moveIn) {
+        links->moveIn(std::move(change));
+    } else if (change) {
+        change();
+    }
+}
+
+int BattleThemeCount() {
+    DataCenter* data = DataCenter::Instance();
+    const int count = data ? static_cast<int>(data->ListSpriteBgBattle.size()) : 0;
+    return count > 0 ? count : 10;
+}
+
+}  // namespace
+
+void BattleModeLayout::Build(MainView* mainView, Home* home, GamePlay* gamePlay,
+                             engine::GameObject* canvas) {
+    if (PopupRegistry* registry = PopupRegistry::Get()) {
+        registry->Register("Popups\\PopupHintBattle", PopupHintBattleLayout::Template());
+        LeaderboardSetup::Register(*registry);
+    }
+
+    engine::GameObject* screens = &mainView->Object();
+    ChooseBgController* chooser = ChooseBgLayout::Build(screens, BattleThemeCount());
+    auto* screen = chooser->Object().AddComponent<ChooseBgScreen>();
+    screen->chooser = chooser;
+    engine::Ref<MainView> view = mainView;
+    engine::Ref<GamePlay> session = gamePlay;
+    chooser->onStartBattle = [view, session](int indexBg, const std::string& nameBot) {
+        GamePlay* g = session.Get();
+        MainView* v = view.Get();
+        if (!g || !v) {
+            return;
+        }
+        g->InitBattleInfo(indexBg, nameBot);
+        v->ShowBattle();
+    };
+    chooser->moveIn = MoveIn;
+    ScreenRegistry::Register(ScreenId::BattleChooser, screen);
+
+    engine::GameObject* sessionView = gamePlay->Object().Child(0);
+    if (!sessionView) {
+        engine::Log::Error(
+            "BattleModeLayout: the dress-up session has no view; no battle screens.");
+        return;
+    }
+    VersusSceneController* versus = VersusSceneLayout::Build(sessionView);
+    BattleSceneController* battle = BattleSceneLayout::Build(sessionView, canvas);
+    WinLoseController* result = WinLoseLayout::Build(sessionView);
+    ScreenRegistry::Register(ScreenId::Versus, versus);
+    ScreenRegistry::Register(ScreenId::BattleScoring, battle);
+    ScreenRegistry::Register(ScreenId::BattleResult, result);
+
+    // The result pays its diamonds with the progression's coin fly.
+    if (CoinSplash* splash = CoinSplash::Get()) {
+        splash->fly = [](engine::GameObject* target, engine::GameObject* from,
+                         std::function<void()> perCoin, std::function<void()> first,
+                         std::function<void()> last) {
+            SplashCoin* coins = SplashCoin::inst();
+            if (!coins) {
+                CoinSplash::PayWithoutPicture(std::move(perCoin), std::move(first),
+                                              std::move(last));
+                return;
+            }
+            coins->SplashCoinEffect(target, from, std::move(perCoin), std::move(first),
+                                    std::move(last));
+        };
+    }
+
+    if (LeaderboardLinks* links = LeaderboardLinks::Get()) {
+        engine::Ref<Home> homeRef = home;
+        links->startBattle = [homeRef] {
+            if (Home* h = homeRef.Get()) {
+                h->HandleShowBattle(nullptr);
+            }
+        };
+        links->showHomeFromBattle = [view] {
+            MoveIn([view] {
+                if (MainView* v = view.Get()) {
+                    v->ShowHome(FromToHome::Battle, true);
+                }
+            });
+        };
+    }
+}

@@ -1,0 +1,91 @@
+#pragma once
+#include <string>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/Math.h"
+#include "engine/core/ObjectPool.h"
+#include "engine/core/Ref.h"
+#include "engine/core/Routine.h"
+#include "game/data/Configs.h"
+#include "game/data/ListName.h"
+
+namespace engine {
+class Image;
+class Text;
+}  // namespace engine
+
+class CommentController;
+class CoupleDollController;
+class WinLoseController;
+
+// The scoring of a battle: both couples side by side, the score sheets played out step by step
+// with flying bullets, cheer labels and rising numbers, the like button, the spectator
+// comments, the winner and the hand-over to the result. Everything that flies comes from the
+// object pool.
+class BattleSceneController : public engine::Component {
+  public:
+    static constexpr int kDraws = 4;
+    static constexpr float kStepTime = 2;
+    static constexpr float kBulletTime = 0.5f;
+
+    engine::Ref<CoupleDollController> playerCoupleDoll;
+    engine::Ref<CoupleDollController> botCoupleDoll;
+    engine::Ref<engine::Text> txtPlayerName;
+    engine::Ref<engine::Text> txtBotName;
+    engine::Ref<engine::Text> _txtPlayerScore;
+    engine::Ref<engine::Text> _txtBotScore;
+    engine::Ref<engine::GameObject> _winBanner;
+    engine::Ref<engine::GameObject> _loseBanner;
+    engine::Ref<CommentController> _commentController;
+    engine::Ref<engine::GameObject> playerHolder;
+    engine::Ref<engine::GameObject> botHolder;
+    engine::ObjectTemplate ptcBullet;
+    engine::ObjectTemplate ptcStarExplosion;
+    engine::Ref<engine::GameObject> btnLove;
+    engine::ObjectTemplate txtFly;
+    engine::ObjectTemplate textBonusController;
+    engine::Ref<engine::GameObject> hand;
+    engine::Ref<engine::GameObject> _playerScorePanel;
+    engine::Ref<engine::GameObject> _botScorePanel;
+    engine::Ref<engine::Image> imgBackground;
+    std::vector<CheerData> _listPlayerCheerData;
+    std::vector<CheerData> _listBotCheerData;
+    int _playerScore = 0;
+    int _botScore = 0;
+    int _playerScoreHint = 0;
+    engine::Ref<WinLoseController> _winLoseController;
+    ListName _listNameFake;
+    bool _canLove = false;
+
+    void Awake() override;
+
+    void Show(bool isShow);
+    void Init(CoupleDollController* playerCoupleData, CoupleDollController* botCoupleData,
+              WinLoseController* winLoseController, const std::string& botName);
+    void OnClickBtnLove();
+
+    // Draws both sheets (done once at the start of the show).
+    void CalculatePlayerAnhBotScore();
+    int CalculateScoreBonus(CoupleDollController* coupleDoll, bool isBot);
+    void CompareScoreWithBot();
+
+    void SpawnBullet(engine::GameObject* parent, engine::GameObject* target, int scoreFly,
+                     std::function<void()> callback);
+    void SpawnStarExplosion(engine::GameObject* parent);
+    void SpawnScoreFly(engine::GameObject* parent, engine::Vec2 localPos, int score);
+    void SpawnTextBonus(engine::GameObject* parent, CheerType cheerType, int score);
+
+    bool IsCompared() const { return _isCompared; }
+    bool LastIsWin() const { return _lastIsWin; }
+
+  private:
+    engine::Routine ScoringShow();
+    engine::Routine NameSlideIn();
+    engine::Routine HandOver(bool isWin);
+    void RefreshScores();
+
+    bool _isCompared = false;
+    bool _lastIsWin = false;
+    engine::RoutineId _show{};
+};

@@ -1,0 +1,8 @@
+#include "game/progression/leaderboard/LeaderboardSetup.h"
+
+#include "game/progression/leaderboard/PopupLeaderboardLayout.h"
+#include "game/shell/PopupRegistry.h"
+
+void LeaderboardSetup::Register(PopupRegistry& registry) {
+    registry.Register("Popups\\PopupLeaderboard", PopupLeaderboardLayout::Template());
+}
