@@ -21,8 +21,7 @@ void LogHaptics::Vibrate(int milliseconds) {
 bool FolderPhotoAlbum::Save(const std::vector<uint8_t>& bytes, const std::string& fileName,
                             const std::string& albumName) {
     if (!IsSafeFileName(fileName) || !IsSafeFileName(albumName)) {
-        Log::Warning("Refused to save a picture under an unsafe name: " + albumName + "/" +
-                     fileName);
+        Log::Warning("Refused to save a picture under an unsafe name: " + albumName + "/" + fileName);
         return false;
     }
     const auto folder = _root / albumName;
@@ -30,8 +29,7 @@ bool FolderPhotoAlbum::Save(const std::vector<uint8_t>& bytes, const std::string
     std::filesystem::create_directories(folder, ec);
     const auto path = folder / fileName;
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out.write(reinterpret_cast<const char*>(bytes.data()),
-              static_cast<std::streamsize>(bytes.size()));
+    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
     out.close();
     if (!out) {
         Log::Error("Could not save the picture " + path.string());
@@ -51,9 +49,7 @@ void DesktopReview::LaunchReview(std::function<void(Result)> done) {
     if (done) done({false, kNoStoreError});
 }
 
-void DesktopReview::OpenStorePage(const std::string& url) {
-    Log::Info("Store page opened: " + url);
-}
+void DesktopReview::OpenStorePage(const std::string& url) { Log::Info("Store page opened: " + url); }
 
 std::unique_ptr<Platform> MakeDesktopPlatform(AppInfo info, bool online) {
     auto platform = std::make_unique<Platform>();

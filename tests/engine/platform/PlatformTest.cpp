@@ -21,6 +21,18 @@ TEST(DesktopPlatform, AlbumWritesIntoItsFolderAndRefusesUnsafeNames) {
     EXPECT_TRUE(world.Logs().Contains("unsafe name"));
 }
 
+TEST(DesktopPlatform, TheReviewAnswersThatThereIsNoStore) {
+    engine::DesktopReview review;
+    std::vector<engine::ReviewService::Result> answers;
+    review.RequestReview([&](engine::ReviewService::Result r) { answers.push_back(r); });
+    review.LaunchReview([&](engine::ReviewService::Result r) { answers.push_back(r); });
+    ASSERT_EQ(answers.size(), 2u);
+    for (const auto& answer : answers) {
+        EXPECT_FALSE(answer.ok);
+        EXPECT_EQ(answer.error, "PLAY_STORE_NOT_FOUND");
+    }
+}
+
 TEST(DesktopPlatform, FoldersFollowXdgVariables) {
     setenv("XDG_DATA_HOME", "/tmp/xdg-data", 1);
     setenv("XDG_CACHE_HOME", "relative/ignored", 1);
