@@ -204,18 +204,25 @@ CaptureController* CaptureLayout::Build(GameObject* parent, Vec2 frameSize, Vec2
     capture->_view = view;
 
     // Catches every tap that misses a button, so the session under the screen gets none.
-    engine::Image* backdrop = StartupParts::MakeBackground(view, "BgPanel", "Ui/Panel/PanelPink",
-                                                           {1.0f, 0.86f, 0.92f, 1});
-    backdrop->raycastTarget = true;
+    GameObject* backdropObject = GameObject::Create("BgPanel", view);
+    backdropObject->Transform().StretchToParent();
+    auto* backdrop = backdropObject->AddComponent<engine::Image>();
+    backdrop->color = {1.0f, 0.88f, 0.93f, 1};
     capture->_bgPanel = &backdrop->Object();
 
     CaptureFrame* frame = BuildFrame(view, frameSize, framePosition, capture);
     capture->_captureFrame = frame;
-    engine::Image* decor =
-        UiParts::MakeImage(view, "FrameImage2", "Ui/Photo/FrameDecor", UiParts::kHotPink,
-                           framePosition, frameSize + Vec2{40, 40});
-    decor->raycastTarget = false;
-    capture->frameImage2 = &decor->Object();
+    // The frame's border and its bow: decoration that the exported picture leaves out.
+    engine::Image* border =
+        UiParts::MakeImage(view, "FrameImage2", "Ui/Photo/Frame", UiParts::kHotPink,
+                           framePosition, frameSize + Vec2{110, 110});
+    border->raycastTarget = false;
+    engine::Image* bow =
+        UiParts::MakeImage(&border->Object(), "Bow", "Ui/Photo/FrameDecor", UiParts::kHotPink,
+                           {0, (frameSize.y + 110) * 0.5f - 24}, {256, 120});
+    bow->raycastTarget = false;
+    bow->preserveAspect = true;
+    capture->frameImage2 = &border->Object();
     capture->_changeBG1 = EffectTemplate("ChangeBG1", "Ui/Common/White", 1.0f, 1.0f, 0.35f);
     capture->_changeBG2 = EffectTemplate("ChangeBG2", "Ui/Fx/RaysPink", 0.6f, 1.4f, 0.6f);
 

@@ -1,6 +1,8 @@
 #include "game/gallery/FilterPanel.h"
 
+#include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
+#include "game/data/DataCenter.h"
 #include "game/data/UserData.h"
 #include "game/gallery/BtnFilterController.h"
 #include "game/gallery/CaptureFrame.h"
@@ -61,9 +63,21 @@ void FilterPanel::ShowCurrentFilter() {
         // A colourless filter keeps the slider where the player can still see a strength.
         slider->SetValueWithoutNotify(color == FilterColor::None && alpha == 0 ? 1.0f : alpha);
     }
+    DataCenter* data = DataCenter::Instance();
     for (const auto& ref : _listBtnFilterController) {
-        if (BtnFilterController* button = ref.Get()) {
-            button->ShowFilterTick(button->_filterColor == color);
+        BtnFilterController* button = ref.Get();
+        if (!button) {
+            continue;
+        }
+        button->ShowFilterTick(button->_filterColor == color);
+        // The swatches take their colours from the same table as the overlay.
+        const auto index = static_cast<size_t>(button->_filterColor);
+        engine::Image* face = button->_btnFilterImage.Get();
+        if (face && data && button->_filterColor != FilterColor::None &&
+            index < data->ListColorFilter.size()) {
+            engine::Color swatch = data->ListColorFilter[index];
+            swatch.a = 1;
+            face->color = swatch;
         }
     }
     if (CaptureFrame* frame = _captureFrame.Get()) {

@@ -148,11 +148,11 @@ engine::ObjectTemplate GalleryLayout::PopupTemplate() {
                     {150, 150});
                 Bind(del, popup, &PopupGalleryInfoController::OnClickDelete);
                 engine::Button* edit = UiParts::MakePillButton(
-                    panel, "OnClickEdit", "Edit", "Lilac", UiParts::kLilac, {-20, -540}, {300, 130});
+                    panel, "OnClickEdit", "Edit", "Lilac", UiParts::kLilac, {-30, -540}, {270, 130});
                 Bind(edit, popup, &PopupGalleryInfoController::OnClickEdit);
                 engine::Button* photo = UiParts::MakePillButton(
-                    panel, "OnClickCapture", "Photo", "Mint", UiParts::kMint, {290, -540},
-                    {260, 130});
+                    panel, "OnClickCapture", "Photo", "Mint", UiParts::kMint, {270, -540},
+                    {250, 130});
                 Bind(photo, popup, &PopupGalleryInfoController::OnClickCapture);
                 return layout.root;
             }};
@@ -166,9 +166,10 @@ GallerySceneController* GalleryLayout::Build(GameObject* parent) {
     view->Transform().StretchToParent();
     gallery->_view = view;
 
-    engine::Image* backdrop = StartupParts::MakeBackground(view, "Background", "Ui/Panel/PanelLilac",
-                                                           {0.93f, 0.88f, 1.0f, 1});
-    backdrop->raycastTarget = true;
+    // Catches the taps that miss a button, so home under the screen gets none.
+    GameObject* backdropObject = GameObject::Create("Background", view);
+    backdropObject->Transform().StretchToParent();
+    backdropObject->AddComponent<engine::Image>()->color = {0.93f, 0.88f, 1.0f, 1};
     engine::Text* title = UiParts::MakeLabel(view, "Title", "Gallery", 84, UiParts::kPlum,
                                              {0, -110}, {600, 120});
     title->Transform().SetAnchor({0.5f, 1});
