@@ -1,4 +1,6 @@
 #pragma once
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -84,6 +86,11 @@ struct GalleryWorld : modes_tests::ModesWorld {
                             "Couple " + std::to_string(gallery.GetDataCount() + 1), color, alpha,
                             flip);
         }
+    }
+    // The whole text of a save file of the data folder.
+    std::string SaveFile(const std::string& identifier) {
+        std::ifstream in(run.world->DataDir() / identifier, std::ios::binary);
+        return std::string((std::istreambuf_iterator<char>(in)), {});
     }
     // The text of the newest toast on screen, or "".
     std::string ToastText() {
