@@ -1,6 +1,7 @@
 #include "game/data/UserData.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
@@ -271,17 +272,24 @@ void UserData::SetCurrentVersion(std::string_view value) {
     WriteString(Configs::CURRENT_VERSION, value);
 }
 
-int UserData::CurrentAvatarIndex() const {
+std::optional<int> UserData::ChosenAvatarIndex() const {
     const int index = ReadInt(Configs::CURRENT_AVATAR_INDEX, 0);
     const DataCenter* content = DataCenter::Exists() ? DataCenter::Instance() : nullptr;
     const bool beyond = content && !content->_listAvatar.empty() &&
                         index >= static_cast<int>(content->_listAvatar.size());
     if (index < 0 || beyond) {
-        engine::Log::Warning("The stored avatar index " + std::to_string(index) +
-                             " is not an avatar; avatar 0 is used.");
-        return 0;
+        return std::nullopt;
     }
     return index;
+}
+int UserData::CurrentAvatarIndex() const {
+    if (const std::optional<int> index = ChosenAvatarIndex()) {
+        return *index;
+    }
+    engine::Log::Warning("The stored avatar index " +
+                         std::to_string(ReadInt(Configs::CURRENT_AVATAR_INDEX, 0)) +
+                         " is not an avatar; avatar 0 is used.");
+    return 0;
 }
 void UserData::SetCurrentAvatarIndex(int value) {
     WriteInt(Configs::CURRENT_AVATAR_INDEX, value);

@@ -1,5 +1,6 @@
 #pragma once
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -61,6 +62,9 @@ class UserData : public Singleton<UserData> {
     void SetCurrentVersion(std::string_view value);
     // A stored index outside the avatar list reads as 0 (logged).
     int CurrentAvatarIndex() const;
+    // The stored index when it names an avatar; nothing otherwise (a picture then keeps the
+    // avatar it shows).
+    std::optional<int> ChosenAvatarIndex() const;
     void SetCurrentAvatarIndex(int value);
     std::string UserName() const;
     void SetUserName(std::string_view value);

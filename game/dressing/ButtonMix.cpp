@@ -1,7 +1,10 @@
 #include "game/dressing/ButtonMix.h"
 
+#include <string>
+
 #include "engine/core/Log.h"
 #include "engine/skeleton/SkeletonGraphic.h"  // DollController.h needs it complete
+#include "game/data/GameModes.h"
 #include "game/dressing/DollController.h"
 #include "game/dressing/DressUpSession.h"
 #include "game/services/SDKManager.h"
@@ -16,15 +19,9 @@ void ButtonMix::OnClickUseMix() {
         engine::Log::Warning("The mix button was tapped outside a dress-up session.");
         return;
     }
-    switch (session->GameMode()) {
-        case Configs::GAME_MODE::BATTLE:
-            QuillmereSDK::SDKManager::AddTrackingEvent("ev_battle_btn_mix");
-            break;
-        case Configs::GAME_MODE::DRESS_UP:
-            QuillmereSDK::SDKManager::AddTrackingEvent("ev_avatar_btn_mix");
-            break;
-        case Configs::GAME_MODE::COSPLAY:
-            break;
+    const std::string event = GameModes::Of(session->GameMode()).EventName("btn_mix");
+    if (!event.empty()) {
+        QuillmereSDK::SDKManager::AddTrackingEvent(event);
     }
     if (DollController* doll = session->GetDoll()) {
         doll->SetDollItemSetGameplay();

@@ -1,11 +1,17 @@
 #include "game/dressing/ButtonReset.h"
 
+#include <string>
+
 #include "engine/core/Log.h"
+#include "engine/render/Sprite.h"
 #include "engine/skeleton/SkeletonGraphic.h"  // DollController.h needs it complete
+#include "game/data/DataCenter.h"
+#include "game/data/GameModes.h"
 #include "game/dressing/DollController.h"
 #include "game/dressing/DressUpSession.h"
 #include "game/services/SDKManager.h"
 #include "game/shell/SFXManager.h"
+#include "game/shell/Slave.h"
 
 void ButtonReset::OnClickUseReset() {
     if (SFXManager* sfx = SFXManager::Instance()) {
@@ -16,23 +22,32 @@ void ButtonReset::OnClickUseReset() {
         engine::Log::Warning("The redo button was tapped outside a dress-up session.");
         return;
     }
-    switch (session->GameMode()) {
-        case Configs::GAME_MODE::BATTLE:
-            QuillmereSDK::SDKManager::AddTrackingEvent("ev_battle_btn_redo");
-            break;
-        case Configs::GAME_MODE::DRESS_UP:
-            QuillmereSDK::SDKManager::AddTrackingEvent("ev_avatar_btn_redo");
-            break;
-        case Configs::GAME_MODE::COSPLAY:
-            break;
+    const std::string event = GameModes::Of(session->GameMode()).EventName("btn_redo");
+    if (!event.empty()) {
+        QuillmereSDK::SDKManager::AddTrackingEvent(event);
     }
     DollController* doll = session->GetDoll();
     if (!doll || doll->IsDefaultSkin()) {
         return;
     }
     doll->ResetSkin();
-    // Cheeks and eyebrows list their "none" item second; everywhere else the default is first.
-    const std::optional<Configs::ITEM_TYPE> tab = session->CurrentCatalogueType();
-    const bool secondItem = tab == Configs::ITEM_TYPE::CHEEKS || tab == Configs::ITEM_TYPE::EYEBROW;
-    session->UpdateSelectItemPreview(secondItem ? 1 : 0);
+    session->UpdateSelectItemPreview(WornPosition(*doll, session->CurrentCatalogueType()));
+}
+
+int ButtonReset::WornPosition(const DollController& doll, std::optional<Configs::ITEM_TYPE> tab) {
+    // The mark goes to the item the doll now wears, as opening the tab would put it; the
+    // default item's position differs between categories (the must-have ones start at 01).
+    const DataCenter* content = DataCenter::Instance();
+    const std::string* worn = tab ? doll.LinkOf(*tab) : nullptr;
+    if (!content || !worn || worn->empty()) {
+        return 0;
+    }
+    const DataCenter::SpriteList& previews = content->GetPreview(*tab, doll.dollType);
+    for (size_t position = 0; position < previews.size(); ++position) {
+        const auto& preview = previews[position];
+        if (preview && Slave::GetSkinLink(*tab, preview->name, doll.dollType) == *worn) {
+            return static_cast<int>(position);
+        }
+    }
+    return 0;
 }

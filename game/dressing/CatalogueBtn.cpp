@@ -6,6 +6,7 @@
 #include "engine/core/Log.h"
 #include "engine/ui/Image.h"
 #include "game/data/DataCenter.h"
+#include "game/data/GameModes.h"
 #include "game/data/UserData.h"
 #include "game/dressing/CatalogueSession.h"
 #include "game/services/QM_Data.h"
@@ -15,7 +16,6 @@
 namespace {
 
 using ITEM_TYPE = Configs::ITEM_TYPE;
-using GAME_MODE = Configs::GAME_MODE;
 
 void SetShown(const engine::Ref<engine::GameObject>& object, bool shown) {
     if (engine::GameObject* o = object.Get()) {
@@ -81,10 +81,12 @@ void CatalogueBtn::OnClickCatalogueBtn() {
                                                        "_" + std::string(EnumName(_type)));
             ++data->countActionPlayer;
         }
-    } else if (session && session->GameMode() == GAME_MODE::BATTLE) {
-        QuillmereSDK::SDKManager::AddTrackingEvent("ev_battle_open_tab_" + number);
-    } else if (session && session->GameMode() == GAME_MODE::DRESS_UP) {
-        QuillmereSDK::SDKManager::AddTrackingEvent("ev_avatar_open_tab_" + number);
+    } else if (session) {
+        const std::string event =
+            GameModes::Of(session->GameMode()).EventName("open_tab_" + number);
+        if (!event.empty()) {
+            QuillmereSDK::SDKManager::AddTrackingEvent(event);
+        }
     }
     HandleChangeCatalouge();
 }

@@ -7,6 +7,7 @@
 #include "engine/core/Log.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/ScrollVisibility.h"
+#include "game/data/GameModes.h"
 #include "game/dressing/CatalogueBtn.h"
 #include "game/shell/ScrollEntryOptimizer.h"
 
@@ -86,7 +87,7 @@ void CatalogueListController::InitListCatalouge(const std::vector<ITEM_TYPE>& li
             object.SetName(std::string(name));
         }
         tab->Init(list[i], static_cast<int>(i));
-        tab->CheckHideCatalouge(mode == Configs::GAME_MODE::DRESS_UP);
+        tab->CheckHideCatalouge(GameModes::Of(mode).showsBackgrounds);
         ++filled;
     }
     _shownCount = filled;

@@ -6,6 +6,7 @@
 #include "engine/core/Log.h"
 #include "engine/skeleton/SkeletonGraphic.h"  // DollController.h needs it complete
 #include "game/data/DataCenter.h"
+#include "game/data/GameModes.h"
 #include "game/dressing/DollController.h"
 #include "game/dressing/DressUpSession.h"
 #include "game/services/SDKManager.h"
@@ -66,7 +67,7 @@ void CoupleDollController::InitDoll(Configs::GAME_MODE mode, int indexDollEdit, 
     RefrshUI(false);
     ResetSkinCoupleDoll();
     if (DollController* doll = GetDoll()) {
-        doll->ShowHideBackground(mode == Configs::GAME_MODE::DRESS_UP);
+        doll->ShowHideBackground(GameModes::Of(mode).showsBackgrounds);
     }
 }
 
@@ -174,7 +175,7 @@ void CoupleDollController::AfterDollChosen() {
 }
 
 void CoupleDollController::ResetPositionDoll(Configs::GAME_MODE mode) {
-    if (mode == Configs::GAME_MODE::COSPLAY) {
+    if (GameModes::Of(mode).oneDollCentred) {
         PlaceX(dollGirl.Get(), 0);
         PlaceX(dollBoy.Get(), 0);
     } else {
@@ -184,7 +185,7 @@ void CoupleDollController::ResetPositionDoll(Configs::GAME_MODE mode) {
 }
 
 void CoupleDollController::ShowHideDoll(Configs::GAME_MODE mode, DollType dollType) {
-    if (mode == Configs::GAME_MODE::COSPLAY) {
+    if (GameModes::Of(mode).oneDollCentred) {
         Show(dollGirl.Get(), dollType == DollType::GIRL);
         Show(dollBoy.Get(), dollType == DollType::BOY);
     } else {

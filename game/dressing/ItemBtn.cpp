@@ -8,6 +8,7 @@
 #include "engine/skeleton/SkeletonGraphic.h"
 #include "engine/ui/Image.h"
 #include "game/data/DataCenter.h"
+#include "game/data/GameModes.h"
 #include "game/data/UserData.h"
 #include "game/dressing/CatalogueSession.h"
 #include "game/dressing/DollController.h"
@@ -19,7 +20,6 @@
 namespace {
 
 using ITEM_TYPE = Configs::ITEM_TYPE;
-using GAME_MODE = Configs::GAME_MODE;
 
 // The item code of an item name as a number; 0 (like an unreadable code) when the name does
 // not end in two digits.
@@ -136,7 +136,7 @@ void ItemBtn::UpdateHintBattle() {
     }
     mark->Object().SetActive(false);
     CatalogueSession* session = CatalogueSession::Current();
-    if (!session || session->GameMode() != GAME_MODE::BATTLE) {
+    if (!session || !GameModes::Of(session->GameMode()).isBattle) {
         return;
     }
     DataCenter* content = DataCenter::Instance();
@@ -190,12 +190,12 @@ void ItemBtn::OnClickBtn() {
     if (_isNone || firstDressUp) {
         QuillmereSDK::SDKManager::AddTrackingEvent("ev_lv1_choose_item_tab_" +
                                                    TabNumber(_itemType));
-    } else if (session && session->GameMode() == GAME_MODE::BATTLE) {
-        QuillmereSDK::SDKManager::AddTrackingEvent("ev_battle_choose_item_tab_" +
-                                                   TabNumber(_itemType));
-    } else if (session && session->GameMode() == GAME_MODE::DRESS_UP) {
-        QuillmereSDK::SDKManager::AddTrackingEvent("ev_avatar_choose_item_tab_" +
-                                                   TabNumber(_itemType));
+    } else if (session) {
+        const std::string event =
+            GameModes::Of(session->GameMode()).EventName("choose_item_tab_" + TabNumber(_itemType));
+        if (!event.empty()) {
+            QuillmereSDK::SDKManager::AddTrackingEvent(event);
+        }
     }
 
     if (data && data->IsVibrate()) {

@@ -13,6 +13,7 @@
 #include "game/gallery/ItemGalleryController.h"
 #include "game/services/SDKManager.h"
 #include "game/shell/SFXManager.h"
+#include "game/shell/ScreenRegistry.h"
 #include "game/shell/ShellLinks.h"
 
 namespace {
@@ -33,6 +34,9 @@ bool GallerySceneController::IsShown() const {
 void GallerySceneController::Show(bool isShow) {
     if (engine::GameObject* view = _view.Get()) {
         view->SetActive(isShow);
+    }
+    if (isShow) {
+        ScreenRegistry::SetFront(ScreenId::Gallery);
     }
 }
 

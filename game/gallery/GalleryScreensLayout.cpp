@@ -6,16 +6,15 @@
 #include "game/gallery/GalleryLayout.h"
 #include "game/gallery/GallerySceneController.h"
 #include "game/shell/PopupRegistry.h"
-#include "game/shell/TransactionScene.h"
+#include "game/shell/ScreenRegistry.h"
 
-GalleryScreensLayout GalleryScreensLayout::Build(engine::GameObject* screensCanvas,
-                                                 TransactionScene* registry) {
+GalleryScreensLayout GalleryScreensLayout::Build(engine::GameObject* parent) {
     GalleryScreensLayout layout;
-    layout.gallery = GalleryLayout::Build(screensCanvas);
-    layout.capture = CaptureLayout::Build(screensCanvas);
-    if (registry) {
-        registry->_gallerySceneController = layout.gallery->GetGameObject();
-    }
+    layout.gallery = GalleryLayout::Build(parent);
+    // After the gallery, so the photo screen opened from the gallery's popup covers it.
+    layout.capture = CaptureLayout::Build(parent);
+    ScreenRegistry::Register(ScreenId::Gallery, layout.gallery);
+    ScreenRegistry::Register(ScreenId::Capture, layout.capture);
     if (PopupRegistry* popups = PopupRegistry::Get()) {
         popups->Register("Popups\\PopupGalleryInfo", GalleryLayout::PopupTemplate());
     }

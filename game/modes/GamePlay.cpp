@@ -11,6 +11,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/particles/ParticleSystem.h"
 #include "game/data/DataCenter.h"
+#include "game/data/GameModes.h"
 #include "game/data/UserData.h"
 #include "game/dressing/ButtonSwapDoll.h"
 #include "game/dressing/CatalogueBtn.h"
@@ -24,12 +25,12 @@
 #include "game/modes/ICosplayUI.h"
 #include "game/modes/IVersusSceneController.h"
 #include "game/modes/IWinLoseCosplayController.h"
-#include "game/modes/MainView.h"
 #include "game/services/SDKManager.h"
 #include "game/shell/EventManager.h"
 #include "game/shell/FxButtons.h"
 #include "game/shell/SFXManager.h"
 #include "game/shell/Screen.h"
+#include "game/shell/ScreenRegistry.h"
 #include "game/shell/Slave.h"
 #include "game/shell/UIManager.h"
 
@@ -50,10 +51,15 @@ void SetActive(const engine::Ref<T>& component, bool active) {
     }
 }
 
+void SetActive(engine::GameObject* object, bool active) {
+    if (object) {
+        object->SetActive(active);
+    }
+}
+
 template <class Screen>
-Screen* ScreenOn(const engine::Ref<engine::GameObject>& slot) {
-    engine::GameObject* object = slot.Get();
-    return object ? object->GetComponent<Screen>() : nullptr;
+Screen* Find(ScreenId id) {
+    return ScreenRegistry::Find<Screen>(id);
 }
 
 const std::vector<engine::Ref<ItemBtn>> kNoItemButtons;
@@ -136,9 +142,6 @@ bool GamePlay::IsChooseDollGirl() const {
 }
 
 void GamePlay::Show(bool isShow) {
-    if (MainView* mainView = MainView::Instance()) {
-        mainView->IsShowGameplay = isShow;
-    }
     if (engine::GameObject* view = Object().Child(0)) {
         view->SetActive(isShow);
     }
@@ -159,7 +162,8 @@ void GamePlay::SetGameMode(GAME_MODE mode, DollType dollType, int idDoll) {
     _numItemChooseInBattle = 0;
     _currentCatalogueIndex = 0;
     _gameMode = mode;
-    SetActive(starGameplay, mode == GAME_MODE::DRESS_UP);
+    const GameModeRow& row = GameModes::Of(mode);
+    SetActive(starGameplay, row.showsStars);
     if (CoupleDollController* couple = coupleDoll.Get()) {
         couple->InitDoll(mode, idDoll, dollType);
     }
@@ -170,26 +174,27 @@ void GamePlay::SetGameMode(GAME_MODE mode, DollType dollType, int idDoll) {
     if (ButtonSwapDoll* swap = buttonSwapDoll.Get()) {
         swap->Init();
     }
-    if (ICaptureController* capture = ScreenOn<ICaptureController>(_captureController)) {
+    if (ICaptureController* capture = Find<ICaptureController>(ScreenId::Capture)) {
         capture->Show(false);
     }
     OnOffGameplay(true);
-    SetActive(_winLoseController, false);
-    SetActive(_battleSceneController, false);
+    SetActive(ScreenRegistry::ObjectOf(ScreenId::BattleResult), false);
+    SetActive(ScreenRegistry::ObjectOf(ScreenId::BattleScoring), false);
     InitListCatalouge();
-    SetActive(_btnTakePhoto, mode == GAME_MODE::DRESS_UP);
-    SetActive(_btnPK, mode == GAME_MODE::BATTLE);
+    SetActive(_btnTakePhoto, row.showsCameraButton);
+    SetActive(_btnPK, row.showsBattleButton);
     SetActive(layoutListItems, true);
     ShowPKPanel(false);
     ShowCosplayPanel(false);
-    SetActive(imgBgBattle, mode == GAME_MODE::BATTLE);
-    SetActive(cosplayUI, mode == GAME_MODE::COSPLAY);
-    SetActive(dressUpUI, mode != GAME_MODE::COSPLAY);
+    SetActive(imgBgBattle, row.showsBattleBackground);
+    SetActive(ScreenRegistry::ObjectOf(ScreenId::CosplayPanel), row.showsCosplayPanel);
+    SetActive(dressUpUI, row.showsDressUpControls);
 }
 
 void GamePlay::OnOffGameplay(bool isOn) {
-    if (MainView* mainView = MainView::Instance()) {
-        mainView->IsShowGameplay = isOn;
+    // Hiding leaves the front to the screen the session hands over to, which takes it.
+    if (isOn) {
+        ScreenRegistry::SetFront(ScreenId::DressUp);
     }
     SetActive(_gamePlay, isOn);
 }
@@ -250,8 +255,8 @@ void GamePlay::SelectItemPreview(ItemBtn* itemBtn, bool isCountItemBattle,
         previous->SetBgChosen(false);
     }
     _itemChoose = itemBtn;
-    if (_gameMode == GAME_MODE::COSPLAY && isUpdateProgressCosplay) {
-        if (ICosplayUI* cosplay = ScreenOn<ICosplayUI>(cosplayUI)) {
+    if (GameModes::Of(_gameMode).checksCosplayTarget && isUpdateProgressCosplay) {
+        if (ICosplayUI* cosplay = Find<ICosplayUI>(ScreenId::CosplayPanel)) {
             cosplay->CheckPickCorrectItem(itemBtn->GetItemType(), itemBtn->GetItemIndex());
         }
     }
@@ -290,7 +295,7 @@ void GamePlay::CheckBtnItem(const ItemData& itemData) {
 }
 
 void GamePlay::HandleHandTutBattle(bool isCountItemBattle) {
-    if (!isCountItemBattle || _gameMode != GAME_MODE::BATTLE) {
+    if (!isCountItemBattle || !GameModes::Of(_gameMode).isBattle) {
         return;
     }
     UserData* userData = UserData::Instance();
@@ -307,7 +312,7 @@ void GamePlay::ShowHandTutBattle(bool isShowPkPanel) {
 }
 
 void GamePlay::ShowButtonWhenPrepareBattle(bool isShow) {
-    if (auto* buttons = ScreenOn<IBuyItemUseGemController>(buyItemUseGemController)) {
+    if (auto* buttons = Find<IBuyItemUseGemController>(ScreenId::DiamondButtons)) {
         buttons->ShowButtonWhenPrepareBattle(isShow);
         return;
     }
@@ -357,10 +362,8 @@ void GamePlay::InitBattleInfo(int indexBg, const std::string& nameBot) {
 
 void GamePlay::InitModeCosplay(const std::string& dataDollPreview, int itemId,
                                const UserCosplayData& userCosplayData, DollType dollType) {
-    if (ICosplayUI* cosplay = ScreenOn<ICosplayUI>(cosplayUI)) {
+    if (ICosplayUI* cosplay = ScreenRegistry::Require<ICosplayUI>(ScreenId::CosplayPanel)) {
         cosplay->Init(dataDollPreview, itemId, userCosplayData, dollType);
-    } else {
-        engine::Log::Info("The cosplay target panel is not available yet.");
     }
 }
 
@@ -377,11 +380,11 @@ void GamePlay::EditCoupleDoll(int indexDollEdit, const std::vector<std::string>&
 void GamePlay::HandleShowCapture(int indexDollEdit,
                                  const std::optional<std::vector<std::string>>& dollBoyData,
                                  const std::optional<std::vector<std::string>>& dollGirlData) {
-    ICaptureController* capture = ScreenOn<ICaptureController>(_captureController);
+    auto* capture = ScreenRegistry::Require<ICaptureController>(ScreenId::Capture);
     if (!capture) {
-        engine::Log::Info("The photo screen is not available yet.");
         return;
     }
+    // Shown over the session or over the gallery: the front stays as it is.
     capture->Show(true);
     CoupleDollController* couple = coupleDoll.Get();
     if (indexDollEdit == -1) {
@@ -439,19 +442,19 @@ void GamePlay::ShowEditedDollBackground() {
     DollController* edited = couple->GetDoll();
     for (DollController* doll : {couple->GetDollGirl(), couple->GetDollBoy()}) {
         if (doll) {
-            doll->ShowHideBackground(_gameMode == GAME_MODE::DRESS_UP && doll == edited);
+            doll->ShowHideBackground(GameModes::Of(_gameMode).showsBackgrounds && doll == edited);
         }
     }
 }
 
 void GamePlay::OnOffChooseCaptureBg() {
-    if (ICaptureController* capture = ScreenOn<ICaptureController>(_captureController)) {
+    if (ICaptureController* capture = Find<ICaptureController>(ScreenId::Capture)) {
         capture->OffChooseItemBg();
     }
 }
 
 void GamePlay::UpdateCaptureBg() {
-    ICaptureController* capture = ScreenOn<ICaptureController>(_captureController);
+    ICaptureController* capture = Find<ICaptureController>(ScreenId::Capture);
     CoupleDollController* couple = coupleDoll.Get();
     if (!capture || !couple) {
         return;
@@ -466,7 +469,7 @@ void GamePlay::UpdateCaptureBg() {
 }
 
 void GamePlay::SpawnFXChangeBg() {
-    if (ICaptureController* capture = ScreenOn<ICaptureController>(_captureController)) {
+    if (ICaptureController* capture = Find<ICaptureController>(ScreenId::Capture)) {
         capture->SpawnFXChangeBg();
     }
 }
@@ -506,7 +509,7 @@ void GamePlay::CalculateSizeContentItems() {
         SetPadding(dressUpUI.Get(), 0, -50, 0, 50);
     } else {
         SetPadding(dressUpUI.Get(), 0, 0, 0, 0);
-        SetPadding(cosplayUI.Get(), 0, 0, 0, 0);
+        SetPadding(ScreenRegistry::ObjectOf(ScreenId::CosplayPanel), 0, 0, 0, 0);
     }
     const float itemsY = items->Transform().LocalPosition().y;
     const float itemsHeight = itemsY + canvasHeight / 2 + (isShort ? 30.0f : 0.0f);
@@ -534,9 +537,8 @@ void GamePlay::OnClickBtnPK() {
 
 void GamePlay::OnClickBtnEnterPK() {
     PlayButtonSound();
-    auto* versus = ScreenOn<IVersusSceneController>(_versusSceneController);
+    auto* versus = ScreenRegistry::Require<IVersusSceneController>(ScreenId::Versus);
     if (!versus) {
-        engine::Log::Info("The versus screen is not available yet.");
         return;
     }
     SDKManager::AddTrackingEvent("ev_btn_battle");
@@ -544,10 +546,11 @@ void GamePlay::OnClickBtnEnterPK() {
         sfx->ReplaceMusicBg(Configs::MUSIC_TYPE::BATTLE);
     }
     versus->Show(true);
-    versus->Init(coupleDoll.Get(), _nameBot, _battleSceneController.Get(),
-                 _winLoseController.Get());
+    versus->Init(coupleDoll.Get(), _nameBot, ScreenRegistry::ObjectOf(ScreenId::BattleScoring),
+                 ScreenRegistry::ObjectOf(ScreenId::BattleResult));
     ShowPKPanel(false);
     OnOffGameplay(false);
+    ScreenRegistry::SetFront(ScreenId::Versus);
 }
 
 void GamePlay::OnClickBtnExitPK() {
@@ -563,24 +566,24 @@ void GamePlay::OnClickExitLayoutCosplay() {
 
 void GamePlay::OnClickCheckWinLoseCosplay() {
     PlayButtonSound();
-    auto* result = ScreenOn<IWinLoseCosplayController>(_winLoseCosplayController);
-    ICosplayUI* cosplay = ScreenOn<ICosplayUI>(cosplayUI);
+    auto* result = Find<IWinLoseCosplayController>(ScreenId::CosplayResult);
+    ICosplayUI* cosplay = Find<ICosplayUI>(ScreenId::CosplayPanel);
     DollController* doll = GetDoll();
     if (!result || !cosplay || !doll) {
-        engine::Log::Info("The cosplay result screen is not available yet.");
+        ScreenRegistry::LogMissing(ScreenId::CosplayResult);
         return;
     }
     result->Show(true);
     const std::vector<std::string> dollData = doll->GetDollData();
     result->Init(dollData, doll->dollType, cosplay->Percent());
+    ScreenRegistry::SetFront(ScreenId::CosplayResult);
     cosplay->SaveUserCosplayData();
     SDKManager::AddTrackingEvent("ev_btn_cosplay");
 }
 
 void GamePlay::OnClickCapture() {
     PlayButtonSound();
-    if (!ScreenOn<ICaptureController>(_captureController)) {
-        engine::Log::Info("The photo screen is not available yet.");
+    if (!ScreenRegistry::Require<ICaptureController>(ScreenId::Capture)) {
         return;
     }
     SDKManager::AddTrackingEvent("ev_btn_camera");

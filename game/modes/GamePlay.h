@@ -33,9 +33,9 @@ class ItemListController;
 // and the item grid of the open tab, the current selection, the battle and cosplay
 // confirmation panels and the hand-over to photo capture, versus and the cosplay result. The
 // screens that come after it (capture, versus, scoring, results, the cosplay panel, the diamond
-// buttons) sit in their slots below as objects whose components implement the session's view
-// of them (ICaptureController, ...); an empty slot is skipped, and a button that needs one
-// logs that its screen is not available yet.
+// buttons) are found in the ScreenRegistry by their ScreenId, as the session's view of them
+// (ICaptureController, ...); a missing one is skipped, and a button that needs one logs that
+// its screen is not available yet.
 class GamePlay : public Singleton<GamePlay>, public DressUpSession, public CatalogueSession {
   public:
     using ITEM_TYPE = Configs::ITEM_TYPE;
@@ -58,18 +58,10 @@ class GamePlay : public Singleton<GamePlay>, public DressUpSession, public Catal
     engine::Ref<ItemListController> _itemList;
     engine::Ref<engine::GameObject> layoutListItems;
     engine::Ref<engine::GameObject> layoutPKPanel;
-    // Slots of the screens the session hands over to.
-    engine::Ref<engine::GameObject> _captureController;
-    engine::Ref<engine::GameObject> _versusSceneController;
-    engine::Ref<engine::GameObject> _battleSceneController;
-    engine::Ref<engine::GameObject> _winLoseController;
-    engine::Ref<engine::GameObject> _winLoseCosplayController;
     engine::Ref<engine::GameObject> _btnTakePhoto;
     engine::Ref<engine::GameObject> _btnPK;
     engine::Ref<engine::GameObject> itemsControll;
     engine::Ref<engine::GameObject> rectCanvas;
-    engine::Ref<engine::GameObject> buyItemUseGemController;
-    engine::Ref<engine::GameObject> cosplayUI;
     engine::Ref<engine::GameObject> dressUpUI;
     engine::Ref<engine::GameObject> commonUI;
     engine::Ref<engine::GameObject> layoutCosplay;

@@ -2,12 +2,9 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
-#include "engine/ui/Canvas.h"
 #include "game/data/Configs.h"
 #include "game/dressing/CoupleDollController.h"
 #include "game/dressing/GalleryLinks.h"
-#include "game/gallery/CaptureController.h"
-#include "game/gallery/GallerySceneController.h"
 #include "game/gallery/GalleryScreensLayout.h"
 #include "game/modes/GamePlay.h"
 #include "game/modes/Home.h"
@@ -15,6 +12,7 @@
 #include "game/modes/MainView.h"
 #include "game/shell/GameScenes.h"
 #include "game/shell/MainSceneLayout.h"
+#include "game/shell/ScreenRegistry.h"
 #include "game/shell/TransactionScene.h"
 
 namespace game {
@@ -46,6 +44,7 @@ void InstallGalleryLinks(MainView* mainView) {
         Home* home = view.Get() ? view->GetHome() : nullptr;
         if (home) {
             home->Show(true);
+            ScreenRegistry::SetFront(ScreenId::Home);
             home->RunFxButtons();
         }
     };
@@ -76,19 +75,14 @@ void RegisterGameScenes(engine::Engine& engine, const StartupOptions& options) {
     RegisterScenes(engine, options);
     engine.Scenes().Register(
         static_cast<int>(Configs::SCENE_INDEX::MAIN), "Main", [](engine::Scene&) {
-            GalleryScreensLayout gallery;
-            MainSceneLayout layout = MainSceneLayout::Build([&gallery](MainSceneLayout& main) {
-                MainView* mainView = MainScreensLayout::Build(main);
-                // Over home and the session, which they cover while shown.
-                gallery = GalleryScreensLayout::Build(&main.canvas->Object(), nullptr);
-                if (GamePlay* session = mainView ? mainView->GetGamePlay() : nullptr) {
-                    session->_captureController = gallery.capture->GetGameObject();
-                }
-                InstallGalleryLinks(mainView);
-            });
-            if (layout.transactionScene && gallery.gallery) {
-                layout.transactionScene->_gallerySceneController = gallery.gallery->GetGameObject();
+            MainView* mainView = nullptr;
+            MainSceneLayout layout = MainSceneLayout::Build(
+                [&mainView](MainSceneLayout& main) { mainView = MainScreensLayout::Build(main); });
+            // Under the screen registry's object, over home and the session.
+            if (layout.transactionScene) {
+                GalleryScreensLayout::Build(layout.transactionScene->GetGameObject());
             }
+            InstallGalleryLinks(mainView);
         });
 }
 

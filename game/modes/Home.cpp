@@ -1,6 +1,7 @@
 #include "game/modes/Home.h"
 
 #include <cmath>
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -24,8 +25,8 @@
 #include "game/shell/EventManager.h"
 #include "game/shell/LoadingUI.h"
 #include "game/shell/SFXManager.h"
+#include "game/shell/ScreenRegistry.h"
 #include "game/shell/ShellLinks.h"
-#include "game/shell/TransactionScene.h"
 #include "game/shell/UIManager.h"
 
 namespace {
@@ -38,14 +39,12 @@ void SetActive(const engine::Ref<engine::GameObject>& object, bool active) {
     }
 }
 
-template <class Screen>
-Screen* ScreenOn(const engine::Ref<engine::GameObject>& object) {
-    engine::GameObject* o = object.Get();
-    return o ? o->GetComponent<Screen>() : nullptr;
+ISceneScreen* FindScreen(ScreenId id) {
+    return ScreenRegistry::Find<ISceneScreen>(id);
 }
 
-TransactionScene* Registry() {
-    return TransactionScene::Instance();
+IGalleryScreen* FindGallery() {
+    return ScreenRegistry::Find<IGalleryScreen>(ScreenId::Gallery);
 }
 
 void SlideTo(const engine::Ref<engine::GameObject>& bar, bool alongY, float value) {
@@ -94,21 +93,6 @@ engine::Routine ParticlesLoop(engine::Ref<Home> home) {
 bool Home::IsLoadingFinished() {
     LoadingUI* loading = LoadingUI::Instance();
     return !loading || loading->IsLoadingComplete;
-}
-
-ISceneScreen* Home::BattleChooser() {
-    TransactionScene* registry = Registry();
-    return registry ? ScreenOn<ISceneScreen>(registry->chooseBgBattleScene) : nullptr;
-}
-
-ISceneScreen* Home::CosplayScreen() {
-    TransactionScene* registry = Registry();
-    return registry ? ScreenOn<ISceneScreen>(registry->_cosplayScene) : nullptr;
-}
-
-IGalleryScreen* Home::GalleryScreen() {
-    TransactionScene* registry = Registry();
-    return registry ? ScreenOn<IGalleryScreen>(registry->_gallerySceneController) : nullptr;
 }
 
 void Home::PlayButtonSound() {
@@ -166,7 +150,7 @@ void Home::ShowHome(FromToHome fromToHome) {
     StartRoutine(DelayedStep(fromToHome));
     SetActive(_handTutTouch, false);
     SetActive(_handTutTouch2, false);
-    if (IGalleryScreen* gallery = GalleryScreen()) {
+    if (IGalleryScreen* gallery = FindGallery()) {
         gallery->Show(false);
     }
     ShowHideCosplayScene(false);
@@ -206,21 +190,21 @@ engine::Routine Home::DelayedStep(FromToHome fromToHome) {
 }
 
 void Home::ShowHideCosplayScene(bool isShow) {
-    if (ISceneScreen* cosplay = CosplayScreen()) {
+    if (ISceneScreen* cosplay = FindScreen(ScreenId::CosplayList)) {
         cosplay->Show(isShow);
     }
 }
 
 void Home::HandleShowBattle(std::function<void()> callback) {
-    if (!BattleChooser()) {
-        engine::Log::Info("The battle background chooser is not available yet.");
+    if (!ScreenRegistry::Require<ISceneScreen>(ScreenId::BattleChooser)) {
         return;
     }
     MoveIn([callback = std::move(callback)] {
         if (callback) {
             callback();
         }
-        if (ISceneScreen* chooser = BattleChooser()) {
+        if (ISceneScreen* chooser = FindScreen(ScreenId::BattleChooser)) {
+            ScreenRegistry::SetFront(ScreenId::BattleChooser);
             chooser->Show(true);
             chooser->Init();
         }
@@ -228,9 +212,8 @@ void Home::HandleShowBattle(std::function<void()> callback) {
 }
 
 void Home::HandleOpenGallery() {
-    IGalleryScreen* gallery = GalleryScreen();
+    IGalleryScreen* gallery = ScreenRegistry::Require<IGalleryScreen>(ScreenId::Gallery);
     if (!gallery) {
-        engine::Log::Info("The gallery screen is not available yet.");
         return;
     }
     gallery->Show(true);
@@ -238,9 +221,8 @@ void Home::HandleOpenGallery() {
 }
 
 void Home::HandleOpenCosplayScene() {
-    ISceneScreen* cosplay = CosplayScreen();
+    ISceneScreen* cosplay = ScreenRegistry::Require<ISceneScreen>(ScreenId::CosplayList);
     if (!cosplay) {
-        engine::Log::Info("The cosplay screen is not available yet.");
         return;
     }
     ShowHideCosplayScene(true);
@@ -248,10 +230,8 @@ void Home::HandleOpenCosplayScene() {
 }
 
 void Home::HandleRemoveItemGallery(int indexItem) {
-    if (IGalleryScreen* gallery = GalleryScreen()) {
+    if (IGalleryScreen* gallery = ScreenRegistry::Require<IGalleryScreen>(ScreenId::Gallery)) {
         gallery->HandleRemoveItemGallery(indexItem);
-    } else {
-        engine::Log::Info("The gallery screen is not available yet.");
     }
 }
 
@@ -271,9 +251,10 @@ void Home::SetAvatar() {
     if (!userData || !dataCenter || !avatar) {
         return;
     }
-    const int index = userData->CurrentAvatarIndex();
-    if (index >= 0 && index < static_cast<int>(dataCenter->_listAvatar.size())) {
-        if (const auto& sprite = dataCenter->_listAvatar[static_cast<size_t>(index)]) {
+    // An index outside the list leaves the avatar shown before.
+    const std::optional<int> index = userData->ChosenAvatarIndex();
+    if (index && *index < static_cast<int>(dataCenter->_listAvatar.size())) {
+        if (const auto& sprite = dataCenter->_listAvatar[static_cast<size_t>(*index)]) {
             avatar->sprite = sprite;
         }
     }
@@ -423,29 +404,27 @@ void Home::OnClickDressUp() {
 
 void Home::OnClickCosplay() {
     PlayButtonSound();
-    OpenScreenBehindCover(CosplayScreen() != nullptr, "cosplay", &Home::HandleOpenCosplayScene,
+    OpenScreenBehindCover(ScreenId::CosplayList, &Home::HandleOpenCosplayScene,
                           "ev_open_cosplay_mode");
 }
 
 void Home::OnClickGallery() {
     PlayButtonSound();
-    OpenScreenBehindCover(GalleryScreen() != nullptr, "gallery", &Home::HandleOpenGallery,
-                          "ev_open_popup_gallery");
+    OpenScreenBehindCover(ScreenId::Gallery, &Home::HandleOpenGallery, "ev_open_popup_gallery");
 }
 
-void Home::OpenScreenBehindCover(bool available, const char* screen, void (Home::*open)(),
-                                 const char* event) {
-    if (!available) {
-        engine::Log::Info(std::string("The ") + screen + " screen is not available yet.");
+void Home::OpenScreenBehindCover(ScreenId screen, void (Home::*open)(), const char* event) {
+    if (!ScreenRegistry::Require<ISceneScreen>(screen)) {
         return;
     }
     engine::Ref<Home> self = this;
-    MoveIn([self, open, event] {
+    MoveIn([self, screen, open, event] {
         Home* home = self.Get();
         if (!home) {
             return;
         }
         home->Show(false);
+        ScreenRegistry::SetFront(screen);
         (home->*open)();
         SDKManager::AddTrackingEvent(event);
     });

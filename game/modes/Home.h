@@ -8,6 +8,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "game/modes/FromToHome.h"
+#include "game/shell/ScreenId.h"
 #include "game/shell/Singleton.h"
 
 namespace engine {
@@ -16,8 +17,6 @@ class ParticleSystem;
 }  // namespace engine
 
 class CoupleDollController;
-class IGalleryScreen;
-class ISceneScreen;
 
 // The home screen: the couple, the player's avatar, diamonds and rank, the buttons to the three
 // modes, the gallery, the leaderboard and the popups, and what happens each time it is shown
@@ -116,10 +115,6 @@ class Home : public Singleton<Home> {
     void OnClickBtnFreeDiamond();
     void OnClickBtnGiftDiamond();
 
-    // The screens of the registry, or null while they are missing.
-    static ISceneScreen* BattleChooser();
-    static ISceneScreen* CosplayScreen();
-    static IGalleryScreen* GalleryScreen();
     // Whether the loading screen has finished (also when there never was one).
     static bool IsLoadingFinished();
 
@@ -130,8 +125,7 @@ class Home : public Singleton<Home> {
     // Runs the change behind the screen-change cover (at once, logged, without one).
     static void MoveIn(std::function<void()> change);
     // Hides home and opens a screen behind the cover, or logs that it is not there yet.
-    void OpenScreenBehindCover(bool available, const char* screen, void (Home::*open)(),
-                               const char* event);
+    void OpenScreenBehindCover(ScreenId screen, void (Home::*open)(), const char* event);
 
     engine::RoutineId _delayedStep = 0;
 };

@@ -11,6 +11,7 @@
 #include "game/modes/MainView.h"
 #include "game/shell/MainSceneLayout.h"
 #include "game/shell/SceneCamera.h"
+#include "game/shell/ScreenRegistry.h"
 #include "game/shell/ShellLinks.h"
 
 MainView* MainScreensLayout::Build(MainSceneLayout& layout) {
@@ -22,8 +23,8 @@ MainView* MainScreensLayout::Build(MainSceneLayout& layout) {
 
     Home* home = HomeLayout::Build(object);
     GamePlay* gamePlay = GamePlayLayout::Build(object);
-    mainView->_home = home;
-    mainView->_gamePlay = gamePlay;
+    ScreenRegistry::Register(ScreenId::Home, home);
+    ScreenRegistry::Register(ScreenId::DressUp, gamePlay);
     layout.coupleDoll = home->coupleDoll.Get();
 
     if (ShellLinks* links = ShellLinks::Get()) {

@@ -11,6 +11,7 @@
 #include "game/services/SDKManager.h"
 #include "game/shell/ButtonAnimation.h"
 #include "game/shell/SceneCamera.h"
+#include "game/shell/ScreenRegistry.h"
 
 namespace {
 constexpr int kLastLoggedLevel = 100;
@@ -23,10 +24,16 @@ SceneCamera* MainView::MainCamera() const {
     return _mainCamera.Get();
 }
 Home* MainView::GetHome() const {
-    return _home.Get();
+    return ScreenRegistry::Find<Home>(ScreenId::Home);
 }
 GamePlay* MainView::GetGamePlay() const {
-    return _gamePlay.Get();
+    return ScreenRegistry::Find<GamePlay>(ScreenId::DressUp);
+}
+bool MainView::IsShowHome() {
+    return ScreenRegistry::IsShown(ScreenId::Home);
+}
+bool MainView::IsShowGameplay() {
+    return ScreenRegistry::IsShown(ScreenId::DressUp);
 }
 
 void MainView::Start() {
@@ -41,50 +48,50 @@ void MainView::Start() {
 }
 
 void MainView::ShowHome(FromToHome fromToHome, bool isRandomCharHome) {
-    IsShowHome = true;
-    Home* home = _home.Get();
-    if (home) {
-        home->Show(true);
+    Home* home = ScreenRegistry::Require<Home>(ScreenId::Home);
+    if (!home) {
+        return;
     }
-    if (GamePlay* gamePlay = _gamePlay.Get()) {
+    ScreenRegistry::SetFront(ScreenId::Home);
+    home->Show(true);
+    if (GamePlay* gamePlay = GetGamePlay()) {
         gamePlay->Show(false);
     }
-    if (home) {
-        home->ShowHome(fromToHome);
-        if (isRandomCharHome) {
-            home->ChangeCharHome();
-        }
+    home->ShowHome(fromToHome);
+    if (isRandomCharHome) {
+        home->ChangeCharHome();
     }
 }
 
-void MainView::HideHome() {
-    IsShowHome = false;
-    if (Home* home = _home.Get()) {
+void MainView::HideHome(Home* home) {
+    if (home) {
         home->Show(false);
     }
 }
 
 void MainView::StartSession(Configs::GAME_MODE mode, DollType dollType, int idDoll) {
-    if (GamePlay* gamePlay = _gamePlay.Get()) {
-        gamePlay->Show(true);
-        gamePlay->SetGameMode(mode, dollType, idDoll);
+    GamePlay* gamePlay = ScreenRegistry::Require<GamePlay>(ScreenId::DressUp);
+    if (!gamePlay) {
+        return;
     }
+    HideHome(GetHome());
+    ScreenRegistry::SetFront(ScreenId::DressUp);
+    gamePlay->Show(true);
+    gamePlay->SetGameMode(mode, dollType, idDoll);
     LogEventStartLevel();
 }
 
 void MainView::ShowBattle() {
-    HideHome();
     StartSession(Configs::GAME_MODE::BATTLE, DollType::GIRL, -1);
 }
 
 void MainView::ShowDressUp(int idDoll) {
-    HideHome();
     StartSession(Configs::GAME_MODE::DRESS_UP, DollType::GIRL, idDoll);
 }
 
 void MainView::ShowCosplay(DollType dollType) {
-    HideHome();
-    if (Home* home = _home.Get()) {
+    // The cosplay list the target was chosen on goes with home.
+    if (Home* home = GetHome(); home && GetGamePlay()) {
         home->ShowHideCosplayScene(false);
     }
     StartSession(Configs::GAME_MODE::COSPLAY, dollType, -1);

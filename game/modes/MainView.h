@@ -10,17 +10,20 @@ class SceneCamera;
 
 // The switch of the main scene between the home screen and the dress-up session. Every entry
 // is called behind a screen transition by its caller, except the first home after loading.
+// Both screens are found in the ScreenRegistry (ScreenId::Home, ScreenId::DressUp); which
+// screen is in front is the registry's, set by the entries here and by the screens that take
+// the front themselves.
 class MainView : public Singleton<MainView> {
   public:
     engine::Ref<SceneCamera> _captureCamera;
     engine::Ref<SceneCamera> _mainCamera;
-    engine::Ref<Home> _home;
-    engine::Ref<GamePlay> _gamePlay;
     Configs::MUSIC_TYPE _musicType = Configs::MUSIC_TYPE::HOMEGAMEPLAY;
 
-    // Home is in front (the diamond fly effect aims at its balance then).
-    bool IsShowHome = false;
-    bool IsShowGameplay = false;
+    // Home, or a screen home opened over itself, is in front (the diamond fly effect aims at
+    // its balance then).
+    static bool IsShowHome();
+    // The dress-up session is in front (or a screen shown over it, such as the photo screen).
+    static bool IsShowGameplay();
 
     SceneCamera* CaptureCamera() const;
     SceneCamera* MainCamera() const;
@@ -42,6 +45,6 @@ class MainView : public Singleton<MainView> {
     void LogEventStartLevel();
 
   private:
-    void HideHome();
+    void HideHome(Home* home);
     void StartSession(Configs::GAME_MODE mode, DollType dollType, int idDoll);
 };

@@ -1,8 +1,8 @@
 #pragma once
 
-// A screen of the main scene that home opens through the screen registry (TransactionScene):
-// the battle background chooser, the cosplay list, the gallery. Their components implement it,
-// so home reaches them without knowing them; a registry entry without one counts as missing.
+// A screen of the main scene that home opens through the ScreenRegistry: the battle background
+// chooser, the cosplay list, the gallery. Their components implement it, so home reaches them
+// without knowing them; a registry entry without one counts as missing.
 class ISceneScreen {
   public:
     virtual ~ISceneScreen() = default;

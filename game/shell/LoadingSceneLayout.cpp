@@ -164,8 +164,8 @@ Transition* BuildTransition(GameObject* root) {
     backdrop->color.a = 0;
     backdrop->Object().SetActive(false);
 
-    GameObject* slider = GameObject::Create("Slider", cover);
-    slider->Transform().sizeDelta = {1080, 1920};
+    // As large as the canvas, whatever the screen's shape, so that the closed cover hides it all.
+    GameObject* slider = Stretched("Slider", cover);
     engine::Image* picture = StartupParts::MakeBackground(
         slider, "Picture", LoadingSceneLayout::kCoverPicture, {0.95f, 0.85f, 1.0f, 1});
     picture->raycastTarget = false;

@@ -1,6 +1,9 @@
 #include "game/shell/PopupAskQuit.h"
 
+#include <string>
+
 #include "engine/core/Log.h"
+#include "game/data/GameModes.h"
 #include "game/services/SDKManager.h"
 #include "game/shell/SFXManager.h"
 #include "game/shell/ShellLinks.h"
@@ -16,8 +19,11 @@ void PopupAskQuit::OnClickYes() {
     }
     OnHide(nullptr);
     ShellLinks* links = ShellLinks::Get();
-    if (links && links->sessionMode && links->sessionMode() == Configs::GAME_MODE::COSPLAY) {
-        QuillmereSDK::SDKManager::AddTrackingEvent("ev_cosplay_btn_home");
+    if (links && links->sessionMode) {
+        const std::string_view event = GameModes::Of(links->sessionMode()).quitHomeEvent;
+        if (!event.empty()) {
+            QuillmereSDK::SDKManager::AddTrackingEvent(std::string(event));
+        }
     }
     auto showHome = [] {
         ShellLinks* current = ShellLinks::Get();

@@ -1,14 +1,7 @@
 #pragma once
-#include "engine/core/GameObject.h"
-#include "engine/core/Ref.h"
 #include "game/shell/Singleton.h"
 
-// Where the screens of the main scene find the gallery, the cosplay list and the battle
-// background chooser. The screens' own components come with those screens; until then the
-// registry holds their objects.
-class TransactionScene : public Singleton<TransactionScene> {
-  public:
-    engine::Ref<engine::GameObject> _gallerySceneController;
-    engine::Ref<engine::GameObject> _cosplayScene;
-    engine::Ref<engine::GameObject> chooseBgBattleScene;
-};
+// The object of the main scene that the screens reached from home and from the session (the
+// gallery, the cosplay list, the battle background chooser, the photo, versus and result
+// screens) are built under. They are found by identity in the ScreenRegistry, not here.
+class TransactionScene : public Singleton<TransactionScene> {};

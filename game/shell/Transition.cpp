@@ -100,12 +100,16 @@ engine::Routine Transition::MoveInSteps(std::function<void()> callBack) {
     }
     SetAlpha(_image.Get(), 0);
 
+    // By kCloseSeconds the panel is centred, opaque and at least at its own size, so it hides
+    // the whole screen before the change; it then goes on growing to its full scale at 1 s.
     if (slider) {
-        engine::tweens::DOScale(slider, _fullRect, 1.0f);
+        engine::tweens::NewSequence()
+            .Append(engine::tweens::DOScale(slider, engine::Vec3{1, 1, 1}, kCloseSeconds))
+            .Append(engine::tweens::DOScale(slider, _fullRect, 1.0f - kCloseSeconds));
     }
-    FadeBg(1, 0.5f, 0);
+    FadeBg(1, kCloseSeconds, 0);
     if (slider) {
-        engine::tweens::DOAnchorPos(slider, _setUpPos[1], 0.5f);
+        engine::tweens::DOAnchorPos(slider, _setUpPos[1], kCloseSeconds);
     }
     ShowAndFadeIn(_image.Get(), 0.3f);
     if (engine::CanvasGroup* holder = dollHolder.Get()) {

@@ -18,11 +18,14 @@ class CoupleDollController;
 
 // The screen-change cover. MoveIn swings a panel with a couple preview in over the screen,
 // performs the change behind it 0.3 s later and swings it out again; input is blocked for the
-// 2.3 s it takes.
+// 2.3 s it takes. The panel is as large as the screen (its layout stretches it over the canvas)
+// and closes before the change, so the new screen never shows at its edge.
 class Transition : public engine::Component {
   public:
     // Times of the sequence, in milliseconds of real time from the call.
     static constexpr int kCallbackAt = 300;
+    // The panel is centred, opaque and at its own size (hiding the screen) after this long.
+    static constexpr float kCloseSeconds = 0.25f;
     static constexpr int kExitAt = 1800;
     static constexpr int kFrontFadeOutAt = 2000;
     static constexpr int kEndAt = 2300;

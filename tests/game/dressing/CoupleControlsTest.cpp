@@ -10,6 +10,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/UiRenderSystem.h"
 #include "engine/ui/particles/ParticleSystem.h"
+#include "game/data/DataCenter.h"
 #include "game/dressing/ButtonMix.h"
 #include "game/dressing/ButtonReset.h"
 #include "game/dressing/ButtonSwapDoll.h"
@@ -84,20 +85,38 @@ TEST(CoupleRedo, ASecondRedoDoesNothingButReport) {
     EXPECT_EQ(w.Plays(kButton), 2u);
 }
 
-TEST(CoupleRedo, MarksTheSecondItemOnTheCheeksAndEyebrowTabs) {
+// The catalogue position whose preview is the item the doll wears in that category; the first
+// (the "none" item) when it wears nothing there, as opening the tab marks it.
+int WornPosition(const DollController& doll, T type) {
+    const std::string* worn = doll.LinkOf(type);
+    if (worn && worn->empty()) return 0;
+    const auto& previews = DataCenter::Instance()->GetPreview(type, doll.dollType);
+    for (size_t i = 0; worn && i < previews.size(); ++i) {
+        if (previews[i] && worn->ends_with("/" + previews[i]->name)) return static_cast<int>(i);
+    }
+    return -1;
+}
+
+TEST(CoupleRedo, MarksTheItemTheDollNowWearsInTheOpenTab) {
     CoupleWorld w;
     w.couple->InitDoll(Mode::BATTLE, -1, DollType::BOY);
     auto* redo = w.root->AddComponent<ButtonReset>();
-    for (const auto& [tab, index] :
-         {std::pair{std::optional<T>(T::CHEEKS), 1}, std::pair{std::optional<T>(T::EYEBROW), 1},
-          std::pair{std::optional<T>(T::OUTFIT), 0}, std::pair{std::optional<T>(), 0}}) {
+    for (const T tab : {T::CHEEKS, T::EYEBROW, T::NOSE, T::OUTFIT, T::FRONT_HAIR}) {
         w.boy->ChangeSkin(Link(T::CHEEKS, DollType::BOY, 2), T::CHEEKS, true);
         w.session.openTab = tab;
         w.session.selectedPreviews.clear();
         redo->OnClickUseReset();
-        EXPECT_EQ(w.session.selectedPreviews, (std::vector<int>{index}));
         EXPECT_TRUE(w.boy->IsDefaultSkin());
+        const int worn = WornPosition(*w.boy, tab);
+        ASSERT_GE(worn, 0) << EnumName(tab) << " lists the default item";
+        EXPECT_EQ(w.session.selectedPreviews, (std::vector<int>{worn})) << EnumName(tab);
     }
+    // With no tab open the first item is marked.
+    w.boy->ChangeSkin(Link(T::CHEEKS, DollType::BOY, 2), T::CHEEKS, true);
+    w.session.openTab.reset();
+    w.session.selectedPreviews.clear();
+    redo->OnClickUseReset();
+    EXPECT_EQ(w.session.selectedPreviews, (std::vector<int>{0}));
 }
 
 std::shared_ptr<engine::Sprite> Picture(const char* name, float w, float h) {

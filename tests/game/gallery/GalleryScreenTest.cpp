@@ -189,7 +189,7 @@ TEST(GalleryScreen, RenameEditAndPhotoReachTheRightCoupleAfterADeletionInTheMidd
     ASSERT_TRUE(game.TapThroughTransition("OnClickEdit"));
     const DollGalleryData* last = game.Data()->GalleryData.GetDollByIndex(2);
     EXPECT_EQ(last->DollName, "Couple 4");
-    EXPECT_FALSE(game.View()->IsShowHome);
+    EXPECT_FALSE(MainView::IsShowHome());
     EXPECT_EQ(game.Session()->coupleDoll->GetIndexDollEdit(), 2);
     EXPECT_EQ(game.SessionGirl()->GetDollData(),
               UserData::ConvertStringToListSkinData(last->DollGirlData, DollType::GIRL));
@@ -202,11 +202,11 @@ TEST(GalleryScreen, CloseGoesHomeAndCreateStartsANewCouple) {
     game.OpenGallery();
     ASSERT_TRUE(game.TapThroughTransition("OnClickClose"));
     EXPECT_FALSE(game.Gallery()->IsShown());
-    EXPECT_TRUE(game.View()->IsShowHome);
+    EXPECT_TRUE(MainView::IsShowHome());
     game.OpenGallery();
     ASSERT_TRUE(game.TapThroughTransition("OnClickCreateNewAvatar"));
     EXPECT_FALSE(game.Gallery()->IsShown());
-    EXPECT_TRUE(game.View()->IsShowGameplay);
+    EXPECT_TRUE(MainView::IsShowGameplay());
     EXPECT_EQ(game.Session()->coupleDoll->GetIndexDollEdit(), -1);
     EXPECT_EQ(game.CountEvent("ev_btn_create_gallery"), 1);
 }

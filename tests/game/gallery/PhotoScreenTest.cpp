@@ -148,7 +148,7 @@ TEST(PhotoScreen, SavingNamesTheFourthNewCoupleCouple4AndOpensTheGallery) {
     EXPECT_FALSE(game.Capture()->IsShown());
     EXPECT_TRUE(game.Gallery()->IsShown());
     EXPECT_EQ(game.Gallery()->_listItemGallery.size(), 4u);
-    EXPECT_TRUE(game.View()->IsShowHome);
+    EXPECT_TRUE(MainView::IsShowHome());
     EXPECT_EQ(game.Tasks()->Count(TaskType::SAVE_PHOTO), 1);
 }
 

@@ -117,8 +117,8 @@ TEST(DressUpSession, EachModeShowsItsOwnControls) {
         game.Frames(2);
         const int mode = static_cast<int>(c.mode);
         EXPECT_EQ(gp->_gameMode, c.mode);
-        EXPECT_FALSE(view->IsShowHome) << mode;
-        EXPECT_TRUE(view->IsShowGameplay) << mode;
+        EXPECT_FALSE(view->IsShowHome()) << mode;
+        EXPECT_TRUE(view->IsShowGameplay()) << mode;
         EXPECT_EQ(gp->_btnTakePhoto->ActiveSelf(), c.camera) << mode;
         EXPECT_EQ(gp->_btnPK->ActiveSelf(), c.battleButton) << mode;
         EXPECT_EQ(gp->imgBgBattle->Object().ActiveSelf(), c.battleBackground) << mode;
@@ -252,9 +252,10 @@ TEST(DressUpSession, MixRedoAndSwapActOnTheDressedDoll) {
     ASSERT_TRUE(game.Tap("OnClickUseReset"));
     EXPECT_TRUE(girl->IsDefaultSkin());
     EXPECT_EQ(game.CountEvent("ev_avatar_btn_redo"), 1);
-    // Redo marks catalogue position 1 of an open eyebrow (or cheeks) tab, 0 of any other.
+    // Redo marks the eyebrow the doll now wears (the must-have categories start at 01).
     ASSERT_NE(game.Chosen(), nullptr);
-    EXPECT_EQ(game.Chosen()->ItemPosition(), 1);
+    EXPECT_EQ(game.Chosen()->SkinLink(), *girl->LinkOf(ITEM_TYPE::EYEBROW));
+    EXPECT_EQ(game.Chosen()->ItemPosition(), 0);
     const std::string girlLook = UserData::ConvertListToStringSkinData(girl->GetDollData());
     ASSERT_TRUE(game.Tap("OnClickUseReset"));
     EXPECT_EQ(UserData::ConvertListToStringSkinData(girl->GetDollData()), girlLook);
@@ -296,16 +297,16 @@ TEST(DressUpSession, TheHomeButtonAsksBeforeLeaving) {
     EXPECT_TRUE(ask->Object().ActiveSelf());
     ASSERT_TRUE(game.Tap("OnClickClose"));
     game.Advance(0.5);
-    EXPECT_TRUE(game.View()->IsShowGameplay) << "no leaves the session as it is";
+    EXPECT_TRUE(game.View()->IsShowGameplay()) << "no leaves the session as it is";
 
     ASSERT_TRUE(game.Tap("OnClickBackHomeDressUp"));
     game.Advance(0.5);
     ASSERT_TRUE(game.Tap("OnClickYes"));
     game.Advance(0.1);
-    EXPECT_TRUE(game.View()->IsShowGameplay) << "the change waits for the cover";
+    EXPECT_TRUE(game.View()->IsShowGameplay()) << "the change waits for the cover";
     game.Advance(0.4);
-    EXPECT_TRUE(game.View()->IsShowHome);
-    EXPECT_FALSE(game.View()->IsShowGameplay);
+    EXPECT_TRUE(game.View()->IsShowHome());
+    EXPECT_FALSE(game.View()->IsShowGameplay());
     EXPECT_FALSE(game.gp()->Object().Child(0)->ActiveSelf());
     // Coming from the dress-up screen, home slides its buttons in.
     EXPECT_LT(game.GetHome()->topBar->Transform().anchoredPosition.y, Home::kTopBarStartY + 1);

@@ -12,6 +12,7 @@
 #include "game/shell/ISceneScreen.h"
 #include "game/services/MediationManager.h"
 #include "game/services/RewardedLink.h"
+#include "game/shell/ScreenRegistry.h"
 #include "game/shell/TransactionScene.h"
 #include "tests/game/modes/ModesWorld.h"
 
@@ -34,6 +35,8 @@ TEST(HomeButtons, ScreensOfLaterPartsLogThatTheyAreNotAvailableAndLeaveHomeAsItI
     ModesWorld game;
     game.Start();
     game.RunUntilHome();
+    // The gallery is built with the main scene; taken out, it stands for a missing screen.
+    ScreenRegistry::Unregister(ScreenId::Gallery);
     struct Case {
         const char* button;
         const char* log;
@@ -60,7 +63,7 @@ TEST(HomeButtons, ScreensOfLaterPartsLogThatTheyAreNotAvailableAndLeaveHomeAsItI
             EXPECT_EQ(game.CountEvent(c.event), 1) << c.button;
         }
         EXPECT_TRUE(game.GetHome()->Object().Child(0)->ActiveSelf()) << c.button;
-        EXPECT_TRUE(game.View()->IsShowHome) << c.button;
+        EXPECT_TRUE(game.View()->IsShowHome()) << c.button;
     }
     EXPECT_EQ(game.CountEvent("ev_ads_free_diamond"), 0);
 }
@@ -80,9 +83,9 @@ TEST(HomeButtons, ScreensRegisteredLaterOpenBehindTheTransition) {
     RecordingScreen* cosplay = makeScreen("CosplayScene");
     RecordingScreen* gallery = makeScreen("GalleryScene");
     RecordingScreen* chooser = makeScreen("ChooseBgBattleScene");
-    registry->_cosplayScene = &cosplay->Object();
-    registry->_gallerySceneController = &gallery->Object();
-    registry->chooseBgBattleScene = &chooser->Object();
+    ScreenRegistry::Register(ScreenId::CosplayList, cosplay);
+    ScreenRegistry::Register(ScreenId::Gallery, gallery);
+    ScreenRegistry::Register(ScreenId::BattleChooser, chooser);
 
     ASSERT_TRUE(game.Tap("OnClickCosplay"));
     game.Advance(0.2);
@@ -95,7 +98,7 @@ TEST(HomeButtons, ScreensRegisteredLaterOpenBehindTheTransition) {
     cosplay->calls.clear();
     game.View()->ShowCosplay(DollType::BOY);
     EXPECT_EQ(cosplay->calls, (std::vector<std::string>{"Show(false)"}));
-    EXPECT_TRUE(game.View()->IsShowGameplay);
+    EXPECT_TRUE(game.View()->IsShowGameplay());
     EXPECT_EQ(game.Session()->_gameMode, Configs::GAME_MODE::COSPLAY);
     EXPECT_EQ(game.Session()->GetDoll()->dollType, DollType::BOY);
 
@@ -105,6 +108,8 @@ TEST(HomeButtons, ScreensRegisteredLaterOpenBehindTheTransition) {
     ASSERT_TRUE(game.Tap("OnClickGallery"));
     game.Advance(2.5);
     EXPECT_EQ(gallery->calls, (std::vector<std::string>{"Show(true)", "Init"}));
+    EXPECT_EQ(ScreenRegistry::Front(), ScreenId::Gallery);
+    EXPECT_TRUE(game.View()->IsShowHome()) << "a screen home opens over itself counts as home";
     game.GetHome()->HandleRemoveItemGallery(3);
     EXPECT_EQ(gallery->calls.back(), "Remove 3");
 
@@ -113,6 +118,7 @@ TEST(HomeButtons, ScreensRegisteredLaterOpenBehindTheTransition) {
     ASSERT_TRUE(game.Tap("OnClickBattle"));
     game.Advance(2.5);
     EXPECT_EQ(chooser->calls, (std::vector<std::string>{"Show(true)", "Init"}));
+    EXPECT_EQ(ScreenRegistry::Front(), ScreenId::BattleChooser);
     EXPECT_FALSE(game.GetHome()->Object().Child(0)->ActiveSelf());
     EXPECT_FALSE(UserData::Instance()->IsShowTut()) << "entering battle ends the tutorial";
 }

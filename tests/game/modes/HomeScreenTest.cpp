@@ -9,6 +9,7 @@
 #include "engine/skeleton/TrackEntry.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/particles/ParticleSystem.h"
+#include "game/data/DataCenter.h"
 #include "game/data/GameContext.h"
 #include "game/data/UserData.h"
 #include "game/dressing/CoupleDollController.h"
@@ -45,11 +46,29 @@ TEST(HomeScreen, FirstHomeShowsTheRankTheBalanceAndTheCosplayBarOnceLoaded) {
     game.RunUntilHome();
     EXPECT_FALSE(home->middleBar->ActiveSelf());
     EXPECT_TRUE(home->middleBarHasCosplay->ActiveSelf());
-    EXPECT_TRUE(game.View()->IsShowHome);
+    EXPECT_TRUE(game.View()->IsShowHome());
     // The first home after loading does not slide its buttons in.
     EXPECT_FLOAT_EQ(home->topBar->Transform().anchoredPosition.y, Home::kTopBarEndY);
     UserData::Instance()->SetGem(1234.6f);
     EXPECT_EQ(home->TxtGem()->GetText(), "1235") << "the balance follows every write";
+}
+
+TEST(HomeScreen, TheAvatarFollowsTheStoredIndexAndAnIndexOutsideTheListKeepsThePrevious) {
+    ModesWorld game;
+    game.Start();
+    game.RunUntilHome();
+    Home* home = game.GetHome();
+    const auto& avatars = DataCenter::Instance()->_listAvatar;
+    ASSERT_GE(avatars.size(), 3u);
+    UserData::Instance()->SetCurrentAvatarIndex(2);
+    home->SetAvatar();
+    EXPECT_EQ(home->_currentProfileAvatar->sprite, avatars[2]);
+    for (const int outside : {static_cast<int>(avatars.size()), 99, -1}) {
+        UserData::Instance()->SetCurrentAvatarIndex(outside);
+        home->SetAvatar();
+        EXPECT_EQ(home->_currentProfileAvatar->sprite, avatars[2]) << outside;
+    }
+    EXPECT_EQ(UserData::Instance()->CurrentAvatarIndex(), 0) << "other readers still get 0";
 }
 
 TEST(HomeScreen, DailyRewardOpensByItselfOnceAndNeverWhileTheTutorialIsPending) {

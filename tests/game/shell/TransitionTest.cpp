@@ -119,9 +119,16 @@ TEST(TransitionMoveIn, KeepsItsTimetable) {
     EXPECT_TRUE(w.holder->Object().ActiveSelf());
     EXPECT_TRUE(w.backdrop->Object().ActiveSelf());
 
-    // Closing: the panel reaches the centre in 0.5 s, its full scale in 1 s; the front, the
-    // couple and the backdrop are opaque after 0.3 s, the backgrounds after 0.5 s.
-    w.RunFor(0.32);
+    // Closing: before the change at 0.3 s the panel is centred, opaque and at least its own
+    // size; it reaches its full scale at 1 s. The front, the couple and the backdrop are
+    // opaque after 0.3 s.
+    w.RunFor(Transition::kCloseSeconds + 1.5 * kFrame);
+    EXPECT_EQ(calls, 0);
+    EXPECT_EQ(w.slider->Transform().anchoredPosition, (Vec2{0, 0}));
+    EXPECT_GE(w.slider->Transform().localScale.x, 1.0f);
+    EXPECT_FLOAT_EQ(w.bg1->color.a, 1);
+    EXPECT_FLOAT_EQ(w.bg2->color.a, 1);
+    w.RunFor(0.32 - Transition::kCloseSeconds - 1.5 * kFrame);
     EXPECT_EQ(calls, 1);
     EXPECT_NEAR(calledAt, 0.3, 1.5 * kFrame);
     EXPECT_FLOAT_EQ(w.backdrop->color.a, 1);
