@@ -230,7 +230,27 @@ std::string Application::GameDemoScript() const {
            "tap OUTFIT\nwait 0.4\ntap BoyOutfit03\nwait 0.6\n" + shot("14-boy-dressed.png") +
            "tap OnClickBackHomeDressUp\nwait 0.8\n" + shot("15-ask-quit.png") +
            "tap OnClickYes\nwait 0.9\n" + shot("16-back-transition.png") +
-           "wait 2.4\n" + shot("17-home-again.png") + "quit\n";
+           "wait 2.4\n" + shot("17-home-again.png") + PhotoDemoSteps(dir) + "quit\n";
+}
+
+std::string Application::PhotoDemoSteps(const std::string& dir) {
+    auto shot = [&dir](const char* name) { return "screenshot " + dir + name + "\n"; };
+    // A couple saved from the photo screen: a new one, mixed, photographed and saved.
+    const std::string anotherCouple =
+        "tap OnClickCreateNewAvatar\nwait 3\ntap OnClickUseMix\nwait 0.8\n"
+        "tap OnClickCapture\nwait 1.2\ntap OnClickButtonSaveAvatar\nwait 2.5\n";
+    // The slider of the 540 x 960 frame: a finger from its right end to a little past the middle.
+    return "tap OnClickDressUp\nwait 3\ntap OnClickCapture\nwait 1.2\n" + shot("18-photo.png") +
+           "tap FilterPurple\nwait 0.3\ndrag 428 770 300 770\nwait 0.3\n" +
+           shot("19-filter.png") + "tap GirlScenery04\nwait 0.8\n" + shot("20-scenery.png") +
+           "tap OnClickButtonFlip\nwait 0.2\ntap OnClickButtonCapture\nwait 0.4\n" +
+           shot("21-exported.png") + "tap OnClickButtonSaveAvatar\nwait 2.5\n" +
+           shot("22-gallery.png") + anotherCouple + anotherCouple + shot("23-gallery-three.png") +
+           "tap ItemGallery1\nwait 1\n" + shot("24-gallery-popup.png") +
+           "tap InputFieldDollName\ntype ♥Zoë\nwait 0.5\n" + shot("25-typing.png") +
+           "tap-at 270 330\nwait 0.3\n" +
+           "tap OnClickClose\nwait 0.8\n" + shot("26-renamed.png") +
+           "tap ItemGallery0\nwait 1\ntap OnClickDelete\nwait 1.2\n" + shot("27-deleted.png");
 }
 
 int Application::RunLoop(const std::string& scriptText) {

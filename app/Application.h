@@ -37,6 +37,9 @@ private:
     std::unique_ptr<engine::SdlRenderer> _headlessRenderer;
     bool SetupGame();
     std::string GameDemoScript() const;
+    // The photo screen and the gallery, from home: filter, scenery, export, three saved
+    // couples, the popup, a rename and a deletion.
+    static std::string PhotoDemoSteps(const std::string& dir);
 
     std::shared_ptr<engine::FileLogSink> _fileLog;
 };

@@ -59,15 +59,6 @@ std::string WithNoneCode(std::string link) {
     return link;
 }
 
-// The engine's area as the canvas-scaler fits it is the root canvas of the screen.
-const engine::GameObject* RootCanvasObject(const engine::GameObject& object) {
-    const engine::GameObject* root = &object;
-    while (root->Parent()) {
-        root = root->Parent();
-    }
-    return root;
-}
-
 }  // namespace
 
 void CaptureController::PlayButtonSound() {
@@ -361,10 +352,11 @@ bool CaptureController::ExportNow() {
     engine::UiRenderSystem* ui = engine::UiRenderSystem::Current();
     _lastPicture = {};
     if (ui && width > 0 && height > 0) {
-        // Only the screens' canvas: a toast or popup over the photo is not part of it.
+        // Only this screen: the session under it is covered anyway, and a toast or popup over
+        // the photo is not part of it.
         _lastPicture = ui->CaptureArea({area.x, area.y, static_cast<float>(width),
                                         static_cast<float>(height)},
-                                       width, height, RootCanvasObject(Object()));
+                                       width, height, GetGameObject());
     }
     ShowAfterCapture();
     const bool saved = WritePicture();

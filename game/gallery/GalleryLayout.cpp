@@ -7,6 +7,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
+#include "engine/ui/RaycastArea.h"
 #include "engine/ui/RectMask.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/ScrollView.h"
@@ -82,14 +83,17 @@ engine::ObjectTemplate GalleryLayout::ItemTemplate() {
     return {"ItemGallery", [](GameObject* parent) {
                 GameObject* object = GameObject::Create("ItemGallery", parent);
                 object->Transform().sizeDelta = GallerySceneController::kCellSize;
-                engine::Image* card =
-                    UiParts::AddImage(object, "Ui/Panel/PanelWhite", UiParts::kCream);
-                card->raycastTarget = true;
+                // The tap area stays while the card, with everything drawn, is switched off
+                // out of view.
+                object->AddComponent<engine::RaycastArea>();
                 object->AddComponent<EntryTag>("ItemGallery");
                 auto* button = object->AddComponent<engine::Button>();
+                button->transition = engine::Button::Transition::None;
                 auto* entry = object->AddComponent<ItemGalleryController>();
                 GameObject* ui = GameObject::Create("UI", object);
                 ui->Transform().StretchToParent();
+                engine::Image* card = UiParts::AddImage(ui, "Ui/Panel/PanelWhite", UiParts::kCream);
+                card->raycastTarget = false;
                 const Vec2 cell = GallerySceneController::kCellSize;
                 Picture picture = MakePicture(ui, {0, 40}, {cell.x - 40, cell.y - 140}, 0.26f, 170);
                 entry->coupleDoll = picture.couple;
