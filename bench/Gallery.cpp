@@ -5,12 +5,12 @@
 
 #include <benchmark/benchmark.h>
 
+#include <unistd.h>
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <memory>
 #include <string>
-#include <unistd.h>
 
 #include "engine/audio/AudioSystem.h"
 #include "engine/audio/NullAudioDevice.h"
@@ -103,7 +103,9 @@ struct GalleryRun {
         renderer.reset();
         fs::remove_all(dataDir);
     }
-    CaptureController* Capture() { return ScreenRegistry::Find<CaptureController>(ScreenId::Capture); }
+    CaptureController* Capture() {
+        return ScreenRegistry::Find<CaptureController>(ScreenId::Capture);
+    }
     GallerySceneController* Gallery() {
         return ScreenRegistry::Find<GallerySceneController>(ScreenId::Gallery);
     }
@@ -201,9 +203,10 @@ void BM_GalleryScrollFrame(benchmark::State& state) {
     run.Frames(60);
     engine::ScrollRect* scroll = gallery->_scroll.Get();
     // Two rows' travel back and forth in a second, whatever the list's length.
-    const float travel = 2 * (GallerySceneController::kCellSize.y + GallerySceneController::kSpacing.y);
-    const float scrollable = gallery->_contentHolder->Transform().sizeDelta.y -
-                             scroll->Transform().sizeDelta.y;
+    const float travel =
+        2 * (GallerySceneController::kCellSize.y + GallerySceneController::kSpacing.y);
+    const float scrollable =
+        gallery->_contentHolder->Transform().sizeDelta.y - scroll->Transform().sizeDelta.y;
     const float span = scrollable > 0 ? std::min(1.0f, travel / scrollable) : 0.0f;
     int frame = 0;
     for (auto _ : state) {

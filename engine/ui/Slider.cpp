@@ -24,13 +24,21 @@ void Slider::SetValue(float value) {
     }
 }
 
-void Slider::Awake() { Place(); }
+void Slider::Awake() {
+    Place();
+}
 
-void Slider::OnPointerDown(const PointerEvent& event) { FollowPointer(event); }
+void Slider::OnPointerDown(const PointerEvent& event) {
+    FollowPointer(event);
+}
 
-void Slider::OnBeginDrag(const PointerEvent& event) { FollowPointer(event); }
+void Slider::OnBeginDrag(const PointerEvent& event) {
+    FollowPointer(event);
+}
 
-void Slider::OnDrag(const PointerEvent& event) { FollowPointer(event); }
+void Slider::OnDrag(const PointerEvent& event) {
+    FollowPointer(event);
+}
 
 void Slider::FollowPointer(const PointerEvent& event) {
     if (!interactable || !IsActiveAndEnabled()) {

@@ -6,10 +6,10 @@
 #include <fstream>
 
 #include "engine/core/GameObject.h"
-#include "engine/skeleton/SkeletonGraphic.h"
 #include "engine/core/Log.h"
 #include "engine/platform/Platform.h"
 #include "engine/render/Png.h"
+#include "engine/skeleton/SkeletonGraphic.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
@@ -354,9 +354,9 @@ bool CaptureController::ExportNow() {
     if (ui && width > 0 && height > 0) {
         // Only this screen: the session under it is covered anyway, and a toast or popup over
         // the photo is not part of it.
-        _lastPicture = ui->CaptureArea({area.x, area.y, static_cast<float>(width),
-                                        static_cast<float>(height)},
-                                       width, height, GetGameObject());
+        _lastPicture =
+            ui->CaptureArea({area.x, area.y, static_cast<float>(width), static_cast<float>(height)},
+                            width, height, GetGameObject());
     }
     ShowAfterCapture();
     const bool saved = WritePicture();
@@ -453,9 +453,8 @@ void CaptureController::OnClickAdd() {
     PlayButtonSound();
     SDKManager::AddTrackingEvent("ev_btn_add");
     if (userData) {
-        userData->SetIndexCoupleShowHome(_indexDollEdit != -1
-                                             ? _indexDollEdit
-                                             : userData->GalleryData.GetDataCount());
+        userData->SetIndexCoupleShowHome(
+            _indexDollEdit != -1 ? _indexDollEdit : userData->GalleryData.GetDataCount());
         userData->SetIsSaveImageFirstTime(true);
     }
     HandleSaveCharacter(false);

@@ -72,8 +72,7 @@ class CaptureController : public engine::Component, public ICaptureController {
     void OffChooseItemBg() override;
     void ChangeBackGround() override;
     void GetUpdateDataDoll(const std::vector<std::string>& dollGirlData,
-                           const std::vector<std::string>& dollBoyData,
-                           int indexDollEdit) override;
+                           const std::vector<std::string>& dollBoyData, int indexDollEdit) override;
     void SpawnFXChangeBg() override;
 
     bool IsShown() const;

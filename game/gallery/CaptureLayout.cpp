@@ -77,9 +77,9 @@ CaptureFrame* BuildFrame(GameObject* view, Vec2 size, Vec2 position, CaptureCont
     capture->_backgroundController = background;
 
     const float scale = CaptureLayout::kDollScale * size.y / CaptureLayout::kFrameSize.y;
-    CoupleDollController* couple =
-        StartupParts::MakeCouple(frameObject, "CoupleCapture", {0, -size.y * 0.5f + 20}, scale,
-                                 CaptureLayout::kDollSpacing * size.y / CaptureLayout::kFrameSize.y);
+    CoupleDollController* couple = StartupParts::MakeCouple(
+        frameObject, "CoupleCapture", {0, -size.y * 0.5f + 20}, scale,
+        CaptureLayout::kDollSpacing * size.y / CaptureLayout::kFrameSize.y);
     couple->Transform().SetAnchor({0.5f, 0.5f});
     couple->ResetSkinCoupleDoll();
     frame->coupleDollCapture = couple;
@@ -92,8 +92,7 @@ CaptureFrame* BuildFrame(GameObject* view, Vec2 size, Vec2 position, CaptureCont
     return frame;
 }
 
-BtnFilterController* FilterButton(GameObject* row, FilterPanel* panel, FilterColor color,
-                                  float x) {
+BtnFilterController* FilterButton(GameObject* row, FilterPanel* panel, FilterColor color, float x) {
     const std::string name = std::string("Filter") + std::string(EnumName(color));
     engine::Image* face = UiParts::MakeImage(
         row, name, color == FilterColor::None ? "Ui/Photo/FilterNone" : "Ui/Photo/FilterSwatch",
@@ -103,9 +102,8 @@ BtnFilterController* FilterButton(GameObject* row, FilterPanel* panel, FilterCol
     controller->_btnFilterImage = face;
     controller->_filterColor = color;
     controller->_filterPanel = panel;
-    engine::Image* tick =
-        UiParts::MakeImage(&face->Object(), "Tick", "Ui/Mark/Tick", UiParts::kMint, {38, -38},
-                           {56, 56});
+    engine::Image* tick = UiParts::MakeImage(&face->Object(), "Tick", "Ui/Mark/Tick",
+                                             UiParts::kMint, {38, -38}, {56, 56});
     tick->raycastTarget = false;
     tick->Object().SetActive(false);
     controller->_filterTick = &tick->Object();
@@ -132,13 +130,11 @@ FilterPanel* BuildFilterPanel(GameObject* view, CaptureFrame* frame) {
             FilterButton(row, panel, colours[i], -300.0f + 150.0f * static_cast<float>(i)));
     }
 
-    engine::Image* track = UiParts::MakeImage(panelObject, "FilterAlphaSlider",
-                                              "Ui/Progress/Track", UiParts::kGray, {0, -62},
-                                              {640, 34});
+    engine::Image* track = UiParts::MakeImage(panelObject, "FilterAlphaSlider", "Ui/Progress/Track",
+                                              UiParts::kGray, {0, -62}, {640, 34});
     GameObject* trackObject = &track->Object();
-    engine::Image* fill =
-        UiParts::MakeImage(trackObject, "Fill", "Ui/Progress/FillPink", UiParts::kPink, {0, 0},
-                           {640, 34});
+    engine::Image* fill = UiParts::MakeImage(trackObject, "Fill", "Ui/Progress/FillPink",
+                                             UiParts::kPink, {0, 0}, {640, 34});
     fill->raycastTarget = false;
     engine::Image* knob = UiParts::MakeImage(trackObject, "Handle", "Ui/Progress/Knob",
                                              UiParts::kHotPink, {0, 0}, {72, 72});
@@ -174,7 +170,8 @@ engine::ObjectTemplate CaptureLayout::BgButtonTemplate() {
     return {"ItemBtnBg", [](GameObject* parent) {
                 GameObject* object = GameObject::Create("ItemBtnBg", parent);
                 object->Transform().sizeDelta = kBgButtonSize;
-                engine::Image* frame = UiParts::AddImage(object, "Ui/Item/BgFrame", UiParts::kCream);
+                engine::Image* frame =
+                    UiParts::AddImage(object, "Ui/Item/BgFrame", UiParts::kCream);
                 auto* button = object->AddComponent<engine::Button>();
                 engine::Image* picture = UiParts::MakeImage(object, "Picture", "", UiParts::kCream,
                                                             {0, 0}, kBgButtonSize - Vec2{26, 26});
@@ -214,8 +211,8 @@ CaptureController* CaptureLayout::Build(GameObject* parent, Vec2 frameSize, Vec2
     capture->_captureFrame = frame;
     // The frame's border and its bow: decoration that the exported picture leaves out.
     engine::Image* border =
-        UiParts::MakeImage(view, "FrameImage2", "Ui/Photo/Frame", UiParts::kHotPink,
-                           framePosition, frameSize + Vec2{110, 110});
+        UiParts::MakeImage(view, "FrameImage2", "Ui/Photo/Frame", UiParts::kHotPink, framePosition,
+                           frameSize + Vec2{110, 110});
     border->raycastTarget = false;
     engine::Image* bow =
         UiParts::MakeImage(&border->Object(), "Bow", "Ui/Photo/FrameDecor", UiParts::kHotPink,
@@ -230,16 +227,16 @@ CaptureController* CaptureLayout::Build(GameObject* parent, Vec2 frameSize, Vec2
     buttons->Transform().StretchToParent();
     capture->layButtons = buttons;
 
-    engine::Button* back = UiParts::MakePictureButton(buttons, "OnClickButtonBack",
-                                                      "Ui/Button/IconBack", UiParts::kLilac,
-                                                      {100, -100}, {130, 130});
+    engine::Button* back =
+        UiParts::MakePictureButton(buttons, "OnClickButtonBack", "Ui/Button/IconBack",
+                                   UiParts::kLilac, {100, -100}, {130, 130});
     back->Transform().SetAnchor({0, 1});
     back->Transform().anchoredPosition = {100, -100};
     Bind(back, capture, &CaptureController::OnClickButtonBack);
     capture->_btnBack = &back->Object();
-    engine::Button* flip = UiParts::MakePictureButton(buttons, "OnClickButtonFlip",
-                                                      "Ui/Button/IconFlip", UiParts::kLilac,
-                                                      {-100, -100}, {130, 130});
+    engine::Button* flip =
+        UiParts::MakePictureButton(buttons, "OnClickButtonFlip", "Ui/Button/IconFlip",
+                                   UiParts::kLilac, {-100, -100}, {130, 130});
     flip->Transform().SetAnchor({1, 1});
     flip->Transform().anchoredPosition = {-100, -100};
     Bind(flip, capture, &CaptureController::OnClickButtonFlip);

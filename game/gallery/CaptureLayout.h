@@ -19,8 +19,7 @@ struct CaptureLayout {
     static constexpr float kDollSpacing = 320;
     static constexpr engine::Vec2 kBgButtonSize{150, 150};
 
-    static CaptureController* Build(engine::GameObject* parent,
-                                    engine::Vec2 frameSize = kFrameSize,
+    static CaptureController* Build(engine::GameObject* parent, engine::Vec2 frameSize = kFrameSize,
                                     engine::Vec2 framePosition = kFramePosition);
     // One scenery button, named after its preview by the screen that spawns it.
     static engine::ObjectTemplate BgButtonTemplate();

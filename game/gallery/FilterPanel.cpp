@@ -20,9 +20,8 @@ void FilterPanel::ChangeFilterColor(FilterColor filterColor) {
         userData->currentAlphaFilter = filterColor == FilterColor::None ? 0.0f : SliderValue();
     }
     if (CaptureFrame* frame = _captureFrame.Get()) {
-        frame->ChangeFilterImageColor(filterColor,
-                                      filterColor == FilterColor::None ? 0.0f
-                                                                       : OverlayAlpha(SliderValue()));
+        frame->ChangeFilterImageColor(
+            filterColor, filterColor == FilterColor::None ? 0.0f : OverlayAlpha(SliderValue()));
     }
 }
 

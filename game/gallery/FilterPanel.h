@@ -31,7 +31,9 @@ class FilterPanel : public engine::Component {
     void ShowCurrentFilter();
 
     // The overlay alpha for a slider value.
-    static float OverlayAlpha(float sliderValue) { return sliderValue * Configs::MAX_CAPTURE_ALPHA; }
+    static float OverlayAlpha(float sliderValue) {
+        return sliderValue * Configs::MAX_CAPTURE_ALPHA;
+    }
 
   private:
     float SliderValue() const;

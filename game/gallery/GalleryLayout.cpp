@@ -41,8 +41,7 @@ struct Picture {
 
 // A saved couple's picture: backdrop, the girl's scenery, the couple on the bottom edge and
 // the filter overlay, clipped to the rectangle.
-Picture MakePicture(GameObject* parent, Vec2 position, Vec2 size, float dollScale,
-                    float spacing) {
+Picture MakePicture(GameObject* parent, Vec2 position, Vec2 size, float dollScale, float spacing) {
     Picture p;
     p.root = GameObject::Create("Picture", parent);
     p.root->Transform().anchoredPosition = position;
@@ -55,8 +54,8 @@ Picture MakePicture(GameObject* parent, Vec2 position, Vec2 size, float dollScal
     backdropImage->raycastTarget = false;
     p.background = BackgroundLayout::Build(p.root, "Background");
     p.background->GetGameObject()->Transform().StretchToParent();
-    p.couple = StartupParts::MakeCouple(p.root, "Couple", {0, -size.y * 0.5f + 10}, dollScale,
-                                        spacing);
+    p.couple =
+        StartupParts::MakeCouple(p.root, "Couple", {0, -size.y * 0.5f + 10}, dollScale, spacing);
     p.couple->Transform().SetAnchor({0.5f, 0.5f});
     p.couple->ResetSkinCoupleDoll();
     GameObject* filter = GameObject::Create("Filter", p.root);
@@ -99,8 +98,9 @@ engine::ObjectTemplate GalleryLayout::ItemTemplate() {
                 entry->coupleDoll = picture.couple;
                 entry->_background = picture.background;
                 entry->_filter = picture.filter;
-                engine::Text* name = UiParts::MakeLabel(ui, "DollName", "", 44, UiParts::kInk,
-                                                        {0, -cell.y * 0.5f + 50}, {cell.x - 40, 70});
+                engine::Text* name =
+                    UiParts::MakeLabel(ui, "DollName", "", 44, UiParts::kInk,
+                                       {0, -cell.y * 0.5f + 50}, {cell.x - 40, 70});
                 name->bestFit = true;
                 name->bestFitMinSize = 24;
                 entry->_txtDollName = name;
@@ -111,55 +111,60 @@ engine::ObjectTemplate GalleryLayout::ItemTemplate() {
 }
 
 engine::ObjectTemplate GalleryLayout::PopupTemplate() {
-    return {"PopupGalleryInfo", [](GameObject* parent) {
-                PopupLayout layout =
-                    PopupLayout::Build(parent, "PopupGalleryInfo", "My Couple", {900, 1420});
-                GameObject* panel = layout.Panel();
-                auto* popup = layout.root->AddComponent<PopupGalleryInfoController>();
-                layout.Wire(*popup);
-                layout.AddCloseButton(*popup);
-                Picture picture = MakePicture(panel, {0, 150}, {620, 780}, 0.42f, 270);
-                popup->coupleDoll = picture.couple;
-                popup->_background = picture.background;
-                popup->_filter = picture.filter;
+    return {
+        "PopupGalleryInfo", [](GameObject* parent) {
+            PopupLayout layout =
+                PopupLayout::Build(parent, "PopupGalleryInfo", "My Couple", {900, 1420});
+            GameObject* panel = layout.Panel();
+            auto* popup = layout.root->AddComponent<PopupGalleryInfoController>();
+            layout.Wire(*popup);
+            layout.AddCloseButton(*popup);
+            Picture picture = MakePicture(panel, {0, 150}, {620, 780}, 0.42f, 270);
+            popup->coupleDoll = picture.couple;
+            popup->_background = picture.background;
+            popup->_filter = picture.filter;
 
-                engine::Image* fieldFace =
-                    UiParts::MakeImage(panel, "InputFieldDollName", "Ui/Common/InputField",
-                                       UiParts::kCream, {0, -350}, {660, 120});
-                GameObject* fieldObject = &fieldFace->Object();
-                engine::Text* text = UiParts::MakeLabel(fieldObject, "Text", "", 50, UiParts::kInk,
-                                                        {0, 0}, {600, 100});
-                text->bold = false;
-                engine::Text* placeholder =
-                    UiParts::MakeLabel(fieldObject, "Placeholder", "Name your couple", 46,
-                                       UiParts::kGray, {0, 0}, {600, 100});
-                placeholder->bold = false;
-                auto* field = fieldObject->AddComponent<engine::InputField>();
-                field->textComponent = text;
-                field->placeholder = placeholder;
-                field->characterLimit = PopupGalleryInfoController::kNameLimit;
-                field->color = UiParts::kInk;
-                engine::Ref<PopupGalleryInfoController> ref = popup;
-                field->onEndEdit = [ref](const std::string&) {
-                    if (PopupGalleryInfoController* p = ref.Get()) {
-                        p->OnEndEditName();
-                    }
-                };
-                popup->inputFieldDollName = field;
+            engine::Image* fieldFace =
+                UiParts::MakeImage(panel, "InputFieldDollName", "Ui/Common/InputField",
+                                   UiParts::kCream, {0, -350}, {660, 120});
+            GameObject* fieldObject = &fieldFace->Object();
+            engine::Text* text =
+                UiParts::MakeLabel(fieldObject, "Text", "", 50, UiParts::kInk, {0, 0}, {600, 100});
+            text->bold = false;
+            engine::Text* placeholder =
+                UiParts::MakeLabel(fieldObject, "Placeholder", "Name your couple", 46,
+                                   UiParts::kGray, {0, 0}, {600, 100});
+            placeholder->bold = false;
+            auto* field = fieldObject->AddComponent<engine::InputField>();
+            field->textComponent = text;
+            field->placeholder = placeholder;
+            field->characterLimit = PopupGalleryInfoController::kNameLimit;
+            field->color = UiParts::kInk;
+            engine::Ref<PopupGalleryInfoController> ref = popup;
+            field->onEndEdit = [ref](const std::string&) {
+                if (PopupGalleryInfoController* p = ref.Get()) {
+                    p->OnEndEditName();
+                }
+            };
+            field->onSelect = [ref] {
+                if (PopupGalleryInfoController* p = ref.Get()) {
+                    p->OnSelectInput();
+                }
+            };
+            popup->inputFieldDollName = field;
 
-                engine::Button* del = UiParts::MakePictureButton(
-                    panel, "OnClickDelete", "Ui/Button/IconDelete", UiParts::kPink, {-290, -540},
-                    {150, 150});
-                Bind(del, popup, &PopupGalleryInfoController::OnClickDelete);
-                engine::Button* edit = UiParts::MakePillButton(
-                    panel, "OnClickEdit", "Edit", "Lilac", UiParts::kLilac, {-30, -540}, {270, 130});
-                Bind(edit, popup, &PopupGalleryInfoController::OnClickEdit);
-                engine::Button* photo = UiParts::MakePillButton(
-                    panel, "OnClickCapture", "Photo", "Mint", UiParts::kMint, {270, -540},
-                    {250, 130});
-                Bind(photo, popup, &PopupGalleryInfoController::OnClickCapture);
-                return layout.root;
-            }};
+            engine::Button* del =
+                UiParts::MakePictureButton(panel, "OnClickDelete", "Ui/Button/IconDelete",
+                                           UiParts::kPink, {-290, -540}, {150, 150});
+            Bind(del, popup, &PopupGalleryInfoController::OnClickDelete);
+            engine::Button* edit = UiParts::MakePillButton(
+                panel, "OnClickEdit", "Edit", "Lilac", UiParts::kLilac, {-30, -540}, {270, 130});
+            Bind(edit, popup, &PopupGalleryInfoController::OnClickEdit);
+            engine::Button* photo = UiParts::MakePillButton(
+                panel, "OnClickCapture", "Photo", "Mint", UiParts::kMint, {270, -540}, {250, 130});
+            Bind(photo, popup, &PopupGalleryInfoController::OnClickCapture);
+            return layout.root;
+        }};
 }
 
 GallerySceneController* GalleryLayout::Build(GameObject* parent) {
@@ -174,8 +179,8 @@ GallerySceneController* GalleryLayout::Build(GameObject* parent) {
     GameObject* backdropObject = GameObject::Create("Background", view);
     backdropObject->Transform().StretchToParent();
     backdropObject->AddComponent<engine::Image>()->color = {0.93f, 0.88f, 1.0f, 1};
-    engine::Text* title = UiParts::MakeLabel(view, "Title", "Gallery", 84, UiParts::kPlum,
-                                             {0, -110}, {600, 120});
+    engine::Text* title =
+        UiParts::MakeLabel(view, "Title", "Gallery", 84, UiParts::kPlum, {0, -110}, {600, 120});
     title->Transform().SetAnchor({0.5f, 1});
     title->Transform().anchoredPosition = {0, -110};
 
@@ -189,8 +194,8 @@ GallerySceneController* GalleryLayout::Build(GameObject* parent) {
     engine::Image* panel = UiParts::MakeImage(view, "ListPanel", "Ui/Panel/PanelCream",
                                               UiParts::kCream, {0, -20}, {1030, 1480});
     panel->raycastTarget = false;
-    engine::ScrollView list = engine::CreateScrollView(view, "ScrollGallery", {0, -20},
-                                                       {1000, 1450}, true);
+    engine::ScrollView list =
+        engine::CreateScrollView(view, "ScrollGallery", {0, -20}, {1000, 1450}, true);
     list.scroll->movementType = engine::ScrollRect::MovementType::Elastic;
     auto* visibility = list.root->AddComponent<engine::ScrollVisibility>();
     visibility->scroll = list.scroll;
@@ -209,8 +214,8 @@ GallerySceneController* GalleryLayout::Build(GameObject* parent) {
     UiParts::MakeImage(empty, "Icon", "Ui/Icon/Gallery", UiParts::kLilac, {0, 90}, {180, 180})
         ->raycastTarget = false;
     engine::Text* emptyText =
-        UiParts::MakeLabel(empty, "Message", "No couples yet.\nSave one from the photo screen!",
-                           50, UiParts::kInk, {0, -90}, {800, 160});
+        UiParts::MakeLabel(empty, "Message", "No couples yet.\nSave one from the photo screen!", 50,
+                           UiParts::kInk, {0, -90}, {800, 160});
     emptyText->bold = false;
     empty->SetActive(false);
     gallery->layEmptyGallery = empty;

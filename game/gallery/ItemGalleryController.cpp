@@ -2,9 +2,9 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "game/dressing/BackgroundController.h"
 #include "game/dressing/CoupleDollController.h"
-#include "engine/ui/Text.h"
 #include "game/gallery/CouplePicture.h"
 #include "game/gallery/GallerySceneController.h"
 #include "game/shell/SFXManager.h"

@@ -1,13 +1,13 @@
 #include "game/gallery/PopupGalleryInfoController.h"
 
 #include "engine/core/GameObject.h"
-#include "engine/skeleton/SkeletonGraphic.h"
 #include "engine/core/Log.h"
+#include "engine/skeleton/SkeletonGraphic.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
+#include "game/data/UserData.h"
 #include "game/dressing/BackgroundController.h"
 #include "game/dressing/CoupleDollController.h"
-#include "game/data/UserData.h"
 #include "game/dressing/GalleryLinks.h"
 #include "game/gallery/CouplePicture.h"
 #include "game/gallery/GallerySceneController.h"
@@ -117,8 +117,7 @@ void PopupGalleryInfoController::GoToSession(bool openPhoto) {
     if (index < 0) {
         return;
     }
-    auto change = [gallery, index, openPhoto, girl = _listDollGirlData,
-                   boy = _listDollBoyData] {
+    auto change = [gallery, index, openPhoto, girl = _listDollGirlData, boy = _listDollBoyData] {
         if (GallerySceneController* g = gallery.Get()) {
             g->Show(false);
         }

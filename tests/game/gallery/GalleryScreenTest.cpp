@@ -19,8 +19,8 @@ namespace {
 using gallery_tests::GalleryWorld;
 
 // What a saved couple's picture shows, wherever it is drawn.
-void ExpectLook(engine::Image* filter, CoupleDollController* couple, FilterColor color,
-                float alpha, float flip, const std::string& where) {
+void ExpectLook(engine::Image* filter, CoupleDollController* couple, FilterColor color, float alpha,
+                float flip, const std::string& where) {
     SCOPED_TRACE(where);
     ASSERT_NE(filter, nullptr);
     EXPECT_EQ(filter->Object().ActiveSelf(), color != FilterColor::None);
@@ -153,6 +153,7 @@ TEST(GalleryScreen, RenameEditAndPhotoReachTheRightCoupleAfterADeletionInTheMidd
     ASSERT_TRUE(game.Tap("InputFieldDollName"));
     engine::InputField* field = popup->inputFieldDollName.Get();
     ASSERT_TRUE(field->IsFocused());
+    EXPECT_TRUE(game.Data()->IsClickInputField);
     for (int i = 0; i < 8; ++i) field->OnKeyDown(engine::InputEvent::Key::Backspace);
     field->OnTextInput("Zoë & Jun 🌸 東京");
     field->OnKeyDown(engine::InputEvent::Key::Return);

@@ -6,6 +6,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/platform/Platform.h"
+#include "engine/ui/Text.h"
 #include "game/data/UserData.h"
 #include "game/dressing/CoupleDollController.h"
 #include "game/dressing/DollController.h"
@@ -16,7 +17,6 @@
 #include "game/shell/Popup.h"
 #include "game/shell/PopupLayout.h"
 #include "game/shell/PopupRegistry.h"
-#include "engine/ui/Text.h"
 #include "game/shell/Toast.h"
 #include "tests/game/modes/ModesWorld.h"
 
@@ -39,13 +39,13 @@ class RecordingTasks : public Popup, public IPopupTask {
 struct GalleryWorld : modes_tests::ModesWorld {
     explicit GalleryWorld(int width = 540, int height = 960) : ModesWorld(width, height) {
         PopupRegistry::Get()->Register(
-            "Popups\\PopupTask", {"PopupTask", [](engine::GameObject* parent) {
-                                      PopupLayout layout =
-                                          PopupLayout::Build(parent, "PopupTask", "Tasks", {600, 600});
-                                      auto* popup = layout.root->AddComponent<RecordingTasks>();
-                                      layout.Wire(*popup);
-                                      return layout.root;
-                                  }});
+            "Popups\\PopupTask",
+            {"PopupTask", [](engine::GameObject* parent) {
+                 PopupLayout layout = PopupLayout::Build(parent, "PopupTask", "Tasks", {600, 600});
+                 auto* popup = layout.root->AddComponent<RecordingTasks>();
+                 layout.Wire(*popup);
+                 return layout.root;
+             }});
         engine::Platform::Get()->info.cacheDir = run.world->DataDir() / "cache";
         Start();
         RunUntilHome();
@@ -81,10 +81,10 @@ struct GalleryWorld : modes_tests::ModesWorld {
         for (int i = 0; i < count; ++i) {
             couple->RandomSkinCouple();
             GalleryData& gallery = Data()->GalleryData;
-            gallery.AddDoll(UserData::ConvertListToStringSkinData(couple->GetDollGirl()->GetDollData()),
-                            UserData::ConvertListToStringSkinData(couple->GetDollBoy()->GetDollData()),
-                            "Couple " + std::to_string(gallery.GetDataCount() + 1), color, alpha,
-                            flip);
+            gallery.AddDoll(
+                UserData::ConvertListToStringSkinData(couple->GetDollGirl()->GetDollData()),
+                UserData::ConvertListToStringSkinData(couple->GetDollBoy()->GetDollData()),
+                "Couple " + std::to_string(gallery.GetDataCount() + 1), color, alpha, flip);
         }
     }
     // The whole text of a save file of the data folder.

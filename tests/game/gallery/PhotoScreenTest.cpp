@@ -109,8 +109,8 @@ TEST(PhotoScreen, ExportHidesTheControlsForTheCapturedFrameAndWritesTheFramesPix
         for (int x = 0; x < picture.width; x += 7) {
             for (int c = 0; c < 3; ++c) {
                 const int a = picture.rgba[static_cast<size_t>((y * picture.width + x) * 4 + c)];
-                const int b = screen.rgba[static_cast<size_t>(
-                    ((top + y) * screen.width + left + x) * 4 + c)];
+                const int b =
+                    screen.rgba[static_cast<size_t>(((top + y) * screen.width + left + x) * 4 + c)];
                 worst = std::max(worst, std::abs(a - b));
             }
         }
@@ -169,7 +169,8 @@ TEST(PhotoScreen, TheLevelCounterSendsAttributionEventsOnlyUpTo20) {
         EXPECT_EQ(game.Data()->SaveDressUpCount(), c.before + 1);
         EXPECT_EQ(game.CountEvent("ev_complete_level_" + count), 1) << c.before;
         const auto af = game.run.events->Names("attribution");
-        EXPECT_EQ(std::count(af.begin(), af.end(), "completed_level_" + count), c.attribution ? 1 : 0)
+        EXPECT_EQ(std::count(af.begin(), af.end(), "completed_level_" + count),
+                  c.attribution ? 1 : 0)
             << c.before;
         EXPECT_EQ(game.CountEvent("win_level_7"), 1);
         EXPECT_EQ(game.Data()->NumWin(), wins + 1);
@@ -299,8 +300,8 @@ TEST(PhotoScreen, APickedSceneryIsTheCatalogueLinkAndSurvivesSaveHomeAndReopenin
         Slave::GetSkinLink(ITEM_TYPE::SCENERY, "GirlScenery05", DollType::GIRL);
     EXPECT_EQ(link, "Scenery/GirlScenery05");
     EXPECT_EQ(Entry(game.SessionGirl()->GetDollData(), ITEM_TYPE::SCENERY), link);
-    EXPECT_EQ(Entry(game.SessionGirl()->GetDollData(), ITEM_TYPE::PLAIN).substr(
-                  Entry(game.SessionGirl()->GetDollData(), ITEM_TYPE::PLAIN).size() - 2),
+    EXPECT_EQ(Entry(game.SessionGirl()->GetDollData(), ITEM_TYPE::PLAIN)
+                  .substr(Entry(game.SessionGirl()->GetDollData(), ITEM_TYPE::PLAIN).size() - 2),
               "00");
     EXPECT_EQ(Entry(capture->_listDollGirlData, ITEM_TYPE::SCENERY), link);
     EXPECT_EQ(capture->_backgroundController->sceneryImage->sprite->name, "Scenery05");
