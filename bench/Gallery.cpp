@@ -189,6 +189,34 @@ void BM_GalleryOpen(benchmark::State& state) {
 }
 BENCHMARK(BM_GalleryOpen)->Arg(10)->Arg(100)->Unit(benchmark::kMillisecond);
 
+// The first opening of a run, when every entry is built (no pooled copies yet), and the frame
+// drawn after it.
+void BM_GalleryOpenFirst(benchmark::State& state) {
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto run = std::make_unique<GalleryRun>();
+        if (!run->error.empty()) {
+            state.SkipWithError(run->error.c_str());
+            return;
+        }
+        run->AddCouples(static_cast<int>(state.range(0)));
+        GallerySceneController* gallery = run->Gallery();
+        // Home drawn once: the run's first drawing puts every atlas page on the renderer,
+        // which is not the gallery's cost.
+        run->ui->RequestFrame();
+        run->engine->Tick(kFrame);
+        state.ResumeTiming();
+        gallery->Show(true);
+        gallery->Init();
+        run->ui->RequestFrame();
+        run->engine->Tick(kFrame);
+        state.PauseTiming();
+        run.reset();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_GalleryOpenFirst)->Arg(10)->Arg(100)->Unit(benchmark::kMillisecond)->Iterations(3);
+
 // One drawn frame while the list scrolls up and down.
 void BM_GalleryScrollFrame(benchmark::State& state) {
     GalleryRun run;
