@@ -2,11 +2,15 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <memory>
 #include <regex>
 #include <string>
 #include <vector>
 
 #include "engine/core/Engine.h"
+#include "engine/platform/DesktopPlatform.h"
 #include "engine/render/Png.h"
 #include "engine/skeleton/SkeletonGraphic.h"
 #include "engine/ui/Image.h"
@@ -127,6 +131,22 @@ TEST(PhotoScreen, AFailedAlbumSaveShowsAFailureToastNotSuccess) {
     game.Frames(2);
     EXPECT_EQ(game.run.platform.album->saved.size(), 1u);
     EXPECT_EQ(game.ToastText(), CaptureController::kToastFailed);
+}
+
+TEST(PhotoScreen, TheDesktopAlbumsFailureIsOneLogLineWithItsReasonAndTheFailureToast) {
+    GalleryWorld game;
+    // The pictures folder is a file: the album folder can't be made in it.
+    const auto pictures = game.run.world->DataDir() / "Pictures";
+    std::ofstream(pictures) << "not a folder";
+    engine::Platform::Get()->album = std::make_unique<engine::FolderPhotoAlbum>(pictures);
+    game.OpenPhotoScreen();
+    game.run.world->Logs().Clear();
+    ASSERT_TRUE(game.Tap("OnClickButtonCapture"));
+    game.Frames(2);
+    EXPECT_EQ(game.ToastText(), CaptureController::kToastFailed);
+    EXPECT_EQ(game.run.world->Logs().Count("Could not save the picture"), 1u);
+    EXPECT_TRUE(game.run.world->Logs().Contains("can't be made ("));
+    EXPECT_TRUE(std::filesystem::exists(game.Capture()->imagePath)) << "the cache copy is kept";
 }
 
 TEST(PhotoScreen, SavingNamesTheFourthNewCoupleCouple4AndOpensTheGallery) {
