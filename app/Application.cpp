@@ -13,23 +13,21 @@
 #include "app/ScriptRunner.h"
 #include "app/Showcase.h"
 #include "engine/audio/AudioDevice.h"
-#include "engine/audio/AudioSystem.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/platform/DesktopPlatform.h"
 #include "engine/render/SdlRenderer.h"
 #include "engine/render/Window.h"
-#include "engine/resources/Resources.h"
 #include "engine/storage/PreferenceStore.h"
 #include "engine/ui/EventSystem.h"
-#include "engine/ui/LayoutSystem.h"
 #include "engine/ui/UiRenderSystem.h"
 #include "game/data/Configs.h"
 #include "game/data/GameContext.h"
 #include "game/data/UserData.h"
 #include "game/modes/GameSceneSetup.h"
 #include "game/services/JsonLinesEventService.h"
+#include "game/shell/RunSetup.h"
 
 namespace app {
 namespace {
@@ -126,8 +124,6 @@ bool Application::Setup() {
     info.cacheDir = _options.cacheDir;
     info.picturesDir = _options.picturesDir;
     info.contentDir = _options.contentDir;
-    e.AddSystem(engine::MakeDesktopPlatform(info, !_options.offline));
-
     engine::Renderer* renderer = nullptr;
     if (!_options.headless) {
         _window = engine::Window::Create("Sweet Duo", _options.width, _options.height);
@@ -147,15 +143,17 @@ bool Application::Setup() {
         renderer = _headlessRenderer.get();
     }
 
-    e.AddSystem(std::make_unique<engine::Resources>(_options.contentDir, *renderer));
-    e.AddSystem(std::make_unique<engine::EventSystem>());
-    e.AddSystem(std::make_unique<engine::LayoutSystem>());
-    auto& ui = e.AddSystem(std::make_unique<engine::UiRenderSystem>(*renderer));
-    ui.SetContinuous(!_options.headless);
-    ui.clearColor = engine::Color::Hex(0xfde7f1ff);
-    engine::AudioSystem::Install(e, engine::CreateAudioDevice(_options.contentDir, !_options.headless));
+    game::RunParts parts;
+    parts.platform = engine::MakeDesktopPlatform(info, !_options.offline);
+    parts.renderer = renderer;
+    parts.contentDir = _options.contentDir;
+    parts.dataDir = _options.dataDir;
+    parts.audio = engine::CreateAudioDevice(_options.contentDir, !_options.headless);
+    const game::RunSystems systems = game::SetUpRun(e, std::move(parts));
+    systems.ui->SetContinuous(!_options.headless);
+    systems.ui->clearColor = engine::Color::Hex(0xfde7f1ff);
 
-    GameContext& context = GameContext::Install(e, _options.dataDir);
+    GameContext& context = *systems.context;
     if (!_options.eventsFile.empty()) {
         auto events = std::make_unique<QuillmereSDK::JsonLinesEventService>(_options.eventsFile);
         if (!events->IsOpen()) {
@@ -192,14 +190,22 @@ bool Application::SetupGame() {
 std::string Application::DemoScript() const {
     const std::string dir = _options.demoDir + "/";
     return "wait 0.5\n"
-           "screenshot " + dir + "01-showcase.png\n"
+           "screenshot " +
+           dir +
+           "01-showcase.png\n"
            "tap OnClickPulse\nwait 0.3\n"
-           "screenshot " + dir + "02-burst.png\n"
+           "screenshot " +
+           dir +
+           "02-burst.png\n"
            "tap OnClickTogglePanel\nwait 0.8\n"
-           "screenshot " + dir + "03-panel.png\n"
+           "screenshot " +
+           dir +
+           "03-panel.png\n"
            "tap NameField\ntype Mimi\nwait 0.5\n"
            "expect-text NameEcho Mimi\n"
-           "screenshot " + dir + "04-typed.png\n"
+           "screenshot " +
+           dir +
+           "04-typed.png\n"
            "quit\n";
 }
 
@@ -209,23 +215,21 @@ std::string Application::GameDemoScript() const {
     // Pixels of the 540 x 960 frame: the home girl's face, and the catalogue's tab bar along
     // the bottom, whose drags bring the tabs named next into view.
     auto tabs = [](int fromX, int toX) {
-        return "drag " + std::to_string(fromX) + " 905 " + std::to_string(toX) +
-               " 905\nwait 1.5\n";
+        return "drag " + std::to_string(fromX) + " 905 " + std::to_string(toX) + " 905\nwait 1.5\n";
     };
-    return "wait 12\n" + shot("01-home.png") +
-           "tap-at 175 330\nwait 0.4\n" + shot("02-home-doll-tap.png") +
-           "tap OnClickDressUp\nwait 0.9\n" + shot("03-transition.png") +
-           "wait 2.2\n" + shot("04-dress-up.png") +
-           "tap FRONT_HAIR\nwait 0.4\ntap GirlFrontHair12\nwait 0.3\n" +
-           shot("05-front-hair.png") + tabs(300, 60) +
-           "tap OUTFIT\nwait 0.4\ntap GirlOutfit07\nwait 0.6\n" + shot("06-outfit.png") +
-           "tap NECKLACE\nwait 0.4\ntap GirlNecklace03\nwait 0.6\n" + shot("07-necklace.png") +
-           "tap GirlNecklace03\nwait 0.6\n" + shot("08-necklace-off.png") + tabs(500, 40) +
+    return "wait 12\n" + shot("01-home.png") + "tap-at 175 330\nwait 0.4\n" +
+           shot("02-home-doll-tap.png") + "tap OnClickDressUp\nwait 0.9\n" +
+           shot("03-transition.png") + "wait 2.2\n" + shot("04-dress-up.png") +
+           "tap FRONT_HAIR\nwait 0.4\ntap GirlFrontHair12\nwait 0.3\n" + shot("05-front-hair.png") +
+           tabs(300, 60) + "tap OUTFIT\nwait 0.4\ntap GirlOutfit07\nwait 0.6\n" +
+           shot("06-outfit.png") + "tap NECKLACE\nwait 0.4\ntap GirlNecklace03\nwait 0.6\n" +
+           shot("07-necklace.png") + "tap GirlNecklace03\nwait 0.6\n" +
+           shot("08-necklace-off.png") + tabs(500, 40) +
            "tap SCENERY\nwait 0.4\ntap GirlScenery05\nwait 0.4\n" + shot("09-scenery.png") +
            "tap PATTERN\nwait 0.4\ntap GirlPattern03\nwait 0.4\n" + shot("10-pattern.png") +
            "tap OnClickUseMix\nwait 0.6\n" + shot("11-mix.png") +
-           "tap OnClickUseReset\nwait 0.6\n" + shot("12-redo.png") +
-           "tap OnClickSwap\nwait 0.6\n" + shot("13-swap-boy.png") + tabs(100, 400) +
+           "tap OnClickUseReset\nwait 0.6\n" + shot("12-redo.png") + "tap OnClickSwap\nwait 0.6\n" +
+           shot("13-swap-boy.png") + tabs(100, 400) +
            "tap HEADDRESS\nwait 0.4\ntap BoyHeaddress06\nwait 0.3\n" + tabs(100, 300) +
            "tap OUTFIT\nwait 0.4\ntap BoyOutfit03\nwait 0.6\n" + shot("14-boy-dressed.png") +
            "tap OnClickBackHomeDressUp\nwait 0.8\n" + shot("15-ask-quit.png") +
@@ -259,7 +263,8 @@ int Application::RunLoop(const std::string& scriptText) {
     if (!scriptText.empty()) {
         ParsedScript parsed = ParseScript(scriptText);
         if (parsed.error) {
-            std::fprintf(stderr, "%s:%d: %s\n", _options.scriptFile.empty() ? "demo" : _options.scriptFile.c_str(),
+            std::fprintf(stderr, "%s:%d: %s\n",
+                         _options.scriptFile.empty() ? "demo" : _options.scriptFile.c_str(),
                          parsed.error->line, parsed.error->message.c_str());
             return 2;
         }
@@ -298,7 +303,8 @@ int Application::RunLoop(const std::string& scriptText) {
             }
             if (state != ScriptRunner::State::Running) {
                 if (_options.listButtons) std::printf("%s", DescribeTappables().c_str());
-                if (!_options.demoDir.empty()) std::printf("Demo screenshots written to %s\n", _options.demoDir.c_str());
+                if (!_options.demoDir.empty())
+                    std::printf("Demo screenshots written to %s\n", _options.demoDir.c_str());
                 return 0;
             }
         } else if (_options.headless || _options.listButtons) {
@@ -307,7 +313,8 @@ int Application::RunLoop(const std::string& scriptText) {
                 return 0;
             }
             if (e.Time().unscaledTime >= headlessLimit) {
-                engine::Log::Info("Headless run ended after " + std::to_string(static_cast<int>(headlessLimit)) + " s.");
+                engine::Log::Info("Headless run ended after " +
+                                  std::to_string(static_cast<int>(headlessLimit)) + " s.");
                 return 0;
             }
         }

@@ -34,6 +34,7 @@
 #include "game/dressing/BackgroundLayout.h"
 #include "game/dressing/CatalogueSession.h"
 #include "game/dressing/DollController.h"
+#include "game/dressing/DollFactory.h"
 #include "game/dressing/ItemBtn.h"
 #include "game/dressing/ItemListController.h"
 #include "game/dressing/ItemListLayout.h"
@@ -110,15 +111,16 @@ struct CatalogueScene {
         std::filesystem::create_directories(dataDir);
         world.AddSystem(std::make_unique<engine::Resources>(SWEET_CONTENT_DIR, *renderer));
         GameContext::Install(world, dataDir);
-        engine::AudioSystem::Install(world, std::make_shared<engine::NullAudioDevice>(SWEET_CONTENT_DIR));
+        engine::AudioSystem::Install(world,
+                                     std::make_shared<engine::NullAudioDevice>(SWEET_CONTENT_DIR));
         QuillmereSDK::CloudServiceManager::OnAnalyticsReady();
         PopupRegistry::Get()->Register(
-            "Popups\\PopupTask", {"PopupTask", [](engine::GameObject* parent) {
-                                      PopupLayout layout =
-                                          PopupLayout::Build(parent, "PopupTask", "Tasks", {8, 8});
-                                      layout.Wire(*layout.root->AddComponent<BenchTaskPopup>());
-                                      return layout.root;
-                                  }});
+            "Popups\\PopupTask",
+            {"PopupTask", [](engine::GameObject* parent) {
+                 PopupLayout layout = PopupLayout::Build(parent, "PopupTask", "Tasks", {8, 8});
+                 layout.Wire(*layout.root->AddComponent<BenchTaskPopup>());
+                 return layout.root;
+             }});
         UIManager::Instance();
         DataCenter::Instance();
         world.Tick(1.0f / 60);  // the content's first frame loads the previews
@@ -130,18 +132,15 @@ struct CatalogueScene {
         engine::GameObject* canvas = engine::GameObject::Create("Canvas");
         canvas->AddComponent<engine::Canvas>();
         BackgroundController* background = BackgroundLayout::Build(canvas);
-        engine::GameObject* dollObject = engine::GameObject::Create("DollGirl", canvas);
-        auto* anim = dollObject->AddComponent<engine::SkeletonGraphic>();
-        if (!anim->Load("Girl")) {
+        const auto skeleton = DollFactory::Skeleton(DollType::GIRL);
+        if (!skeleton) {
             return;
         }
-        doll = dollObject->AddComponent<DollController>();
-        doll->dollType = DollType::GIRL;
-        doll->SetAnim(anim);
+        doll = DollFactory::Make(canvas, DollType::GIRL, "DollGirl", skeleton);
         background->Attach(*doll);
         doll->ResetSkin();
-        doll->SetDollData({"Scenery/GirlScenery05", "Pattern/GirlPattern02",
-                           "Gradient/GirlGradient07"});
+        doll->SetDollData(
+            {"Scenery/GirlScenery05", "Pattern/GirlPattern02", "Gradient/GirlGradient07"});
         itemList = ItemListLayout::Build(canvas, {0, -600}, {1080, 640});
         session.itemList = itemList;
         session.doll = doll;

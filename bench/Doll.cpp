@@ -29,6 +29,7 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Image.h"
 #include "game/dressing/DollController.h"
+#include "game/dressing/DollFactory.h"
 #include "game/shell/Slave.h"
 
 namespace {
@@ -184,13 +185,12 @@ class DollContent {
 struct DollScene {
     DollScene() : renderer(engine::SdlRenderer::CreateHeadless(kFrameWidth, kFrameHeight)) {
         world.AddSystem(std::make_unique<engine::Resources>(content.Dir(), *renderer));
-        engine::GameObject* object = engine::GameObject::Create("Doll");
-        anim = object->AddComponent<engine::SkeletonGraphic>();
-        if (!anim->Load("Girl")) {
+        const auto skeleton = DollFactory::Skeleton(DollType::GIRL);
+        if (!skeleton) {
             return;
         }
-        doll = object->AddComponent<DollController>();
-        doll->SetAnim(anim);
+        doll = DollFactory::Make(nullptr, DollType::GIRL, "Doll", skeleton);
+        anim = doll->GetAnim();
     }
 
     // Stands in for BackgroundController.UpdateBackground: each layer's code, hidden for 00,

@@ -9,17 +9,12 @@
 #include <memory>
 #include <string>
 
-#include "engine/audio/AudioSystem.h"
-#include "engine/audio/NullAudioDevice.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/platform/DesktopPlatform.h"
 #include "engine/render/SdlRenderer.h"
-#include "engine/resources/Resources.h"
 #include "engine/skeleton/SkeletonGraphic.h"
-#include "engine/ui/EventSystem.h"
-#include "engine/ui/LayoutSystem.h"
 #include "engine/ui/UiRenderSystem.h"
 #include "game/data/Configs.h"
 #include "game/data/GameContext.h"
@@ -34,6 +29,7 @@
 #include "game/services/CloudServiceManager.h"
 #include "game/services/ConsentManager.h"
 #include "game/shell/LoadingUI.h"
+#include "game/shell/RunSetup.h"
 
 namespace {
 
@@ -61,14 +57,12 @@ struct SessionRun {
         info.version = SWEET_VERSION;
         info.dataDir = dataDir;
         info.contentDir = SWEET_CONTENT_DIR;
-        e.AddSystem(engine::MakeDesktopPlatform(info, true));
-        e.AddSystem(std::make_unique<engine::Resources>(SWEET_CONTENT_DIR, *renderer));
-        GameContext::Install(e, dataDir);
-        engine::AudioSystem::Install(e,
-                                     std::make_shared<engine::NullAudioDevice>(SWEET_CONTENT_DIR));
-        e.AddSystem(std::make_unique<engine::EventSystem>());
-        e.AddSystem(std::make_unique<engine::LayoutSystem>());
-        ui = &e.AddSystem(std::make_unique<engine::UiRenderSystem>(*renderer));
+        game::RunParts parts;
+        parts.platform = engine::MakeDesktopPlatform(info, true);
+        parts.renderer = renderer.get();
+        parts.contentDir = SWEET_CONTENT_DIR;
+        parts.dataDir = dataDir;
+        ui = game::SetUpRun(e, std::move(parts)).ui;
         QuillmereSDK::CloudServiceManager::OnAnalyticsReady();
         QuillmereSDK::CloudServiceManager::SetIsDoneRemote(true);
         QuillmereSDK::ConsentManager::SetIsDoneConsent(true);

@@ -9,19 +9,16 @@
 #include <memory>
 #include <string>
 
-#include "engine/audio/AudioSystem.h"
-#include "engine/audio/NullAudioDevice.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/platform/DesktopPlatform.h"
 #include "engine/render/SdlRenderer.h"
-#include "engine/resources/Resources.h"
-#include "engine/ui/EventSystem.h"
 #include "engine/ui/UiRenderSystem.h"
 #include "game/data/Configs.h"
 #include "game/data/GameContext.h"
 #include "game/shell/GameScenes.h"
+#include "game/shell/RunSetup.h"
 
 namespace {
 
@@ -55,12 +52,12 @@ void StartToFirstFrame(Run& run, const fs::path& dataDir) {
     info.version = SWEET_VERSION;
     info.dataDir = dataDir;
     info.contentDir = SWEET_CONTENT_DIR;
-    e.AddSystem(engine::MakeDesktopPlatform(info, true));
-    e.AddSystem(std::make_unique<engine::Resources>(SWEET_CONTENT_DIR, *run.renderer));
-    GameContext::Install(e, dataDir);
-    engine::AudioSystem::Install(e, std::make_shared<engine::NullAudioDevice>(SWEET_CONTENT_DIR));
-    e.AddSystem(std::make_unique<engine::EventSystem>());
-    run.ui = &e.AddSystem(std::make_unique<engine::UiRenderSystem>(*run.renderer));
+    game::RunParts parts;
+    parts.platform = engine::MakeDesktopPlatform(info, true);
+    parts.renderer = run.renderer.get();
+    parts.contentDir = SWEET_CONTENT_DIR;
+    parts.dataDir = dataDir;
+    run.ui = game::SetUpRun(e, std::move(parts)).ui;
     game::RegisterScenes(e);
     e.Scenes().LoadScene(static_cast<int>(Configs::SCENE_INDEX::LOAD));
     run.ui->RequestFrame();

@@ -7,7 +7,6 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
-#include "engine/tween/Tweens.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -45,30 +44,6 @@ ISceneScreen* FindScreen(ScreenId id) {
 
 IGalleryScreen* FindGallery() {
     return ScreenRegistry::Find<IGalleryScreen>(ScreenId::Gallery);
-}
-
-void SlideTo(const engine::Ref<engine::GameObject>& bar, bool alongY, float value) {
-    engine::GameObject* object = bar.Get();
-    if (!object) {
-        return;
-    }
-    if (alongY) {
-        engine::tweens::DOAnchorPosY(object, value, Home::kSlideSeconds);
-    } else {
-        engine::tweens::DOAnchorPosX(object, value, Home::kSlideSeconds);
-    }
-}
-
-engine::Routine SlideButtonsIn(engine::Ref<Home> home) {
-    co_await engine::Delay(Configs::TIME_MOVE_BUTTON);
-    Home* self = home.Get();
-    if (!self) {
-        co_return;
-    }
-    SlideTo(self->topBar, true, Home::kTopBarEndY);
-    SlideTo(self->bottomBar, true, Home::kBottomBarEndY);
-    SlideTo(self->middleLeftBar, false, Home::kMiddleLeftEndX);
-    SlideTo(self->middleRightBar, false, Home::kMiddleRightEndX);
 }
 
 engine::Routine ParticlesLoop(engine::Ref<Home> home) {
@@ -328,27 +303,14 @@ void Home::OffHand() {
 }
 
 void Home::RunFxButtons() {
-    // A slide still running is dropped, so a second call starts again from off-screen.
-    for (const auto* bar : {&topBar, &bottomBar, &middleLeftBar, &middleRightBar}) {
-        if (engine::GameObject* object = bar->Get()) {
-            engine::tweens::Kill(object);
-        }
-    }
-    if (engine::GameObject* o = topBar.Get()) {
-        o->Transform().anchoredPosition = {0, kTopBarStartY};
-    }
-    if (engine::GameObject* o = bottomBar.Get()) {
-        o->Transform().anchoredPosition = {0, kBottomBarStartY};
-    }
-    if (engine::GameObject* o = middleLeftBar.Get()) {
-        o->Transform().anchoredPosition.x = kMiddleLeftStartX;
-    }
-    if (engine::GameObject* o = middleRightBar.Get()) {
-        o->Transform().anchoredPosition.x = kMiddleRightStartX;
-    }
-    if (engine::Engine* engine = engine::Engine::Current()) {
-        engine->Routines().RunAsync(SlideButtonsIn(engine::Ref<Home>(this)));
-    }
+    // The bars rest where the layout put them (recorded on the first slide) and come in from
+    // beyond the screen's edges.
+    using Axis = SlideIn::Axis;
+    _slide.Add(topBar.Get(), Axis::Y, kTopBarStartY - kTopBarEndY);
+    _slide.Add(bottomBar.Get(), Axis::Y, kBottomBarStartY - kBottomBarEndY);
+    _slide.Add(middleLeftBar.Get(), Axis::X, kMiddleLeftStartX - kMiddleLeftEndX);
+    _slide.Add(middleRightBar.Get(), Axis::X, kMiddleRightStartX - kMiddleRightEndX);
+    _slide.Run(Configs::TIME_MOVE_BUTTON, kSlideSeconds);
 }
 
 void Home::RunHeartParticle() {

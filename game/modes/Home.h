@@ -10,6 +10,7 @@
 #include "game/modes/FromToHome.h"
 #include "game/shell/ScreenId.h"
 #include "game/shell/Singleton.h"
+#include "game/shell/SlideIn.h"
 
 namespace engine {
 class Image;
@@ -25,7 +26,8 @@ class CoupleDollController;
 // by Show(true) and RunFxButtons.
 class Home : public Singleton<Home> {
   public:
-    // Where the four button groups start and end their slide-in (anchored positions).
+    // Where the layout places the four button groups, and where their slide-in starts
+    // (anchored positions); a slide ends where the layout put the group.
     static constexpr float kTopBarStartY = 300;
     static constexpr float kTopBarEndY = -140;
     static constexpr float kBottomBarStartY = -300;
@@ -128,4 +130,5 @@ class Home : public Singleton<Home> {
     void OpenScreenBehindCover(ScreenId screen, void (Home::*open)(), const char* event);
 
     engine::RoutineId _delayedStep = 0;
+    SlideIn _slide;
 };

@@ -2,9 +2,10 @@
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
+#include "game/shell/SlideIn.h"
 
-// The slide-in of the dress-up screen's buttons: each starts off-screen and moves to its place
-// over half a second.
+// The slide-in of the dress-up screen's buttons: each starts off-screen and moves back to the
+// place its layout gave it (recorded on the first slide) over half a second.
 class FxButtons : public engine::Component {
   public:
     static constexpr float kMoveTime = 0.5f;
@@ -24,4 +25,10 @@ class FxButtons : public engine::Component {
     void ResetButtons();
     // ResetButtons, a wait of TIME_MOVE_BUTTON milliseconds, then the moves (an async step).
     void RunFxButtons();
+    const SlideIn& Slide() const { return _slide; }
+
+  private:
+    void RecordLayout();
+
+    SlideIn _slide;
 };

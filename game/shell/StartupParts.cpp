@@ -15,6 +15,7 @@
 #include "engine/ui/UiRenderSystem.h"
 #include "game/dressing/CoupleDollController.h"
 #include "game/dressing/DollController.h"
+#include "game/dressing/DollFactory.h"
 #include "game/shell/CoverFit.h"
 #include "game/shell/PerRun.h"
 #include "game/shell/Slave.h"
@@ -23,41 +24,20 @@
 namespace {
 // Where a doll's feet sit in its own picture, and how big it is: the skeleton's bounds.
 constexpr engine::Vec2 kDollSize{480, 1720};
-
-PerRun<std::map<DollType, std::shared_ptr<const engine::SkeletonData>>> gSkeletons;
 }  // namespace
 
 std::shared_ptr<const engine::SkeletonData> StartupParts::DollSkeleton(DollType type) {
-    auto& cache = gSkeletons.Get();
-    if (auto it = cache.find(type); it != cache.end()) {
-        return it->second;
-    }
-    std::shared_ptr<const engine::SkeletonData> data;
-    engine::Resources* resources = engine::Resources::Current();
-    const std::string name(Slave::DollWord(type));
-    if (!resources) {
-        engine::Log::Error("There is no content to read the " + name + " skeleton from.");
-    } else if (const auto path = resources->SkeletonPath(name); !path.empty()) {
-        data = engine::SkeletonData::LoadFromFile(path);
-    }
-    cache[type] = data;
-    return data;
+    return DollFactory::Skeleton(type);
 }
 
 DollController* StartupParts::MakeDoll(engine::GameObject* parent, DollType type, std::string name,
                                        engine::Vec2 feet, float scale) {
-    engine::GameObject* object = engine::GameObject::Create(std::move(name), parent);
-    engine::RectTransform& rt = object->Transform();
+    DollController* doll =
+        DollFactory::Make(parent, type, std::move(name), DollSkeleton(type), scale, "Idle");
+    engine::RectTransform& rt = doll->Transform();
     rt.pivot = {0.5f, 0};
     rt.anchoredPosition = feet;
     rt.sizeDelta = kDollSize * scale;
-    auto* anim = object->AddComponent<engine::SkeletonGraphic>();
-    anim->skeletonScale = scale;
-    anim->startingAnimation = "Idle";
-    anim->SetSkeletonData(DollSkeleton(type));
-    auto* doll = object->AddComponent<DollController>();
-    doll->dollType = type;
-    doll->SetAnim(anim);
     return doll;
 }
 

@@ -5,8 +5,15 @@
 namespace testing_support {
 
 FakePlatform FakePlatform::Install(engine::Engine& engine, const engine::AppInfo& info) {
-    auto platform = std::make_unique<engine::Platform>();
     FakePlatform fakes;
+    std::unique_ptr<engine::Platform> platform = Make(info, fakes);
+    fakes.platform = &engine.AddSystem(std::move(platform));
+    return fakes;
+}
+
+std::unique_ptr<engine::Platform> FakePlatform::Make(const engine::AppInfo& info,
+                                                     FakePlatform& fakes) {
+    auto platform = std::make_unique<engine::Platform>();
     auto haptics = std::make_unique<RecordingHaptics>();
     auto album = std::make_unique<RecordingAlbum>();
     auto network = std::make_unique<SwitchableNetwork>();
@@ -20,8 +27,8 @@ FakePlatform FakePlatform::Install(engine::Engine& engine, const engine::AppInfo
     platform->network = std::move(network);
     platform->review = std::move(review);
     platform->info = info;
-    fakes.platform = &engine.AddSystem(std::move(platform));
-    return fakes;
+    fakes.platform = platform.get();
+    return platform;
 }
 
 }  // namespace testing_support

@@ -1,4 +1,5 @@
 #pragma once
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -7,13 +8,13 @@
 namespace testing_support {
 
 class RecordingHaptics : public engine::Haptics {
-public:
+  public:
     void Vibrate(int milliseconds) override { pulses.push_back(milliseconds); }
     std::vector<int> pulses;
 };
 
 class RecordingAlbum : public engine::PhotoAlbum {
-public:
+  public:
     struct Saved {
         std::vector<uint8_t> bytes;
         std::string fileName;
@@ -29,13 +30,14 @@ public:
 };
 
 class SwitchableNetwork : public engine::Network {
-public:
+  public:
     engine::NetworkReachability Reachability() const override { return reachability; }
-    engine::NetworkReachability reachability = engine::NetworkReachability::ReachableViaLocalAreaNetwork;
+    engine::NetworkReachability reachability =
+        engine::NetworkReachability::ReachableViaLocalAreaNetwork;
 };
 
 class RecordingReview : public engine::ReviewService {
-public:
+  public:
     void RequestReview(std::function<void(Result)> done) override {
         calls.push_back("request");
         if (done) done(requestResult);
@@ -59,6 +61,8 @@ struct FakePlatform {
     RecordingReview* review = nullptr;
     engine::Platform* platform = nullptr;
     static FakePlatform Install(engine::Engine& engine, const engine::AppInfo& info);
+    // The platform with the fakes, for a run set up by game::SetUpRun; fills `fakes`.
+    static std::unique_ptr<engine::Platform> Make(const engine::AppInfo& info, FakePlatform& fakes);
 };
 
 }  // namespace testing_support

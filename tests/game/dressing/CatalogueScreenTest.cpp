@@ -13,6 +13,7 @@
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/UiRenderSystem.h"
 #include "game/data/GameContext.h"
+#include "game/dressing/DollFactory.h"
 #include "tests/game/dressing/CatalogueFixture.h"
 #include "tests/support/FakePlatform.h"
 
@@ -44,15 +45,12 @@ struct CatalogueScreen {
 
         canvas = testing_support::MakeCanvas("Canvas", 0, 540, 960);
         background = BackgroundLayout::Build(canvas->GetGameObject());
-        engine::GameObject* dollObject =
-            engine::GameObject::Create("DollGirl", canvas->GetGameObject());
-        dollObject->Transform().anchoredPosition = {0, -260};
-        dollObject->Transform().sizeDelta = {600, 1200};
-        auto* anim = dollObject->AddComponent<engine::SkeletonGraphic>();
-        loaded = anim->Load("Girl");
-        anim->skeletonScale = 0.62f;
-        doll = dollObject->AddComponent<DollController>();
-        doll->SetAnim(anim);
+        const auto skeleton = DollFactory::Skeleton(DollType::GIRL);
+        loaded = skeleton != nullptr;
+        doll =
+            DollFactory::Make(canvas->GetGameObject(), DollType::GIRL, "DollGirl", skeleton, 0.62f);
+        doll->Transform().anchoredPosition = {0, -260};
+        doll->Transform().sizeDelta = {600, 1200};
         background->Attach(*doll);
         doll->ResetSkin();
         doll->SetDollData({"Scenery/GirlScenery03", "Outfit/GirlOutfit02"});

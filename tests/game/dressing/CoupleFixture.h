@@ -7,6 +7,7 @@
 #include "engine/audio/AudioSystem.h"
 #include "engine/audio/RecordingAudioDevice.h"
 #include "game/dressing/CoupleDollController.h"
+#include "game/dressing/DollFactory.h"
 #include "game/dressing/DressUpSession.h"
 #include "game/services/CloudServiceManager.h"
 #include "game/shell/Slave.h"
@@ -82,13 +83,8 @@ struct CoupleWorld {
     ~CoupleWorld() { DressUpSession::SetCurrent(nullptr); }
 
     DollController* MakeDoll(DollType type, const std::string& name, float x) {
-        engine::GameObject* object = engine::GameObject::Create(name, root);
-        object->Transform().anchoredPosition = {x, -100};
-        auto* anim = object->AddComponent<engine::SkeletonGraphic>();
-        anim->SetSkeletonData(dolls.data);
-        auto* doll = object->AddComponent<DollController>();
-        doll->dollType = type;
-        doll->SetAnim(anim);
+        DollController* doll = DollFactory::Make(root, type, name, dolls.data);
+        doll->Transform().anchoredPosition = {x, -100};
         return doll;
     }
     std::vector<std::string> Events() { return dolls.game.Events().Names(); }

@@ -9,6 +9,7 @@
 #include "engine/skeleton/SkeletonGraphic.h"
 #include "game/data/DataCenter.h"
 #include "game/dressing/DollController.h"
+#include "game/dressing/DollFactory.h"
 #include "tests/support/GameWorld.h"
 
 namespace {
@@ -49,12 +50,8 @@ TEST(DollContent, DefaultOutfitsAndEveryItemSetFindAllTheirSkins) {
         const char* name = type == DollType::GIRL ? "Girl" : "Boy";
         auto data = engine::SkeletonData::LoadFromFile(SkeletonFile(name));
         ASSERT_NE(data, nullptr) << name;
-        engine::GameObject* object = engine::GameObject::Create(name);
-        auto* anim = object->AddComponent<engine::SkeletonGraphic>();
-        anim->SetSkeletonData(data);
-        auto* doll = object->AddComponent<DollController>();
-        doll->dollType = type;
-        doll->SetAnim(anim);
+        DollController* doll = DollFactory::Make(nullptr, type, name, data);
+        engine::SkeletonGraphic* anim = doll->GetAnim();
 
         doll->ResetSkin();
         EXPECT_TRUE(doll->LastMissingSkins().empty())

@@ -15,6 +15,7 @@
 #include "game/data/DataCenter.h"
 #include "game/data/UserData.h"
 #include "game/dressing/DollController.h"
+#include "game/dressing/DollFactory.h"
 #include "tests/support/GameWorld.h"
 
 namespace doll_test {
@@ -147,13 +148,7 @@ class DollWorld {
     }
 
     DollController* MakeDoll(DollType type, const std::string& name = "Doll") {
-        engine::GameObject* object = engine::GameObject::Create(name);
-        auto* anim = object->AddComponent<engine::SkeletonGraphic>();
-        anim->SetSkeletonData(data);
-        auto* doll = object->AddComponent<DollController>();
-        doll->dollType = type;
-        doll->SetAnim(anim);
-        return doll;
+        return DollFactory::Make(nullptr, type, name, data);
     }
 
     testing_support::GameWorld game;

@@ -11,6 +11,7 @@
 #include "engine/ui/UiRenderSystem.h"
 #include "game/data/GameContext.h"
 #include "game/shell/GameScenes.h"
+#include "game/shell/RunSetup.h"
 #include "tests/support/FakePlatform.h"
 #include "tests/support/RecordingEventService.h"
 #include "tests/support/TestWorld.h"
@@ -31,16 +32,19 @@ class StartupWorld {
         info.version = std::move(version);
         info.dataDir = world->DataDir();
         info.contentDir = SWEET_CONTENT_DIR;
-        platform = testing_support::FakePlatform::Install(e, info);
-        e.AddSystem(std::make_unique<engine::Resources>(SWEET_CONTENT_DIR, *renderer));
-        GameContext& context = GameContext::Install(e, world->DataDir());
+        audio = std::make_shared<engine::RecordingAudioDevice>(SWEET_CONTENT_DIR);
+        game::RunParts parts;
+        parts.platform = testing_support::FakePlatform::Make(info, platform);
+        parts.renderer = renderer.get();
+        parts.contentDir = SWEET_CONTENT_DIR;
+        parts.dataDir = world->DataDir();
+        parts.audio = audio;
+        const game::RunSystems systems = game::SetUpRun(e, std::move(parts));
         auto recorder = std::make_unique<testing_support::RecordingEventService>();
         events = recorder.get();
-        context.SetEvents(std::move(recorder));
-        audio = std::make_shared<engine::RecordingAudioDevice>(SWEET_CONTENT_DIR);
-        engine::AudioSystem::Install(e, audio);
-        input = &e.AddSystem(std::make_unique<engine::EventSystem>());
-        ui = &e.AddSystem(std::make_unique<engine::UiRenderSystem>(*renderer));
+        systems.context->SetEvents(std::move(recorder));
+        input = systems.input;
+        ui = systems.ui;
     }
     ~StartupWorld() { world.reset(); }
 

@@ -77,37 +77,48 @@ TEST(SwitchWidget, MusicSwitchLeavesTheMusicPlaying) {
     EXPECT_TRUE(sfx->BgMusic()->IsPlaying()) << "the settings popup stops it, not the widget";
 }
 
-TEST(DressUpSlideIn, ButtonsStartOffScreenAndSlideToTheirPlaces) {
+TEST(DressUpSlideIn, ButtonsStartOffTheirLaidOutPlaceAndSlideBackToIt) {
     shell_tests::ShellWorld w;
     auto* fx = w.world.Create("FxButtons", w.canvas->GetGameObject())->AddComponent<FxButtons>();
     struct Case {
         engine::Ref<engine::GameObject> FxButtons::*field;
         bool vertical;
-        float start, end;
+        float offset;  // towards the nearest edge of the screen
     };
     const Case cases[] = {
-        {&FxButtons::btnHome, true, 300, -120},       {&FxButtons::barDiamond, true, 300, -105},
-        {&FxButtons::btnReset, false, 300, -100},     {&FxButtons::btnMix, false, 300, -100},
-        {&FxButtons::btnTakePhoto, false, 300, -140}, {&FxButtons::btnPK, false, 300, -140},
-        {&FxButtons::btnSwapDoll, false, -300, 140},  {&FxButtons::imgBarProgress, false, 840, 440},
-        {&FxButtons::btnCosplay, false, 840, 440},    {&FxButtons::imgDollPreview, false, -300, 25},
+        {&FxButtons::btnHome, true, 420},       {&FxButtons::barDiamond, true, 405},
+        {&FxButtons::btnReset, false, 400},     {&FxButtons::btnMix, false, 400},
+        {&FxButtons::btnTakePhoto, false, 440}, {&FxButtons::btnPK, false, 440},
+        {&FxButtons::btnSwapDoll, false, -440}, {&FxButtons::imgBarProgress, false, 400},
+        {&FxButtons::btnCosplay, false, 400},   {&FxButtons::imgDollPreview, false, -325},
     };
+    // Each element laid out at its own place.
+    float n = 0;
     for (const Case& c : cases) {
         engine::GameObject* o = w.world.Create("Element", fx->GetGameObject());
-        o->Transform().anchoredPosition = {7, 9};
+        o->Transform().anchoredPosition = {7 + n, 9 - n};
+        n += 10;
         fx->*(c.field) = o;
     }
-    fx->RunFxButtons();
-    for (const Case& c : cases) {
-        const engine::Vec2 p = (fx->*(c.field))->Transform().anchoredPosition;
-        EXPECT_FLOAT_EQ(c.vertical ? p.y : p.x, c.start);
-        EXPECT_FLOAT_EQ(c.vertical ? p.x : p.y, c.vertical ? 7 : 9) << "the other coordinate stays";
+    auto laidOut = [](float i) { return engine::Vec2{7 + i, 9 - i}; };
+    for (int run = 0; run < 2; ++run) {
+        fx->RunFxButtons();
+        n = 0;
+        for (const Case& c : cases) {
+            const engine::Vec2 p = (fx->*(c.field))->Transform().anchoredPosition;
+            const engine::Vec2 rest = laidOut(n);
+            n += 10;
+            EXPECT_FLOAT_EQ(c.vertical ? p.y : p.x, (c.vertical ? rest.y : rest.x) + c.offset);
+            EXPECT_FLOAT_EQ(c.vertical ? p.x : p.y, c.vertical ? rest.x : rest.y)
+                << "the other coordinate stays";
+        }
+        // A second run half-way through starts again and still ends at the laid-out places.
+        w.Advance(run == 0 ? 0.4 : 0.55);
     }
-    w.Advance(0.3);
-    w.Advance(0.25);
+    n = 0;
     for (const Case& c : cases) {
-        const engine::Vec2 p = (fx->*(c.field))->Transform().anchoredPosition;
-        EXPECT_FLOAT_EQ(c.vertical ? p.y : p.x, c.end);
+        EXPECT_EQ((fx->*(c.field))->Transform().anchoredPosition, laidOut(n));
+        n += 10;
     }
 }
 
@@ -115,10 +126,11 @@ TEST(DressUpSlideIn, MissingElementsAreSkipped) {
     shell_tests::ShellWorld w;
     auto* fx = w.world.Create("FxButtons")->AddComponent<FxButtons>();
     engine::GameObject* home = w.world.Create("Home");
+    home->Transform().anchoredPosition = {110, -77};
     fx->btnHome = home;
     fx->RunFxButtons();
     w.Advance(0.6);
-    EXPECT_FLOAT_EQ(home->Transform().anchoredPosition.y, -120);
+    EXPECT_FLOAT_EQ(home->Transform().anchoredPosition.y, -77);
 }
 
 TEST(SelfRecycling, GoesBackToThePoolEachTimeItIsShown) {
