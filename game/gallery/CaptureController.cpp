@@ -67,26 +67,6 @@ void CaptureController::PlayButtonSound() {
     }
 }
 
-void CaptureController::TakeRests() {
-    // The places the layout gave the sliding elements, taken before the first slide moves
-    // them, and where each slides in from.
-    FilterPanel* panel = _filterPanel.Get();
-    const std::pair<engine::GameObject*, engine::Vec2> sliding[] = {
-        {_btnBack.Get(), {-kSlideSide, 0}},
-        {_btnFlip.Get(), {kSlideSide, 0}},
-        {_btnDownload.Get(), {0, -kSlideButtons}},
-        {_btnSave.Get(), {0, -kSlideButtons}},
-        {_btnCapture.Get(), {0, -kSlideButtons}},
-        {panel ? panel->GetGameObject() : nullptr, {0, -kSlidePanel}},
-    };
-    for (const auto& [object, offset] : sliding) {
-        if (object) {
-            _rests.push_back({object, object->Transform().anchoredPosition, offset});
-        }
-    }
-    _restsTaken = true;
-}
-
 bool CaptureController::IsShown() const {
     engine::GameObject* view = _view.Get();
     return view && view->ActiveSelf();
@@ -137,7 +117,7 @@ void CaptureController::Init(const std::vector<std::string>& dollGirlData,
         panel->Object().SetActive(true);
     }
     LoadItemBGButton();
-    StartRoutine(RunButtonsEntry());
+    _slideIn.Run(Configs::TIME_MOVE_BUTTON, kSlideTime);
 }
 
 void CaptureController::GetUpdateDataDoll(const std::vector<std::string>& dollGirlData,
@@ -274,24 +254,6 @@ engine::Routine CaptureController::SpawnFXSecond() {
     engine::GameObject* parent = frameImage2.Get();
     if (parent && _changeBG2.build) {
         engine::ObjectPool::Get().Spawn(_changeBG2, parent);
-    }
-}
-
-engine::Routine CaptureController::RunButtonsEntry() {
-    if (!_restsTaken) {
-        TakeRests();
-    }
-    for (const Rest& rest : _rests) {
-        if (engine::GameObject* object = rest.object.Get()) {
-            engine::tweens::Kill(object);
-            object->Transform().anchoredPosition = rest.position + rest.offset;
-        }
-    }
-    co_await engine::Delay(Configs::TIME_MOVE_BUTTON);
-    for (const Rest& rest : _rests) {
-        if (engine::GameObject* object = rest.object.Get()) {
-            engine::tweens::DOAnchorPos(object, rest.position, kSlideTime);
-        }
     }
 }
 

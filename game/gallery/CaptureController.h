@@ -10,6 +10,7 @@
 #include "engine/core/Routine.h"
 #include "engine/render/Texture.h"
 #include "game/shell/ICaptureController.h"
+#include "game/shell/SlideIn.h"
 
 namespace engine {
 class GameObject;
@@ -56,6 +57,9 @@ class CaptureController : public engine::Component, public ICaptureController {
     engine::Ref<engine::GameObject> _bgPanel;
     // The photo frame's rectangle (the area that is exported).
     engine::Ref<engine::GameObject> _rectCaptureFrame;
+    // The back and mirror buttons from the sides, the bottom buttons and the filter panel from
+    // below; the layout adds them where it puts them.
+    SlideIn _slideIn;
 
     std::vector<uint8_t> imageBytes;
     std::string imageName;
@@ -103,9 +107,7 @@ class CaptureController : public engine::Component, public ICaptureController {
     void HandleSaveCharacter(bool isShowGallery);
 
   private:
-    void TakeRests();
     engine::Routine CaptureRoutine();
-    engine::Routine RunButtonsEntry();
     engine::Routine SpawnFXSecond();
     void HideForCapture();
     void ShowAfterCapture();
@@ -115,13 +117,6 @@ class CaptureController : public engine::Component, public ICaptureController {
     CoupleDollController* FrameCouple() const;
     static void PlayButtonSound();
 
-    struct Rest {
-        engine::Ref<engine::GameObject> object;
-        engine::Vec2 position;
-        engine::Vec2 offset;
-    };
-    std::vector<Rest> _rests;
     engine::Bitmap _lastPicture;
-    bool _restsTaken = false;
     bool _exporting = false;
 };

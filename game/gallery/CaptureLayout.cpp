@@ -278,6 +278,15 @@ CaptureController* CaptureLayout::Build(GameObject* parent, Vec2 frameSize, Vec2
     }
 
     capture->_filterPanel = BuildFilterPanel(view, frame);
+    SlideIn& slide = capture->_slideIn;
+    slide.Add(capture->_btnBack.Get(), SlideIn::Axis::X, -CaptureController::kSlideSide);
+    slide.Add(capture->_btnFlip.Get(), SlideIn::Axis::X, CaptureController::kSlideSide);
+    for (engine::GameObject* button :
+         {capture->_btnDownload.Get(), capture->_btnSave.Get(), capture->_btnCapture.Get()}) {
+        slide.Add(button, SlideIn::Axis::Y, -CaptureController::kSlideButtons);
+    }
+    slide.Add(capture->_filterPanel->GetGameObject(), SlideIn::Axis::Y,
+              -CaptureController::kSlidePanel);
     view->SetActive(false);
     return capture;
 }

@@ -190,6 +190,7 @@ GallerySceneController* GalleryLayout::Build(GameObject* parent) {
     close->Transform().anchoredPosition = {100, -110};
     Bind(close, gallery, &GallerySceneController::OnClickClose);
     gallery->btnHome = &close->Object();
+    gallery->_slideIn.Add(&close->Object(), SlideIn::Axis::X, -GallerySceneController::kSlideClose);
 
     engine::Image* panel = UiParts::MakeImage(view, "ListPanel", "Ui/Panel/PanelCream",
                                               UiParts::kCream, {0, -20}, {1030, 1480});

@@ -108,24 +108,7 @@ void GallerySceneController::RefreshUI() {
     if (engine::GameObject* empty = layEmptyGallery.Get()) {
         empty->SetActive(_listItemGallery.empty());
     }
-    StartRoutine(RunCloseEntry());
-}
-
-engine::Routine GallerySceneController::RunCloseEntry() {
-    engine::GameObject* close = btnHome.Get();
-    if (!close) {
-        co_return;
-    }
-    if (!_closeRestTaken) {
-        _closeRest = close->Transform().anchoredPosition;
-        _closeRestTaken = true;
-    }
-    engine::tweens::Kill(close);
-    close->Transform().anchoredPosition = _closeRest + engine::Vec2{-kSlideClose, 0};
-    co_await engine::Delay(Configs::TIME_MOVE_BUTTON);
-    if (engine::GameObject* c = btnHome.Get()) {
-        engine::tweens::DOAnchorPos(c, _closeRest, kSlideTime);
-    }
+    _slideIn.Run(Configs::TIME_MOVE_BUTTON, kSlideTime);
 }
 
 int GallerySceneController::IndexOf(const ItemGalleryController* entry) const {

@@ -7,6 +7,7 @@
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
 #include "game/shell/IGalleryScreen.h"
+#include "game/shell/SlideIn.h"
 
 namespace engine {
 class GameObject;
@@ -35,6 +36,8 @@ class GallerySceneController : public engine::Component, public IGalleryScreen {
     engine::Ref<engine::GameObject> btnHome;
     engine::Ref<engine::ScrollRect> _scroll;
     std::vector<engine::Ref<ItemGalleryController>> _listItemGallery;
+    // The close button from the left; the layout adds it where it puts it.
+    SlideIn _slideIn;
 
     // IGalleryScreen
     void Show(bool isShow) override;
@@ -51,11 +54,7 @@ class GallerySceneController : public engine::Component, public IGalleryScreen {
     ItemGalleryController* EntryAt(int index) const;
 
   private:
-    engine::Routine RunCloseEntry();
     // Names (ItemGallery + index) and grid places follow the list.
     void PlaceEntries();
     static void MoveIn(std::function<void()> change);
-
-    engine::Vec2 _closeRest{};
-    bool _closeRestTaken = false;
 };

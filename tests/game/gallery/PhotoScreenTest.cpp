@@ -359,3 +359,31 @@ TEST(PhotoScreen, APickedSceneryIsTheCatalogueLinkAndSurvivesSaveHomeAndReopenin
 }
 
 }  // namespace
+
+namespace {
+
+TEST(PhotoScreen, ButtonsSlideInFromOutsideToWhereTheLayoutPutThem) {
+    GalleryWorld game;
+    game.EnterDressUp();
+    ASSERT_TRUE(game.Tap("OnClickCapture"));
+    CaptureController* capture = game.Capture();
+    engine::GameObject* sliding[] = {
+        capture->_btnBack.Get(),     capture->_btnFlip.Get(),
+        capture->_btnDownload.Get(), capture->_btnSave.Get(),
+        capture->_btnCapture.Get(),  capture->_filterPanel->GetGameObject()};
+    for (engine::GameObject* object : sliding) {
+        engine::Vec2 start, rest;
+        ASSERT_TRUE(capture->_slideIn.StartOf(object, start)) << object->Name();
+        ASSERT_TRUE(capture->_slideIn.RestOf(object, rest));
+        EXPECT_EQ(object->Transform().anchoredPosition, start) << object->Name();
+        EXPECT_NE(start, rest) << object->Name();
+    }
+    game.Advance(1);
+    for (engine::GameObject* object : sliding) {
+        engine::Vec2 rest;
+        capture->_slideIn.RestOf(object, rest);
+        EXPECT_EQ(object->Transform().anchoredPosition, rest) << object->Name();
+    }
+}
+
+}  // namespace
