@@ -12,21 +12,15 @@
 #include <memory>
 #include <string>
 
-#include "engine/audio/AudioSystem.h"
-#include "engine/audio/NullAudioDevice.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/platform/DesktopPlatform.h"
 #include "engine/render/SdlRenderer.h"
-#include "engine/resources/Resources.h"
 #include "engine/skeleton/SkeletonGraphic.h"
-#include "engine/ui/EventSystem.h"
-#include "engine/ui/LayoutSystem.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/UiRenderSystem.h"
 #include "game/data/Configs.h"
-#include "game/data/GameContext.h"
 #include "game/data/UserData.h"
 #include "game/dressing/CoupleDollController.h"
 #include "game/dressing/DollController.h"
@@ -39,6 +33,7 @@
 #include "game/services/CloudServiceManager.h"
 #include "game/services/ConsentManager.h"
 #include "game/shell/LoadingUI.h"
+#include "game/shell/RunSetup.h"
 #include "game/shell/ScreenRegistry.h"
 
 namespace {
@@ -77,14 +72,12 @@ struct GalleryRun {
         info.picturesDir = dataDir / "pictures";
         info.contentDir = SWEET_CONTENT_DIR;
         fs::create_directories(info.dataDir);
-        e.AddSystem(engine::MakeDesktopPlatform(info, true));
-        e.AddSystem(std::make_unique<engine::Resources>(SWEET_CONTENT_DIR, *renderer));
-        GameContext::Install(e, info.dataDir);
-        engine::AudioSystem::Install(e,
-                                     std::make_shared<engine::NullAudioDevice>(SWEET_CONTENT_DIR));
-        e.AddSystem(std::make_unique<engine::EventSystem>());
-        e.AddSystem(std::make_unique<engine::LayoutSystem>());
-        ui = &e.AddSystem(std::make_unique<engine::UiRenderSystem>(*renderer));
+        game::RunParts parts;
+        parts.platform = engine::MakeDesktopPlatform(info, true);
+        parts.renderer = renderer.get();
+        parts.contentDir = SWEET_CONTENT_DIR;
+        parts.dataDir = info.dataDir;
+        ui = game::SetUpRun(e, std::move(parts)).ui;
         QuillmereSDK::CloudServiceManager::OnAnalyticsReady();
         QuillmereSDK::CloudServiceManager::SetIsDoneRemote(true);
         QuillmereSDK::ConsentManager::SetIsDoneConsent(true);
