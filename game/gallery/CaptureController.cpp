@@ -1,7 +1,6 @@
 #include "game/gallery/CaptureController.h"
 
 #include <algorithm>
-#include <cmath>
 #include <filesystem>
 #include <fstream>
 
@@ -10,8 +9,6 @@
 #include "engine/platform/Platform.h"
 #include "engine/render/Png.h"
 #include "engine/skeleton/SkeletonGraphic.h"
-#include "engine/tween/Tweens.h"
-#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/UiRenderSystem.h"
 #include "game/data/DataCenter.h"
