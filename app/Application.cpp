@@ -4,9 +4,7 @@
 
 #include <chrono>
 #include <cstdio>
-#include <fstream>
 #include <random>
-#include <sstream>
 #include <thread>
 
 #include "app/DesktopServices.h"
@@ -16,6 +14,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/ReadFile.h"
 #include "engine/platform/DesktopPlatform.h"
 #include "engine/render/SdlRenderer.h"
 #include "engine/render/Window.h"
@@ -42,11 +41,9 @@ std::filesystem::path ExecutableDir() {
 }
 
 std::string ReadWholeFile(const std::string& path, bool& ok) {
-    std::ifstream in(path, std::ios::binary);
-    ok = static_cast<bool>(in);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
+    std::string text;
+    ok = engine::ReadFile(path, text);
+    return text;
 }
 
 }  // namespace

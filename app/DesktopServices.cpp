@@ -1,12 +1,11 @@
 #include "app/DesktopServices.h"
 
-#include <fstream>
 #include <memory>
-#include <sstream>
 #include <utility>
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/core/ReadFile.h"
 #include "engine/core/Routine.h"
 #include "game/services/CloudServiceManager.h"
 #include "game/services/ConsentManager.h"
@@ -57,14 +56,12 @@ engine::Routine PlayVideo(AdsMode ads, std::function<void(bool)> callback) {
 
 std::optional<nlohmann::json> DesktopServices::ReadRemoteValues(const std::string& path,
                                                                 std::string& error) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
+    std::string text;
+    if (!engine::ReadFile(path, text)) {
         error = "Cannot read the remote values " + path;
         return std::nullopt;
     }
-    std::ostringstream text;
-    text << in.rdbuf();
-    nlohmann::json values = nlohmann::json::parse(text.str(), nullptr, false);
+    nlohmann::json values = nlohmann::json::parse(text, nullptr, false);
     if (values.is_discarded() || !values.is_object()) {
         error = "The remote values " + path + " are not a JSON object of key to value";
         return std::nullopt;

@@ -4,11 +4,11 @@
 #include <set>
 
 #include <algorithm>
-#include <fstream>
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/core/ReadFile.h"
 #include "engine/render/Png.h"
 #include "engine/render/Renderer.h"
 
@@ -185,14 +185,7 @@ void Resources::LogMissingOnce(const std::string& what, const std::string& path)
 }
 
 bool Resources::ReadFile(const std::filesystem::path& path, std::vector<uint8_t>& out) const {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return false;
-    in.seekg(0, std::ios::end);
-    const std::streamoff size = in.tellg();
-    if (size < 0) return false;
-    in.seekg(0, std::ios::beg);
-    out.resize(static_cast<size_t>(size));
-    return size == 0 || static_cast<bool>(in.read(reinterpret_cast<char*>(out.data()), size));
+    return engine::ReadFile(path, out);
 }
 
 std::filesystem::path Resources::FullPath(std::string_view fileName) const {
@@ -215,7 +208,8 @@ int Resources::PreloadUnder(std::initializer_list<std::string_view> prefixes) {
         if (!std::filesystem::is_directory(folder, ec)) continue;
         for (const auto& file : std::filesystem::recursive_directory_iterator(folder, ec)) {
             if (!file.is_regular_file(ec) || file.path().extension() != ".png") continue;
-            const std::string name = std::filesystem::relative(file.path(), _contentDir, ec).generic_string();
+            const std::string name =
+                std::filesystem::relative(file.path(), _contentDir, ec).generic_string();
             if (!_textures.count(name)) pages.insert(name);
         }
     }
@@ -226,7 +220,8 @@ int Resources::PreloadUnder(std::initializer_list<std::string_view> prefixes) {
     std::vector<std::future<Bitmap>> decoded;
     decoded.reserve(names.size());
     for (const auto& name : names) {
-        decoded.push_back(std::async(std::launch::async, [path = _contentDir / name] { return LoadPng(path); }));
+        decoded.push_back(
+            std::async(std::launch::async, [path = _contentDir / name] { return LoadPng(path); }));
     }
     int loaded = 0;
     for (size_t i = 0; i < names.size(); ++i) {
@@ -387,8 +382,7 @@ std::filesystem::path Resources::SkeletonPath(std::string_view name) {
         LogMissingOnce("skeleton (not a name)", std::string(name));
         return {};
     }
-    std::filesystem::path path =
-        _contentDir / "Skeleton" / normalized / (normalized + ".json");
+    std::filesystem::path path = _contentDir / "Skeleton" / normalized / (normalized + ".json");
     std::error_code ec;
     if (!std::filesystem::is_regular_file(path, ec)) {
         LogMissingOnce("skeleton", normalized);

@@ -1,9 +1,7 @@
 #include "engine/skeleton/SkeletonData.h"
 
-#include <fstream>
-#include <sstream>
-
 #include "engine/core/Log.h"
+#include "engine/core/ReadFile.h"
 #include "engine/skeleton/SkeletonJson.h"
 
 namespace engine {
@@ -16,18 +14,12 @@ std::shared_ptr<SkeletonData> SkeletonData::LoadFromJson(std::string_view text,
 }
 
 std::shared_ptr<SkeletonData> SkeletonData::LoadFromFile(const std::filesystem::path& path) {
-    std::ifstream file(path, std::ios::binary);
-    if (!file) {
+    std::string text;
+    if (!ReadFile(path, text)) {
         Log::Error("Skeleton file '" + path.string() + "' cannot be opened.");
         return nullptr;
     }
-    std::ostringstream text;
-    text << file.rdbuf();
-    if (file.bad()) {
-        Log::Error("Skeleton file '" + path.string() + "' cannot be read.");
-        return nullptr;
-    }
-    return SkeletonJson::Read(text.str(), path.string(), path.parent_path());
+    return SkeletonJson::Read(text, path.string(), path.parent_path());
 }
 
 std::shared_ptr<SkeletonData> SkeletonData::Empty() {

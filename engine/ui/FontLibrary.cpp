@@ -4,9 +4,9 @@
 
 #include <algorithm>
 #include <cstdlib>
-#include <fstream>
 
 #include "engine/core/Log.h"
+#include "engine/core/ReadFile.h"
 #include "engine/ui/Utf8.h"
 
 namespace engine {
@@ -67,10 +67,8 @@ const std::vector<uint8_t>* FontLibrary::BytesOf(Face face) {
     _searched[face] = true;
     const auto path = Find(kFileNames[static_cast<int>(face)]);
     if (path.empty()) return nullptr;
-    std::ifstream in(path, std::ios::binary);
-    std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)),
-                               std::istreambuf_iterator<char>());
-    if (bytes.empty()) return nullptr;
+    std::vector<uint8_t> bytes;
+    if (!ReadFile(path, bytes) || bytes.empty()) return nullptr;
     _files[face] = path;
     return &(_bytes[face] = std::move(bytes));
 }

@@ -11,6 +11,7 @@
 #include "game/dressing/CatalogueSession.h"
 #include "game/services/QM_Data.h"
 #include "game/services/SDKManager.h"
+#include "game/shell/LayoutHelpers.h"
 #include "game/shell/SFXManager.h"
 
 namespace {
@@ -18,9 +19,7 @@ namespace {
 using ITEM_TYPE = Configs::ITEM_TYPE;
 
 void SetShown(const engine::Ref<engine::GameObject>& object, bool shown) {
-    if (engine::GameObject* o = object.Get()) {
-        o->SetActive(shown);
-    }
+    LayoutHelpers::SetActive(object, shown);
 }
 
 }  // namespace

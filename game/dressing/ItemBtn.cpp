@@ -13,6 +13,7 @@
 #include "game/dressing/CatalogueSession.h"
 #include "game/dressing/DollController.h"
 #include "game/services/SDKManager.h"
+#include "game/shell/LayoutHelpers.h"
 #include "game/shell/SFXManager.h"
 #include "game/shell/Slave.h"
 #include "game/shell/UIManager.h"
@@ -28,9 +29,7 @@ int ItemCode(std::string_view skinName) {
 }
 
 void SetShown(const engine::Ref<engine::GameObject>& object, bool shown) {
-    if (engine::GameObject* o = object.Get()) {
-        o->SetActive(shown);
-    }
+    LayoutHelpers::SetActive(object, shown);
 }
 
 void ReportUnlockNewItemStep() {

@@ -28,6 +28,7 @@
 #include "game/services/SDKManager.h"
 #include "game/shell/EventManager.h"
 #include "game/shell/FxButtons.h"
+#include "game/shell/LayoutHelpers.h"
 #include "game/shell/SFXManager.h"
 #include "game/shell/Screen.h"
 #include "game/shell/ScreenRegistry.h"
@@ -38,24 +39,7 @@ namespace {
 
 using QuillmereSDK::SDKManager;
 
-void SetActive(const engine::Ref<engine::GameObject>& object, bool active) {
-    if (engine::GameObject* o = object.Get()) {
-        o->SetActive(active);
-    }
-}
-
-template <class T>
-void SetActive(const engine::Ref<T>& component, bool active) {
-    if (T* c = component.Get()) {
-        c->Object().SetActive(active);
-    }
-}
-
-void SetActive(engine::GameObject* object, bool active) {
-    if (object) {
-        object->SetActive(active);
-    }
-}
+using LayoutHelpers::SetActive;
 
 template <class Screen>
 Screen* Find(ScreenId id) {

@@ -26,6 +26,7 @@
 #include "game/modes/GamePlay.h"
 #include "game/modes/ModesUi.h"
 #include "game/shell/FxButtons.h"
+#include "game/shell/LayoutHelpers.h"
 #include "game/shell/Screen.h"
 #include "game/shell/StartupParts.h"
 #include "game/shell/UiParts.h"
@@ -36,16 +37,8 @@ using engine::GameObject;
 using engine::Vec2;
 using ITEM_TYPE = Configs::ITEM_TYPE;
 
-GameObject* Stretched(const std::string& name, GameObject* parent) {
-    GameObject* object = GameObject::Create(name, parent);
-    object->Transform().StretchToParent();
-    return object;
-}
-
-void Place(GameObject* object, Vec2 anchor, Vec2 position) {
-    object->Transform().SetAnchor(anchor);
-    object->Transform().anchoredPosition = position;
-}
+using LayoutHelpers::Place;
+using LayoutHelpers::Stretched;
 
 // Where the sparkle of each worn category shows on a doll, in skeleton units above its feet.
 constexpr std::array<Vec2, Configs::DOLL_ITEM_TYPE_COUNT> kSparkleAnchors{{

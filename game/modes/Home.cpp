@@ -22,6 +22,7 @@
 #include "game/services/RewardedLink.h"
 #include "game/services/SDKManager.h"
 #include "game/shell/EventManager.h"
+#include "game/shell/LayoutHelpers.h"
 #include "game/shell/LoadingUI.h"
 #include "game/shell/SFXManager.h"
 #include "game/shell/ScreenRegistry.h"
@@ -32,11 +33,7 @@ namespace {
 
 using QuillmereSDK::SDKManager;
 
-void SetActive(const engine::Ref<engine::GameObject>& object, bool active) {
-    if (engine::GameObject* o = object.Get()) {
-        o->SetActive(active);
-    }
-}
+using LayoutHelpers::SetActive;
 
 ISceneScreen* FindScreen(ScreenId id) {
     return ScreenRegistry::Find<ISceneScreen>(id);

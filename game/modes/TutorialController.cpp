@@ -5,14 +5,11 @@
 #include "game/modes/AttentionPulse.h"
 #include "game/services/CloudServiceManager.h"
 #include "game/services/QM_Data.h"
+#include "game/shell/LayoutHelpers.h"
 
 namespace {
 
-void SetActive(const engine::Ref<engine::GameObject>& object, bool active) {
-    if (engine::GameObject* o = object.Get()) {
-        o->SetActive(active);
-    }
-}
+using LayoutHelpers::SetActive;
 
 void EnableAnimator(const engine::Ref<AttentionPulse>& animator, bool enabled) {
     if (AttentionPulse* a = animator.Get()) {

@@ -11,21 +11,6 @@
 #include "engine/ui/LayoutUtility.h"
 #include "engine/ui/Text.h"
 
-namespace {
-engine::Ref<Kurisu>& StoredInstance() {
-    static engine::Ref<Kurisu> instance;
-    return instance;
-}
-}  // namespace
-
-Kurisu* Kurisu::Instance() {
-    return StoredInstance().Get();
-}
-
-void Kurisu::Awake() {
-    StoredInstance() = this;
-}
-
 int Kurisu::GetRandomWeightedIndex(std::span<const float> weights) {
     if (weights.empty()) {
         return -1;

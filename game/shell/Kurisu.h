@@ -2,7 +2,6 @@
 #include <span>
 #include <string>
 
-#include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
@@ -12,27 +11,23 @@ class RectTransform;
 class Text;
 }  // namespace engine
 
-// Numeric helpers: a weighted random choice, a counting-number animation and a widget's size.
-// One instance, kept in Instance() from the moment the component is created; the helpers keep
-// no state, so they may also be called on the class.
-class Kurisu : public engine::Component {
-  public:
-    static Kurisu* Instance();
+// Numeric helpers, free functions that keep no state: a weighted random choice, a
+// counting-number animation and a widget's size.
+namespace Kurisu {
 
-    void Awake() override;
+// An index drawn with probability proportional to its weight, from the engine's random
+// source; -1 for no weights, or when no weight is above 0. A weight of +infinity is chosen
+// at once; negative and NaN weights never are.
+int GetRandomWeightedIndex(std::span<const float> weights);
+// The choice for a given draw r in [0, 1].
+int WeightedIndexForDraw(std::span<const float> weights, float r);
 
-    // An index drawn with probability proportional to its weight, from the engine's random
-    // source; -1 for no weights, or when no weight is above 0. A weight of +infinity is chosen
-    // at once; negative and NaN weights never are.
-    static int GetRandomWeightedIndex(std::span<const float> weights);
-    // The choice for a given draw r in [0, 1].
-    static int WeightedIndexForDraw(std::span<const float> weights, float r);
+// Counts the text from numberLast to numberCurrent in steps of one over `time` seconds of
+// scaled time, each value followed by `extend`. Run it on the caller's component.
+engine::Routine RunNumber(engine::Ref<engine::Text> text, int numberLast, int numberCurrent,
+                          std::string extend, float time);
 
-    // Counts the text from numberLast to numberCurrent in steps of one over `time` seconds of
-    // scaled time, each value followed by `extend`. Run it on the caller's component.
-    static engine::Routine RunNumber(engine::Ref<engine::Text> text, int numberLast,
-                                     int numberCurrent, std::string extend, float time);
+// The rectangle's size; when that is zero, its layout's preferred size.
+engine::Vec2 GetProperSize(const engine::RectTransform& rectTransform);
 
-    // The rectangle's size; when that is zero, its layout's preferred size.
-    static engine::Vec2 GetProperSize(const engine::RectTransform& rectTransform);
-};
+}  // namespace Kurisu

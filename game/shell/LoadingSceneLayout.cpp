@@ -19,8 +19,8 @@
 #include "game/shell/EventManager.h"
 #include "game/shell/Fps.h"
 #include "game/shell/GameManager.h"
-#include "game/shell/Kurisu.h"
 #include "game/shell/Kurumi.h"
+#include "game/shell/LayoutHelpers.h"
 #include "game/shell/LoadingUI.h"
 #include "game/shell/Miku.h"
 #include "game/shell/SFXManager.h"
@@ -42,16 +42,7 @@ constexpr Vec2 kBarSize{820, 68};
 constexpr Vec2 kFillInset{14, 14};
 constexpr Vec2 kLogoPosition{0, -330};
 
-engine::Canvas* MakeRootCanvas(const std::string& name, int sortingOrder) {
-    GameObject* root = GameObject::Create(name);
-    auto* canvas = root->AddComponent<engine::Canvas>();
-    canvas->sortingOrder = sortingOrder;
-    canvas->matchWidthOrHeight = CameraScaler::MatchFor(Screen::Width(), Screen::Height());
-    if (Screen::Width() > 0) {
-        canvas->Fit(Screen::Width(), Screen::Height());
-    }
-    return canvas;
-}
+using LayoutHelpers::MakeRootCanvas;
 
 template <class T>
 T* MakeManager(GameObject* parent, const std::string& name) {
@@ -68,7 +59,6 @@ void BuildManagers(GameObject* root) {
     MakeManager<Miku>(managers, "Miku");
     MakeManager<SFXManager>(managers, "SFXManager");
     auto* kurumi = MakeManager<Kurumi>(managers, "Kurumi");
-    MakeManager<Kurisu>(managers, "Kurisu");
     MakeManager<QuillmereSDK::ConsentManager>(managers, "ConsentManager");
 
     if (engine::BlockingPanel* block = engine::BlockingPanel::Create("BlockScreen")) {
@@ -77,11 +67,7 @@ void BuildManagers(GameObject* root) {
     }
 }
 
-GameObject* Stretched(const std::string& name, GameObject* parent) {
-    GameObject* object = GameObject::Create(name, parent);
-    object->Transform().StretchToParent();
-    return object;
-}
+using LayoutHelpers::Stretched;
 
 // The cover is the screen's own picture with the logo, drawn once into one image, so the couple
 // and the bar appear on it as the cover fades. Without a renderer it is the picture alone.

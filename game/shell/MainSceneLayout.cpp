@@ -12,6 +12,7 @@
 #include "game/dressing/TouchDollController.h"
 #include "game/dressing/TouchManager.h"
 #include "game/shell/CameraScaler.h"
+#include "game/shell/LayoutHelpers.h"
 #include "game/shell/SceneCamera.h"
 #include "game/shell/Screen.h"
 #include "game/shell/StartupParts.h"
@@ -22,17 +23,6 @@
 namespace {
 
 using engine::GameObject;
-
-engine::Canvas* MakeCanvas(const std::string& name, int sortingOrder) {
-    GameObject* root = GameObject::Create(name);
-    auto* canvas = root->AddComponent<engine::Canvas>();
-    canvas->sortingOrder = sortingOrder;
-    canvas->matchWidthOrHeight = CameraScaler::MatchFor(Screen::Width(), Screen::Height());
-    if (Screen::Width() > 0) {
-        canvas->Fit(Screen::Width(), Screen::Height());
-    }
-    return canvas;
-}
 
 // The small burst left where the pointer goes down.
 GameObject* BuildTouchEffect(GameObject* parent) {
@@ -70,7 +60,8 @@ void BuildStandInHome(MainSceneLayout& layout) {
     home->Transform().StretchToParent();
     GameObject* mainView = GameObject::Create("MainView", home);
     mainView->Transform().StretchToParent();
-    StartupParts::MakeBackground(mainView, "Background", MainSceneLayout::kBackground, {0.85f, 0.93f, 1.0f, 1});
+    StartupParts::MakeBackground(mainView, "Background", MainSceneLayout::kBackground,
+                                 {0.85f, 0.93f, 1.0f, 1});
     GameObject* title = StartupParts::MakeLogo(mainView, {0, -300}, 0.85f);
     title->Transform().SetAnchor({0.5f, 1});
     layout.coupleDoll = StartupParts::MakeCouple(mainView, "Couple", {0, 170}, 0.68f, 480);
@@ -89,7 +80,7 @@ void BuildStandInHome(MainSceneLayout& layout) {
 
 MainSceneLayout MainSceneLayout::Build(const ScreensBuilder& buildScreens) {
     MainSceneLayout layout;
-    layout.canvas = MakeCanvas("Canvas", kScreensSortingOrder);
+    layout.canvas = LayoutHelpers::MakeRootCanvas("Canvas", kScreensSortingOrder);
     GameObject* root = &layout.canvas->Object();
 
     GameObject* cameraObject = GameObject::Create("Main Camera");
@@ -107,10 +98,10 @@ MainSceneLayout MainSceneLayout::Build(const ScreensBuilder& buildScreens) {
     registry->Transform().StretchToParent();
     layout.transactionScene = registry->AddComponent<TransactionScene>();
 
-    engine::Canvas* popups = MakeCanvas("PopupCanvas", kPopupSortingOrder);
+    engine::Canvas* popups = LayoutHelpers::MakeRootCanvas("PopupCanvas", kPopupSortingOrder);
     layout.uiManager = BuildUIManager(&popups->Object());
 
-    engine::Canvas* touchLayer = MakeCanvas("TouchLayer", kTouchSortingOrder);
+    engine::Canvas* touchLayer = LayoutHelpers::MakeRootCanvas("TouchLayer", kTouchSortingOrder);
     layout.touchManager = touchLayer->Object().AddComponent<TouchManager>();
     layout.touchManager->ptcFxTouch = {"FxTouch", BuildTouchEffect};
     return layout;

@@ -70,7 +70,7 @@ TEST(KurisuWeightedIndex, DrawsInProportionToTheWeights) {
 
 TEST(KurisuRunNumber, CountsDownOneStepPerStepTime) {
     testing_support::TestWorld world;
-    auto* owner = world.Create("Owner")->AddComponent<Kurisu>();
+    auto* owner = world.Create("Owner")->AddComponent<engine::Component>();
     auto* text = world.Create("Number")->AddComponent<engine::Text>();
     text->SetText("10%");
     const engine::RoutineId id = owner->StartRoutine(Kurisu::RunNumber(text, 10, 7, "%", 3));
@@ -89,7 +89,7 @@ TEST(KurisuRunNumber, CountsDownOneStepPerStepTime) {
 
 TEST(KurisuRunNumber, CountsUpAndLeavesEqualNumbersAlone) {
     testing_support::TestWorld world;
-    auto* owner = world.Create("Owner")->AddComponent<Kurisu>();
+    auto* owner = world.Create("Owner")->AddComponent<engine::Component>();
     auto* text = world.Create("Number")->AddComponent<engine::Text>();
     text->SetText("untouched");
     EXPECT_EQ(owner->StartRoutine(Kurisu::RunNumber(text, 5, 5, "", 1)), 0u);
