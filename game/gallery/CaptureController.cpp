@@ -21,6 +21,7 @@
 #include "game/gallery/CaptureFrame.h"
 #include "game/gallery/FilterPanel.h"
 #include "game/services/SDKManager.h"
+#include "game/shell/LayoutHelpers.h"
 #include "game/shell/SFXManager.h"
 #include "game/shell/Slave.h"
 #include "game/shell/UIManager.h"
@@ -28,13 +29,8 @@
 namespace {
 
 using ITEM_TYPE = Configs::ITEM_TYPE;
+using LayoutHelpers::SetActive;
 using QuillmereSDK::SDKManager;
-
-void SetActive(const engine::Ref<engine::GameObject>& ref, bool active) {
-    if (engine::GameObject* object = ref.Get()) {
-        object->SetActive(active);
-    }
-}
 
 // The item code (last two characters as a number) of a link; -1 when there is none.
 int CodeOf(const std::string& link) {
@@ -110,9 +106,7 @@ void CaptureController::Init(const std::vector<std::string>& dollGirlData,
     }
     SetActive(frameImage2, true);
     SetActive(layButtons, true);
-    if (FilterPanel* panel = _filterPanel.Get()) {
-        panel->Object().SetActive(true);
-    }
+    SetActive(_filterPanel, true);
     LoadItemBGButton();
     _slideIn.Run(Configs::TIME_MOVE_BUTTON, kSlideTime);
 }
@@ -273,17 +267,13 @@ engine::Routine CaptureController::CaptureRoutine() {
 
 void CaptureController::HideForCapture() {
     SetActive(layButtons, false);
-    if (FilterPanel* panel = _filterPanel.Get()) {
-        panel->Object().SetActive(false);
-    }
+    SetActive(_filterPanel, false);
     SetActive(frameImage2, false);
 }
 
 void CaptureController::ShowAfterCapture() {
     SetActive(layButtons, true);
-    if (FilterPanel* panel = _filterPanel.Get()) {
-        panel->Object().SetActive(true);
-    }
+    SetActive(_filterPanel, true);
 }
 
 engine::Rect CaptureController::FrameArea() const {

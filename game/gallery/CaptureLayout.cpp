@@ -20,6 +20,7 @@
 #include "game/gallery/CaptureFrame.h"
 #include "game/gallery/ChangeBgEffect.h"
 #include "game/gallery/FilterPanel.h"
+#include "game/shell/LayoutHelpers.h"
 #include "game/shell/StartupParts.h"
 #include "game/shell/UiParts.h"
 
@@ -38,10 +39,9 @@ GameObject* Group(GameObject* parent, const std::string& name, Vec2 anchor, Vec2
     return group;
 }
 
-engine::Image* Stretched(GameObject* parent, const char* name, std::string_view sprite,
-                         engine::Color fallback) {
-    GameObject* object = GameObject::Create(name, parent);
-    object->Transform().StretchToParent();
+engine::Image* StretchedImage(GameObject* parent, const char* name, std::string_view sprite,
+                              engine::Color fallback) {
+    GameObject* object = LayoutHelpers::Stretched(name, parent);
     engine::Image* image = UiParts::AddImage(object, sprite, fallback);
     image->raycastTarget = false;
     return image;
@@ -50,8 +50,7 @@ engine::Image* Stretched(GameObject* parent, const char* name, std::string_view 
 engine::ObjectTemplate EffectTemplate(const char* name, const char* sprite, float from, float to,
                                       float duration) {
     return {name, [=](GameObject* parent) {
-                GameObject* object = GameObject::Create(name, parent);
-                object->Transform().StretchToParent();
+                GameObject* object = LayoutHelpers::Stretched(name, parent);
                 engine::Image* image = UiParts::AddImage(object, sprite, engine::Color::White());
                 image->raycastTarget = false;
                 object->SetActive(false);
@@ -70,7 +69,7 @@ CaptureFrame* BuildFrame(GameObject* view, Vec2 size, Vec2 position, CaptureCont
     GameObject* frameObject = Group(view, "CaptureFrame", {0.5f, 0.5f}, position, size);
     frameObject->AddComponent<engine::RectMask>();
     auto* frame = frameObject->AddComponent<CaptureFrame>();
-    Stretched(frameObject, "Backdrop", "Ui/Common/White", {1.0f, 0.93f, 0.96f, 1})->color = {
+    StretchedImage(frameObject, "Backdrop", "Ui/Common/White", {1.0f, 0.93f, 0.96f, 1})->color = {
         1.0f, 0.93f, 0.96f, 1};
     BackgroundController* background = BackgroundLayout::Build(frameObject, "FrameBackground");
     background->GetGameObject()->Transform().StretchToParent();
@@ -84,7 +83,7 @@ CaptureFrame* BuildFrame(GameObject* view, Vec2 size, Vec2 position, CaptureCont
     couple->ResetSkinCoupleDoll();
     frame->coupleDollCapture = couple;
 
-    engine::Image* filter = Stretched(frameObject, "Filter", "Ui/Common/White", {1, 1, 1, 0});
+    engine::Image* filter = StretchedImage(frameObject, "Filter", "Ui/Common/White", {1, 1, 1, 0});
     filter->sprite = nullptr;
     filter->color = {1, 1, 1, 0};
     frame->_filterImage = filter;
@@ -193,16 +192,13 @@ engine::ObjectTemplate CaptureLayout::BgButtonTemplate() {
 }
 
 CaptureController* CaptureLayout::Build(GameObject* parent, Vec2 frameSize, Vec2 framePosition) {
-    GameObject* root = GameObject::Create("CaptureController", parent);
-    root->Transform().StretchToParent();
+    GameObject* root = LayoutHelpers::Stretched("CaptureController", parent);
     auto* capture = root->AddComponent<CaptureController>();
-    GameObject* view = GameObject::Create("View", root);
-    view->Transform().StretchToParent();
+    GameObject* view = LayoutHelpers::Stretched("View", root);
     capture->_view = view;
 
     // Catches every tap that misses a button, so the session under the screen gets none.
-    GameObject* backdropObject = GameObject::Create("BgPanel", view);
-    backdropObject->Transform().StretchToParent();
+    GameObject* backdropObject = LayoutHelpers::Stretched("BgPanel", view);
     auto* backdrop = backdropObject->AddComponent<engine::Image>();
     backdrop->color = {1.0f, 0.88f, 0.93f, 1};
     capture->_bgPanel = &backdrop->Object();
@@ -223,8 +219,7 @@ CaptureController* CaptureLayout::Build(GameObject* parent, Vec2 frameSize, Vec2
     capture->_changeBG1 = EffectTemplate("ChangeBG1", "Ui/Common/White", 1.0f, 1.0f, 0.35f);
     capture->_changeBG2 = EffectTemplate("ChangeBG2", "Ui/Fx/RaysPink", 0.6f, 1.4f, 0.6f);
 
-    GameObject* buttons = GameObject::Create("LayButtons", view);
-    buttons->Transform().StretchToParent();
+    GameObject* buttons = LayoutHelpers::Stretched("LayButtons", view);
     capture->layButtons = buttons;
 
     engine::Button* back =

@@ -20,6 +20,7 @@
 #include "game/gallery/ItemGalleryController.h"
 #include "game/gallery/PopupGalleryInfoController.h"
 #include "game/shell/EntryTag.h"
+#include "game/shell/LayoutHelpers.h"
 #include "game/shell/PopupLayout.h"
 #include "game/shell/ScrollGalleryOptimize.h"
 #include "game/shell/StartupParts.h"
@@ -89,8 +90,7 @@ engine::ObjectTemplate GalleryLayout::ItemTemplate() {
                 auto* button = object->AddComponent<engine::Button>();
                 button->transition = engine::Button::Transition::None;
                 auto* entry = object->AddComponent<ItemGalleryController>();
-                GameObject* ui = GameObject::Create("UI", object);
-                ui->Transform().StretchToParent();
+                GameObject* ui = LayoutHelpers::Stretched("UI", object);
                 engine::Image* card = UiParts::AddImage(ui, "Ui/Panel/PanelWhite", UiParts::kCream);
                 card->raycastTarget = false;
                 const Vec2 cell = GallerySceneController::kCellSize;
@@ -168,16 +168,13 @@ engine::ObjectTemplate GalleryLayout::PopupTemplate() {
 }
 
 GallerySceneController* GalleryLayout::Build(GameObject* parent) {
-    GameObject* root = GameObject::Create("GallerySceneController", parent);
-    root->Transform().StretchToParent();
+    GameObject* root = LayoutHelpers::Stretched("GallerySceneController", parent);
     auto* gallery = root->AddComponent<GallerySceneController>();
-    GameObject* view = GameObject::Create("View", root);
-    view->Transform().StretchToParent();
+    GameObject* view = LayoutHelpers::Stretched("View", root);
     gallery->_view = view;
 
     // Catches the taps that miss a button, so home under the screen gets none.
-    GameObject* backdropObject = GameObject::Create("Background", view);
-    backdropObject->Transform().StretchToParent();
+    GameObject* backdropObject = LayoutHelpers::Stretched("Background", view);
     backdropObject->AddComponent<engine::Image>()->color = {0.93f, 0.88f, 1.0f, 1};
     engine::Text* title =
         UiParts::MakeLabel(view, "Title", "Gallery", 84, UiParts::kPlum, {0, -110}, {600, 120});
