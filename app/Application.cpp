@@ -259,7 +259,8 @@ std::string Application::GameDemoScript() const {
            "tap OnClickBackHomeDressUp\nwait 0.8\n" + shot("15-ask-quit.png") +
            "tap OnClickYes\nwait 0.9\n" + shot("16-back-transition.png") +
            "wait 2.4\n" + shot("17-home-again.png") + ProgressionDemoSteps(dir) +
-           BattleTourSteps(dir) + CosplayDemoScript(dir) + "quit\n";
+           BattleTourSteps(dir) + CosplayDemoScript(dir) + PhotoDemoSteps(dir) +
+           "tap OnClickClose\nwait 2\n" + shot("62-home-from-gallery.png") + "quit\n";
 }
 
 std::string Application::ProgressionDemoSteps(const std::string& dir) {
@@ -289,6 +290,27 @@ std::string Application::TapDollSteps() {
     std::string steps;
     for (int i = 0; i < 10; ++i) steps += "tap-at 175 330\nwait 0.5\n";
     return steps;
+
+}
+
+std::string Application::PhotoDemoSteps(const std::string& dir) {
+    auto shot = [&dir](const char* name) { return "screenshot " + dir + name + "\n"; };
+    // A couple saved from the photo screen: a new one, mixed, photographed and saved.
+    const std::string anotherCouple =
+        "tap OnClickCreateNewAvatar\nwait 3\ntap OnClickUseMix\nwait 0.8\n"
+        "tap OnClickCapture\nwait 1.2\ntap OnClickButtonSaveAvatar\nwait 2.5\n";
+    // The slider of the 540 x 960 frame: a finger from its right end to a little past the middle.
+    return "tap OnClickDressUp\nwait 3\ntap OnClickCapture\nwait 1.2\n" + shot("52-photo.png") +
+           "tap FilterPurple\nwait 0.3\ndrag 428 770 300 770\nwait 0.3\n" +
+           shot("53-filter.png") + "tap GirlScenery04\nwait 0.8\n" + shot("54-scenery.png") +
+           "tap OnClickButtonFlip\nwait 0.2\ntap OnClickButtonCapture\nwait 0.4\n" +
+           shot("55-exported.png") + "tap OnClickButtonSaveAvatar\nwait 2.5\n" +
+           shot("56-gallery.png") + anotherCouple + anotherCouple + shot("57-gallery-three.png") +
+           "tap ItemGallery1\nwait 1\n" + shot("58-gallery-popup.png") +
+           "tap InputFieldDollName\ntype ♥Zoë\nwait 0.5\n" + shot("59-typing.png") +
+           "tap-at 270 330\nwait 0.3\n" +
+           "tap OnClickClose\nwait 0.8\n" + shot("60-renamed.png") +
+           "tap ItemGallery0\nwait 1\ntap OnClickDelete\nwait 1.2\n" + shot("61-deleted.png");
 }
 
 int Application::RunLoop(const std::string& scriptText) {

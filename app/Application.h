@@ -41,6 +41,9 @@ private:
     static std::string ProgressionDemoSteps(const std::string& dir);
     static std::string TapDollSteps();
     static std::string CosplayDemoScript(const std::string& dir);
+    // The photo screen and the gallery, from home: filter, scenery, export, three saved
+    // couples, the popup, a rename and a deletion.
+    static std::string PhotoDemoSteps(const std::string& dir);
 
     std::shared_ptr<engine::FileLogSink> _fileLog;
 };

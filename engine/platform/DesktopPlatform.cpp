@@ -1,5 +1,7 @@
 #include "engine/platform/DesktopPlatform.h"
 
+#include <cerrno>
+#include <cstring>
 #include <fstream>
 
 #include "engine/core/Log.h"
@@ -18,6 +20,20 @@ void LogHaptics::Vibrate(int milliseconds) {
     Log::Debug("Vibrate " + std::to_string(milliseconds) + " ms.");
 }
 
+std::string FolderPhotoAlbum::FreeName(const std::filesystem::path& folder,
+                                       const std::string& fileName) {
+    std::error_code ec;
+    if (!std::filesystem::exists(folder / fileName, ec)) return fileName;
+    const std::filesystem::path name(fileName);
+    const std::string stem = name.stem().string();
+    const std::string extension = name.extension().string();
+    for (int n = 2; n < 10000; ++n) {
+        std::string candidate = stem + "_" + std::to_string(n) + extension;
+        if (!std::filesystem::exists(folder / candidate, ec)) return candidate;
+    }
+    return {};
+}
+
 bool FolderPhotoAlbum::Save(const std::vector<uint8_t>& bytes, const std::string& fileName,
                             const std::string& albumName) {
     if (!IsSafeFileName(fileName) || !IsSafeFileName(albumName)) {
@@ -27,14 +43,43 @@ bool FolderPhotoAlbum::Save(const std::vector<uint8_t>& bytes, const std::string
     const auto folder = _root / albumName;
     std::error_code ec;
     std::filesystem::create_directories(folder, ec);
-    const auto path = folder / fileName;
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-    out.close();
-    if (!out) {
-        Log::Error("Could not save the picture " + path.string());
+    if (ec) {
+        Log::Error("Could not save the picture " + fileName + ": the album folder " + folder.string() +
+                   " can't be made (" + ec.message() + ").");
         return false;
     }
+    // Two photos taken within one second share a name; the later one gets a free one so that
+    // it never replaces the first.
+    const std::string name = FreeName(folder, fileName);
+    if (name.empty()) {
+        Log::Error("Could not save the picture " + fileName + ": no free name is left in " +
+                   folder.string() + ".");
+        return false;
+    }
+    const auto path = folder / name;
+    // Written beside its place and renamed, so the album never holds half a picture.
+    const auto temporary = folder / ("." + name + ".part");
+    errno = 0;
+    std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
+    if (out) {
+        out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+        out.flush();
+    }
+    const int writeError = errno;
+    out.close();
+    if (!out) {
+        std::filesystem::remove(temporary, ec);
+        const std::string reason = writeError ? std::strerror(writeError) : "write failed";
+        Log::Error("Could not save the picture " + path.string() + " (" + reason + ").");
+        return false;
+    }
+    std::filesystem::rename(temporary, path, ec);
+    if (ec) {
+        std::filesystem::remove(temporary, ec);
+        Log::Error("Could not save the picture " + path.string() + " (" + ec.message() + ").");
+        return false;
+    }
+    _lastPath = path;
     Log::Info("Picture saved to " + path.string());
     return true;
 }

@@ -13,14 +13,23 @@ public:
     void Vibrate(int milliseconds) override;
 };
 
+// The album is the folder picturesDir/albumName. A name already taken there gets a numeric
+// suffix (Photo..._2.png); the file is written whole or not at all, and a failure is logged
+// with its reason.
 class FolderPhotoAlbum : public PhotoAlbum {
 public:
     explicit FolderPhotoAlbum(std::filesystem::path picturesDir) : _root(std::move(picturesDir)) {}
     bool Save(const std::vector<uint8_t>& bytes, const std::string& fileName,
               const std::string& albumName) override;
+    // Where the last picture went.
+    const std::filesystem::path& LastPath() const { return _lastPath; }
+    // fileName when the folder has no such file, else stem_N.extension with the first free N;
+    // "" when none is free.
+    static std::string FreeName(const std::filesystem::path& folder, const std::string& fileName);
 
 private:
     std::filesystem::path _root;
+    std::filesystem::path _lastPath;
 };
 
 class FixedNetwork : public Network {

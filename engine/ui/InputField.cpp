@@ -86,6 +86,7 @@ void InputField::OnPointerClick(const PointerEvent&) {
 }
 void InputField::OnSelect() {
     Focus();
+    if (onSelect) onSelect();
 }
 void InputField::OnDeselect() {
     Unfocus();

@@ -31,6 +31,8 @@ class InputField : public Graphic,
     float caretWidth = 4;          // canvas units
     std::function<void(const std::string&)> onValueChanged;
     std::function<void(const std::string&)> onEndEdit;
+    // The field was selected (the edit begins).
+    std::function<void()> onSelect;
 
     const std::string& GetText() const { return _text; }
     // Sets the text (cut to the limit) and reports the change.

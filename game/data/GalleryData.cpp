@@ -79,8 +79,12 @@ void GalleryData::RemoveDoll(int index) {
         return;
     }
     if (UserData* userData = UserData::Instance()) {
-        if (index == userData->IndexCoupleShowHome()) {
+        const int shown = userData->IndexCoupleShowHome();
+        if (index == shown) {
             userData->SetIndexCoupleShowHome(Configs::INDEX_DEFAULT_COUPLE_SHOW_HOME);
+        } else if (index < shown) {
+            // The later couples move down one place; home keeps showing the same couple.
+            userData->SetIndexCoupleShowHome(shown - 1);
         }
     }
     _listDollGalleryData.erase(_listDollGalleryData.begin() + index);

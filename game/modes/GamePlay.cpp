@@ -21,7 +21,7 @@
 #include "game/dressing/ItemBtn.h"
 #include "game/dressing/ItemListController.h"
 #include "game/modes/IBuyItemUseGemController.h"
-#include "game/modes/ICaptureController.h"
+#include "game/shell/ICaptureController.h"
 #include "game/modes/ICosplayUI.h"
 #include "game/modes/IVersusSceneController.h"
 #include "game/modes/IWinLoseCosplayController.h"

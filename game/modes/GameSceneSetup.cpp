@@ -1,19 +1,88 @@
 #include "game/modes/GameSceneSetup.h"
 
 #include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
 #include "game/data/Configs.h"
+#include "game/dressing/CoupleDollController.h"
+#include "game/dressing/GalleryLinks.h"
+#include "game/gallery/GalleryScreensLayout.h"
+#include "game/modes/GamePlay.h"
+#include "game/modes/Home.h"
 #include "game/modes/MainScreensLayout.h"
+#include "game/modes/MainView.h"
 #include "game/shell/GameScenes.h"
 #include "game/shell/MainSceneLayout.h"
+#include "game/shell/ScreenRegistry.h"
+#include "game/shell/TransactionScene.h"
 
 namespace game {
+namespace {
+
+// The gallery's ways to the session, the main view and home.
+void InstallGalleryLinks(MainView* mainView) {
+    GalleryLinks* links = GalleryLinks::Get();
+    if (!links || !mainView) {
+        return;
+    }
+    engine::Ref<MainView> view = mainView;
+    links->sessionCouple = [view]() -> CoupleDollController* {
+        MainView* v = view.Get();
+        GamePlay* session = v ? v->GetGamePlay() : nullptr;
+        return session ? session->coupleDoll.Get() : nullptr;
+    };
+    links->showHomeAfterSave = [view](bool isShowGallery) {
+        MainView* v = view.Get();
+        if (!v) {
+            return;
+        }
+        v->ShowHome(isShowGallery ? FromToHome::DressUp : FromToHome::DressUpII, isShowGallery);
+        if (Home* home = isShowGallery ? v->GetHome() : nullptr) {
+            home->HandleOpenGallery();
+        }
+    };
+    links->showHome = [view] {
+        Home* home = view.Get() ? view->GetHome() : nullptr;
+        if (home) {
+            home->Show(true);
+            ScreenRegistry::SetFront(ScreenId::Home);
+            home->RunFxButtons();
+        }
+    };
+    links->showDressUp = [view](int indexDollEdit) {
+        if (MainView* v = view.Get()) {
+            v->ShowDressUp(indexDollEdit);
+        }
+    };
+    links->editCoupleDoll = [view](int index, const GalleryLinks::DollData& girl,
+                                   const GalleryLinks::DollData& boy) {
+        GamePlay* session = view.Get() ? view->GetGamePlay() : nullptr;
+        if (session) {
+            session->EditCoupleDoll(index, girl, boy);
+        }
+    };
+    links->showCapture = [view](int index, const GalleryLinks::DollData& boy,
+                                const GalleryLinks::DollData& girl) {
+        GamePlay* session = view.Get() ? view->GetGamePlay() : nullptr;
+        if (session) {
+            session->HandleShowCapture(index, boy, girl);
+        }
+    };
+}
+
+}  // namespace
 
 void RegisterGameScenes(engine::Engine& engine, const StartupOptions& options) {
     RegisterScenes(engine, options);
     engine.Scenes().Register(
         static_cast<int>(Configs::SCENE_INDEX::MAIN), "Main", [](engine::Scene&) {
-            MainSceneLayout::Build(
-                [](MainSceneLayout& layout) { MainScreensLayout::Build(layout); });
+            MainView* mainView = nullptr;
+            MainSceneLayout layout = MainSceneLayout::Build(
+                [&mainView](MainSceneLayout& main) { mainView = MainScreensLayout::Build(main); });
+            // Under the screen registry's object, over home and the session.
+            if (layout.transactionScene) {
+                GalleryScreensLayout::Build(layout.transactionScene->GetGameObject());
+            }
+            InstallGalleryLinks(mainView);
         });
 }
 

@@ -14,7 +14,7 @@
 #include "game/data/DataCenter.h"
 #include "game/data/UserData.h"
 #include "game/dressing/CoupleDollController.h"
-#include "game/modes/IGalleryScreen.h"
+#include "game/shell/IGalleryScreen.h"
 #include "game/modes/MainView.h"
 #include "game/modes/TutorialController.h"
 #include "game/services/MediationManager.h"

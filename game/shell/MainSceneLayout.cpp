@@ -94,6 +94,8 @@ MainSceneLayout MainSceneLayout::Build(const ScreensBuilder& buildScreens) {
     }
 
     GameObject* registry = GameObject::Create("TransactionScene", root);
+    // The screens built under it cover the whole canvas.
+    registry->Transform().StretchToParent();
     layout.transactionScene = registry->AddComponent<TransactionScene>();
 
     engine::Canvas* popups = LayoutHelpers::MakeRootCanvas("PopupCanvas", kPopupSortingOrder);

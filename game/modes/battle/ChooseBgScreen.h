@@ -1,7 +1,7 @@
 #pragma once
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
-#include "game/modes/ISceneScreen.h"
+#include "game/shell/ISceneScreen.h"
 
 class ChooseBgController;
 

@@ -56,7 +56,8 @@ TEST_F(Gallery, RemovingTheCoupleShownAtHomeClearsTheChoice) {
         std::vector<std::string> left;
     } cases[] = {
         {1, 1, -1, {"Couple 1", "Couple 3"}},
-        {2, 0, 2, {"Couple 2", "Couple 3"}},  // a lower position: the index stays as it was
+        // An earlier couple removed: the shown one moved down a place and is still shown.
+        {2, 0, 1, {"Couple 2", "Couple 3"}},
         {0, 2, 0, {"Couple 1", "Couple 2"}},
         {-1, 0, -1, {"Couple 2", "Couple 3"}},
     };

@@ -8,8 +8,8 @@
 #include "game/data/UserData.h"
 #include "game/dressing/CoupleDollController.h"
 #include "game/dressing/DollController.h"
-#include "game/modes/IGalleryScreen.h"
-#include "game/modes/ISceneScreen.h"
+#include "game/shell/IGalleryScreen.h"
+#include "game/shell/ISceneScreen.h"
 #include "game/services/MediationManager.h"
 #include "game/services/RewardedLink.h"
 #include "game/shell/ScreenRegistry.h"
@@ -35,6 +35,8 @@ TEST(HomeButtons, ScreensOfLaterPartsLogThatTheyAreNotAvailableAndLeaveHomeAsItI
     ModesWorld game;
     game.Start();
     game.RunUntilHome();
+    // The gallery is built with the main scene; taken out, it stands for a missing screen.
+    ScreenRegistry::Unregister(ScreenId::Gallery);
     struct Case {
         const char* button;
         const char* log;

@@ -9,7 +9,7 @@
 #include "game/data/UserData.h"
 #include "game/dressing/CoupleDollController.h"
 #include "game/dressing/DollController.h"
-#include "game/modes/ICaptureController.h"
+#include "game/shell/ICaptureController.h"
 #include "game/modes/IVersusSceneController.h"
 #include "game/shell/ScreenRegistry.h"
 #include "tests/game/modes/ModesWorld.h"
@@ -114,6 +114,8 @@ TEST(ScreenHandOver, AMissingScreenLogsOneLineAndTheSessionStaysAsItIs) {
     EXPECT_TRUE(game.Session()->_gamePlay->ActiveSelf());
     EXPECT_TRUE(game.Session()->layoutPKPanel->ActiveSelf()) << "the confirmation stays up";
 
+    // The photo screen is built with the main scene; taken out, it stands for a missing one.
+    ScreenRegistry::Unregister(ScreenId::Capture);
     game.View()->ShowDressUp(-1);
     game.Advance(0.6);  // the buttons slide in
     game.run.world->Logs().Clear();

@@ -1,5 +1,5 @@
 #pragma once
-#include "game/modes/ISceneScreen.h"
+#include "game/shell/ISceneScreen.h"
 
 // The gallery screen as home sees it: a scene screen that also removes a saved couple's entry
 // when the gallery info popup deletes it.

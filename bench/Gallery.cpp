@@ -1,0 +1,242 @@
+// The photo screen and the gallery, in the game started headless at 540 x 960 on the built
+// content: the export of a 1080 x 1400 frame (drawing, PNG encoding, the cache copy and the
+// album's file), the memory that 50 exports leave behind, opening the gallery with 10 and 100
+// saved couples and one drawn frame of a scrolling gallery with 10 and 100 couples.
+
+#include <benchmark/benchmark.h>
+
+#include <unistd.h>
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/platform/DesktopPlatform.h"
+#include "engine/render/SdlRenderer.h"
+#include "engine/skeleton/SkeletonGraphic.h"
+#include "engine/ui/ScrollRect.h"
+#include "engine/ui/UiRenderSystem.h"
+#include "game/data/Configs.h"
+#include "game/data/UserData.h"
+#include "game/dressing/CoupleDollController.h"
+#include "game/dressing/DollController.h"
+#include "game/gallery/CaptureController.h"
+#include "game/gallery/CaptureFrame.h"
+#include "game/gallery/GallerySceneController.h"
+#include "game/modes/GamePlay.h"
+#include "game/modes/GameSceneSetup.h"
+#include "game/modes/MainView.h"
+#include "game/services/CloudServiceManager.h"
+#include "game/services/ConsentManager.h"
+#include "game/shell/LoadingUI.h"
+#include "game/shell/RunSetup.h"
+#include "game/shell/ScreenRegistry.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+constexpr float kFrame = 1.0f / 60.0f;
+
+double ResidentMegabytes() {
+    std::ifstream statm("/proc/self/statm");
+    long pages = 0, resident = 0;
+    statm >> pages >> resident;
+    return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) / 1e6;
+}
+
+// One run of the game on its home screen, torn down in the right order.
+struct GalleryRun {
+    std::unique_ptr<engine::SdlRenderer> renderer;
+    std::unique_ptr<engine::Engine> engine;
+    engine::UiRenderSystem* ui = nullptr;
+    MainView* view = nullptr;
+    fs::path dataDir;
+    std::string error;
+
+    GalleryRun() {
+        engine::Log::ClearSinks();
+        dataDir = fs::temp_directory_path() / "sweetduo-bench-gallery";
+        fs::remove_all(dataDir);
+        fs::create_directories(dataDir);
+        renderer = engine::SdlRenderer::CreateHeadless(540, 960);
+        engine = std::make_unique<engine::Engine>();
+        engine::Engine& e = *engine;
+        engine::AppInfo info;
+        info.version = SWEET_VERSION;
+        info.dataDir = dataDir / "data";
+        info.cacheDir = dataDir / "cache";
+        info.picturesDir = dataDir / "pictures";
+        info.contentDir = SWEET_CONTENT_DIR;
+        fs::create_directories(info.dataDir);
+        game::RunParts parts;
+        parts.platform = engine::MakeDesktopPlatform(info, true);
+        parts.renderer = renderer.get();
+        parts.contentDir = SWEET_CONTENT_DIR;
+        parts.dataDir = info.dataDir;
+        ui = game::SetUpRun(e, std::move(parts)).ui;
+        QuillmereSDK::CloudServiceManager::OnAnalyticsReady();
+        QuillmereSDK::CloudServiceManager::SetIsDoneRemote(true);
+        QuillmereSDK::ConsentManager::SetIsDoneConsent(true);
+        game::RegisterGameScenes(e);
+        e.Scenes().LoadScene(static_cast<int>(Configs::SCENE_INDEX::LOAD));
+        while (e.Time().unscaledTime < 30 && (LoadingUI::Instance() || !MainView::Exists())) {
+            e.Tick(kFrame);
+        }
+        view = MainView::Instance();
+        if (!view || !Capture() || !Gallery()) {
+            error = "the screens did not come up";
+        }
+    }
+    ~GalleryRun() {
+        engine.reset();
+        renderer.reset();
+        fs::remove_all(dataDir);
+    }
+    CaptureController* Capture() {
+        return ScreenRegistry::Find<CaptureController>(ScreenId::Capture);
+    }
+    GallerySceneController* Gallery() {
+        return ScreenRegistry::Find<GallerySceneController>(ScreenId::Gallery);
+    }
+    void Frames(int count) {
+        for (int i = 0; i < count; ++i) engine->Tick(kFrame);
+    }
+    // The session's photo screen with a 1080 x 1400 frame.
+    void OpenPhotoScreen() {
+        view->ShowDressUp(-1);
+        Frames(30);
+        view->GetGamePlay()->HandleShowCapture(-1, std::nullopt, std::nullopt);
+        Capture()->_rectCaptureFrame->Transform().sizeDelta = {1080, 1400};
+        Frames(60);
+    }
+    void AddCouples(int count) {
+        CoupleDollController* couple = view->GetGamePlay()->coupleDoll.Get();
+        GalleryData& gallery = UserData::Instance()->GalleryData;
+        for (int i = 0; i < count; ++i) {
+            couple->RandomSkinCouple();
+            gallery.AddDoll(
+                UserData::ConvertListToStringSkinData(couple->GetDollGirl()->GetDollData()),
+                UserData::ConvertListToStringSkinData(couple->GetDollBoy()->GetDollData()),
+                "Couple " + std::to_string(i + 1), FilterColor::Green, 0.5f, i % 2 ? -1.0f : 1.0f);
+        }
+    }
+};
+
+void BM_PhotoExport(benchmark::State& state) {
+    GalleryRun run;
+    if (!run.error.empty()) {
+        state.SkipWithError(run.error.c_str());
+        return;
+    }
+    run.OpenPhotoScreen();
+    run.Capture()->ExportNow();  // the first export makes the toast and the folders
+    run.Frames(2);
+    for (auto _ : state) {
+        if (!run.Capture()->ExportNow()) state.SkipWithError("the export failed");
+    }
+    state.counters["width"] = run.Capture()->LastPicture().width;
+    state.counters["height"] = run.Capture()->LastPicture().height;
+}
+BENCHMARK(BM_PhotoExport)->Unit(benchmark::kMillisecond);
+
+// 50 exports in a row, with a frame between them as a player would tap; the counter is the
+// growth of resident memory over the 50.
+void BM_PhotoExportMemory(benchmark::State& state) {
+    GalleryRun run;
+    if (!run.error.empty()) {
+        state.SkipWithError(run.error.c_str());
+        return;
+    }
+    run.OpenPhotoScreen();
+    run.Capture()->ExportNow();  // the first export makes what every later one reuses
+    run.Frames(2);
+    double growth = 0;
+    for (auto _ : state) {
+        const double before = ResidentMegabytes();
+        for (int i = 0; i < 50; ++i) {
+            run.Capture()->ExportNow();
+            run.Frames(1);
+        }
+        growth = ResidentMegabytes() - before;
+    }
+    state.counters["rss_growth_MB"] = growth;
+}
+BENCHMARK(BM_PhotoExportMemory)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+void BM_GalleryOpen(benchmark::State& state) {
+    GalleryRun run;
+    if (!run.error.empty()) {
+        state.SkipWithError(run.error.c_str());
+        return;
+    }
+    run.AddCouples(static_cast<int>(state.range(0)));
+    GallerySceneController* gallery = run.Gallery();
+    gallery->Show(true);
+    for (auto _ : state) {
+        gallery->Init();
+    }
+}
+BENCHMARK(BM_GalleryOpen)->Arg(10)->Arg(100)->Unit(benchmark::kMillisecond);
+
+// The first opening of a run, when every entry is built (no pooled copies yet), and the frame
+// drawn after it.
+void BM_GalleryOpenFirst(benchmark::State& state) {
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto run = std::make_unique<GalleryRun>();
+        if (!run->error.empty()) {
+            state.SkipWithError(run->error.c_str());
+            return;
+        }
+        run->AddCouples(static_cast<int>(state.range(0)));
+        GallerySceneController* gallery = run->Gallery();
+        // Home drawn once: the run's first drawing puts every atlas page on the renderer,
+        // which is not the gallery's cost.
+        run->ui->RequestFrame();
+        run->engine->Tick(kFrame);
+        state.ResumeTiming();
+        gallery->Show(true);
+        gallery->Init();
+        run->ui->RequestFrame();
+        run->engine->Tick(kFrame);
+        state.PauseTiming();
+        run.reset();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_GalleryOpenFirst)->Arg(10)->Arg(100)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// One drawn frame while the list scrolls up and down.
+void BM_GalleryScrollFrame(benchmark::State& state) {
+    GalleryRun run;
+    if (!run.error.empty()) {
+        state.SkipWithError(run.error.c_str());
+        return;
+    }
+    run.AddCouples(static_cast<int>(state.range(0)));
+    GallerySceneController* gallery = run.Gallery();
+    gallery->Show(true);
+    gallery->Init();
+    run.Frames(60);
+    engine::ScrollRect* scroll = gallery->_scroll.Get();
+    // Two rows' travel back and forth in a second, whatever the list's length.
+    const float travel =
+        2 * (GallerySceneController::kCellSize.y + GallerySceneController::kSpacing.y);
+    const float scrollable =
+        gallery->_contentHolder->Transform().sizeDelta.y - scroll->Transform().sizeDelta.y;
+    const float span = scrollable > 0 ? std::min(1.0f, travel / scrollable) : 0.0f;
+    int frame = 0;
+    for (auto _ : state) {
+        const float t = static_cast<float>(frame++ % 60) / 30.0f;
+        scroll->SetVerticalNormalizedPosition(1.0f - span * (t < 1 ? t : 2 - t));
+        run.ui->RequestFrame();
+        run.engine->Tick(kFrame);
+    }
+}
+BENCHMARK(BM_GalleryScrollFrame)->Arg(10)->Arg(100)->Unit(benchmark::kMillisecond);
+
+}  // namespace

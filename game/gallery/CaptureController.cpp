@@ -1,0 +1,423 @@
+#include "game/gallery/CaptureController.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/platform/Platform.h"
+#include "engine/render/Png.h"
+#include "engine/skeleton/SkeletonGraphic.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/UiRenderSystem.h"
+#include "game/data/DataCenter.h"
+#include "game/data/UserData.h"
+#include "game/dressing/BackgroundController.h"
+#include "game/dressing/CoupleDollController.h"
+#include "game/dressing/DollController.h"
+#include "game/dressing/GalleryLinks.h"
+#include "game/gallery/BtnBgController.h"
+#include "game/gallery/CaptureFrame.h"
+#include "game/gallery/FilterPanel.h"
+#include "game/services/SDKManager.h"
+#include "game/shell/LayoutHelpers.h"
+#include "game/shell/SFXManager.h"
+#include "game/shell/Slave.h"
+#include "game/shell/UIManager.h"
+
+namespace {
+
+using ITEM_TYPE = Configs::ITEM_TYPE;
+using LayoutHelpers::SetActive;
+using QuillmereSDK::SDKManager;
+
+// The item code (last two characters as a number) of a link; -1 when there is none.
+int CodeOf(const std::string& link) {
+    if (link.size() < 2) {
+        return -1;
+    }
+    const char tens = link[link.size() - 2];
+    const char ones = link[link.size() - 1];
+    if (tens < '0' || tens > '9' || ones < '0' || ones > '9') {
+        return -1;
+    }
+    return (tens - '0') * 10 + (ones - '0');
+}
+
+std::string WithNoneCode(std::string link) {
+    if (link.size() >= 2) {
+        link.replace(link.size() - 2, 2, "00");
+    }
+    return link;
+}
+
+}  // namespace
+
+void CaptureController::PlayButtonSound() {
+    if (SFXManager* sfx = SFXManager::Instance()) {
+        sfx->PlaySound(Configs::SOUND_INDEX::BUTTON, 1.0f);
+    }
+}
+
+bool CaptureController::IsShown() const {
+    engine::GameObject* view = _view.Get();
+    return view && view->ActiveSelf();
+}
+
+void CaptureController::Show(bool isShow) {
+    SetActive(_view, isShow);
+    if (!isShow) {
+        _exporting = false;
+    }
+}
+
+CoupleDollController* CaptureController::SessionCouple() const {
+    GalleryLinks* links = GalleryLinks::Get();
+    return links && links->sessionCouple ? links->sessionCouple() : nullptr;
+}
+
+CoupleDollController* CaptureController::FrameCouple() const {
+    CaptureFrame* frame = _captureFrame.Get();
+    return frame ? frame->coupleDollCapture.Get() : nullptr;
+}
+
+DollController* CaptureController::SessionGirl() const {
+    CoupleDollController* couple = SessionCouple();
+    return couple ? couple->GetDollGirl() : nullptr;
+}
+
+void CaptureController::Init(const std::vector<std::string>& dollGirlData,
+                             const std::vector<std::string>& dollBoyData, int indexDollEdit) {
+    _indexDollEdit = indexDollEdit;
+    _listDollGirlData = dollGirlData;
+    _listDollBoyData = dollBoyData;
+    if (CaptureFrame* frame = _captureFrame.Get()) {
+        frame->Init(_listDollGirlData, _listDollBoyData);
+    }
+    // The frame shows the girl's scenery, as the photo's scenery is always hers.
+    CoupleDollController* frameCouple = FrameCouple();
+    BackgroundController* background = _backgroundController.Get();
+    if (background && frameCouple && frameCouple->GetDollGirl()) {
+        background->UpdateBackground(*frameCouple->GetDollGirl());
+    }
+    if (FilterPanel* panel = _filterPanel.Get()) {
+        panel->ShowCurrentFilter();
+    }
+    SetActive(frameImage2, true);
+    SetActive(layButtons, true);
+    SetActive(_filterPanel, true);
+    LoadItemBGButton();
+    _slideIn.Run(Configs::TIME_MOVE_BUTTON, kSlideTime);
+}
+
+void CaptureController::GetUpdateDataDoll(const std::vector<std::string>& dollGirlData,
+                                          const std::vector<std::string>& dollBoyData,
+                                          int indexDollEdit) {
+    _listDollGirlData = dollGirlData;
+    _listDollBoyData = dollBoyData;
+    _indexDollEdit = indexDollEdit;
+}
+
+void CaptureController::LoadItemBGButton() {
+    DataCenter* data = DataCenter::Instance();
+    if (!data) {
+        return;
+    }
+    if (data->GetPreview(ITEM_TYPE::SCENERY, DollType::GIRL).empty()) {
+        engine::Log::Info("Reload Data item preview");
+        data->LoadPreview();
+    }
+    const DataCenter::SpriteList& previews = data->GetPreview(ITEM_TYPE::SCENERY, DollType::GIRL);
+    engine::ObjectPool& pool = engine::ObjectPool::Get();
+    for (const auto& ref : _listBtnBg) {
+        if (BtnBgController* button = ref.Get()) {
+            pool.Recycle(button->GetGameObject());
+        }
+    }
+    _listBtnBg.clear();
+    engine::GameObject* holder = _bgContentHolder.Get();
+    if (!holder || !_prfItemBtnBg.build) {
+        return;
+    }
+    const auto sceneryIndex = static_cast<size_t>(ITEM_TYPE::SCENERY);
+    const int worn =
+        sceneryIndex < _listDollGirlData.size() ? CodeOf(_listDollGirlData[sceneryIndex]) : -1;
+    float x = 0;
+    for (size_t i = 0; i < previews.size(); ++i) {
+        const std::shared_ptr<engine::Sprite>& preview = previews[i];
+        if (!preview) {
+            continue;
+        }
+        engine::GameObject* object = pool.Spawn(_prfItemBtnBg, holder);
+        auto* button = object ? object->GetComponent<BtnBgController>() : nullptr;
+        if (!button) {
+            continue;
+        }
+        object->SetName(preview->name);
+        engine::RectTransform& rt = object->Transform();
+        rt.SetAnchor({0, 0.5f});
+        rt.pivot = {0, 0.5f};
+        rt.anchoredPosition = {x, 0};
+        x += rt.sizeDelta.x + 20;
+        button->_captureController = this;
+        const bool isNone = preview->name.size() >= 2 &&
+                            preview->name.compare(preview->name.size() - 2, 2, "00") == 0;
+        // Chosen by the worn item's code, so a preview list that does not start at 00 still
+        // marks the right button.
+        button->Init(static_cast<int>(i), isNone, preview, preview->name, ITEM_TYPE::SCENERY,
+                     CodeOf(preview->name) == worn);
+        _listBtnBg.emplace_back(button);
+    }
+    engine::RectTransform& content = holder->Transform();
+    content.sizeDelta = {std::max(0.0f, x - 20), content.sizeDelta.y};
+}
+
+void CaptureController::OffChooseItemBg() {
+    for (const auto& ref : _listBtnBg) {
+        if (BtnBgController* button = ref.Get()) {
+            button->SetBgChosen(false);
+        }
+    }
+}
+
+void CaptureController::StoreScenery(const std::string& sceneryLink, bool isNone) {
+    const auto plainIndex = static_cast<size_t>(ITEM_TYPE::PLAIN);
+    CoupleDollController* frameCouple = FrameCouple();
+    for (DollController* girl :
+         {SessionGirl(), frameCouple ? frameCouple->GetDollGirl() : nullptr}) {
+        if (!girl) {
+            continue;
+        }
+        // Not as a catalogue choice: that rule reads the session's open tab, and an open PLAIN
+        // tab would clear the scenery just chosen. The scenery-over-plain rule is applied here.
+        if (!isNone) {
+            const std::vector<std::string>& data = girl->GetDollData();
+            if (plainIndex < data.size()) {
+                girl->ChangeSkin(WithNoneCode(data[plainIndex]), ITEM_TYPE::PLAIN, false);
+            }
+        }
+        girl->ChangeSkin(sceneryLink, ITEM_TYPE::SCENERY, false);
+    }
+}
+
+void CaptureController::ChangeBackGround() {
+    BackgroundController* background = _backgroundController.Get();
+    if (!background) {
+        return;
+    }
+    DollController* girl = SessionGirl();
+    if (!girl) {
+        CoupleDollController* frameCouple = FrameCouple();
+        girl = frameCouple ? frameCouple->GetDollGirl() : nullptr;
+    }
+    if (girl) {
+        background->UpdateBackground(*girl);
+    }
+}
+
+void CaptureController::RefreshDollData() {
+    CoupleDollController* couple = SessionCouple();
+    const int index = couple ? couple->GetIndexDollEdit() : _indexDollEdit;
+    if (!couple) {
+        couple = FrameCouple();
+    }
+    if (!couple || !couple->GetDollGirl() || !couple->GetDollBoy()) {
+        return;
+    }
+    // Copies: a doll refills its list whenever it is read again.
+    const std::vector<std::string> girl = couple->GetDollGirl()->GetDollData();
+    const std::vector<std::string> boy = couple->GetDollBoy()->GetDollData();
+    GetUpdateDataDoll(girl, boy, index);
+}
+
+void CaptureController::SpawnFXChangeBg() {
+    engine::GameObject* parent = frameImage2.Get();
+    if (!parent || !_changeBG1.build) {
+        return;
+    }
+    engine::ObjectPool::Get().Spawn(_changeBG1, parent);
+    StartRoutine(SpawnFXSecond());
+}
+
+engine::Routine CaptureController::SpawnFXSecond() {
+    co_await engine::NextFrame();
+    engine::GameObject* parent = frameImage2.Get();
+    if (parent && _changeBG2.build) {
+        engine::ObjectPool::Get().Spawn(_changeBG2, parent);
+    }
+}
+
+void CaptureController::OnClickButtonCapture() {
+    PlayButtonSound();
+    SDKManager::AddTrackingEvent("ev_btn_download");
+    if (_exporting) {
+        return;
+    }
+    _exporting = true;
+    HideForCapture();
+    StartRoutine(CaptureRoutine());
+}
+
+engine::Routine CaptureController::CaptureRoutine() {
+    // The frame drawn with the buttons hidden is the one captured.
+    co_await engine::EndOfFrame();
+    ExportNow();
+}
+
+void CaptureController::HideForCapture() {
+    SetActive(layButtons, false);
+    SetActive(_filterPanel, false);
+    SetActive(frameImage2, false);
+}
+
+void CaptureController::ShowAfterCapture() {
+    SetActive(layButtons, true);
+    SetActive(_filterPanel, true);
+}
+
+engine::Rect CaptureController::FrameArea() const {
+    engine::GameObject* frame = _rectCaptureFrame.Get();
+    if (!frame) {
+        return {};
+    }
+    engine::Vec2 corners[4];
+    frame->Transform().WorldCorners(corners);
+    engine::Vec2 lo = corners[0];
+    engine::Vec2 hi = corners[0];
+    for (const engine::Vec2& c : corners) {
+        lo = {std::min(lo.x, c.x), std::min(lo.y, c.y)};
+        hi = {std::max(hi.x, c.x), std::max(hi.y, c.y)};
+    }
+    return {lo.x, lo.y, hi.x - lo.x, hi.y - lo.y};
+}
+
+bool CaptureController::ExportNow() {
+    _exporting = false;
+    HideForCapture();
+    const engine::Rect area = FrameArea();
+    const int width = static_cast<int>(area.width);
+    const int height = static_cast<int>(area.height);
+    engine::UiRenderSystem* ui = engine::UiRenderSystem::Current();
+    _lastPicture = {};
+    if (ui && width > 0 && height > 0) {
+        // Only this screen: the session under it is covered anyway, and a toast or popup over
+        // the photo is not part of it.
+        _lastPicture =
+            ui->CaptureArea({area.x, area.y, static_cast<float>(width), static_cast<float>(height)},
+                            width, height, GetGameObject());
+    }
+    ShowAfterCapture();
+    const bool saved = WritePicture();
+    if (UIManager* uiManager = UIManager::Instance()) {
+        uiManager->ShowToast(saved ? kToastSaved : kToastFailed);
+    }
+    return saved;
+}
+
+bool CaptureController::WritePicture() {
+    if (_lastPicture.Empty()) {
+        engine::Log::Error("The photo could not be drawn; nothing was saved.");
+        return false;
+    }
+    imageBytes = engine::EncodePng(_lastPicture, false);
+    imageName = "Photo" + Slave::GetDateTime() + ".png";
+    engine::Platform* platform = engine::Platform::Get();
+    if (!platform) {
+        engine::Log::Error("There is no platform to save the photo " + imageName + " to.");
+        return false;
+    }
+    // The cache copy is a scratch file: the album's copy is the player's.
+    imagePath.clear();
+    if (!platform->info.cacheDir.empty()) {
+        std::error_code ec;
+        std::filesystem::create_directories(platform->info.cacheDir, ec);
+        const std::filesystem::path path = platform->info.cacheDir / imageName;
+        std::ofstream out(path, std::ios::binary | std::ios::trunc);
+        out.write(reinterpret_cast<const char*>(imageBytes.data()),
+                  static_cast<std::streamsize>(imageBytes.size()));
+        out.close();
+        if (out) {
+            imagePath = path.string();
+        } else {
+            engine::Log::Warning("The cache copy of the photo could not be written to " +
+                                 path.string() + ".");
+        }
+    }
+    if (!platform->album) {
+        engine::Log::Error("There is no photo album to save " + imageName + " to.");
+        return false;
+    }
+    return platform->album->Save(imageBytes, imageName, platform->info.displayName);
+}
+
+void CaptureController::HandleSaveCharacter(bool isShowGallery) {
+    UserData* userData = UserData::Instance();
+    if (!userData) {
+        return;
+    }
+    const std::string boy = UserData::ConvertListToStringSkinData(_listDollBoyData);
+    const std::string girl = UserData::ConvertListToStringSkinData(_listDollGirlData);
+    GalleryData& gallery = userData->GalleryData;
+    if (_indexDollEdit == -1) {
+        gallery.AddDoll(girl, boy, "Couple " + std::to_string(gallery.GetDataCount() + 1),
+                        userData->currentColorFilter, userData->currentAlphaFilter,
+                        userData->currentFlip);
+    } else {
+        gallery.EditDoll(_indexDollEdit, girl, boy, userData->currentColorFilter,
+                         userData->currentAlphaFilter, userData->currentFlip);
+    }
+    if (UIManager* ui = UIManager::Instance()) {
+        ui->CheckDoTask(TaskType::SAVE_PHOTO);
+    }
+    const int count = userData->SaveDressUpCount() + 1;
+    userData->SetSaveDressUpCount(count);
+    if (count >= 1 && count <= 20) {
+        SDKManager::PushAFEvent("completed_level_" + std::to_string(count));
+    }
+    SDKManager::AddTrackingEvent("ev_complete_level_" + std::to_string(count));
+    // The photo screen is not part of the session's view, so it is put away here.
+    Show(false);
+    GalleryLinks* links = GalleryLinks::Get();
+    if (links && links->showHomeAfterSave) {
+        links->showHomeAfterSave(isShowGallery);
+    } else {
+        engine::Log::Warning("The photo screen has no way home.");
+    }
+    userData->SetNumWin(userData->NumWin() + 1);
+    SDKManager::AddTrackingEvent("win_level_" + std::to_string(userData->StartLevelCount()));
+}
+
+void CaptureController::OnClickButtonSaveAvatar() {
+    PlayButtonSound();
+    SDKManager::AddTrackingEvent("ev_btn_save");
+    HandleSaveCharacter(true);
+}
+
+void CaptureController::OnClickAdd() {
+    UserData* userData = UserData::Instance();
+    if (userData) {
+        userData->SetTimePlayShowRate(userData->TimePlayShowRate() + 1);
+    }
+    PlayButtonSound();
+    SDKManager::AddTrackingEvent("ev_btn_add");
+    if (userData) {
+        userData->SetIndexCoupleShowHome(
+            _indexDollEdit != -1 ? _indexDollEdit : userData->GalleryData.GetDataCount());
+        userData->SetIsSaveImageFirstTime(true);
+    }
+    HandleSaveCharacter(false);
+}
+
+void CaptureController::OnClickButtonFlip() {
+    PlayButtonSound();
+    SDKManager::AddTrackingEvent("ev_btn_reflect");
+    if (CaptureFrame* frame = _captureFrame.Get()) {
+        frame->FlipDoll();
+    }
+}
+
+void CaptureController::OnClickButtonBack() {
+    PlayButtonSound();
+    Show(false);
+}

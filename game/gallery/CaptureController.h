@@ -1,0 +1,122 @@
+#pragma once
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/Math.h"
+#include "engine/core/ObjectPool.h"
+#include "engine/core/Ref.h"
+#include "engine/core/Routine.h"
+#include "engine/render/Texture.h"
+#include "game/shell/ICaptureController.h"
+#include "game/shell/SlideIn.h"
+
+namespace engine {
+class GameObject;
+}
+
+class BackgroundController;
+class BtnBgController;
+class CaptureFrame;
+class CoupleDollController;
+class DollController;
+class FilterPanel;
+
+// The photo screen: the couple inside the photo frame, the scenery buttons, the colour filter,
+// the mirror, and the export, save and add buttons. Export writes the frame as a PNG (24-bit
+// RGB, the frame's size in canvas units) to the cache folder and hands it to the photo album;
+// save stores the couple in the gallery (and opens it); add stores it and shows it on home.
+// CaptureLayout builds it; the dress-up session opens it through ICaptureController.
+class CaptureController : public engine::Component, public ICaptureController {
+  public:
+    static constexpr const char* kToastSaved = "Photo saved to local album!";
+    static constexpr const char* kToastFailed = "The photo could not be saved!";
+    // How far the buttons start outside their places before they slide in.
+    static constexpr float kSlideSide = 400;
+    static constexpr float kSlideButtons = 400;
+    static constexpr float kSlidePanel = 300;
+    static constexpr float kSlideTime = 0.5f;
+
+    engine::Ref<engine::GameObject> _view;
+    engine::Ref<CaptureFrame> _captureFrame;
+    engine::Ref<FilterPanel> _filterPanel;
+    engine::Ref<engine::GameObject> layButtons;
+    engine::Ref<engine::GameObject> frameImage2;
+    engine::Ref<engine::GameObject> _btnBack;
+    engine::Ref<engine::GameObject> _btnFlip;
+    // The add, export and save buttons, sliding in from below.
+    engine::Ref<engine::GameObject> _btnCapture;
+    engine::Ref<engine::GameObject> _btnDownload;
+    engine::Ref<engine::GameObject> _btnSave;
+    engine::Ref<engine::GameObject> _bgContentHolder;
+    engine::ObjectTemplate _prfItemBtnBg;
+    engine::Ref<BackgroundController> _backgroundController;
+    engine::ObjectTemplate _changeBG1;
+    engine::ObjectTemplate _changeBG2;
+    engine::Ref<engine::GameObject> _bgPanel;
+    // The photo frame's rectangle (the area that is exported).
+    engine::Ref<engine::GameObject> _rectCaptureFrame;
+    // The back and mirror buttons from the sides, the bottom buttons and the filter panel from
+    // below; the layout adds them where it puts them.
+    SlideIn _slideIn;
+
+    std::vector<uint8_t> imageBytes;
+    std::string imageName;
+    std::string imagePath;
+    int _indexDollEdit = -1;
+    std::vector<std::string> _listDollBoyData;
+    std::vector<std::string> _listDollGirlData;
+    std::vector<engine::Ref<BtnBgController>> _listBtnBg;
+
+    // ICaptureController
+    void Show(bool isShow) override;
+    void Init(const std::vector<std::string>& dollGirlData,
+              const std::vector<std::string>& dollBoyData, int indexDollEdit) override;
+    void OffChooseItemBg() override;
+    void ChangeBackGround() override;
+    void GetUpdateDataDoll(const std::vector<std::string>& dollGirlData,
+                           const std::vector<std::string>& dollBoyData, int indexDollEdit) override;
+    void SpawnFXChangeBg() override;
+
+    bool IsShown() const;
+    void LoadItemBGButton();
+
+    // Buttons.
+    void OnClickButtonCapture();
+    void OnClickButtonSaveAvatar();
+    void OnClickAdd();
+    void OnClickButtonFlip();
+    void OnClickButtonBack();
+
+    // A scenery button's choice: stored in the session's girl and the frame's girl; a
+    // scenery other than none also clears the plain colour, which would cover it.
+    void StoreScenery(const std::string& sceneryLink, bool isNone);
+    // Takes both dolls' current lists again (after a scenery change).
+    void RefreshDollData();
+
+    // The export without its wait for the end of the frame: hides the buttons, the filter
+    // panel and the frame decoration, draws the frame, shows the buttons and the panel again,
+    // encodes and writes the picture. True when the album stored it.
+    bool ExportNow();
+    // The frame's rectangle in canvas units (y up).
+    engine::Rect FrameArea() const;
+    // The pixels of the last export's picture, before encoding.
+    const engine::Bitmap& LastPicture() const { return _lastPicture; }
+
+    void HandleSaveCharacter(bool isShowGallery);
+
+  private:
+    engine::Routine CaptureRoutine();
+    engine::Routine SpawnFXSecond();
+    void HideForCapture();
+    void ShowAfterCapture();
+    bool WritePicture();
+    DollController* SessionGirl() const;
+    CoupleDollController* SessionCouple() const;
+    CoupleDollController* FrameCouple() const;
+    static void PlayButtonSound();
+
+    engine::Bitmap _lastPicture;
+    bool _exporting = false;
+};

@@ -1,0 +1,34 @@
+#include "game/gallery/CouplePicture.h"
+
+#include <cmath>
+
+#include "engine/core/GameObject.h"
+#include "engine/skeleton/SkeletonGraphic.h"
+#include "game/data/UserData.h"
+#include "game/dressing/BackgroundController.h"
+#include "game/dressing/CoupleDollController.h"
+#include "game/dressing/DollController.h"
+#include "game/shell/Slave.h"
+
+void CouplePicture::Dress(const DollGalleryData& record, CoupleDollController* couple,
+                          BackgroundController* background) {
+    if (!couple) {
+        return;
+    }
+    couple->InitDataCoupleDoll(
+        UserData::ConvertStringToListSkinData(record.DollGirlData, DollType::GIRL),
+        UserData::ConvertStringToListSkinData(record.DollBoyData, DollType::BOY));
+    if (background && couple->GetDollGirl()) {
+        background->UpdateBackground(*couple->GetDollGirl());
+    }
+}
+
+void CouplePicture::ApplyLook(const DollGalleryData& record, CoupleDollController* couple,
+                              engine::Image* filter) {
+    Slave::ChangeFilterImageColor(filter, record.DollFilterColor,
+                                  record.DollFilterAlpha * Configs::MAX_CAPTURE_ALPHA);
+    if (couple) {
+        engine::Vec3& scale = couple->Transform().localScale;
+        scale.x = std::fabs(scale.x) * (record.DollFlip < 0 ? -1.0f : 1.0f);
+    }
+}

@@ -1,0 +1,47 @@
+#include "game/gallery/ItemGalleryController.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "game/dressing/BackgroundController.h"
+#include "game/dressing/CoupleDollController.h"
+#include "game/gallery/CouplePicture.h"
+#include "game/gallery/GallerySceneController.h"
+#include "game/shell/SFXManager.h"
+#include "game/shell/UIManager.h"
+
+void ItemGalleryController::Init(const DollGalleryData& record) {
+    _dollGalleryData = record;
+    CouplePicture::ApplyLook(_dollGalleryData, coupleDoll.Get(), _filter.Get());
+    RefreshUI();
+    OnOffGalleryItem(false);
+}
+
+void ItemGalleryController::RefreshUI() {
+    CouplePicture::Dress(_dollGalleryData, coupleDoll.Get(), _background.Get());
+    if (engine::Text* name = _txtDollName.Get()) {
+        name->SetText(_dollGalleryData.DollName);
+    }
+}
+
+void ItemGalleryController::OnOffGalleryItem(bool on) {
+    if (engine::GameObject* ui = _UI.Get()) {
+        ui->SetActive(on);
+    }
+}
+
+void ItemGalleryController::OnClickItem() {
+    if (SFXManager* sfx = SFXManager::Instance()) {
+        sfx->PlaySound(Configs::SOUND_INDEX::BUTTON, 1.0f);
+    }
+    GallerySceneController* gallery = _gallery.Get();
+    // The entry's place in the gallery's own list, which follows the records; its place among
+    // its parent's children does not once pooled entries are reordered or put away.
+    const int index = gallery ? gallery->IndexOf(this) : -1;
+    if (index < 0) {
+        return;
+    }
+    if (UIManager* ui = UIManager::Instance()) {
+        ui->ShowPopupGalleryInfo(index, _dollGalleryData, this);
+    }
+}

@@ -1,0 +1,50 @@
+#pragma once
+#include <string>
+#include <vector>
+
+#include "engine/core/Ref.h"
+#include "game/data/DollGalleryData.h"
+#include "game/shell/IPopupGalleryInfo.h"
+#include "game/shell/Popup.h"
+
+namespace engine {
+class Image;
+class InputField;
+}  // namespace engine
+
+class BackgroundController;
+class CoupleDollController;
+class ItemGalleryController;
+
+// The information popup of a saved couple: its picture, its name (editable, kept as typed),
+// and delete, edit (back to the dress-up session on that couple) and photo (straight to the
+// photo screen, whose save then overwrites this couple).
+class PopupGalleryInfoController : public Popup, public IPopupGalleryInfo {
+  public:
+    static constexpr int kNameLimit = 24;
+
+    engine::Ref<engine::InputField> inputFieldDollName;
+    engine::Ref<CoupleDollController> coupleDoll;
+    engine::Ref<BackgroundController> _background;
+    engine::Ref<engine::Image> _filter;
+    int _indexDoll = -1;
+    DollGalleryData _dollData;
+    std::vector<std::string> _listDollGirlData;
+    std::vector<std::string> _listDollBoyData;
+    engine::Ref<ItemGalleryController> _itemGalleryController;
+
+    void Init(int indexDoll, const DollGalleryData& dollGalleryData,
+              ItemGalleryController* itemGalleryController) override;
+
+    void OnSelectInput();
+    void OnEndEditName();
+    void OnClickCapture();
+    void OnClickDelete();
+    void OnClickEdit();
+
+  private:
+    // The record's current gallery index: the entry's place in the gallery's list when the
+    // entry is still there, else the index the popup was opened with.
+    int CurrentIndex() const;
+    void GoToSession(bool openPhoto);
+};
