@@ -10,6 +10,7 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/UiRenderSystem.h"
 #include "game/data/GameContext.h"
+#include "game/services/ServiceSettings.h"
 #include "game/shell/GameScenes.h"
 #include "tests/support/FakePlatform.h"
 #include "tests/support/RecordingEventService.h"
@@ -41,6 +42,10 @@ class StartupWorld {
         engine::AudioSystem::Install(e, audio);
         input = &e.AddSystem(std::make_unique<engine::EventSystem>());
         ui = &e.AddSystem(std::make_unique<engine::UiRenderSystem>(*renderer));
+        // The outside services stop at their dependency check unless a test brings them up
+        // (ServicesOnline): the screens' own timelines are what most tests look at.
+        QuillmereSDK::ServiceSettings::Get()->dependencies =
+            QuillmereSDK::DependencyStatus::Missing;
     }
     ~StartupWorld() { world.reset(); }
 
