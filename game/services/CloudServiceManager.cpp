@@ -69,6 +69,11 @@ void CloudServiceManager::OnAnalyticsReady() {
 
 void CloudServiceManager::Awake() {
     _isReady = false;
+    // The flags are read through the held instance; one built by a scene, not by Instance(),
+    // is found and held here so that its flags are seen.
+    if (!Exists()) {
+        Instance();
+    }
     // A self-made instance would otherwise go with the loading scene, and every later event
     // would be lost with it.
     if (!Object().Parent()) {
@@ -76,11 +81,25 @@ void CloudServiceManager::Awake() {
     }
 }
 
-void CloudServiceManager::Start() {
-    if (!_runStartup) {
+void CloudServiceManager::EnableStartup() {
+    if (_runStartup) {
         return;
     }
-    _isReady = false;
+    _runStartup = true;
+    if (HasStarted()) {
+        BeginStartup();
+    }
+}
+
+void CloudServiceManager::Start() {
+    if (_runStartup) {
+        BeginStartup();
+    }
+}
+
+void CloudServiceManager::BeginStartup() {
+    // IsReady starts false with the component (Awake); it is not cleared here, so a test or
+    // tool that made the analytics service ready by hand keeps it so.
     if (RemoteConfig()) {
         QM_Utils::Log("Remote Config setup success", engine::LogLevel::Info);
     } else {

@@ -43,7 +43,7 @@ class CloudServiceManager : public QM_Singleton<CloudServiceManager> {
 
     // The instance the first scene builds runs the start-up chain when it starts; one that
     // made itself (a read of a remote value with no services around) only logs and reads.
-    void EnableStartup() { _runStartup = true; }
+    void EnableStartup();
 
     void Awake() override;
     void Start() override;
@@ -73,6 +73,7 @@ class CloudServiceManager : public QM_Singleton<CloudServiceManager> {
     static bool StoreFetchedValue(const RemoteConfigData& declaration, const nlohmann::json& value);
 
   private:
+    void BeginStartup();
     void OnDependenciesChecked();
     void InitServices();
     void FetchComplete(RemoteFetchResult result);

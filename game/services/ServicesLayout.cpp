@@ -12,9 +12,15 @@ namespace QuillmereSDK {
 
 CheckQC* ServicesLayout::Build(engine::GameObject* parent) {
     using engine::GameObject;
-    GameObject::Create("CloudServiceManager", parent)
-        ->AddComponent<CloudServiceManager>()
-        ->EnableStartup();
+    // An event logged while the scene was being built may have made the analytics service
+    // already; it is the one every caller reaches, so it is the one that starts up.
+    if (CloudServiceManager::Exists()) {
+        CloudServiceManager::Instance()->EnableStartup();
+    } else {
+        GameObject::Create("CloudServiceManager", parent)
+            ->AddComponent<CloudServiceManager>()
+            ->EnableStartup();
+    }
     GameObject::Create("SDKManager", parent)->AddComponent<SDKManager>();
     GameObject* mediation = GameObject::Create("MediationManager", parent);
     // The facade finds its rewarded video on its own object when it is created.
