@@ -100,7 +100,11 @@ SponsorBreak* SponsorBreakLayout::Build() {
              "A word from our sponsors: Sweet Duo's studio is brought to you by glitter, "
              "ribbons and a lot of imagination.",
              42, false, kInk, {700, 260}, {0, 220});
-    MakeImage(cardObject, "CountdownBadge", "Ui/Button/Round", kBadge, {260, 260}, {0, -60});
+    engine::Image* badge = MakeImage(cardObject, "CountdownBadge", "Ui/Button/RoundPink",
+                                     Color::White(), {260, 260}, {0, -60});
+    if (!badge->sprite) {
+        badge->color = kBadge;
+    }
     engine::Text* countdown =
         MakeText(cardObject, "Countdown", "", 120, true, Color::White(), {240, 200}, {0, -60});
     engine::Text* status =
