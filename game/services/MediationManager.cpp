@@ -2,6 +2,7 @@
 
 #include <sstream>
 
+#include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "game/data/GameContext.h"
 #include "game/services/CloudServiceManager.h"
@@ -115,7 +116,9 @@ void MediationManager::Start() {
 
 void MediationManager::OnDestroy() {
     CloudServiceManager::onServicesInitSuccess().Unsubscribe(_initSubscription);
-    if (SimulatedAdNetwork* network = SimulatedAdNetwork::Get()) {
+    // Looked up, not made: the run may be ending.
+    engine::Engine* engine = engine::Engine::Current();
+    if (auto* network = engine ? engine->GetSystem<SimulatedAdNetwork>() : nullptr) {
         network->OnAdRevenuePaid().Unsubscribe(_revenueSubscription);
     }
 }

@@ -32,6 +32,8 @@ Answer Serve(const std::string& path) {
     if (path == "/error") return {500, R"({"error": "down"})"};
     if (path == "/truncated") return {200, R"({"tutorial_mode": 0, "rat)", "", 0, 400};
     if (path == "/not-json") return {200, "<html>maintenance</html>"};
+    if (path == "/wrong-types")
+        return {200, R"({"tutorial_mode": "zero", "ui_theme_christmas": 3})"};
     if (path == "/array") return {200, "[1, 2, 3]"};
     if (path == "/deep")
         return {200, "{\"a\":" + std::string(200, '[') + std::string(200, ']') + "}"};
@@ -121,17 +123,23 @@ TEST(RemoteConfigDocument, DepthIsCountedOutsideStrings) {
 }
 
 // The start-up with the server answering in each of its ways: the values are stored only when
-// they came whole and of the right kinds, every failure leaves one line in the log, and the
-// start-up always goes on to set IsDoneRemote.
-class RemoteStartup : public ::testing::TestWithParam<const char*> {};
+// they came whole and of the right kinds, every failure leaves one clear line in the log, and
+// the start-up always goes on to set IsDoneRemote.
+struct StartupCase {
+    const char* path;
+    const char* line;  // the one line the answer leaves; "" for good values
+};
+
+class RemoteStartup : public ::testing::TestWithParam<StartupCase> {};
 
 TEST_P(RemoteStartup, BadAnswersLeaveTheStoredValuesAndTheStartUpGoesOn) {
-    const std::string path = GetParam();
+    const std::string path = GetParam().path;
+    const std::string line = GetParam().line;
     LoopbackHttpServer server(Serve);
     testing_support::GameWorld game;
     game.Content().CopyTables();
     game.Start();
-    // A value of an earlier run, which every failed fetch must leave in force.
+    // A value of an earlier run, which every bad answer must leave in force.
     game.Prefs().SetInt("tutorial_mode", 7);
     auto* settings = QuillmereSDK::ServiceSettings::Get();
     settings->remoteConfigSource = server.Url(path);
@@ -140,29 +148,62 @@ TEST_P(RemoteStartup, BadAnswersLeaveTheStoredValuesAndTheStartUpGoesOn) {
     QuillmereSDK::ServicesLayout::Build(nullptr);
 
     const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    int frames = 0;
     while (!QuillmereSDK::CloudServiceManager::IsDoneRemote() &&
            std::chrono::steady_clock::now() < giveUp) {
         game.World().Frames(1);
+        ++frames;
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
     ASSERT_TRUE(QuillmereSDK::CloudServiceManager::IsDoneRemote()) << path;
-    const bool good = path == "/good";
+    const bool good = line.empty();
     EXPECT_EQ(QuillmereSDK::QM_Data::GetIntData("tutorial_mode"), good ? 0 : 7) << path;
     EXPECT_EQ(QuillmereSDK::QM_Data::GetBoolData("ui_theme_christmas"), good) << path;
     EXPECT_FALSE(game.Prefs().HasKey("list_tab_show")) << "the declared default stays in force";
-    EXPECT_EQ(game.Logs().Count("Fetch failed ("), good ? 0u : 1u) << path;
-    if (path != "/slow") {  // a held answer may keep the second request in the queue
+    if (!good) {
+        EXPECT_GE(game.Logs().Count(line), 1u) << path;
+    }
+    EXPECT_EQ(game.Logs().Count("Fetch failed ("), line.rfind("Fetch failed", 0) == 0 ? 1u : 0u)
+        << path;
+    if (path == "/slow") {
+        EXPECT_GT(frames, 5) << "frames went on while the answer was held";
+    } else {  // a held answer may keep the second request in the queue
         EXPECT_EQ(server.Requests(), 2) << "the first fetch and the copy step's fetch";
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Answers, RemoteStartup,
-                         ::testing::Values("/good", "/slow", "/error", "/truncated", "/not-json",
-                                           "/array", "/huge"),
-                         [](const auto& info) {
-                             std::string name = info.param + 1;
-                             std::erase(name, '-');
-                             return name;
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    Answers, RemoteStartup,
+    ::testing::Values(StartupCase{"/good", ""},
+                      StartupCase{"/slow", "Fetch failed (no complete answer within 300 ms)"},
+                      StartupCase{"/error", "Fetch failed (HTTP status 500)"},
+                      StartupCase{"/truncated", "Fetch failed ("},
+                      StartupCase{"/not-json", "Fetch failed (not JSON)"},
+                      StartupCase{"/array", "Fetch failed (not a JSON object of key to value)"},
+                      StartupCase{"/wrong-types", "is not of its declared type"},
+                      StartupCase{"/huge", "Fetch failed (the answer is larger than"}),
+    [](const auto& info) {
+        std::string name = info.param.path + 1;
+        std::erase(name, '-');
+        return name;
+    });
+
+// Leaving the run while a fetch is held (a server that takes the connection and never answers,
+// a time-out far away) cancels the transfer: the run ends at once instead of waiting it out.
+TEST(RemoteConfigFetch, EndingTheRunCancelsAHeldFetch) {
+    LoopbackHttpServer server([](const std::string&) { return Answer{200, "{}", "", 600000}; });
+    {
+        testing_support::GameWorld game;
+        game.Content().CopyTables();
+        game.Start();
+        auto* settings = QuillmereSDK::ServiceSettings::Get();
+        settings->remoteConfigSource = server.Url("/held");
+        settings->fetchTimeoutMs = 600000;
+        QuillmereSDK::ServicesLayout::Build(nullptr);
+        game.World().Frames(10);
+        EXPECT_EQ(RemoteConfigFetcher::Get()->Outstanding(), 1);
+        EXPECT_FALSE(QuillmereSDK::CloudServiceManager::IsDoneRemote());
+    }
+}
 
 }  // namespace
