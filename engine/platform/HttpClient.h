@@ -10,7 +10,7 @@ struct HttpRequest {
     long timeoutMs = 5000;         // the whole transfer, connection included
     long connectTimeoutMs = 3000;  // within timeoutMs
     long maxRedirects = 3;
-    size_t maxBytes = 256 * 1024;  // a larger body ends the transfer as a failure
+    size_t maxBytes = size_t{256} * 1024;  // a larger body ends the transfer as a failure
 };
 
 struct HttpResponse {

@@ -35,7 +35,9 @@ void CheckQC::Awake() {
     }
     engine::Ref<CheckQC> self(this);
     _subscription = CloudServiceManager::OnRemoteConfigFetched().Subscribe([self](bool ok) {
-        if (self) self->OnRemoteConfigFetched(ok);
+        if (self) {
+            self->OnRemoteConfigFetched(ok);
+        }
     });
 }
 
@@ -59,13 +61,19 @@ void CheckQC::OnRemoteConfigFetched(bool ok) {
     engine::Ref<CheckQC> self(this);
     consent->InitConsent(
         [self] {
-            if (self) self->OnConsentDone();
+            if (self) {
+                self->OnConsentDone();
+            }
         },
         [self] {
-            if (self) self->PauseGame();
+            if (self) {
+                self->PauseGame();
+            }
         },
         [self] {
-            if (self) self->ResumeGame();
+            if (self) {
+                self->ResumeGame();
+            }
         });
 }
 

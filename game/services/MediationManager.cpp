@@ -104,12 +104,16 @@ void MediationManager::Awake() {
 void MediationManager::Start() {
     engine::Ref<MediationManager> self(this);
     _initSubscription = CloudServiceManager::onServicesInitSuccess().Subscribe([self] {
-        if (self) self->OnServicesInitSuccess();
+        if (self) {
+            self->OnServicesInitSuccess();
+        }
     });
     if (SimulatedAdNetwork* network = SimulatedAdNetwork::Get()) {
         _revenueSubscription =
             network->OnAdRevenuePaid().Subscribe([self](const AdImpression& impression) {
-                if (self) self->OnAdRevenuePaidEvent(impression);
+                if (self) {
+                    self->OnAdRevenuePaidEvent(impression);
+                }
             });
     }
 }
@@ -134,7 +138,9 @@ void MediationManager::InitializeMediation() {
     // local network keeps no data either way.
     engine::Ref<MediationManager> self(this);
     network->Initialize(settings->sdkKey, USER_ID, [self] {
-        if (self) self->OnSdkInitialized();
+        if (self) {
+            self->OnSdkInitialized();
+        }
     });
 }
 
@@ -200,7 +206,12 @@ void MediationManager::LogAdRevenue(const std::string& networkName,
     }
     std::string text = "{";
     for (const auto& [key, value] : dictionary) {
-        text += (text.size() > 1 ? ", " : "") + key + ": " + value;
+        if (text.size() > 1) {
+            text += ", ";
+        }
+        text += key;
+        text += ": ";
+        text += value;
     }
     text += "}";
     engine::Log::Debug("==> Log ads revenue: NetworkName: " + networkName +

@@ -23,7 +23,7 @@ struct RemoteFetchRequest {
     bool offline = false;
     long timeoutMs = 5000;
     long maxRedirects = 3;
-    size_t maxBytes = 256 * 1024;
+    size_t maxBytes = size_t{256} * 1024;
 };
 
 // Fetches the remote configuration document off the main thread: a worker thread reads the

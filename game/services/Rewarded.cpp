@@ -43,23 +43,33 @@ void Rewarded::InitializeRewardedAds() {
     engine::Ref<Rewarded> self(this);
     RewardedAdCallbacks callbacks;
     callbacks.onLoaded = [self](const std::string&) {
-        if (self) self->OnLoaded();
+        if (self) {
+            self->OnLoaded();
+        }
     };
     callbacks.onLoadFailed = [self](const std::string&, int code) {
-        if (self) self->OnLoadFailed(code);
+        if (self) {
+            self->OnLoadFailed(code);
+        }
     };
     callbacks.onDisplayed = [](const std::string&) {
         SDKManager::PushAFEvent("af_rewarded_ad_displayed");
     };
     callbacks.onClicked = [](const std::string&) {};
     callbacks.onHidden = [self](const std::string&) {
-        if (self) self->OnHidden();
+        if (self) {
+            self->OnHidden();
+        }
     };
     callbacks.onDisplayFailed = [self](const std::string&, int code) {
-        if (self) self->OnDisplayFailed(code);
+        if (self) {
+            self->OnDisplayFailed(code);
+        }
     };
     callbacks.onRewardReceived = [self](const std::string&) {
-        if (self) self->OnRewardReceived();
+        if (self) {
+            self->OnRewardReceived();
+        }
     };
     network->SetRewardedCallbacks(std::move(callbacks));
     QM_Utils::Log("Initialize RewardedAds", engine::LogLevel::Info);

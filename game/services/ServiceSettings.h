@@ -33,7 +33,7 @@ class ServiceSettings final : public engine::EngineSystem {
     bool offline = false;
     long fetchTimeoutMs = 5000;
     long fetchMaxRedirects = 3;
-    size_t fetchMaxBytes = 256 * 1024;
+    size_t fetchMaxBytes = size_t{256} * 1024;
 
     DependencyStatus dependencies = DependencyStatus::Available;
     ConsentAnswer consent = ConsentAnswer::NoFormNeeded;
