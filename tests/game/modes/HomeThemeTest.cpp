@@ -46,4 +46,27 @@ TEST(HomeTheme, TheChristmasSwitchDressesTheWholeHomeScreen) {
     }
 }
 
+TEST(HomeTheme, AHomeShownBeforeTheValuesArriveTakesTheLookTheFrameAfter) {
+    ModesWorld game;
+    game.Start(ModesWorld::Remote::Never);
+    game.RunUntilHome();
+    engine::GameObject* view = game.GetHome()->Object().Find("HomeView");
+    ASSERT_NE(view, nullptr);
+    engine::GameObject* garland = view->FindDeep("GarlandArt");
+    ASSERT_NE(garland, nullptr);
+    game.Advance(1.0);
+    EXPECT_FALSE(garland->ActiveSelf()) << "the layout's look while the values are out";
+
+    GameContext::Current()->Prefs().SetInt("ui_theme_christmas", 1);
+    ModesWorld::AnswerRemote();
+    game.Frames(1);
+    EXPECT_TRUE(garland->ActiveSelf());
+    for (const char* bar : {"MiddleBar", "MiddleBarHasCosplay"}) {
+        engine::GameObject* cards = view->FindDeep(bar);
+        if (cards->ActiveInHierarchy()) {
+            EXPECT_TRUE(cards->FindDeep("SnowCapArt")->ActiveSelf()) << bar;
+        }
+    }
+}
+
 }  // namespace
