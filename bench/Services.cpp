@@ -1,6 +1,6 @@
-// The outside services must never hold up a frame: the frame logic of a run whose services are
-// up while a remote configuration fetch is outstanding (a loopback server that accepts the
-// connection and never answers), and the cost of one event line appended to the events file.
+// The outside services must never hold up a frame: the frame logic of the loading screen while
+// its remote configuration fetch is outstanding (a loopback server that accepts the connection
+// and never answers), and the cost of one event line appended to the events file.
 
 #include <arpa/inet.h>
 #include <benchmark/benchmark.h>
@@ -12,17 +12,21 @@
 #include <memory>
 #include <string>
 
+#include "engine/audio/AudioSystem.h"
+#include "engine/audio/NullAudioDevice.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/platform/DesktopPlatform.h"
 #include "engine/render/SdlRenderer.h"
 #include "engine/resources/Resources.h"
+#include "engine/ui/EventSystem.h"
+#include "game/data/Configs.h"
 #include "game/data/GameContext.h"
 #include "game/services/CloudServiceManager.h"
 #include "game/services/JsonLinesEventService.h"
 #include "game/services/RemoteConfigFetcher.h"
 #include "game/services/ServiceSettings.h"
-#include "game/services/ServicesLayout.h"
+#include "game/shell/GameScenes.h"
 
 namespace {
 
@@ -62,12 +66,19 @@ void BM_FrameWhileRemoteFetchIsOutstanding(benchmark::State& state) {
         e->AddSystem(engine::MakeDesktopPlatform(info, true));
         e->AddSystem(std::make_unique<engine::Resources>(SWEET_CONTENT_DIR, *renderer));
         GameContext::Install(*e, dataDir);
+        engine::AudioSystem::Install(*e,
+                                     std::make_shared<engine::NullAudioDevice>(SWEET_CONTENT_DIR));
+        e->AddSystem(std::make_unique<engine::EventSystem>());
         auto* settings = QuillmereSDK::ServiceSettings::Get();
         settings->remoteConfigSource =
             "http://127.0.0.1:" + std::to_string(server.port) + "/values.json";
         settings->fetchTimeoutMs = 600000;  // held for the whole measurement
-        QuillmereSDK::ServicesLayout::Build(nullptr);
-        for (int i = 0; i < 5; ++i) e->Tick(1.0f / 60.0f);
+        // The game as the executable starts it: the loading scene builds the services.
+        game::RegisterScenes(*e);
+        e->Scenes().LoadScene(static_cast<int>(Configs::SCENE_INDEX::LOAD));
+        for (int i = 0; i < 30; ++i) {
+            e->Tick(1.0f / 60.0f);
+        }
         if (QuillmereSDK::RemoteConfigFetcher::Get()->Outstanding() == 0) {
             state.SkipWithError("the fetch is not outstanding");
         }
@@ -85,7 +96,8 @@ void BM_FrameWhileRemoteFetchIsOutstanding(benchmark::State& state) {
     }
     fs::remove_all(dataDir);
 }
-BENCHMARK(BM_FrameWhileRemoteFetchIsOutstanding)->Unit(benchmark::kMicrosecond);
+// Ten seconds of the loading screen while the answer is held.
+BENCHMARK(BM_FrameWhileRemoteFetchIsOutstanding)->Unit(benchmark::kMicrosecond)->Iterations(600);
 
 void BM_AppendOneEventLine(benchmark::State& state) {
     engine::Log::ClearSinks();
