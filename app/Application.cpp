@@ -171,16 +171,7 @@ bool Application::Setup() {
 
 bool Application::SetupGame() {
     engine::Engine& e = *_engine;
-    std::optional<nlohmann::json> remoteValues;
-    if (!_options.remoteConfigFile.empty()) {
-        std::string error;
-        remoteValues = DesktopServices::ReadRemoteValues(_options.remoteConfigFile, error);
-        if (!remoteValues) {
-            std::fprintf(stderr, "%s\n", error.c_str());
-            return false;
-        }
-    }
-    DesktopServices::Start(e, std::move(remoteValues), _options.ads);
+    DesktopServices::Configure(e, _options);
     StartupOptions startup;
     startup.dev = _options.dev;
     game::RegisterGameScenes(e, startup);

@@ -11,6 +11,15 @@ std::optional<AdsMode> ParseAdsMode(const std::string& text) {
     if (text == "skip") return AdsMode::Skip;
     if (text == "fail") return AdsMode::Fail;
     if (text == "unavailable") return AdsMode::Unavailable;
+    if (text == "flaky") return AdsMode::Flaky;
+    return std::nullopt;
+}
+
+std::optional<ConsentMode> ParseConsentMode(const std::string& text) {
+    if (text == "none") return ConsentMode::None;
+    if (text == "accept") return ConsentMode::Accept;
+    if (text == "refuse") return ConsentMode::Refuse;
+    if (text == "fail") return ConsentMode::Fail;
     return std::nullopt;
 }
 
@@ -27,10 +36,14 @@ ParseResult ParseOptions(int argc, const char* const* argv) {
     auto* seedOpt = cli.add_option("--seed", seed, "Seed of the random source");
     std::string now;
     auto* nowOpt = cli.add_option("--now", now, "Start the calendar at YYYY-MM-DDTHH:MM:SS");
-    cli.add_option("--remote-config", o.remoteConfigFile, "JSON file of values the remote configuration serves");
+    cli.add_option("--remote-config", o.remoteConfigFile,
+                   "JSON file or http(s):// URL of the values the remote configuration serves");
     cli.add_flag("--offline", o.offline, "Behave as if there were no network");
     std::string ads = "ask";
-    cli.add_option("--ads", ads, "Rewarded video answers: ask, reward, skip, fail, unavailable");
+    cli.add_option("--ads", ads,
+                   "Rewarded video answers: ask, reward, skip, fail, unavailable, flaky[:N]");
+    std::string consent = "none";
+    cli.add_option("--consent", consent, "Consent answers: none (no form), accept, refuse, fail");
     cli.add_option("--events", o.eventsFile, "Append analytics and attribution events to this file");
     cli.add_option("--script", o.scriptFile, "Run an automation script");
     cli.add_option("--log", o.logFile, "Also write the log to this file");
@@ -61,9 +74,25 @@ ParseResult ParseOptions(int argc, const char* const* argv) {
         o.now = engine::DateTime::Parse(now);
         if (!o.now) return fail("--now wants a date like 2026-12-24T18:30:00, got '" + now + "'");
     }
-    auto mode = ParseAdsMode(ads);
-    if (!mode) return fail("--ads wants one of ask, reward, skip, fail, unavailable; got '" + ads + "'");
+    std::string adsName = ads;
+    if (const auto colon = ads.find(':'); colon != std::string::npos) {
+        adsName = ads.substr(0, colon);
+        const std::string count = ads.substr(colon + 1);
+        int failures = -1;
+        std::istringstream in(count);
+        if (adsName != "flaky" || !(in >> failures) || !in.eof() || failures < 0 || failures > 1000) {
+            return fail("--ads flaky:N wants N between 0 and 1000, got '" + ads + "'");
+        }
+        o.adsFlakyFailures = failures;
+    }
+    auto mode = ParseAdsMode(adsName);
+    if (!mode) {
+        return fail("--ads wants one of ask, reward, skip, fail, unavailable, flaky[:N]; got '" + ads + "'");
+    }
     o.ads = *mode;
+    auto consentMode = ParseConsentMode(consent);
+    if (!consentMode) return fail("--consent wants one of none, accept, refuse, fail; got '" + consent + "'");
+    o.consent = *consentMode;
     if (!size.empty()) {
         int w = 0, h = 0;
         char x = 0;

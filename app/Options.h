@@ -9,16 +9,20 @@
 namespace app {
 
 // How the simulated rewarded video answers.
-enum class AdsMode { Ask, Reward, Skip, Fail, Unavailable };
+enum class AdsMode { Ask, Reward, Skip, Fail, Unavailable, Flaky };
+// What the local consent back end answers.
+enum class ConsentMode { None, Accept, Refuse, Fail };
 
 struct Options {
     bool headless = false;
     std::string dataDir, cacheDir, picturesDir, contentDir;
     std::optional<uint64_t> seed;
     std::optional<engine::DateTime> now;
-    std::string remoteConfigFile;  // empty: the remote configuration service is unreachable
+    std::string remoteConfigFile;  // a file or http(s) URL; empty: the build's default source
     bool offline = false;
     AdsMode ads = AdsMode::Ask;
+    int adsFlakyFailures = 3;  // with AdsMode::Flaky: loads that fail before one succeeds
+    ConsentMode consent = ConsentMode::None;
     std::string eventsFile;
     std::string scriptFile;
     std::string logFile;
@@ -39,5 +43,6 @@ struct ParseResult {
 // Parses the command line; bad values are reported with a message and exit code 2.
 ParseResult ParseOptions(int argc, const char* const* argv);
 std::optional<AdsMode> ParseAdsMode(const std::string& text);
+std::optional<ConsentMode> ParseConsentMode(const std::string& text);
 
 }  // namespace app

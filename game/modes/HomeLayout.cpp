@@ -14,6 +14,7 @@
 #include "game/dressing/TouchDollController.h"
 #include "game/modes/AttentionPulse.h"
 #include "game/modes/Home.h"
+#include "game/modes/HomeThemeLayout.h"
 #include "game/modes/HomeDollReaction.h"
 #include "game/modes/ModesUi.h"
 #include "game/modes/Tutorial.h"
@@ -295,5 +296,6 @@ Home* HomeLayout::Build(GameObject* parent) {
     home->_handTutTouch = ModesUi::MakeHand(view, "HandTutTouch", {0, 0}, 0);
     home->_handTutTouch2 = ModesUi::MakeHand(view, "HandTutTouch2", {0, 0}, 0);
     BuildPointerEffect(view);
+    HomeThemeLayout::Decorate(view);
     return home;
 }

@@ -2,14 +2,41 @@
 
 #include <cstdint>
 
+#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
 #include "engine/resources/Resources.h"
 #include "game/data/GameContext.h"
 #include "game/services/EventService.h"
+#include "game/services/QM_Data.h"
 #include "game/services/QM_Utils.h"
 #include "game/services/SDKManager.h"
+#include "game/services/ServiceSettings.h"
+#include "game/shell/PerRun.h"
 
 namespace QuillmereSDK {
+namespace {
+PerRun<ServiceEvent<>> gServicesInitSuccess;
+PerRun<ServiceEvent<bool>> gRemoteConfigFetched;
+
+// Runs fn on the manager on the main thread, unless it has gone meanwhile.
+template <class Fn>
+auto Guarded(CloudServiceManager* manager, Fn fn) {
+    return [ref = engine::Ref<CloudServiceManager>(manager), fn = std::move(fn)](auto&&... args) {
+        if (CloudServiceManager* alive = ref.Get()) {
+            fn(*alive, std::forward<decltype(args)>(args)...);
+        }
+    };
+}
+}  // namespace
+
+ServiceEvent<>& CloudServiceManager::onServicesInitSuccess() {
+    return gServicesInitSuccess.Get();
+}
+
+ServiceEvent<bool>& CloudServiceManager::OnRemoteConfigFetched() {
+    return gRemoteConfigFetched.Get();
+}
 
 bool CloudServiceManager::IsReady() {
     return Exists() && Instance()->_isReady;
@@ -42,11 +69,188 @@ void CloudServiceManager::OnAnalyticsReady() {
 
 void CloudServiceManager::Awake() {
     _isReady = false;
+    // The flags are read through the held instance; one built by a scene, not by Instance(),
+    // is found and held here so that its flags are seen.
+    if (!Exists()) {
+        Instance();
+    }
     // A self-made instance would otherwise go with the loading scene, and every later event
     // would be lost with it.
     if (!Object().Parent()) {
         Object().MarkPersistent();
     }
+}
+
+void CloudServiceManager::EnableStartup() {
+    if (_runStartup) {
+        return;
+    }
+    _runStartup = true;
+    if (HasStarted()) {
+        BeginStartup();
+    }
+}
+
+void CloudServiceManager::Start() {
+    if (_runStartup) {
+        BeginStartup();
+    }
+}
+
+void CloudServiceManager::BeginStartup() {
+    // IsReady starts false with the component (Awake); it is not cleared here, so a test or
+    // tool that made the analytics service ready by hand keeps it so.
+    if (RemoteConfig()) {
+        QM_Utils::Log("Remote Config setup success", engine::LogLevel::Info);
+    } else {
+        QM_Utils::Log("Remote Config not set", engine::LogLevel::Warning);
+    }
+    // The platform dependency check answers asynchronously, as the real services do.
+    if (engine::Engine* engine = engine::Engine::Current()) {
+        engine->Post(
+            Guarded(this, [](CloudServiceManager& self) { self.OnDependenciesChecked(); }));
+    }
+}
+
+void CloudServiceManager::OnDependenciesChecked() {
+    const ServiceSettings* settings = ServiceSettings::Get();
+    if (settings && settings->dependencies != DependencyStatus::Available) {
+        QM_Utils::Log("Could not resolve all service dependencies: Missing",
+                      engine::LogLevel::Warning);
+        return;
+    }
+    InitServices();
+    LogSession();
+    if (onServicesInitSuccess().HasSubscribers()) {
+        onServicesInitSuccess().Raise();
+    }
+}
+
+void CloudServiceManager::InitServices() {
+    _isReady = true;
+    StartLoggingEventTemp();
+    _inCodeDefaults["draw_theme"] = 1;
+    Activate();
+    _sessionTimeoutMinutes = kSessionTimeoutMinutes;
+    QM_Utils::Log("Fetching data...", engine::LogLevel::Info);
+    RemoteConfigFetcher::Get()->Fetch(
+        Request(), Guarded(this, [](CloudServiceManager& self, RemoteFetchResult result) {
+            self.FetchComplete(std::move(result));
+        }));
+}
+
+void CloudServiceManager::FetchRemoteData() {
+    RemoteConfigFetcher::Get()->Fetch(
+        Request(), Guarded(this, [](CloudServiceManager& self, RemoteFetchResult result) {
+            self.FetchComplete(std::move(result));
+        }));
+}
+
+RemoteFetchRequest CloudServiceManager::Request() const {
+    RemoteFetchRequest request;
+    if (const ServiceSettings* settings = ServiceSettings::Get()) {
+        request.source = settings->remoteConfigSource;
+        request.offline = settings->offline;
+        request.timeoutMs = settings->fetchTimeoutMs;
+        request.maxRedirects = settings->fetchMaxRedirects;
+        request.maxBytes = settings->fetchMaxBytes;
+    }
+    return request;
+}
+
+void CloudServiceManager::FetchComplete(RemoteFetchResult result) {
+    if (!result.ok) {
+        OnRemoteConfigFetched().Raise(false);
+        // The one line a failed fetch leaves: the stored and declared values stay in force.
+        QM_Utils::Log(
+            "Fetch failed (" + result.error + "); the stored and declared remote values stay.",
+            engine::LogLevel::Warning);
+    } else {
+        _fetchedValues = std::move(result.values);
+        Activate();
+        engine::Engine* engine = engine::Engine::Current();
+        const std::string when = engine ? engine->Calendar().Now().ToString() : std::string();
+        QM_Utils::Log("Remote data loaded and ready (last fetch time " + when + ").",
+                      engine::LogLevel::Info);
+    }
+    GetRemoteConfig();
+}
+
+void CloudServiceManager::GetRemoteConfig() {
+    QM_Utils::Log("==========> Get Remote Config", engine::LogLevel::Info);
+    RemoteConfigFetcher::Get()->Fetch(
+        Request(), Guarded(this, [](CloudServiceManager& self, RemoteFetchResult result) {
+            // Whatever the second attempt brought, the service's values are activated; a
+            // failed attempt keeps what the first one fetched.
+            if (result.ok) {
+                self._fetchedValues = std::move(result.values);
+            }
+            self.Activate();
+            self.CopyToPreferences();
+        }));
+}
+
+void CloudServiceManager::Activate() {
+    _activeValues = _inCodeDefaults;
+    for (const auto& [key, value] : _fetchedValues.items()) {
+        _activeValues[key] = value;
+    }
+}
+
+void CloudServiceManager::CopyToPreferences() {
+    const QM_RemoteConfig* config = RemoteConfig();
+    if (!config) {
+        QM_Utils::Log("Remote Config not set", engine::LogLevel::Warning);
+        return;
+    }
+    for (const auto& [key, value] : _fetchedValues.items()) {
+        if (!config->Find(key)) {
+            QM_Utils::Log("The served remote key " + key + " is not declared; skipped.",
+                          engine::LogLevel::Warning);
+        }
+    }
+    for (const RemoteConfigData& declaration : config->Data) {
+        const std::string& key = declaration.VariableName;
+        // Only keys the service holds a value for are written: a start that never reached the
+        // server must not wipe the declared defaults with empty values.
+        auto it = _activeValues.find(key);
+        if (it == _activeValues.end() || !StoreFetchedValue(declaration, *it)) {
+            continue;
+        }
+        switch (declaration.Type) {
+            case DATA_TYPE::BOOLEAN:
+                QM_Utils::Log("Remote Config fetch success! variable: " + key + ", value: " +
+                                  (QM_Data::GetBoolData(key) ? "True" : "False") + ", type Boolean",
+                              engine::LogLevel::Info);
+                break;
+            case DATA_TYPE::NUMBER:
+                QM_Utils::Log("Remote Config fetch success! variable: " + key + ", value: " +
+                                  std::to_string(QM_Data::GetIntData(key)) + ", type Number",
+                              engine::LogLevel::Info);
+                break;
+            case DATA_TYPE::STRING:
+            case DATA_TYPE::JSON:
+                QM_Utils::Log(
+                    "Remote Config fetch success! variable: " + key +
+                        ", value: " + QM_Data::GetStringData(key).value_or("") +
+                        (declaration.Type == DATA_TYPE::STRING ? ", type String" : ", type Json"),
+                    engine::LogLevel::Info);
+                break;
+        }
+    }
+    OnRemoteConfigFetched().Raise(true);
+    _isDoneRemote = true;
+}
+
+void CloudServiceManager::LogSession() {
+    for (int minutes : kSessionMinutes) {
+        StartRoutine(SessionTimer(minutes));
+    }
+}
+
+engine::Routine CloudServiceManager::SessionTimer(int minutes) {
+    co_await engine::WaitSeconds(minutes * 60.0);
+    SDKManager::AddTrackingEvent("session_" + std::to_string(minutes) + "m");
 }
 
 void CloudServiceManager::SendToAnalytics(const std::string& name,

@@ -5,17 +5,24 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/Routine.h"
 #include "game/services/AnalyticsParameter.h"
 #include "game/services/QM_RemoteConfig.h"
+#include "game/services/RemoteConfigFetcher.h"
+#include "game/services/ServiceEvent.h"
 #include "game/shell/Singleton.h"
 
 namespace QuillmereSDK {
 
-// The analytics and remote configuration services. This file holds the logging side (events
-// are held back as names until the analytics service is ready) and the remote key
-// declarations; the service start-up brings the services up and sets the two flags.
+// The analytics and remote configuration services: the logging side (events are held back as
+// names until the analytics service is ready), the remote key declarations, and the first
+// link of the service start-up: dependency check, initialisation, the two fetches of the remote
+// values, the copy into the preference store, the session timers.
 class CloudServiceManager : public QM_Singleton<CloudServiceManager> {
   public:
+    static constexpr int kSessionTimeoutMinutes = 30;
+    static constexpr int kSessionMinutes[] = {2, 5, 10, 15, 20, 30};
+
     // False from the component's start until the start-up has initialised the analytics
     // service. Reading it never creates the component.
     static bool IsReady();
@@ -28,7 +35,24 @@ class CloudServiceManager : public QM_Singleton<CloudServiceManager> {
     // replays the held-back events (StartLoggingEventTemp).
     static void OnAnalyticsReady();
 
+    // Raised once the services are initialised (after IsReady and the first fetch's start).
+    static ServiceEvent<>& onServicesInitSuccess();
+    // Raised when a fetch attempt ends: false when the first fetch failed, true once values
+    // have been copied.
+    static ServiceEvent<bool>& OnRemoteConfigFetched();
+
+    // The instance the first scene builds runs the start-up chain when it starts; one that
+    // made itself (a read of a remote value with no services around) only logs and reads.
+    void EnableStartup();
+
     void Awake() override;
+    void Start() override;
+
+    // One more fetch, the same as the first.
+    void FetchRemoteData();
+    // The values the remote configuration service holds after its last activation: the
+    // fetched document over the in-code defaults.
+    const nlohmann::json& ActiveValues() const { return _activeValues; }
 
     // Logs the event with the analytics service when ready; otherwise keeps only its name.
     void LogEvent(const std::string& log);
@@ -49,6 +73,16 @@ class CloudServiceManager : public QM_Singleton<CloudServiceManager> {
     static bool StoreFetchedValue(const RemoteConfigData& declaration, const nlohmann::json& value);
 
   private:
+    void BeginStartup();
+    void OnDependenciesChecked();
+    void InitServices();
+    void FetchComplete(RemoteFetchResult result);
+    void GetRemoteConfig();
+    void CopyToPreferences();
+    void Activate();
+    void LogSession();
+    engine::Routine SessionTimer(int minutes);
+    RemoteFetchRequest Request() const;
     void SendToAnalytics(const std::string& name,
                          const std::vector<AnalyticsParameter>& parameters);
 
@@ -57,6 +91,11 @@ class CloudServiceManager : public QM_Singleton<CloudServiceManager> {
     std::vector<std::string> _pendingEvents;
     std::optional<QM_RemoteConfig> _remoteConfig;
     bool _remoteConfigLoaded = false;
+    bool _runStartup = false;
+    int _sessionTimeoutMinutes = 0;
+    nlohmann::json _inCodeDefaults = nlohmann::json::object();
+    nlohmann::json _fetchedValues = nlohmann::json::object();
+    nlohmann::json _activeValues = nlohmann::json::object();
 };
 
 }  // namespace QuillmereSDK

@@ -1,12 +1,13 @@
 #pragma once
+#include <functional>
+
 #include "engine/core/Component.h"
 
 namespace QuillmereSDK {
 
-// The consent flow's component. For now it carries only the flag the loading screen waits on;
-// the consent flow itself (InitConsent and the pause and resume callbacks) comes with the
-// service start-up, which calls SetIsDoneConsent(true) once consent is settled and the ad
-// mediation SDK has been started.
+// The consent flow. The desktop build's consent back end is local: a setting
+// (ServiceSettings::consent) chooses its answer, and a form, when one is "shown", takes
+// ServiceSettings::consentFormSeconds of real time while the game is paused.
 class ConsentManager : public engine::Component {
   public:
     // The component, set when it is created; null before and once it has been destroyed.
@@ -16,6 +17,21 @@ class ConsentManager : public engine::Component {
     static void SetIsDoneConsent(bool done);
 
     void Awake() override;
+
+    // Requests a consent information update, then: on failure the callback at once; on
+    // success the pause callback, the form if one is required, the resume callback, and the
+    // callback unless the player refused.
+    void InitConsent(std::function<void()> callback, std::function<void()> pauseFunc,
+                     std::function<void()> resumeFunc);
+    void PauseGame();
+    void ResumeGame();
+
+  private:
+    engine::Routine RunConsent();
+
+    std::function<void()> _callback;
+    std::function<void()> _pauseFunc;
+    std::function<void()> _resumeFunc;
 };
 
 }  // namespace QuillmereSDK

@@ -1,16 +1,26 @@
 #pragma once
 #include <functional>
+#include <map>
+#include <string>
+#include <vector>
 
+#include "engine/core/Ref.h"
+#include "game/services/AdImpression.h"
+#include "game/services/AnalyticsParameter.h"
+#include "game/services/ServiceEvent.h"
 #include "game/shell/Singleton.h"
 
 namespace QuillmereSDK {
 
-// The advertising facade. Only the two start-up flags the loading screen shares with it live
-// here with the rewarded video's entry point; InitializeMediation and the impression reporting
-// come with the ad services.
+class Rewarded;
+
+// The advertising facade: the rewarded video's entry point, the start of the ad mediation
+// layer, the showing flag, and the reporting of every paid impression to analytics
+// ("ad_impression", held back until the analytics service is ready) and to attribution.
 class MediationManager : public QM_Singleton<MediationManager> {
   public:
     static constexpr const char* IS_NEW_USER_AOA = "isNewUserAOA";
+    static constexpr const char* USER_ID = "USER_ID";
 
     // Set when the first loading screen of the run has run out, and by the first unforced
     // shortening of the loading bar; false at the start of every run.
@@ -25,8 +35,43 @@ class MediationManager : public QM_Singleton<MediationManager> {
     // true when the reward was earned. Without a back end it logs and answers false at once.
     static void ShowRewarded(std::function<void(bool isSuccess)> callback);
 
-    // Keeps the facade alive across scene loads, as every service of the first scene is.
+    // True while a video is on screen; onAdsStateChange is raised on every change.
+    static bool IsShowingAds();
+    static ServiceEvent<bool>& onAdsStateChange();
+    static void ToggleIsShowingAds(bool isShowing);
+
+    // The rewarded unit id of the platform (a setting); this game runs as on Android.
+    static std::string REWARDED_ID();
+
+    // Keeps the facade alive across scene loads; finds its Rewarded on the same object and
+    // becomes the rewarded back end unless one is installed already (a test's fake).
     void Awake() override;
+    // Subscribes the replay of held-back impressions and the revenue reporting.
+    void Start() override;
+    void OnDestroy() override;
+
+    // Starts the ad mediation layer; rewarded video starts once it reports it is initialised.
+    void InitializeMediation();
+    // Replays every held-back impression, in arrival order, with its parameters.
+    void OnServicesInitSuccess();
+    void OnAdRevenuePaidEvent(const AdImpression& impression);
+    void LogAdImpression(const std::vector<AnalyticsParameter>& parameters);
+    void LogAdRevenue(const std::string& networkName, const std::string& mediationName,
+                      double revenue, const std::string& currency,
+                      const std::map<std::string, std::string>& dictionary);
+
+    Rewarded* RewardAd() const;
+    const std::vector<std::vector<AnalyticsParameter>>& HeldBackImpressions() const {
+        return _listTempImpressionData;
+    }
+
+  private:
+    void OnSdkInitialized();
+
+    engine::Ref<Rewarded> _rewardAd;
+    std::vector<std::vector<AnalyticsParameter>> _listTempImpressionData;
+    uint64_t _initSubscription = 0;
+    uint64_t _revenueSubscription = 0;
 };
 
 }  // namespace QuillmereSDK

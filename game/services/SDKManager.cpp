@@ -5,11 +5,23 @@
 #include "game/services/CloudServiceManager.h"
 #include "game/services/EventService.h"
 #include "game/services/QM_Utils.h"
+#include "game/services/ServiceSettings.h"
 
 namespace QuillmereSDK {
 
 void SDKManager::Awake() {
-    Object().MarkPersistent();
+    if (!Object().Parent()) {
+        Object().MarkPersistent();
+    }
+    if (const ServiceSettings* settings = ServiceSettings::Get()) {
+        _attributionHost = settings->attributionHost;
+    }
+}
+
+void SDKManager::Start() {
+    // The desktop build's game-analytics and ad-revenue modules are the events file itself.
+    QM_Utils::Log("Game analytics started", engine::LogLevel::Info);
+    QM_Utils::Log("Attribution ad revenue module started", engine::LogLevel::Info);
 }
 
 void SDKManager::AddTrackingEvent(const std::string& name) {

@@ -20,6 +20,11 @@ class SDKManager : public QM_Singleton<SDKManager> {
                             const std::map<std::string, std::string>& eventValue);
 
     void Awake() override;
+    void Start() override;
+    const std::string& AttributionHost() const { return _attributionHost; }
+
+  private:
+    std::string _attributionHost;
 };
 
 }  // namespace QuillmereSDK

@@ -13,7 +13,9 @@
 #include "game/data/DataCenter.h"
 #include "game/data/UserData.h"
 #include "game/dressing/CoupleDollController.h"
-#include "game/services/ConsentManager.h"
+#include "game/services/CheckQC.h"
+#include "game/services/Rewarded.h"
+#include "game/services/ServicesLayout.h"
 #include "game/shell/CameraScaler.h"
 #include "game/shell/DEVTOOL.h"
 #include "game/shell/EventManager.h"
@@ -30,6 +32,7 @@
 #include "game/shell/StartupParts.h"
 #include "game/shell/TextureBudgetReadout.h"
 #include "game/shell/Transition.h"
+#include "game/shell/UIManager.h"
 #include "game/shell/UiParts.h"
 
 namespace {
@@ -50,6 +53,27 @@ T* MakeManager(GameObject* parent, const std::string& name) {
     return GameObject::Create(name, parent)->AddComponent<T>();
 }
 
+// The outside services, with the loading screen's side of the consent pause and the daily
+// task a rewarded video advances.
+void BuildServices(GameObject* managers) {
+    QuillmereSDK::CheckQC* checkQC = QuillmereSDK::ServicesLayout::Build(managers);
+    checkQC->stopLoading = [] {
+        if (LoadingUI* loading = LoadingUI::Instance()) {
+            loading->SetIsStart(false);
+        }
+    };
+    checkQC->extendLoading = [](float seconds) {
+        if (LoadingUI* loading = LoadingUI::Instance()) {
+            loading->DecreaseTimeLoading(seconds, true);
+        }
+    };
+    QuillmereSDK::Rewarded::SetOnRewardEarned([] {
+        if (UIManager::Exists()) {
+            UIManager::Instance()->CheckDoTask(TaskType::WATCH_VIDEO_ADS);
+        }
+    });
+}
+
 // The process-wide services of the game live under the root canvas so that they survive the
 // scene change with it; a singleton that created itself in the loading scene would go with it.
 void BuildManagers(GameObject* root) {
@@ -60,7 +84,7 @@ void BuildManagers(GameObject* root) {
     MakeManager<Miku>(managers, "Miku");
     MakeManager<SFXManager>(managers, "SFXManager");
     auto* kurumi = MakeManager<Kurumi>(managers, "Kurumi");
-    MakeManager<QuillmereSDK::ConsentManager>(managers, "ConsentManager");
+    BuildServices(managers);
 
     if (engine::BlockingPanel* block = engine::BlockingPanel::Create("BlockScreen")) {
         block->Object().MarkPersistent();

@@ -8,6 +8,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/shell/Popup.h"
+#include "game/shell/ThemeImage.h"
 #include "game/shell/UiParts.h"
 
 engine::GameObject* PopupLayout::Panel() const {
@@ -38,6 +39,11 @@ PopupLayout PopupLayout::Build(engine::GameObject* parent, std::string popupName
                                       engine::Color::White(), {0, 12}, {480, 90});
     layout.title->outline = true;
     layout.title->outlineColor = UiParts::kPlum;
+    // The Christmas look of every popup's frame and header.
+    frame->Object().AddComponent<ThemeImage>()->_themeSprite =
+        UiParts::FindSprite("Ui/Christmas/PopupFrame");
+    ribbon->Object().AddComponent<ThemeImage>()->_themeSprite =
+        UiParts::FindSprite("Ui/Christmas/TitleRibbon");
     return layout;
 }
 

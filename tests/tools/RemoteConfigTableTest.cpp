@@ -69,7 +69,8 @@ TEST(RemoteConfigTable, DeclaresEveryKeyWithItsTypeAndAReadableDefault) {
         {"rating_popup", "BOOLEAN"},   {"show_button_battle_leaderboard", "BOOLEAN"},
         {"list_tab_show", "JSON"},     {"list_item_lock", "JSON"},
         {"list_item_cosplay", "JSON"}, {"hien_qc", "BOOLEAN"},
-        {"draw_theme", "NUMBER"},
+        {"draw_theme", "NUMBER"},      {"show_open_ads", "BOOLEAN"},
+        {"show_open_ads_first_open", "BOOLEAN"},
     };
     const auto declarations = Declarations();
     for (const auto& [key, type] : expected) {

@@ -10,6 +10,7 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/UiRenderSystem.h"
 #include "game/data/GameContext.h"
+#include "game/services/ServiceSettings.h"
 #include "game/shell/GameScenes.h"
 #include "game/shell/RunSetup.h"
 #include "tests/support/FakePlatform.h"
@@ -45,6 +46,10 @@ class StartupWorld {
         systems.context->SetEvents(std::move(recorder));
         input = systems.input;
         ui = systems.ui;
+        // The outside services stop at their dependency check unless a test brings them up
+        // (ServicesOnline): the screens' own timelines are what most tests look at.
+        QuillmereSDK::ServiceSettings::Get()->dependencies =
+            QuillmereSDK::DependencyStatus::Missing;
     }
     ~StartupWorld() { world.reset(); }
 
