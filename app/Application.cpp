@@ -205,9 +205,9 @@ std::string Application::DemoScript() const {
 // categories, the first row of each tab) matched to 100 %, the result and its prize.
 std::string Application::CosplayDemoScript(const std::string& dir) {
     auto shot = [&dir](const char* name) { return "screenshot " + dir + name + "\n"; };
-    std::string script = "tap OnClickCosplay\nwait 2.5\n" + shot("31-cosplay-list.png") +
-                         "tap ItemCosplay2\nwait 2\n" + shot("32-cosplay-unlocked.png") +
-                         "tap ItemCosplay1\nwait 2.5\n" + shot("33-cosplay-panel.png") +
+    std::string script = "tap OnClickCosplay\nwait 2.5\n" + shot("51-cosplay-list.png") +
+                         "tap ItemCosplay2\n" + WatchVideoSteps() + "wait 1\n" + shot("52-cosplay-unlocked.png") +
+                         "tap ItemCosplay1\nwait 2.5\n" + shot("53-cosplay-panel.png") +
                          // The tab bar back to its start, where the dress-up tour left it.
                          "drag 60 905 500 905\nwait 1.5\n";
     const std::pair<const char*, const char*> items[] = {
@@ -218,10 +218,10 @@ std::string Application::CosplayDemoScript(const std::string& dir) {
         if (std::string(tab) == "OUTFIT") script += "drag 300 905 60 905\nwait 1.5\n";
         script += std::string("tap ") + tab + "\nwait 0.4\ntap " + item + "\nwait 0.3\n";
     }
-    return script + "wait 0.7\n" + shot("34-cosplay-100.png") +
+    return script + "wait 0.7\n" + shot("54-cosplay-100.png") +
            "tap OnClickCheck\nwait 0.4\ntap OnClickCheckWinLoseCosplay\nwait 1.2\n" +
-           shot("35-cosplay-result.png") + "tap OnClickReward\nwait 2.6\n" +
-           shot("36-cosplay-prize.png") + "wait 4\n" + shot("37-home-after-cosplay.png");
+           shot("55-cosplay-result.png") + "tap OnClickReward\n" + WatchVideoSteps() + "wait 1.6\n" +
+           shot("56-cosplay-prize.png") + "wait 4\n" + shot("57-home-after-cosplay.png");
 }
 
 std::string Application::GameDemoScript() const {
@@ -251,7 +251,7 @@ std::string Application::GameDemoScript() const {
            "tap OnClickYes\nwait 0.9\n" + shot("16-back-transition.png") +
            "wait 2.4\n" + shot("17-home-again.png") + ProgressionDemoSteps(dir) +
            BattleTourSteps(dir) + CosplayDemoScript(dir) + PhotoDemoSteps(dir) +
-           "tap OnClickClose\nwait 2\n" + shot("62-home-from-gallery.png") + "quit\n";
+           "tap OnClickClose\nwait 2\n" + shot("68-home-from-gallery.png") + "quit\n";
 }
 
 std::string Application::ProgressionDemoSteps(const std::string& dir) {
@@ -260,13 +260,14 @@ std::string Application::ProgressionDemoSteps(const std::string& dir) {
     return "wait 0.6\n" + shot("18-daily.png") +
            "tap PopupDailyReward/Panel/OnClickClaim\nwait 0.8\n" + shot("19-daily-received.png") +
            "tap PopupGiftReceived/Panel/OnClickClose\nwait 0.6\n" +
-           "tap OnClickClaimAds\nwait 2.3\ntap PopupGiftReceived/Panel/OnClickClose\nwait 0.6\n" +
+           "tap OnClickClaimAds\nwait 2\n" + shot("19b-sponsor-break.png") + "wait 3.4\n" +
+           "tap OnClickCloseAd\nwait 1.3\ntap PopupGiftReceived/Panel/OnClickClose\nwait 0.6\n" +
            shot("20-daily-countdown.png") + "tap PopupDailyReward/Panel/OnClickClose\nwait 0.6\n" +
            // Ten taps on the girl for the doll-tapping task, then the list and its claim.
            TapDollSteps() + "tap OnClickTask\nwait 0.8\n" + shot("21-tasks.png") +
            "tap OnClickClaim\nwait 0.5\n" + shot("22-task-claimed.png") + "wait 1.2\n" +
            "tap PopupTask/Panel/OnClickClose\nwait 0.6\n" +
-           "tap OnClickBtnGiftDiamond\nwait 2\n" + shot("23-free-diamonds.png") +
+           "tap OnClickBtnGiftDiamond\n" + WatchVideoSteps() + "wait 1\n" + shot("23-free-diamonds.png") +
            "tap PopupFreeDiamondReceived/Panel/OnClickClose\nwait 0.6\n" + shot("24-coin-fly.png") +
            "wait 1.5\n" + shot("25-diamonds-in.png") +
            "tap OnClickBtnProfile\nwait 0.8\ntap InputFieldPlayerName\ntype Mimi\nwait 0.4\n" +
@@ -275,6 +276,11 @@ std::string Application::ProgressionDemoSteps(const std::string& dir) {
            shot("28-profile.png") + "tap PopupProfile/Panel/OnClickClose\nwait 0.6\n" +
            "tap OnClickBtnSetting\nwait 0.8\ntap OnClickMusic\nwait 0.4\n" + shot("29-settings.png") +
            "tap PopupSetting/Panel/OnClickClose\nwait 0.6\n" + shot("30-home-after.png");
+}
+
+std::string Application::WatchVideoSteps() {
+    // The local sponsor break counts down five game seconds, then the player closes it.
+    return "wait 5.4\ntap OnClickCloseAd\nwait 0.3\n";
 }
 
 std::string Application::TapDollSteps() {
@@ -291,17 +297,17 @@ std::string Application::PhotoDemoSteps(const std::string& dir) {
         "tap OnClickCreateNewAvatar\nwait 3\ntap OnClickUseMix\nwait 0.8\n"
         "tap OnClickCapture\nwait 1.2\ntap OnClickButtonSaveAvatar\nwait 2.5\n";
     // The slider of the 540 x 960 frame: a finger from its right end to a little past the middle.
-    return "tap OnClickDressUp\nwait 3\ntap OnClickCapture\nwait 1.2\n" + shot("52-photo.png") +
+    return "tap OnClickDressUp\nwait 3\ntap OnClickCapture\nwait 1.2\n" + shot("58-photo.png") +
            "tap FilterPurple\nwait 0.3\ndrag 428 770 300 770\nwait 0.3\n" +
-           shot("53-filter.png") + "tap GirlScenery04\nwait 0.8\n" + shot("54-scenery.png") +
+           shot("59-filter.png") + "tap GirlScenery04\nwait 0.8\n" + shot("60-scenery.png") +
            "tap OnClickButtonFlip\nwait 0.2\ntap OnClickButtonCapture\nwait 0.4\n" +
-           shot("55-exported.png") + "tap OnClickButtonSaveAvatar\nwait 2.5\n" +
-           shot("56-gallery.png") + anotherCouple + anotherCouple + shot("57-gallery-three.png") +
-           "tap ItemGallery1\nwait 1\n" + shot("58-gallery-popup.png") +
-           "tap InputFieldDollName\ntype ♥Zoë\nwait 0.5\n" + shot("59-typing.png") +
+           shot("61-exported.png") + "tap OnClickButtonSaveAvatar\nwait 2.5\n" +
+           shot("62-gallery.png") + anotherCouple + anotherCouple + shot("63-gallery-three.png") +
+           "tap ItemGallery1\nwait 1\n" + shot("64-gallery-popup.png") +
+           "tap InputFieldDollName\ntype ♥Zoë\nwait 0.5\n" + shot("65-typing.png") +
            "tap-at 270 330\nwait 0.3\n" +
-           "tap OnClickClose\nwait 0.8\n" + shot("60-renamed.png") +
-           "tap ItemGallery0\nwait 1\ntap OnClickDelete\nwait 1.2\n" + shot("61-deleted.png");
+           "tap OnClickClose\nwait 0.8\n" + shot("66-renamed.png") +
+           "tap ItemGallery0\nwait 1\ntap OnClickDelete\nwait 1.2\n" + shot("67-deleted.png");
 }
 
 int Application::RunLoop(const std::string& scriptText) {

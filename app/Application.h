@@ -40,6 +40,8 @@ private:
     // The progression part of the game tour: calendar, tasks, free diamonds, profile, settings.
     static std::string ProgressionDemoSteps(const std::string& dir);
     static std::string TapDollSteps();
+    // Watching a rewarded video to its end on the local ad network, and closing it.
+    static std::string WatchVideoSteps();
     static std::string CosplayDemoScript(const std::string& dir);
     // The photo screen and the gallery, from home: filter, scenery, export, three saved
     // couples, the popup, a rename and a deletion.

@@ -11,8 +11,8 @@ namespace app {
 class DemoThemes {
   public:
     static constexpr const char* kEverydayShot = "01-home.png";
-    static constexpr const char* kChristmasShot = "18-home-christmas.png";
-    static constexpr const char* kSideBySide = "19-home-everyday-and-christmas.png";
+    static constexpr const char* kChristmasShot = "69-home-christmas.png";
+    static constexpr const char* kSideBySide = "70-home-everyday-and-christmas.png";
 
     // Runs after the tour of `tour` (its demo folder); the process exit code.
     static int Run(const Options& tour);
