@@ -11,6 +11,7 @@
 #include "engine/core/Log.h"
 #include "engine/render/Png.h"
 #include "engine/render/Renderer.h"
+#include "engine/storage/JsonLimits.h"
 
 namespace engine {
 namespace {
@@ -98,7 +99,13 @@ void Resources::IndexManifest(const std::filesystem::path& manifest) {
         Log::Error("Could not read the sprite atlas " + where + ".");
         return;
     }
-    const nlohmann::json doc = nlohmann::json::parse(bytes.begin(), bytes.end(), nullptr, false);
+    const std::string_view text(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+    if (JsonLimits::TooDeep(text)) {
+        Log::Error("The sprite atlas " + where + " nests deeper than " +
+                   std::to_string(JsonLimits::kMaxDepth) + " levels; skipped.");
+        return;
+    }
+    const nlohmann::json doc = nlohmann::json::parse(text, nullptr, false);
     if (doc.is_discarded() || !doc.is_object()) {
         Log::Error("The sprite atlas " + where + " is not valid JSON; skipped.");
         return;
@@ -215,7 +222,8 @@ int Resources::PreloadUnder(std::initializer_list<std::string_view> prefixes) {
         if (!std::filesystem::is_directory(folder, ec)) continue;
         for (const auto& file : std::filesystem::recursive_directory_iterator(folder, ec)) {
             if (!file.is_regular_file(ec) || file.path().extension() != ".png") continue;
-            const std::string name = std::filesystem::relative(file.path(), _contentDir, ec).generic_string();
+            const std::string name =
+                std::filesystem::relative(file.path(), _contentDir, ec).generic_string();
             if (!_textures.count(name)) pages.insert(name);
         }
     }
@@ -226,7 +234,8 @@ int Resources::PreloadUnder(std::initializer_list<std::string_view> prefixes) {
     std::vector<std::future<Bitmap>> decoded;
     decoded.reserve(names.size());
     for (const auto& name : names) {
-        decoded.push_back(std::async(std::launch::async, [path = _contentDir / name] { return LoadPng(path); }));
+        decoded.push_back(
+            std::async(std::launch::async, [path = _contentDir / name] { return LoadPng(path); }));
     }
     int loaded = 0;
     for (size_t i = 0; i < names.size(); ++i) {
@@ -387,8 +396,7 @@ std::filesystem::path Resources::SkeletonPath(std::string_view name) {
         LogMissingOnce("skeleton (not a name)", std::string(name));
         return {};
     }
-    std::filesystem::path path =
-        _contentDir / "Skeleton" / normalized / (normalized + ".json");
+    std::filesystem::path path = _contentDir / "Skeleton" / normalized / (normalized + ".json");
     std::error_code ec;
     if (!std::filesystem::is_regular_file(path, ec)) {
         LogMissingOnce("skeleton", normalized);

@@ -1,5 +1,6 @@
 #pragma once
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -206,6 +207,9 @@ class UserData : public Singleton<UserData> {
     ItemTypeDictionary<std::vector<int>>* NewMarks(DollType dollType);
     const ItemTypeDictionary<std::vector<int>>* NewMarks(DollType dollType) const;
 
+    // The cosplay file's text as last read or written, so that a save that changes nothing
+    // does not rewrite it.
+    std::optional<std::string> _cosplaySavedText;
     std::vector<std::vector<int>> _listLockAdsDollGirl;
     std::vector<std::vector<int>> _listLockDiamondDollGirl;
     std::vector<std::vector<int>> _listLockAdsDollBoy;
