@@ -2,6 +2,8 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/core/CalendarClock.h"
@@ -26,18 +28,22 @@ struct Options {
     bool listButtons = false;
     bool dumpPrefs = false;
     bool dev = false;
-    bool showcase = false;  // the engine showcase scene instead of the game
+    bool showcase = false;          // the engine showcase scene instead of the game
     int width = 540, height = 960;  // window or headless frame, in pixels
 };
 
 struct ParseResult {
     std::optional<Options> options;  // nothing: exit with exitCode (help, version, bad input)
     int exitCode = 0;
-    std::string output;              // what to print before exiting
+    std::string output;  // what to print before exiting
 };
 
 // Parses the command line; bad values are reported with a message and exit code 2.
 ParseResult ParseOptions(int argc, const char* const* argv);
 std::optional<AdsMode> ParseAdsMode(const std::string& text);
+// A seed: decimal digits only, 0 to 2^64 - 1.
+std::optional<uint64_t> ParseSeed(std::string_view text);
+// WIDTHxHEIGHT, each 64 to 8192, nothing else.
+std::optional<std::pair<int, int>> ParseSize(std::string_view text);
 
 }  // namespace app

@@ -157,9 +157,10 @@ bool SaveFileStore::Write(std::string_view identifier, std::string_view text) {
         return false;
     }
     if (!_writable) {
+        // Said once: the folder was found read-only when the store opened.
         if (_writesFailed++ == 0) {
-            Log::Error("The save folder " + _folder +
-                       " cannot be written; no save file is written this run.");
+            Log::Info("The save folder " + _folder +
+                      " cannot be written; no save file is written this run.");
         }
         return false;
     }

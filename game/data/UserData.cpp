@@ -15,7 +15,9 @@
 #include "game/services/CloudServiceManager.h"
 #include "game/services/QM_Data.h"
 #include "game/shell/EventManager.h"
+#include "game/shell/PerRun.h"
 #include "game/shell/Slave.h"
+#include "game/shell/UIManager.h"
 
 using ITEM_TYPE = Configs::ITEM_TYPE;
 using STATE_ITEM = Configs::STATE_ITEM;
@@ -161,9 +163,24 @@ ItemTypeDictionary<std::vector<int>> NewMarksFromJson(const Json& json, const ch
     return marks;
 }
 
+// Whether the player has been told, in this run, that a save could not be written.
+PerRun<bool> gToldSaveFailed{false};
+
+// The store has logged what went wrong and kept the old file; the player hears of it once a
+// run, since every later change would fail the same way (a full disk, a read-only folder).
+void NoteSaveResult(bool written) {
+    if (written || gToldSaveFailed.Get()) {
+        return;
+    }
+    gToldSaveFailed.Set(true);
+    if (UIManager::Exists()) {
+        UIManager::Instance()->ShowToast(UserData::SAVE_FAILED_TOAST);
+    }
+}
+
 void WriteSave(const char* identifier, const Json& json) {
     if (engine::SaveFileStore* saves = Saves()) {
-        saves->WriteJson(identifier, json);
+        NoteSaveResult(saves->WriteJson(identifier, json));
     }
 }
 
@@ -210,9 +227,11 @@ void WriteSaveUnlessSame(const char* identifier, const Json& json,
     if (current && *current == text) {
         return;
     }
-    if (saves->Write(identifier, text)) {
+    const bool written = saves->Write(identifier, text);
+    if (written) {
         current = std::move(text);
     }
+    NoteSaveResult(written);
 }
 
 // The built-in default of a remote key, as declared.

@@ -42,6 +42,8 @@ class UserData : public Singleton<UserData> {
     // by SetToday / SetLastDayClaimDaily; when absent the day of the month alone decides.
     static constexpr const char* TODAY_DATE = "todayDate";
     static constexpr const char* LAST_DATE_CLAIM_DAILY = "lastDateClaimDaily";
+    // Shown once a run when a save file could not be written.
+    static constexpr const char* SAVE_FAILED_TOAST = "Progress could not be saved!";
     // Remote values read here.
     static constexpr const char* REMOTE_LIST_ITEM_LOCK = "list_item_lock";
     static constexpr const char* REMOTE_LIST_TAB_SHOW = "list_tab_show";
