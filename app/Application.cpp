@@ -172,8 +172,7 @@ bool Application::Setup() {
     auto& ui = e.AddSystem(std::make_unique<engine::UiRenderSystem>(*renderer));
     ui.SetContinuous(!_options.headless);
     ui.clearColor = engine::Color::Hex(0xfde7f1ff);
-    engine::AudioSystem::Install(
-        e, engine::CreateAudioDevice(_options.contentDir, !_options.headless));
+    engine::AudioSystem::Install(e, engine::CreateAudioDevice(_options.contentDir, !_options.headless));
 
     GameContext& context = GameContext::Install(e, _options.dataDir);
     if (!_options.eventsFile.empty()) {
@@ -212,22 +211,14 @@ bool Application::SetupGame() {
 std::string Application::DemoScript() const {
     const std::string dir = _options.demoDir + "/";
     return "wait 0.5\n"
-           "screenshot " +
-           dir +
-           "01-showcase.png\n"
+           "screenshot " + dir + "01-showcase.png\n"
            "tap OnClickPulse\nwait 0.3\n"
-           "screenshot " +
-           dir +
-           "02-burst.png\n"
+           "screenshot " + dir + "02-burst.png\n"
            "tap OnClickTogglePanel\nwait 0.8\n"
-           "screenshot " +
-           dir +
-           "03-panel.png\n"
+           "screenshot " + dir + "03-panel.png\n"
            "tap NameField\ntype Mimi\nwait 0.5\n"
            "expect-text NameEcho Mimi\n"
-           "screenshot " +
-           dir +
-           "04-typed.png\n"
+           "screenshot " + dir + "04-typed.png\n"
            "quit\n";
 }
 
@@ -237,26 +228,28 @@ std::string Application::GameDemoScript() const {
     // Pixels of the 540 x 960 frame: the home girl's face, and the catalogue's tab bar along
     // the bottom, whose drags bring the tabs named next into view.
     auto tabs = [](int fromX, int toX) {
-        return "drag " + std::to_string(fromX) + " 905 " + std::to_string(toX) + " 905\nwait 1.5\n";
+        return "drag " + std::to_string(fromX) + " 905 " + std::to_string(toX) +
+               " 905\nwait 1.5\n";
     };
-    return "wait 12\n" + shot("01-home.png") + "tap-at 175 330\nwait 0.4\n" +
-           shot("02-home-doll-tap.png") + "tap OnClickDressUp\nwait 0.9\n" +
-           shot("03-transition.png") + "wait 2.2\n" + shot("04-dress-up.png") +
-           "tap FRONT_HAIR\nwait 0.4\ntap GirlFrontHair12\nwait 0.3\n" + shot("05-front-hair.png") +
-           tabs(300, 60) + "tap OUTFIT\nwait 0.4\ntap GirlOutfit07\nwait 0.6\n" +
-           shot("06-outfit.png") + "tap NECKLACE\nwait 0.4\ntap GirlNecklace03\nwait 0.6\n" +
-           shot("07-necklace.png") + "tap GirlNecklace03\nwait 0.6\n" +
-           shot("08-necklace-off.png") + tabs(500, 40) +
+    return "wait 12\n" + shot("01-home.png") +
+           "tap-at 175 330\nwait 0.4\n" + shot("02-home-doll-tap.png") +
+           "tap OnClickDressUp\nwait 0.9\n" + shot("03-transition.png") +
+           "wait 2.2\n" + shot("04-dress-up.png") +
+           "tap FRONT_HAIR\nwait 0.4\ntap GirlFrontHair12\nwait 0.3\n" +
+           shot("05-front-hair.png") + tabs(300, 60) +
+           "tap OUTFIT\nwait 0.4\ntap GirlOutfit07\nwait 0.6\n" + shot("06-outfit.png") +
+           "tap NECKLACE\nwait 0.4\ntap GirlNecklace03\nwait 0.6\n" + shot("07-necklace.png") +
+           "tap GirlNecklace03\nwait 0.6\n" + shot("08-necklace-off.png") + tabs(500, 40) +
            "tap SCENERY\nwait 0.4\ntap GirlScenery05\nwait 0.4\n" + shot("09-scenery.png") +
            "tap PATTERN\nwait 0.4\ntap GirlPattern03\nwait 0.4\n" + shot("10-pattern.png") +
            "tap OnClickUseMix\nwait 0.6\n" + shot("11-mix.png") +
-           "tap OnClickUseReset\nwait 0.6\n" + shot("12-redo.png") + "tap OnClickSwap\nwait 0.6\n" +
-           shot("13-swap-boy.png") + tabs(100, 400) +
+           "tap OnClickUseReset\nwait 0.6\n" + shot("12-redo.png") +
+           "tap OnClickSwap\nwait 0.6\n" + shot("13-swap-boy.png") + tabs(100, 400) +
            "tap HEADDRESS\nwait 0.4\ntap BoyHeaddress06\nwait 0.3\n" + tabs(100, 300) +
            "tap OUTFIT\nwait 0.4\ntap BoyOutfit03\nwait 0.6\n" + shot("14-boy-dressed.png") +
            "tap OnClickBackHomeDressUp\nwait 0.8\n" + shot("15-ask-quit.png") +
-           "tap OnClickYes\nwait 0.9\n" + shot("16-back-transition.png") + "wait 2.4\n" +
-           shot("17-home-again.png") + "quit\n";
+           "tap OnClickYes\nwait 0.9\n" + shot("16-back-transition.png") +
+           "wait 2.4\n" + shot("17-home-again.png") + "quit\n";
 }
 
 int Application::RunLoop(const std::string& scriptText) {
@@ -265,8 +258,7 @@ int Application::RunLoop(const std::string& scriptText) {
     if (!scriptText.empty()) {
         ParsedScript parsed = ParseScript(scriptText);
         if (parsed.error) {
-            std::fprintf(stderr, "%s:%d: %s\n",
-                         _options.scriptFile.empty() ? "demo" : _options.scriptFile.c_str(),
+            std::fprintf(stderr, "%s:%d: %s\n", _options.scriptFile.empty() ? "demo" : _options.scriptFile.c_str(),
                          parsed.error->line, parsed.error->message.c_str());
             return 2;
         }
@@ -305,8 +297,7 @@ int Application::RunLoop(const std::string& scriptText) {
             }
             if (state != ScriptRunner::State::Running) {
                 if (_options.listButtons) std::printf("%s", DescribeTappables().c_str());
-                if (!_options.demoDir.empty())
-                    std::printf("Demo screenshots written to %s\n", _options.demoDir.c_str());
+                if (!_options.demoDir.empty()) std::printf("Demo screenshots written to %s\n", _options.demoDir.c_str());
                 return 0;
             }
         } else if (_options.headless || _options.listButtons) {
@@ -315,8 +306,7 @@ int Application::RunLoop(const std::string& scriptText) {
                 return 0;
             }
             if (e.Time().unscaledTime >= headlessLimit) {
-                engine::Log::Info("Headless run ended after " +
-                                  std::to_string(static_cast<int>(headlessLimit)) + " s.");
+                engine::Log::Info("Headless run ended after " + std::to_string(static_cast<int>(headlessLimit)) + " s.");
                 return 0;
             }
         }

@@ -17,7 +17,7 @@ namespace app {
 // window on the real clock or headless on the virtual clock (60 steps a second, as fast as the
 // machine goes), optionally driven by a script or the demo tour.
 class Application {
-  public:
+public:
     explicit Application(Options options);
     ~Application();
     Application(const Application&) = delete;
@@ -26,7 +26,7 @@ class Application {
     // The process exit code.
     int Run();
 
-  private:
+private:
     bool Setup();
     int DumpPrefs() const;
     int RunLoop(const std::string& scriptText);

@@ -106,8 +106,7 @@ ParseResult ParseOptions(int argc, const char* const* argv) {
         if (!o.now) return fail("--now wants a date like 2026-12-24T18:30:00, got '" + now + "'");
     }
     auto mode = ParseAdsMode(ads);
-    if (!mode)
-        return fail("--ads wants one of ask, reward, skip, fail, unavailable; got '" + ads + "'");
+    if (!mode) return fail("--ads wants one of ask, reward, skip, fail, unavailable; got '" + ads + "'");
     o.ads = *mode;
     if (*sizeOpt) {
         auto parsed = ParseSize(size);
@@ -116,8 +115,7 @@ ParseResult ParseOptions(int argc, const char* const* argv) {
         o.width = parsed->first;
         o.height = parsed->second;
     }
-    if (!o.demoDir.empty() && !o.scriptFile.empty())
-        return fail("--demo and --script cannot be combined");
+    if (!o.demoDir.empty() && !o.scriptFile.empty()) return fail("--demo and --script cannot be combined");
     result.options = o;
     return result;
 }

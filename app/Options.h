@@ -28,14 +28,14 @@ struct Options {
     bool listButtons = false;
     bool dumpPrefs = false;
     bool dev = false;
-    bool showcase = false;          // the engine showcase scene instead of the game
+    bool showcase = false;  // the engine showcase scene instead of the game
     int width = 540, height = 960;  // window or headless frame, in pixels
 };
 
 struct ParseResult {
     std::optional<Options> options;  // nothing: exit with exitCode (help, version, bad input)
     int exitCode = 0;
-    std::string output;  // what to print before exiting
+    std::string output;              // what to print before exiting
 };
 
 // Parses the command line; bad values are reported with a message and exit code 2.
