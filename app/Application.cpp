@@ -30,6 +30,7 @@
 #include "game/data/UserData.h"
 #include "game/modes/GameSceneSetup.h"
 #include "game/services/JsonLinesEventService.h"
+#include "game/shell/LoadingUI.h"
 
 namespace app {
 namespace {
@@ -268,6 +269,8 @@ int Application::RunLoop(const std::string& scriptText) {
     std::vector<engine::InputEvent> input;
     // Headless runs without a script play a short while on their own and end.
     const double headlessLimit = 15.0;
+    // --list-buttons waits for the loading screen at most this long.
+    const double listButtonsLimit = 30.0;
     auto last = std::chrono::steady_clock::now();
     const auto frameBudget = std::chrono::microseconds(1000000 / std::max(1, e.TargetFrameRate()));
     for (;;) {
@@ -301,8 +304,12 @@ int Application::RunLoop(const std::string& scriptText) {
                 return 0;
             }
         } else if (_options.headless || _options.listButtons) {
-            if (_options.listButtons && e.Time().unscaledTime >= 1.0) {
-                std::printf("%s", DescribeTappables().c_str());
+            // The buttons of the first screen a player can use: after the loading screen.
+            const bool loading = LoadingUI::Instance() != nullptr;
+            if (_options.listButtons && e.Time().unscaledTime >= 1.0 &&
+                (!loading || e.Time().unscaledTime >= listButtonsLimit)) {
+                const std::string tappables = DescribeTappables();
+                std::printf("%s", tappables.empty() ? "Nothing is tappable yet.\n" : tappables.c_str());
                 return 0;
             }
             if (e.Time().unscaledTime >= headlessLimit) {

@@ -12,7 +12,8 @@
 #include "engine/resources/Resources.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    static std::unique_ptr<engine::SdlRenderer> renderer = engine::SdlRenderer::CreateHeadless(8, 8);
+    static std::unique_ptr<engine::SdlRenderer> renderer =
+        engine::SdlRenderer::CreateHeadless(8, 8);
     static const std::filesystem::path dir = [] {
         std::filesystem::path path = std::filesystem::temp_directory_path() /
                                      ("sweet-fuzz-atlas-" + std::to_string(::getpid()));

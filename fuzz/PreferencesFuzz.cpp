@@ -9,14 +9,30 @@
 namespace {
 
 const char* const kKeys[] = {
-    Configs::IS_MUSIC,          Configs::IS_SOUND,           Configs::IS_VIBRATE,
-    Configs::CURRENT_AVATAR_INDEX, Configs::USER_NAME,       Configs::GEM,
-    Configs::TODAY,             Configs::LAST_DAY_CLAIM_DAILY, Configs::DAILY_REWARD_COUNT,
-    Configs::NUM_RESET,         Configs::NUM_Mix,            Configs::INDEX_CURRENT_LEADERBOARD,
-    UserData::ITEM_TASK_COUNT,  "item_task_id_0",            "item_task_progress_0",
-    "item_task_id_6",           UserData::TODAY_DATE,        UserData::LAST_DATE_CLAIM_DAILY,
-    UserData::INDEX_COUPLE_SHOW_HOME, "tutorial_mode",       "ui_theme_christmas",
-    "list_tab_show",            Configs::PLAYER_SKIN,        Configs::CURRENT_VERSION,
+    Configs::IS_MUSIC,
+    Configs::IS_SOUND,
+    Configs::IS_VIBRATE,
+    Configs::CURRENT_AVATAR_INDEX,
+    Configs::USER_NAME,
+    Configs::GEM,
+    Configs::TODAY,
+    Configs::LAST_DAY_CLAIM_DAILY,
+    Configs::DAILY_REWARD_COUNT,
+    Configs::NUM_RESET,
+    Configs::NUM_Mix,
+    Configs::INDEX_CURRENT_LEADERBOARD,
+    UserData::ITEM_TASK_COUNT,
+    "item_task_id_0",
+    "item_task_progress_0",
+    "item_task_id_6",
+    UserData::TODAY_DATE,
+    UserData::LAST_DATE_CLAIM_DAILY,
+    UserData::INDEX_COUPLE_SHOW_HOME,
+    "tutorial_mode",
+    "ui_theme_christmas",
+    "list_tab_show",
+    Configs::PLAYER_SKIN,
+    Configs::CURRENT_VERSION,
 };
 constexpr size_t kKeyCount = sizeof kKeys / sizeof kKeys[0];
 

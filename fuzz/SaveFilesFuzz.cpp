@@ -8,9 +8,12 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (size < 1) return 0;
-    static const char* const kFiles[] = {
-        SaveName::GALLERY_DATA_SAVE_NAME, SaveName::COSPLAY_DATA_SAVE_NAME, Configs::DATA_GIRL,
-        Configs::DATA_BOY,                Configs::DATA_ITEMS_NEW_GIRL,     Configs::DATA_ITEMS_NEW_BOY};
+    static const char* const kFiles[] = {SaveName::GALLERY_DATA_SAVE_NAME,
+                                         SaveName::COSPLAY_DATA_SAVE_NAME,
+                                         Configs::DATA_GIRL,
+                                         Configs::DATA_BOY,
+                                         Configs::DATA_ITEMS_NEW_GIRL,
+                                         Configs::DATA_ITEMS_NEW_BOY};
     testing_support::GameWorld& game = fuzz_support::Game();
     const char* identifier = kFiles[data[0] % 6];
     {

@@ -15,7 +15,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (!doc) return 0;
     const std::string written = engine::SaveJson::Write(*doc);
     auto again = engine::SaveJson::Parse(written);
-    if (!again) std::abort();  // what we write must read back
+    if (!again) std::abort();                                      // what we write must read back
     if (engine::SaveJson::Write(*again) != written) std::abort();  // and be stable
     std::string error;
     if (auto cosplay = CosplayData::FromJson(*doc, error)) {
@@ -23,6 +23,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         if (!back || back->GetDataCount() != cosplay->GetDataCount()) std::abort();
     }
     GalleryData gallery = GalleryData::FromJson(*doc);
-    if (GalleryData::FromJson(gallery.ToJson()).GetDataCount() != gallery.GetDataCount()) std::abort();
+    if (GalleryData::FromJson(gallery.ToJson()).GetDataCount() != gallery.GetDataCount())
+        std::abort();
     return 0;
 }
