@@ -89,6 +89,10 @@ void Resources::IndexAtlases() {
         }
     }
     std::sort(manifests.begin(), manifests.end());
+    if (manifests.empty()) {
+        Log::Warning("The content folder " + _contentDir.string() +
+                     " holds no sprite atlases: its pictures are missing or it was not built.");
+    }
     for (const auto& manifest : manifests) IndexManifest(manifest);
 }
 
@@ -263,8 +267,11 @@ std::shared_ptr<Texture> Resources::TextureFor(const std::string& fileName, bool
         if (logMissing) LogMissingOnce("picture", fileName);
         return nullptr;
     }
+    // A damaged picture is decoded (and reported) once, not again for every sprite on it.
+    if (_unreadable.count(fileName)) return nullptr;
     Bitmap image = LoadPng(full);
     if (image.Empty()) {
+        _unreadable.insert(fileName);
         LogMissingOnce("readable picture", fileName);
         return nullptr;
     }

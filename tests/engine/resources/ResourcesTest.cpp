@@ -136,6 +136,32 @@ TEST_F(ResourcesTest, MissingSpriteIsLoggedOncePerPath) {
     EXPECT_EQ(world.Logs().Count("Ui/Other"), 1u);
 }
 
+TEST_F(ResourcesTest, ATruncatedPageIsNamedOnceAndNotDecodedForEverySprite) {
+    const std::filesystem::path page = dir / "Ui/Ui_0.png";
+    std::filesystem::resize_file(page, 100);
+    Resources resources(dir, *renderer);
+    world.Logs().Clear();
+    for (const char* path :
+         {"Ui/ButtonPink", "Ui/Icons/a1", "Ui/Icons/Deeper/x", "Ui/ButtonPink"}) {
+        auto sprite = resources.LoadSprite(path);
+        EXPECT_TRUE(!sprite || !sprite->texture) << path;
+    }
+    EXPECT_EQ(world.Logs().Count("Could not decode the PNG " + page.string()), 1u)
+        << "one decode, and the file is named";
+    EXPECT_EQ(world.Logs().Count("Missing readable picture \"Ui/Ui_0.png\""), 1u);
+    EXPECT_EQ(world.Logs().Count("a PNG"), 0u);
+}
+
+TEST_F(ResourcesTest, AMissingOrEmptyContentFolderIsReportedByName) {
+    const std::filesystem::path empty = world.DataDir() / "empty-content";
+    std::filesystem::create_directories(empty);
+    world.Logs().Clear();
+    Resources none(world.DataDir() / "no-content", *renderer);
+    Resources nothing(empty, *renderer);
+    EXPECT_EQ(world.Logs().Count("no-content does not exist"), 1u);
+    EXPECT_EQ(world.Logs().Count("empty-content holds no sprite atlases"), 1u);
+}
+
 TEST_F(ResourcesTest, BadManifestEntriesAndPathsAreSkippedAndLogged) {
     world.Logs().Clear();
     Resources resources(dir, *renderer);
