@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Crash safety: plays tests/crash/dress-up-loop.txt on one data folder and kills the game with
 # SIGKILL at a random moment, TRIALS times (default 20). After every kill the preference store
-# must open (--dump-prefs reads it and checks it) and every save file must parse as JSON, the
-# old content or the new, never a torn mix; nothing may have been kept aside as damaged.
+# must open (--dump-prefs reads it and checks it), every save file must parse as JSON (with
+# python3, when there is one), and the next start must read everything without finding a torn
+# file: the old content or the new, never a mix, and nothing kept aside as damaged.
 #   scripts/crash-check.sh [TRIALS] [BUILD_DIR]
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
@@ -31,6 +32,9 @@ with open(sys.argv[1], "rb") as f:
 PY
 }
 
+printf 'wait 12\n' >"$work/start.txt"
+have_python=0
+if command -v python3 >/dev/null 2>&1; then have_python=1; fi
 failed=0
 for trial in $(seq 1 "$trials"); do
   delay_ms=$(( RANDOM % span_ms + 20 ))
@@ -48,13 +52,21 @@ for trial in $(seq 1 "$trials"); do
     name=$(basename "$file")
     case "$name" in
       prefs.db | prefs.db-wal | prefs.db-shm) continue ;;
-      *.corrupt-*) echo "trial $trial: $name was kept aside as damaged" >&2; failed=1; continue ;;
     esac
-    if ! check_json "$file" 2>/dev/null; then
+    if [ "$have_python" = 1 ] && ! check_json "$file" 2>/dev/null; then
       echo "trial $trial (kill at ${delay_ms} ms): $name does not parse" >&2
       failed=1
     fi
   done
+  # The game's own readers: a start that finds a torn file says so and keeps it aside.
+  "$game" --headless --data-dir "$data" --script "$work/start.txt" --log "$work/start.log" \
+    >/dev/null 2>&1 || { echo "trial $trial: the next start failed" >&2; failed=1; }
+  if grep -E "damaged|not valid|not readable|Exception when load|kept aside" "$work/start.log" >&2 ||
+     compgen -G "$data/*.corrupt-*" >/dev/null; then
+    echo "trial $trial (kill at ${delay_ms} ms): the next start found damaged data" >&2
+    failed=1
+  fi
+  rm -f "$work/start.log"
 done
 if [ "$failed" -eq 0 ]; then
   echo "crash-check: $trials kills, the store and every save file intact each time"
