@@ -30,6 +30,7 @@
 #include "game/progression/ProgressionSetup.h"
 #include "game/services/JsonLinesEventService.h"
 #include "game/shell/RunSetup.h"
+#include "game/shell/LoadingUI.h"
 
 namespace app {
 namespace {
@@ -76,22 +77,24 @@ int Application::Run() {
     if (_options.cacheDir.empty()) _options.cacheDir = engine::DefaultCacheDir("sweetduo").string();
     if (_options.picturesDir.empty()) _options.picturesDir = engine::DefaultPicturesDir().string();
     if (_options.contentDir.empty()) _options.contentDir = (ExecutableDir() / "content").string();
+    if (_options.dumpPrefs) return DumpPrefs();
     std::error_code ec;
     std::filesystem::create_directories(_options.dataDir, ec);
     std::filesystem::create_directories(_options.cacheDir, ec);
 
-    if (_options.dumpPrefs) {
-        engine::PreferenceStore prefs(_options.dataDir);
-        std::printf("%s\n", prefs.DumpJson().c_str());
-        return 0;
-    }
-
     std::string scriptText;
     if (!_options.scriptFile.empty()) {
-        bool ok = false;
-        scriptText = ReadWholeFile(_options.scriptFile, ok);
+        bool ok = std::filesystem::is_regular_file(_options.scriptFile, ec);
+        if (ok) scriptText = ReadWholeFile(_options.scriptFile, ok);
         if (!ok) {
-            std::fprintf(stderr, "Cannot read the script %s\n", _options.scriptFile.c_str());
+            std::fprintf(stderr, "Cannot read the script %s: it is not a readable file\n",
+                         _options.scriptFile.c_str());
+            return 2;
+        }
+        // An empty script would quietly play the default run instead.
+        const ParsedScript parsed = ParseScript(scriptText);
+        if (!parsed.error && parsed.steps.empty()) {
+            std::fprintf(stderr, "The script %s holds no steps\n", _options.scriptFile.c_str());
             return 2;
         }
     } else if (!_options.demoDir.empty()) {
@@ -105,6 +108,23 @@ int Application::Run() {
     }
     if (!Setup()) return 1;
     return RunLoop(scriptText);
+}
+
+// A diagnostic only reads: nothing is created, a damaged store stays where it is.
+int Application::DumpPrefs() const {
+    engine::PreferenceStore prefs(_options.dataDir, engine::PreferenceStore::kDefaultFileName,
+                                  engine::PreferenceStore::Access::ReadOnly);
+    switch (prefs.GetStatus()) {
+        case engine::PreferenceStore::Status::Missing:
+            std::fprintf(stderr, "No preference store here: %s\n", prefs.Problem().c_str());
+            return 1;
+        case engine::PreferenceStore::Status::Damaged:
+            std::fprintf(stderr, "The preference store is damaged: %s\n", prefs.Problem().c_str());
+            return 1;
+        default:
+            std::printf("%s\n", prefs.DumpJson().c_str());
+            return 0;
+    }
 }
 
 bool Application::Setup() {
@@ -327,6 +347,8 @@ int Application::RunLoop(const std::string& scriptText) {
     std::vector<engine::InputEvent> input;
     // Headless runs without a script play a short while on their own and end.
     const double headlessLimit = 15.0;
+    // --list-buttons waits for the loading screen at most this long.
+    const double listButtonsLimit = 30.0;
     auto last = std::chrono::steady_clock::now();
     const auto frameBudget = std::chrono::microseconds(1000000 / std::max(1, e.TargetFrameRate()));
     for (;;) {
@@ -361,8 +383,12 @@ int Application::RunLoop(const std::string& scriptText) {
                 return 0;
             }
         } else if (_options.headless || _options.listButtons) {
-            if (_options.listButtons && e.Time().unscaledTime >= 1.0) {
-                std::printf("%s", DescribeTappables().c_str());
+            // The buttons of the first screen a player can use: after the loading screen.
+            const bool loading = LoadingUI::Instance() != nullptr;
+            if (_options.listButtons && e.Time().unscaledTime >= 1.0 &&
+                (!loading || e.Time().unscaledTime >= listButtonsLimit)) {
+                const std::string tappables = DescribeTappables();
+                std::printf("%s", tappables.empty() ? "Nothing is tappable yet.\n" : tappables.c_str());
                 return 0;
             }
             if (e.Time().unscaledTime >= headlessLimit) {

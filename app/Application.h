@@ -28,6 +28,7 @@ public:
 
 private:
     bool Setup();
+    int DumpPrefs() const;
     int RunLoop(const std::string& scriptText);
     std::string DemoScript() const;
 

@@ -1,7 +1,10 @@
 #include "app/Options.h"
 
 #include <CLI/CLI.hpp>
+#include <charconv>
 #include <sstream>
+#include <string_view>
+#include <utility>
 
 namespace app {
 
@@ -23,37 +26,69 @@ std::optional<ConsentMode> ParseConsentMode(const std::string& text) {
     return std::nullopt;
 }
 
+namespace {
+
+// Digits only: no sign, no spaces, nothing after them.
+std::optional<uint64_t> ParseDigits(std::string_view text) {
+    uint64_t value = 0;
+    if (text.empty() || text.front() < '0' || text.front() > '9') return std::nullopt;
+    auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
+    return value;
+}
+
+}  // namespace
+
+std::optional<uint64_t> ParseSeed(std::string_view text) {
+    return ParseDigits(text);
+}
+
+std::optional<std::pair<int, int>> ParseSize(std::string_view text) {
+    const size_t x = text.find('x');
+    if (x == std::string_view::npos) return std::nullopt;
+    auto w = ParseDigits(text.substr(0, x));
+    auto h = ParseDigits(text.substr(x + 1));
+    if (!w || !h || *w < 64 || *h < 64 || *w > 8192 || *h > 8192) return std::nullopt;
+    return std::pair<int, int>(static_cast<int>(*w), static_cast<int>(*h));
+}
+
 ParseResult ParseOptions(int argc, const char* const* argv) {
     Options o;
     CLI::App cli{"Sweet Duo: dress up a couple, photograph them, battle and cosplay."};
     cli.set_version_flag("--version", std::string("sweetduo ") + SWEET_VERSION);
     cli.add_flag("--headless", o.headless, "Run without a window on the virtual clock");
-    cli.add_option("--data-dir", o.dataDir, "Persistent data folder (preferences, save files)");
-    cli.add_option("--cache-dir", o.cacheDir, "Temporary cache folder");
-    cli.add_option("--pictures-dir", o.picturesDir, "Folder holding the photo album");
-    cli.add_option("--content-dir", o.contentDir, "Content folder (default: next to the executable)");
-    uint64_t seed = 0;
-    auto* seedOpt = cli.add_option("--seed", seed, "Seed of the random source");
+    // Paths given empty are refused below: an empty --data-dir would mean the real user folder.
+    std::vector<std::pair<CLI::Option*, const std::string*>> paths;
+    auto path = [&](const char* name, std::string& value, const char* help) {
+        paths.emplace_back(cli.add_option(name, value, help), &value);
+    };
+    path("--data-dir", o.dataDir, "Persistent data folder (preferences, save files)");
+    path("--cache-dir", o.cacheDir, "Temporary cache folder");
+    path("--pictures-dir", o.picturesDir, "Folder holding the photo album");
+    path("--content-dir", o.contentDir, "Content folder (default: next to the executable)");
+    std::string seed;
+    auto* seedOpt = cli.add_option("--seed", seed, "Seed of the random source (0 to 2^64-1)");
     std::string now;
     auto* nowOpt = cli.add_option("--now", now, "Start the calendar at YYYY-MM-DDTHH:MM:SS");
-    cli.add_option("--remote-config", o.remoteConfigFile,
-                   "JSON file or http(s):// URL of the values the remote configuration serves");
+    path("--remote-config", o.remoteConfigFile,
+         "JSON file or http(s):// URL of the values the remote configuration serves");
     cli.add_flag("--offline", o.offline, "Behave as if there were no network");
     std::string ads = "ask";
     cli.add_option("--ads", ads,
                    "Rewarded video answers: ask, reward, skip, fail, unavailable, flaky[:N]");
     std::string consent = "none";
     cli.add_option("--consent", consent, "Consent answers: none (no form), accept, refuse, fail");
-    cli.add_option("--events", o.eventsFile, "Append analytics and attribution events to this file");
-    cli.add_option("--script", o.scriptFile, "Run an automation script");
-    cli.add_option("--log", o.logFile, "Also write the log to this file");
-    cli.add_option("--demo", o.demoDir, "Play the scripted tour and write screenshots here");
+    path("--events", o.eventsFile, "Append analytics and attribution events to this file");
+    path("--script", o.scriptFile, "Run an automation script");
+    path("--log", o.logFile, "Also write the log to this file");
+    path("--demo", o.demoDir, "Play the scripted tour and write screenshots here");
     cli.add_flag("--list-buttons", o.listButtons, "Print every visible tappable object and exit");
     cli.add_flag("--dump-prefs", o.dumpPrefs, "Print every preference as JSON and exit");
     cli.add_flag("--dev", o.dev, "Show the developer panel and frame-rate read-out");
     cli.add_flag("--showcase", o.showcase, "Show the engine showcase scene instead of the game");
     std::string size;
-    cli.add_option("--size", size, "Window or headless frame size WIDTHxHEIGHT (default 540x960)");
+    auto* sizeOpt = cli.add_option("--size", size,
+                                   "Window or headless frame size WIDTHxHEIGHT (default 540x960)");
 
     ParseResult result;
     try {
@@ -69,7 +104,15 @@ ParseResult ParseOptions(int argc, const char* const* argv) {
         result.output = message + "\n";
         return result;
     };
-    if (*seedOpt) o.seed = seed;
+    for (const auto& [option, value] : paths) {
+        if (*option && value->empty()) return fail(option->get_name() + " wants a path, got ''");
+    }
+    if (*seedOpt) {
+        o.seed = ParseSeed(seed);
+        if (!o.seed)
+            return fail("--seed wants a whole number from 0 to 18446744073709551615, got '" + seed +
+                        "'");
+    }
     if (*nowOpt) {
         o.now = engine::DateTime::Parse(now);
         if (!o.now) return fail("--now wants a date like 2026-12-24T18:30:00, got '" + now + "'");
@@ -93,15 +136,12 @@ ParseResult ParseOptions(int argc, const char* const* argv) {
     auto consentMode = ParseConsentMode(consent);
     if (!consentMode) return fail("--consent wants one of none, accept, refuse, fail; got '" + consent + "'");
     o.consent = *consentMode;
-    if (!size.empty()) {
-        int w = 0, h = 0;
-        char x = 0;
-        std::istringstream in(size);
-        if (!(in >> w >> x >> h) || x != 'x' || w < 64 || h < 64 || w > 8192 || h > 8192) {
+    if (*sizeOpt) {
+        auto parsed = ParseSize(size);
+        if (!parsed)
             return fail("--size wants WIDTHxHEIGHT between 64 and 8192, got '" + size + "'");
-        }
-        o.width = w;
-        o.height = h;
+        o.width = parsed->first;
+        o.height = parsed->second;
     }
     if (!o.demoDir.empty() && !o.scriptFile.empty()) return fail("--demo and --script cannot be combined");
     result.options = o;

@@ -2,6 +2,8 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/core/CalendarClock.h"
@@ -44,5 +46,9 @@ struct ParseResult {
 ParseResult ParseOptions(int argc, const char* const* argv);
 std::optional<AdsMode> ParseAdsMode(const std::string& text);
 std::optional<ConsentMode> ParseConsentMode(const std::string& text);
+// A seed: decimal digits only, 0 to 2^64 - 1.
+std::optional<uint64_t> ParseSeed(std::string_view text);
+// WIDTHxHEIGHT, each 64 to 8192, nothing else.
+std::optional<std::pair<int, int>> ParseSize(std::string_view text);
 
 }  // namespace app

@@ -98,29 +98,30 @@ bool SavePng(const Bitmap& image, const std::filesystem::path& path, bool withAl
     return true;
 }
 
-Bitmap DecodePng(const uint8_t* data, size_t size) {
+Bitmap DecodePng(const uint8_t* data, size_t size, std::string_view name) {
+    const std::string what = name.empty() ? std::string("a PNG") : "the PNG " + std::string(name);
     Bitmap image;
     if (!data || size == 0) {
-        Log::Error("No bytes to read a PNG from.");
+        Log::Error("No bytes to read " + what + " from.");
         return image;
     }
     png_image png{};
     png.version = PNG_IMAGE_VERSION;
     if (!png_image_begin_read_from_memory(&png, data, size)) {
-        Log::Error(std::string("Not a readable PNG: ") + png.message);
+        Log::Error("Could not read " + what + ": " + png.message);
         return image;
     }
     png.format = PNG_FORMAT_RGBA;
     // Pages are at most 2048 on a side; anything far larger is a broken or hostile file.
     if (png.width == 0 || png.height == 0 || png.width > 16384 || png.height > 16384) {
-        Log::Error("A PNG of " + std::to_string(png.width) + "x" + std::to_string(png.height) +
-                   " pixels is not accepted.");
+        Log::Error("Refused " + what + " of " + std::to_string(png.width) + "x" +
+                   std::to_string(png.height) + " pixels.");
         png_image_free(&png);
         return image;
     }
     std::vector<uint8_t> pixels(PNG_IMAGE_SIZE(png));
     if (!png_image_finish_read(&png, nullptr, pixels.data(), 0, nullptr)) {
-        Log::Error(std::string("Could not decode a PNG: ") + png.message);
+        Log::Error("Could not decode " + what + ": " + png.message);
         png_image_free(&png);
         return image;
     }
@@ -136,7 +137,7 @@ Bitmap LoadPng(const std::filesystem::path& path) {
         Log::Error("Could not read the picture " + path.string() + ".");
         return {};
     }
-    return DecodePng(bytes.data(), bytes.size());
+    return DecodePng(bytes.data(), bytes.size(), path.string());
 }
 
 PngInfo ReadPngInfo(const uint8_t* data, size_t size) {

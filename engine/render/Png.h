@@ -2,6 +2,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
+#include <string_view>
 #include <vector>
 
 #include "engine/render/Texture.h"
@@ -23,7 +24,8 @@ std::vector<uint8_t> EncodePng(const Bitmap& image, bool withAlpha);
 bool SavePng(const Bitmap& image, const std::filesystem::path& path, bool withAlpha);
 
 // Any PNG, returned as straight RGBA8; empty (with a log line) when it can't be read.
-Bitmap DecodePng(const uint8_t* data, size_t size);
+// `name` (a file) is named in the log lines when the bytes are not a readable PNG.
+Bitmap DecodePng(const uint8_t* data, size_t size, std::string_view name = {});
 inline Bitmap DecodePng(const std::vector<uint8_t>& bytes) {
     return DecodePng(bytes.data(), bytes.size());
 }

@@ -12,6 +12,7 @@
 #include "engine/render/Png.h"
 #include "engine/render/Renderer.h"
 #include "engine/resources/TexturePageFile.h"
+#include "engine/storage/JsonLimits.h"
 
 namespace engine {
 namespace {
@@ -96,6 +97,10 @@ void Resources::IndexAtlases() {
         }
     }
     std::sort(manifests.begin(), manifests.end());
+    if (manifests.empty()) {
+        Log::Warning("The content folder " + _contentDir.string() +
+                     " holds no sprite atlases: its pictures are missing or it was not built.");
+    }
     for (const auto& manifest : manifests) IndexManifest(manifest);
 }
 
@@ -106,7 +111,13 @@ void Resources::IndexManifest(const std::filesystem::path& manifest) {
         Log::Error("Could not read the sprite atlas " + where + ".");
         return;
     }
-    const nlohmann::json doc = nlohmann::json::parse(bytes.begin(), bytes.end(), nullptr, false);
+    const std::string_view text(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+    if (JsonLimits::TooDeep(text)) {
+        Log::Error("The sprite atlas " + where + " nests deeper than " +
+                   std::to_string(JsonLimits::kMaxDepth) + " levels; skipped.");
+        return;
+    }
+    const nlohmann::json doc = nlohmann::json::parse(text, nullptr, false);
     if (doc.is_discarded() || !doc.is_object()) {
         Log::Error("The sprite atlas " + where + " is not valid JSON; skipped.");
         return;
@@ -235,10 +246,13 @@ int Resources::PreloadUnder(std::initializer_list<std::string_view> prefixes) {
 std::shared_ptr<Texture> Resources::TextureFor(const std::string& fileName, bool logMissing) {
     if (auto it = _textures.find(fileName); it != _textures.end()) return it->second;
     const std::filesystem::path full = _contentDir / fileName;
+    // A damaged picture is probed (and reported) once, not again for every sprite on it.
+    if (_unreadable.count(fileName)) return nullptr;
     PictureSource source = ProbePicture(full);
     if (!source.Valid()) {
         std::error_code ec;
         if (std::filesystem::is_regular_file(full, ec)) {
+            _unreadable.insert(fileName);
             LogMissingOnce("readable picture", fileName);
         } else if (logMissing) {
             LogMissingOnce("picture", fileName);

@@ -105,6 +105,8 @@ class Resources final : public EngineSystem {
     std::unordered_map<std::string, std::shared_ptr<Texture>> _textures;
     std::unordered_map<std::string, std::vector<std::string>> _looseFolders;
     std::set<std::string> _missingLogged;
+    // Pictures of the content that could not be decoded.
+    std::set<std::string> _unreadable;
 };
 
 }  // namespace engine

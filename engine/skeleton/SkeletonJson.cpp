@@ -7,6 +7,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/skeleton/SkeletonData.h"
+#include "engine/storage/JsonLimits.h"
 
 namespace engine {
 namespace {
@@ -61,6 +62,11 @@ std::shared_ptr<SkeletonData> SkeletonJson::Read(std::string_view text, std::str
                                                  const std::filesystem::path& directory) {
     const std::string source(sourceName);
     Json root;
+    if (JsonLimits::TooDeep(text)) {
+        Log::Error("Skeleton " + Quote(source) + " nests deeper than " +
+                   std::to_string(JsonLimits::kMaxDepth) + " levels; refused.");
+        return nullptr;
+    }
     try {
         root = Json::parse(text.begin(), text.end());
     } catch (const Json::exception& error) {

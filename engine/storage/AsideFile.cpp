@@ -66,4 +66,20 @@ std::optional<std::string> MoveFileAside(const std::string& path,
     return aside;
 }
 
+std::optional<std::string> CopyFileAside(const std::string& path) {
+    auto aside = FreeAsideName(path, {});
+    if (!aside) {
+        Log::Error("Too many earlier copies of the damaged file " + path + "; no copy was kept.");
+        return std::nullopt;
+    }
+    std::error_code error;
+    std::filesystem::copy_file(path, *aside, std::filesystem::copy_options::none, error);
+    if (error) {
+        Log::Error("Could not keep a copy of the damaged file " + path + " as " + *aside + ": " +
+                   error.message() + ".");
+        return std::nullopt;
+    }
+    return aside;
+}
+
 }  // namespace engine

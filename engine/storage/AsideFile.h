@@ -13,4 +13,8 @@ namespace engine {
 std::optional<std::string> MoveFileAside(const std::string& path,
                                          const std::vector<std::string>& companionSuffixes = {});
 
+// As MoveFileAside, but the file stays where it is: a copy of it is kept as `path.corrupt-N`
+// (for a file that is still read in part and will be rewritten). Returns the copy's path.
+std::optional<std::string> CopyFileAside(const std::string& path);
+
 }  // namespace engine

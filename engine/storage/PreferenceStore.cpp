@@ -1,15 +1,19 @@
 #include "engine/storage/PreferenceStore.h"
 
 #include <sqlite3.h>
+#include <unistd.h>
 
 #include <cmath>
 #include <filesystem>
 #include <limits>
 #include <nlohmann/json.hpp>
 #include <system_error>
+#include <type_traits>
+#include <variant>
 
 #include "engine/core/Log.h"
 #include "engine/storage/AsideFile.h"
+#include "engine/storage/FolderAccess.h"
 #include "engine/storage/SaveJson.h"
 #include "engine/storage/Utf8.h"
 
@@ -53,9 +57,53 @@ constexpr const char* kSchema =
 
 }  // namespace
 
-PreferenceStore::PreferenceStore(const std::string& folder, const std::string& fileName) {
+PreferenceStore::PreferenceStore(const std::string& folder, const std::string& fileName,
+                                 Access access) {
     const std::string base = folder.empty() ? std::string(".") : folder;
     _path = base + "/" + fileName;
+
+    if (access == Access::ReadOnly) {
+        std::error_code error;
+        if (!std::filesystem::is_regular_file(_path, error)) {
+            _status = Status::Missing;
+            _problem = "there is no preference store at " + _path;
+            return;
+        }
+        std::string reason;
+        const OpenResult result = OpenForReading(reason);
+        if (result != OpenResult::Ok) {
+            Close();
+            _status = Status::Damaged;
+            _problem = "the preference store " + _path + " cannot be read: " + reason;
+        }
+        return;
+    }
+
+    // A folder that can only be read still holds the player's values: they are shown, and
+    // nothing is moved aside or created there.
+    std::error_code existsError;
+    const bool fileExists = std::filesystem::is_regular_file(_path, existsError);
+    if (std::filesystem::is_directory(base, existsError) &&
+        (!IsFolderWritable(base) || (fileExists && ::access(_path.c_str(), W_OK) != 0))) {
+        std::string error;
+        if (fileExists && OpenReadOnlyCopy(error)) {
+            _status = Status::ReadOnlyCopy;
+            _problem = "the folder " + base + " cannot be written";
+            Log::Info("The preference store " + _path +
+                      " was read into memory: its folder cannot be written.");
+            return;
+        }
+        Close();
+        if (fileExists) {
+            Log::Error("Could not read the preference store " + _path + " (" + error + ").");
+        }
+        _status = Status::InMemory;
+        _problem = "the folder " + base + " cannot be written";
+        if (Open(":memory:", error) != OpenResult::Ok) {
+            Close();
+        }
+        return;
+    }
 
     std::error_code folderError;
     std::filesystem::create_directories(base, folderError);
@@ -86,6 +134,8 @@ PreferenceStore::PreferenceStore(const std::string& folder, const std::string& f
         return;
     }
     Close();
+    _status = Status::InMemory;
+    _problem = error;
     Log::Error("Could not open the preference store " + _path + " (" + error +
                "); values of this run are kept in memory only.");
     std::string memoryError;
@@ -100,8 +150,66 @@ PreferenceStore::~PreferenceStore() {
     Close();
 }
 
-PreferenceStore::OpenResult PreferenceStore::Open(const std::string& path, std::string& error) {
-    const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX;
+PreferenceStore::OpenResult PreferenceStore::OpenForReading(std::string& error) {
+    OpenResult result = Open(_path, error, true);
+    if (result != OpenResult::Failed) {
+        return result;
+    }
+    // A database in write-ahead-log mode can't be opened read-only where its log index can't
+    // be made (a read-only file system). Opened as unchanging it reads the database file
+    // itself, which holds everything once the game has closed the store.
+    Close();
+    std::string uri = "file:";
+    for (const char c : _path) {
+        if (c == '?' || c == '#' || c == '%') {
+            static constexpr char kHex[] = "0123456789ABCDEF";
+            uri += '%';
+            uri += kHex[(static_cast<unsigned char>(c) >> 4) & 0xF];
+            uri += kHex[static_cast<unsigned char>(c) & 0xF];
+        } else {
+            uri += c;
+        }
+    }
+    std::string immutableError;
+    result = Open(uri + "?immutable=1", immutableError, true);
+    if (result != OpenResult::Ok) {
+        error += "; " + immutableError;
+    }
+    return result;
+}
+
+bool PreferenceStore::OpenReadOnlyCopy(std::string& error) {
+    if (OpenForReading(error) != OpenResult::Ok) {
+        return false;
+    }
+    std::vector<Entry> entries = Entries();
+    Close();
+    std::string memoryError;
+    if (Open(":memory:", memoryError) != OpenResult::Ok) {
+        error = memoryError;
+        return false;
+    }
+    for (const Entry& entry : entries) {
+        std::visit(
+            [&](const auto& value) {
+                using V = std::decay_t<decltype(value)>;
+                if constexpr (std::is_same_v<V, int>) {
+                    SetInt(entry.key, value);
+                } else if constexpr (std::is_same_v<V, float>) {
+                    SetFloat(entry.key, value);
+                } else {
+                    SetString(entry.key, value);
+                }
+            },
+            entry.value);
+    }
+    return true;
+}
+
+PreferenceStore::OpenResult PreferenceStore::Open(const std::string& path, std::string& error,
+                                                  bool readOnly) {
+    const int flags = readOnly ? SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX | SQLITE_OPEN_URI
+                               : SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX;
     int code = sqlite3_open_v2(path.c_str(), &_db, flags, nullptr);
     if (code != SQLITE_OK) {
         error = _db ? sqlite3_errmsg(_db) : sqlite3_errstr(code);
@@ -144,7 +252,7 @@ PreferenceStore::OpenResult PreferenceStore::Open(const std::string& path, std::
     }
 
     // Creates the table in a new file and leaves an existing one alone.
-    code = sqlite3_exec(_db, kSchema, nullptr, nullptr, nullptr);
+    code = readOnly ? SQLITE_OK : sqlite3_exec(_db, kSchema, nullptr, nullptr, nullptr);
     if (code != SQLITE_OK) {
         error = sqlite3_errmsg(_db);
         return IsDamage(code) ? OpenResult::Unusable : OpenResult::Failed;
@@ -174,6 +282,9 @@ PreferenceStore::OpenResult PreferenceStore::Open(const std::string& path, std::
         }
     }
 
+    if (readOnly) {
+        return OpenResult::Ok;
+    }
     for (const char* pragma : {"PRAGMA journal_mode=WAL", "PRAGMA synchronous=NORMAL"}) {
         code = sqlite3_exec(_db, pragma, nullptr, nullptr, nullptr);
         if (code != SQLITE_OK) {

@@ -32,9 +32,24 @@ class PreferenceStore {
 
     static constexpr const char* kDefaultFileName = "prefs.db";
 
-    // Opens (or creates) folder/fileName; the folder is created when missing.
+    // ReadWrite: the game's store. ReadOnly: a look at a store that changes nothing on disk
+    // (no folder or file made, a damaged file left where it is), for diagnostics.
+    enum class Access { ReadWrite, ReadOnly };
+    // How the store was opened.
+    enum class Status {
+        Opened,        // the file itself, as asked
+        ReadOnlyCopy,  // the folder can't be written: the file's values were copied into memory
+        Missing,       // (ReadOnly) there is no store there
+        Damaged,       // (ReadOnly) the file is not a sound store
+        InMemory,      // the file could not be opened; values of this run stay in memory
+    };
+
+    // Opens (or creates) folder/fileName; the folder is created when missing. When the folder
+    // or the file cannot be written, the stored values are still read: they are copied into
+    // memory, changes last for this run only and the status says so.
     explicit PreferenceStore(const std::string& folder,
-                             const std::string& fileName = kDefaultFileName);
+                             const std::string& fileName = kDefaultFileName,
+                             Access access = Access::ReadWrite);
     ~PreferenceStore();
     PreferenceStore(const PreferenceStore&) = delete;
     PreferenceStore& operator=(const PreferenceStore&) = delete;
@@ -42,6 +57,9 @@ class PreferenceStore {
     const std::string& Path() const { return _path; }
     // False when the values are only kept in memory (see above).
     bool IsPersistent() const { return _persistent; }
+    Status GetStatus() const { return _status; }
+    // Why the status is not Opened; empty otherwise.
+    const std::string& Problem() const { return _problem; }
 
     void SetInt(std::string_view key, int value);
     int GetInt(std::string_view key, int defaultValue = 0) const;
@@ -77,7 +95,11 @@ class PreferenceStore {
   private:
     enum class OpenResult { Ok, Unusable, Failed };
 
-    OpenResult Open(const std::string& path, std::string& error);
+    OpenResult Open(const std::string& path, std::string& error, bool readOnly = false);
+    // Opens the file read-only, also on a read-only file system.
+    OpenResult OpenForReading(std::string& error);
+    // Opens the file read-only, copies its values into a new in-memory database and uses that.
+    bool OpenReadOnlyCopy(std::string& error);
     void Close();
     bool CheckKey(std::string_view key, const char* operation) const;
     // Runs a prepared statement to its end after binding the key (and a value bound by the
@@ -88,6 +110,8 @@ class PreferenceStore {
 
     std::string _path;
     bool _persistent = false;
+    Status _status = Status::Opened;
+    std::string _problem;
     sqlite3* _db = nullptr;
     sqlite3_stmt* _set = nullptr;
     sqlite3_stmt* _get = nullptr;

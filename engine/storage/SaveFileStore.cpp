@@ -12,6 +12,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/storage/AsideFile.h"
+#include "engine/storage/FolderAccess.h"
 #include "engine/storage/SaveJson.h"
 #include "engine/storage/Utf8.h"
 
@@ -102,7 +103,10 @@ SaveFileStore::SaveFileStore(std::string folder) : _folder(std::move(folder)) {
         Log::Error("Could not create the save folder " + _folder + ": " + error.message() + ".");
         return;
     }
-    RemoveLeftoverTemporaryFiles();
+    _writable = IsFolderWritable(_folder);
+    if (_writable) {
+        RemoveLeftoverTemporaryFiles();
+    }
 }
 
 bool SaveFileStore::IsValidIdentifier(std::string_view identifier) {
@@ -152,20 +156,31 @@ bool SaveFileStore::Write(std::string_view identifier, std::string_view text) {
         Log::Error("Refused to write the save file " + path + ": the text is not valid UTF-8.");
         return false;
     }
+    if (!_writable) {
+        // Said once: the folder was found read-only when the store opened.
+        if (_writesFailed++ == 0) {
+            Log::Info("The save folder " + _folder +
+                      " cannot be written; no save file is written this run.");
+        }
+        return false;
+    }
 
     std::string tempPath = _folder + "/." + std::string(identifier) + std::string(kTempMarker) +
                            std::string(kTempRandomChars, 'X');
     FileDescriptor file(::mkostemp(tempPath.data(), O_CLOEXEC));
     if (file.Get() < 0) {
+        ++_writesFailed;
         Log::Error("Could not create a temporary file for the save file " + path + ": " +
-                   ErrnoText() + ".");
+                   ErrnoText() + "; its old content is kept.");
         return false;
     }
     auto fail = [&](const char* step) {
-        Log::Error("Could not write the save file " + path + " (" + step + "): " + ErrnoText() +
-                   "; its old content is kept.");
+        const std::string reason = ErrnoText();
         file.Close();
         ::unlink(tempPath.c_str());
+        ++_writesFailed;
+        Log::Error("Could not write the save file " + path + " (" + step + "): " + reason +
+                   "; its old content is kept.");
         return false;
     };
     // mkstemp makes the file private (0600); save files get the usual permissions.
@@ -184,6 +199,7 @@ bool SaveFileStore::Write(std::string_view identifier, std::string_view text) {
     if (::rename(tempPath.c_str(), path.c_str()) != 0) {
         return fail("rename");
     }
+    ++_writesDone;
     if (!SyncFolder()) {
         // The new content is in place; only its survival of a power cut is in doubt.
         Log::Warning("Could not flush the save folder " + _folder + " after writing " + path +

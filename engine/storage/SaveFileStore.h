@@ -40,6 +40,13 @@ class SaveFileStore {
     std::optional<nlohmann::ordered_json> ReadJson(std::string_view identifier);
 
     bool Exists(std::string_view identifier) const;
+
+    // False when the folder cannot be written (a read-only file system or no permission):
+    // files are still read, writes are refused and only the first refusal is logged.
+    bool IsWritable() const { return _writable; }
+    // Files replaced so far, and writes that failed (the old content stayed each time).
+    int WritesDone() const { return _writesDone; }
+    int WritesFailed() const { return _writesFailed; }
     // True when no file is left under that identifier (also when there was none).
     bool Delete(std::string_view identifier);
 
@@ -50,6 +57,9 @@ class SaveFileStore {
     bool SyncFolder() const;
 
     std::string _folder;
+    bool _writable = true;
+    int _writesDone = 0;
+    int _writesFailed = 0;
 };
 
 }  // namespace engine

@@ -6,6 +6,7 @@
 #include <limits>
 
 #include "engine/core/Log.h"
+#include "engine/storage/JsonLimits.h"
 #include "engine/storage/Utf8.h"
 
 namespace engine {
@@ -166,6 +167,12 @@ void SaveJson::Write(const nlohmann::ordered_json& value, std::string& out) {
 }
 
 std::optional<nlohmann::ordered_json> SaveJson::Parse(std::string_view text, std::string* error) {
+    if (JsonLimits::TooDeep(text)) {
+        if (error) {
+            *error = "nested deeper than " + std::to_string(JsonLimits::kMaxDepth) + " levels";
+        }
+        return std::nullopt;
+    }
     try {
         return Json::parse(text.begin(), text.end());
     } catch (const Json::exception& e) {

@@ -5,9 +5,39 @@
 #include "game/shell/Slave.h"
 
 void CosplayData::Save() {
+    if (_holdSaves > 0) {
+        _unsaved = true;
+        return;
+    }
+    _unsaved = false;
     if (UserData* userData = UserData::Instance()) {
         userData->SaveCosplayData();
     }
+}
+
+void CosplayData::HoldSaves() {
+    ++_holdSaves;
+}
+
+void CosplayData::ReleaseSaves() {
+    if (_holdSaves > 0 && --_holdSaves == 0 && _unsaved) {
+        Save();
+    }
+}
+
+void CosplayData::ResetCosplay(int itemId, const ItemCosplayData& dataConfig,
+                               std::vector<Configs::ITEM_TYPE> totalItemType) {
+    if (!IsIndex(itemId, "ResetCosplay")) {
+        return;
+    }
+    UserCosplayData record;
+    record.cosplayId = dataConfig.cosplayId;
+    record.numAdsNeedWatch = dataConfig.numWatchAds;
+    record.numDiamondUnlock = dataConfig.numDiamond;
+    record.dollType = dataConfig.dollType == 1 ? DollType::BOY : DollType::GIRL;
+    record.totalItemType = std::move(totalItemType);
+    _listUserCosplayData[static_cast<size_t>(itemId)] = std::move(record);
+    Save();
 }
 
 bool CosplayData::IsIndex(int index, const char* operation) const {
@@ -110,7 +140,8 @@ JsonFields::Json CosplayData::ToJson() const {
     return json;
 }
 
-std::optional<CosplayData> CosplayData::FromJson(const JsonFields::Json& json, std::string& error) {
+std::optional<CosplayData> CosplayData::FromJson(const JsonFields::Json& json, std::string& error,
+                                                 std::vector<int>* unreadable) {
     CosplayData data;
     if (json.is_null()) {
         return data;
@@ -130,9 +161,19 @@ std::optional<CosplayData> CosplayData::FromJson(const JsonFields::Json& json, s
     for (size_t i = 0; i < list->size(); ++i) {
         const JsonFields::Json& entry = (*list)[i];
         const std::string where = "cosplay record " + std::to_string(i);
+        auto skip = [&](const std::string& reason) {
+            if (!error.empty()) {
+                error += "; ";
+            }
+            error += reason;
+            if (unreadable) {
+                unreadable->push_back(static_cast<int>(i));
+            }
+            data._listUserCosplayData.emplace_back();
+        };
         if (!entry.is_object()) {
-            error = where + " is not an object";
-            return std::nullopt;
+            skip(where + " is not an object");
+            continue;
         }
         UserCosplayData record;
         record.cosplayId = JsonFields::Int(entry, "cosplayId", where);
@@ -147,8 +188,8 @@ std::optional<CosplayData> CosplayData::FromJson(const JsonFields::Json& json, s
                 parsed = ParseDollType(doll->get<std::string>());
             }
             if (!parsed) {
-                error = where + " names no doll type";
-                return std::nullopt;
+                skip(where + " names no doll type");
+                continue;
             }
             record.dollType = *parsed;
         }

@@ -17,6 +17,14 @@ class CosplayData {
     void EditDataCosplay(int itemId, bool isComplete, int prevProgress);
     // Refreshes a record from a newer table entry.
     void EditDataCosplay(int itemId, const ItemCosplayData& itemData);
+    // Makes record itemId anew from its table entry, as AddNewCosplay would have (a record
+    // that could not be read from the save file).
+    void ResetCosplay(int itemId, const ItemCosplayData& dataConfig,
+                      std::vector<Configs::ITEM_TYPE> totalItemType);
+    // Between HoldSaves and ReleaseSaves the changes are saved once, at ReleaseSaves, and only
+    // when there was one: the start-up merge touches every record.
+    void HoldSaves();
+    void ReleaseSaves();
     // Null when index is not a position of the list.
     UserCosplayData* GetCosplayByIndex(int index);
     const UserCosplayData* GetCosplayByIndex(int index) const;
@@ -25,13 +33,17 @@ class CosplayData {
     // {"_listUserCosplayData":[{"cosplayId":5,...,"dollType":"GIRL","totalItemType":["EYE"],
     //  "prevProgress":0}]}
     JsonFields::Json ToJson() const;
-    // Nothing, with the reason in `error`, when a record can't be read: records are tied to
-    // table positions, so a list with a hole in it is not used at all.
-    static std::optional<CosplayData> FromJson(const JsonFields::Json& json, std::string& error);
+    // Nothing, with the reason in `error`, when the file is not a record list at all. A record
+    // that can't be read keeps its position (records are tied to table positions) as a fresh
+    // record; its position goes to `unreadable` and the reason to `error`.
+    static std::optional<CosplayData> FromJson(const JsonFields::Json& json, std::string& error,
+                                               std::vector<int>* unreadable = nullptr);
 
   private:
     bool IsIndex(int index, const char* operation) const;
-    static void Save();
+    void Save();
 
     std::vector<UserCosplayData> _listUserCosplayData;
+    int _holdSaves = 0;
+    bool _unsaved = false;
 };

@@ -1,6 +1,7 @@
 #include "game/data/GameContext.h"
 
 #include "engine/core/Engine.h"
+#include "engine/core/Log.h"
 #include "engine/platform/Platform.h"
 #include "engine/resources/Resources.h"
 #include "game/services/EventService.h"
@@ -14,6 +15,12 @@ GameContext::~GameContext() = default;
 GameContext& GameContext::Install(engine::Engine& engine, const std::filesystem::path& dataDir) {
     auto prefs = std::make_unique<engine::PreferenceStore>(dataDir.string());
     auto saves = std::make_unique<engine::SaveFileStore>(dataDir.string());
+    if (prefs->GetStatus() == engine::PreferenceStore::Status::ReadOnlyCopy ||
+        !saves->IsWritable()) {
+        engine::Log::Warning("The data folder " + dataDir.string() +
+                             " cannot be written: the player's progress is shown, but nothing "
+                             "done in this run can be saved.");
+    }
     return engine.AddSystem(std::make_unique<GameContext>(std::move(prefs), std::move(saves)));
 }
 

@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "engine/core/Log.h"
+#include "engine/storage/JsonLimits.h"
 
 namespace {
 
@@ -16,6 +17,12 @@ void LogWrongType(std::string_view member, std::string_view where, const char* e
 }  // namespace
 
 std::optional<JsonFields::Json> JsonFields::Parse(std::string_view text, std::string_view where) {
+    if (engine::JsonLimits::TooDeep(text)) {
+        engine::Log::Warning(std::string(where) + " nests deeper than " +
+                             std::to_string(engine::JsonLimits::kMaxDepth) +
+                             " levels; it is read as empty.");
+        return std::nullopt;
+    }
     Json doc = Json::parse(text, nullptr, false);
     if (doc.is_discarded()) {
         engine::Log::Warning(std::string(where) + " is not valid JSON; it is read as empty.");

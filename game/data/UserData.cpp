@@ -5,15 +5,20 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/storage/AsideFile.h"
 #include "engine/storage/SaveJson.h"
 #include "game/data/DataCenter.h"
 #include "game/data/GameContext.h"
 #include "game/data/JsonFields.h"
 #include "game/data/ListItemCosplay.h"
+#include "game/data/RemoteLimits.h"
 #include "game/data/SaveName.h"
+#include "game/services/CloudServiceManager.h"
 #include "game/services/QM_Data.h"
 #include "game/shell/EventManager.h"
+#include "game/shell/PerRun.h"
 #include "game/shell/Slave.h"
+#include "game/shell/UIManager.h"
 
 using ITEM_TYPE = Configs::ITEM_TYPE;
 using STATE_ITEM = Configs::STATE_ITEM;
@@ -159,9 +164,24 @@ ItemTypeDictionary<std::vector<int>> NewMarksFromJson(const Json& json, const ch
     return marks;
 }
 
+// Whether the player has been told, in this run, that a save could not be written.
+PerRun<bool> gToldSaveFailed{false};
+
+// The store has logged what went wrong and kept the old file; the player hears of it once a
+// run, since every later change would fail the same way (a full disk, a read-only folder).
+void NoteSaveResult(bool written) {
+    if (written || gToldSaveFailed.Get()) {
+        return;
+    }
+    gToldSaveFailed.Set(true);
+    if (UIManager::Exists()) {
+        UIManager::Instance()->ShowToast(UserData::SAVE_FAILED_TOAST);
+    }
+}
+
 void WriteSave(const char* identifier, const Json& json) {
     if (engine::SaveFileStore* saves = Saves()) {
-        saves->WriteJson(identifier, json);
+        NoteSaveResult(saves->WriteJson(identifier, json));
     }
 }
 
@@ -196,37 +216,99 @@ std::optional<Json> ReadSave(const char* identifier) {
     return ReadSaveText(*saves, identifier, text);
 }
 
+// Writes the file unless `current` already holds these bytes; afterwards `current` is what
+// the file holds (unchanged when the write failed).
 void WriteSaveUnlessSame(const char* identifier, const Json& json,
-                         const std::optional<std::string>& current) {
+                         std::optional<std::string>& current) {
     engine::SaveFileStore* saves = Saves();
     if (!saves) {
         return;
     }
-    const std::string text = engine::SaveJson::Write(json);
+    std::string text = engine::SaveJson::Write(json);
     if (current && *current == text) {
         return;
     }
-    saves->Write(identifier, text);
+    const bool written = saves->Write(identifier, text);
+    if (written) {
+        current = std::move(text);
+    }
+    NoteSaveResult(written);
+}
+
+// The built-in default of a remote key, as declared.
+std::optional<std::string> RemoteDefault(const char* key) {
+    QuillmereSDK::CloudServiceManager* cloud = QuillmereSDK::CloudServiceManager::Instance();
+    const QuillmereSDK::RemoteConfigData* data = cloud ? cloud->GetRemoteConfigData(key) : nullptr;
+    if (!data) {
+        return std::nullopt;
+    }
+    return data->DefaultValue;
+}
+
+// The stored text of a remote JSON value. A stored value too large for the game to use (one
+// kept by an older build, which stored whatever was served) is not read at all, so it cannot
+// slow down every start: the built-in default stands in for it.
+std::optional<std::string> RemoteJsonText(const char* key) {
+    std::optional<std::string> text = QuillmereSDK::QM_Data::GetJsonData(key);
+    if (text && text->size() > RemoteLimits::kMaxJsonValueBytes) {
+        engine::Log::Warning("The stored remote value " + std::string(key) + " is " +
+                             std::to_string(text->size()) + " bytes, more than the " +
+                             std::to_string(RemoteLimits::kMaxJsonValueBytes) +
+                             " the game reads; the built-in default is used.");
+        text = RemoteDefault(key);
+        if (text && text->size() > RemoteLimits::kMaxJsonValueBytes) {
+            text.reset();
+        }
+    }
+    return text;
 }
 
 std::optional<Json> RemoteJson(const char* key) {
-    std::optional<std::string> text = QuillmereSDK::QM_Data::GetJsonData(key);
+    std::optional<std::string> text = RemoteJsonText(key);
     if (!text) {
         return std::nullopt;
     }
     return JsonFields::ParseObject(*text, "the remote value " + std::string(key));
 }
 
+// One tab list of "list_tab_show": categories numbered from 1, each at most once, so never
+// more than the 23 categories.
 std::vector<ITEM_TYPE> TabList(const Json& json, const char* member) {
     std::vector<ITEM_TYPE> tabs;
-    for (int number : JsonFields::IntArray(json, member, "the remote value list_tab_show")) {
-        if (std::optional<ITEM_TYPE> type = ItemTypeFromInt(static_cast<long long>(number) - 1)) {
-            tabs.push_back(*type);
-        } else {
-            engine::Log::Warning("\"" + std::string(member) +
-                                 "\" of the remote value list_tab_show names tab " +
-                                 std::to_string(number) + ", not 1-23; skipped.");
+    const std::string where = "\"" + std::string(member) + "\" of the remote value list_tab_show";
+    const Json* list = JsonFields::Member(json, member);
+    if (!list) {
+        return tabs;
+    }
+    if (!list->is_array()) {
+        engine::Log::Warning(where + " is not an array; it is read as empty.");
+        return tabs;
+    }
+    size_t repeated = 0;
+    size_t wrong = 0;
+    for (const Json& entry : *list) {
+        std::optional<int> number = JsonFields::AsInt(entry);
+        std::optional<ITEM_TYPE> type =
+            number ? ItemTypeFromInt(static_cast<long long>(*number) - 1) : std::nullopt;
+        if (!type) {
+            if (wrong++ == 0) {
+                engine::Log::Warning(where + " names a tab that is not 1-23; skipped.");
+            }
+            continue;
         }
+        if (std::find(tabs.begin(), tabs.end(), *type) != tabs.end()) {
+            ++repeated;
+            continue;
+        }
+        tabs.push_back(*type);
+    }
+    if (repeated > 0) {
+        engine::Log::Warning(where + " repeats tabs " + std::to_string(repeated) +
+                             " times; each tab is shown once.");
+    }
+    if (wrong > 1) {
+        engine::Log::Warning(where + " names " + std::to_string(wrong) +
+                             " tabs that are not 1-23 in all.");
     }
     return tabs;
 }
@@ -537,7 +619,7 @@ void UserData::SaveGalleryData() {
 }
 
 void UserData::SaveCosplayData() {
-    WriteSave(SaveName::COSPLAY_DATA_SAVE_NAME, cosplayData.ToJson());
+    WriteSaveUnlessSame(SaveName::COSPLAY_DATA_SAVE_NAME, cosplayData.ToJson(), _cosplaySavedText);
 }
 
 ItemTypeDictionary<std::string>* UserData::LockStates(DollType dollType) {
@@ -585,8 +667,16 @@ void UserData::AddDataLock(std::vector<std::vector<int>>& dataSave, const std::s
     }
     const size_t count = std::min(lists->size(), static_cast<size_t>(Configs::ITEM_TYPE_COUNT));
     for (size_t c = 0; c < count; ++c) {
-        dataSave.push_back(
-            JsonFields::IntArray((*lists)[c], where + " category " + std::to_string(c)));
+        const std::string at = where + " category " + std::to_string(c);
+        std::vector<int> items = JsonFields::IntArray((*lists)[c], at);
+        // Each item is looked up once per catalogue position, so a long list costs every start.
+        if (items.size() > RemoteLimits::kMaxLockedItemsPerCategory) {
+            engine::Log::Warning(
+                at + " lists " + std::to_string(items.size()) + " items; those after the " +
+                std::to_string(RemoteLimits::kMaxLockedItemsPerCategory) + "th are ignored.");
+            items.resize(RemoteLimits::kMaxLockedItemsPerCategory);
+        }
+        dataSave.push_back(std::move(items));
     }
 }
 
@@ -694,13 +784,32 @@ void UserData::CheckData() {
         }
     }
 
+    // A category without previews (content missing or damaged) has no positions to rebuild:
+    // its stored lock states are kept as they are, or the next normal start would relock
+    // everything the player had unlocked in it.
+    DataCenter* content = DataCenter::Instance();
+    std::string kept;
+    auto rebuild = [&](ITEM_TYPE c, DollType doll, ItemTypeDictionary<std::string>& states,
+                       const std::vector<std::vector<int>>& ads,
+                       const std::vector<std::vector<int>>& diamond) {
+        const bool noPreviews = !content || content->GetPreview(c, doll).empty();
+        if (noPreviews && states.Find(c)) {
+            kept.append(kept.empty() ? "" : ", ")
+                .append(EnumName(c))
+                .append(doll == DollType::GIRL ? " (girl)" : " (boy)");
+            return;
+        }
+        states.Set(c, RandomLockItem(c, GetDataLockDaily(c, doll == DollType::GIRL, doll), ads,
+                                     diamond, doll));
+    };
     for (int i = 0; i < Configs::ITEM_TYPE_COUNT; ++i) {
         const auto c = static_cast<ITEM_TYPE>(i);
-        dataGirl.Set(
-            c, RandomLockItem(c, GetDataLockDaily(c, true, DollType::GIRL), _listLockAdsDollGirl,
-                              _listLockDiamondDollGirl, DollType::GIRL));
-        dataBoy.Set(c, RandomLockItem(c, GetDataLockDaily(c, false, DollType::BOY),
-                                      _listLockAdsDollBoy, _listLockDiamondDollBoy, DollType::BOY));
+        rebuild(c, DollType::GIRL, dataGirl, _listLockAdsDollGirl, _listLockDiamondDollGirl);
+        rebuild(c, DollType::BOY, dataBoy, _listLockAdsDollBoy, _listLockDiamondDollBoy);
+    }
+    if (!kept.empty()) {
+        engine::Log::Warning("The content has no previews for " + kept +
+                             "; their stored lock states are kept unchanged.");
     }
     // SaveDataDoll, sparing the disk a rewrite of a file that already holds these bytes (the
     // usual case at a start: nothing was unlocked or relocked since the last one).
@@ -856,19 +965,51 @@ void UserData::LoadDataCatalouge() {
     if (!json) {
         return;
     }
-    listCatalouge.listTabShowDollGirl = TabList(*json, "listTabShowDollGirl");
-    listCatalouge.listTabMixDollGirl = TabList(*json, "listTabMixDollGirl");
-    listCatalouge.listTabShowDollBoy = TabList(*json, "listTabShowDollBoy");
-    listCatalouge.listTabMixDollBoy = TabList(*json, "listTabMixDollBoy");
+    // A served list that is empty would leave a doll with no tabs: the built-in list is used.
+    std::optional<Json> defaults;
+    auto read = [&](const char* member) {
+        std::vector<ITEM_TYPE> tabs = TabList(*json, member);
+        if (!tabs.empty()) {
+            return tabs;
+        }
+        if (!defaults) {
+            std::optional<std::string> text = RemoteDefault(REMOTE_LIST_TAB_SHOW);
+            defaults =
+                text ? JsonFields::ParseObject(*text, "the built-in list_tab_show") : std::nullopt;
+            if (!defaults) {
+                defaults = Json::object();
+            }
+        }
+        tabs = TabList(*defaults, member);
+        if (!tabs.empty()) {
+            engine::Log::Warning("\"" + std::string(member) +
+                                 "\" of the remote value list_tab_show has no tabs; the "
+                                 "built-in list is used.");
+        }
+        return tabs;
+    };
+    listCatalouge.listTabShowDollGirl = read("listTabShowDollGirl");
+    listCatalouge.listTabMixDollGirl = read("listTabMixDollGirl");
+    listCatalouge.listTabShowDollBoy = read("listTabShowDollBoy");
+    listCatalouge.listTabMixDollBoy = read("listTabMixDollBoy");
 }
 
 void UserData::LoadDataCosplay() {
-    std::optional<std::string> text = QuillmereSDK::QM_Data::GetJsonData(REMOTE_LIST_ITEM_COSPLAY);
-    const ListItemCosplay table =
+    std::optional<std::string> text = RemoteJsonText(REMOTE_LIST_ITEM_COSPLAY);
+    ListItemCosplay table =
         text ? ListItemCosplay::Parse(*text, "the remote value list_item_cosplay")
              : ListItemCosplay{};
+    if (table.listItemCosplay.size() > RemoteLimits::kMaxCosplayEntries) {
+        engine::Log::Warning("The remote value list_item_cosplay has " +
+                             std::to_string(table.listItemCosplay.size()) +
+                             " cosplay targets; those after the " +
+                             std::to_string(RemoteLimits::kMaxCosplayEntries) + "th are ignored.");
+        table.listItemCosplay.resize(RemoteLimits::kMaxCosplayEntries);
+    }
 
     cosplayData = {};
+    _cosplaySavedText.reset();
+    std::vector<int> unreadable;
     engine::SaveFileStore* saves = Saves();
     if (saves && saves->Exists(SaveName::COSPLAY_DATA_SAVE_NAME)) {
         std::optional<std::string> saved;
@@ -876,37 +1017,59 @@ void UserData::LoadDataCosplay() {
         std::string error;
         std::optional<::CosplayData> loaded;
         if (json) {
-            loaded = ::CosplayData::FromJson(*json, error);
+            loaded = ::CosplayData::FromJson(*json, error, &unreadable);
         } else if (!saved || !IsBlank(*saved)) {
             error = "the file is not readable JSON (kept aside)";
         } else {
             loaded = ::CosplayData{};  // a file that holds nothing
         }
-        if (loaded) {
-            cosplayData = std::move(*loaded);
+        if (loaded && unreadable.empty()) {
+            _cosplaySavedText = std::move(saved);
+        } else if (loaded) {
+            // The other records stay; the file as it was is kept for recovery.
+            std::optional<std::string> copy =
+                engine::CopyFileAside(saves->PathOf(SaveName::COSPLAY_DATA_SAVE_NAME));
+            engine::Log::Error(" Exception when load Data Cosplay " + error + "; " +
+                               std::to_string(unreadable.size()) +
+                               " record(s) are made anew from the table, the others kept" +
+                               (copy ? ", the file as it was is kept as " + *copy : "") + ".");
         } else {
             engine::Log::Error(" Exception when load Data Cosplay " + error);
         }
+        if (loaded) {
+            cosplayData = std::move(*loaded);
+        }
     }
 
+    auto categoriesOf = [](const ItemCosplayData& entry) {
+        std::vector<ITEM_TYPE> categories = Slave::GetTabDefaultCosplay();
+        for (int bonus : entry.bonusItem) {
+            if (std::optional<ITEM_TYPE> type = ItemTypeFromInt(bonus - 1)) {
+                categories.push_back(*type);
+            }
+        }
+        return categories;
+    };
+    // Every record may change; the file is written once at the end, and only if it did.
+    cosplayData.HoldSaves();
     const int saved = cosplayData.GetDataCount();
     for (size_t i = 0; i < table.listItemCosplay.size(); ++i) {
         const ItemCosplayData& entry = table.listItemCosplay[i];
         const int index = static_cast<int>(i);
-        if (index < saved) {
+        if (index < saved && Contains(unreadable, index)) {
+            cosplayData.ResetCosplay(index, entry, categoriesOf(entry));
+        } else if (index < saved) {
             const UserCosplayData* record = cosplayData.GetCosplayByIndex(index);
             if (record && !record->isComplete) {
                 cosplayData.EditDataCosplay(index, entry);
             }
         } else {
-            std::vector<ITEM_TYPE> categories = Slave::GetTabDefaultCosplay();
-            for (int bonus : entry.bonusItem) {
-                if (std::optional<ITEM_TYPE> type = ItemTypeFromInt(bonus - 1)) {
-                    categories.push_back(*type);
-                }
-            }
-            cosplayData.AddNewCosplay(entry, std::move(categories));
+            cosplayData.AddNewCosplay(entry, categoriesOf(entry));
         }
+    }
+    cosplayData.ReleaseSaves();
+    if (!unreadable.empty()) {
+        SaveCosplayData();  // also when the bad records lie beyond the table
     }
     engine::Log::Info("LoadDataCosplay done");
 }

@@ -50,6 +50,8 @@ class UserData : public Singleton<UserData> {
     // by SetToday / SetLastDayClaimDaily; when absent the day of the month alone decides.
     static constexpr const char* TODAY_DATE = "todayDate";
     static constexpr const char* LAST_DATE_CLAIM_DAILY = "lastDateClaimDaily";
+    // Shown once a run when a save file could not be written.
+    static constexpr const char* SAVE_FAILED_TOAST = "Progress could not be saved!";
     // Remote values read here.
     static constexpr const char* REMOTE_LIST_ITEM_LOCK = "list_item_lock";
     static constexpr const char* REMOTE_LIST_TAB_SHOW = "list_tab_show";
@@ -221,6 +223,9 @@ class UserData : public Singleton<UserData> {
     ItemTypeDictionary<std::vector<int>>* NewMarks(DollType dollType);
     const ItemTypeDictionary<std::vector<int>>* NewMarks(DollType dollType) const;
 
+    // The cosplay file's text as last read or written, so that a save that changes nothing
+    // does not rewrite it.
+    std::optional<std::string> _cosplaySavedText;
     std::vector<std::vector<int>> _listLockAdsDollGirl;
     std::vector<std::vector<int>> _listLockDiamondDollGirl;
     std::vector<std::vector<int>> _listLockAdsDollBoy;

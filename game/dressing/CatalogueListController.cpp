@@ -1,5 +1,7 @@
 #include "game/dressing/CatalogueListController.h"
 
+#include <algorithm>
+
 #include <string>
 #include <utility>
 
@@ -125,7 +127,36 @@ CatalogueBtn* CatalogueListController::ResetTopButtons(int currentCatalogueIndex
             tab->MoveOn(static_cast<int>(i) == currentCatalogueIndex);
         }
     }
+    ScrollIntoView(currentCatalogueIndex);
     return TabAt(currentCatalogueIndex);
+}
+
+void CatalogueListController::ScrollIntoView(int index) {
+    engine::ScrollRect* scroll = _scroll.Get();
+    CatalogueBtn* tab = TabAt(index);
+    if (!scroll || !tab || !tab->Object().ActiveSelf()) {
+        return;
+    }
+    const engine::Rect view = scroll->ViewBounds();
+    const engine::Rect content = scroll->ContentBounds();
+    const float range = content.width - view.width;
+    if (range <= 0) {
+        return;
+    }
+    // In content units from its left end: where the view starts, where the tab lies.
+    const float offset = view.x - content.x;
+    const float tabLeft = tab->Transform().anchoredPosition.x - cellSize.x / 2;
+    const float tabRight = tabLeft + cellSize.x;
+    float wanted = offset;
+    if (tabLeft < offset) {
+        wanted = tabLeft - padding;
+    } else if (tabRight > offset + view.width) {
+        wanted = tabRight + padding - view.width;
+    } else {
+        return;
+    }
+    scroll->StopMovement();
+    scroll->SetHorizontalNormalizedPosition(std::clamp(wanted / range, 0.0f, 1.0f));
 }
 
 void CatalogueListController::ScrollToStart() {

@@ -39,9 +39,12 @@ class CatalogueListController : public engine::Component {
     // end) is shown, named after list[i], set up with Init(list[i], i) and
     // CheckHideCatalouge(mode == DRESS_UP), so the background tabs show only in dress-up mode.
     void InitListCatalouge(const std::vector<ITEM_TYPE>& list, Configs::GAME_MODE mode);
-    // Every tab gets MoveOn(i == currentCatalogueIndex); returns that tab, or null when there is
-    // no tab at that position.
+    // Every tab gets MoveOn(i == currentCatalogueIndex) and the bar scrolls that tab into view
+    // (a new session opens on its first tab wherever the last one left the bar); returns that
+    // tab, or null when there is no tab at that position.
     CatalogueBtn* ResetTopButtons(int currentCatalogueIndex);
+    // Scrolls the bar as little as needed to show the tab at `index` whole.
+    void ScrollIntoView(int index);
     // Scrolls the bar to its left end.
     void ScrollToStart();
 

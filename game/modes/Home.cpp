@@ -24,6 +24,7 @@
 #include "game/shell/EventManager.h"
 #include "game/shell/LayoutHelpers.h"
 #include "game/shell/LoadingUI.h"
+#include "game/shell/PopupRegistry.h"
 #include "game/shell/SFXManager.h"
 #include "game/shell/ScreenRegistry.h"
 #include "game/shell/ShellLinks.h"
@@ -445,6 +446,12 @@ void Home::OnClickBtnFreeDiamond() {
 void Home::OnClickBtnGiftDiamond() {
     PlayButtonSound();
     OffHand();
+    // The popup credits the diamonds: without it a watched video would pay nothing.
+    const PopupRegistry* popups = PopupRegistry::Get();
+    if (!popups || !popups->Has("Popups\\PopupFreeDiamondReceived")) {
+        engine::Log::Warning("The gift popup is not available yet; no video is played for it.");
+        return;
+    }
     QuillmereSDK::MediationManager::ShowRewarded([](bool isSuccess) {
         if (!isSuccess) {
             return;

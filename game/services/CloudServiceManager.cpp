@@ -6,7 +6,9 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/resources/Resources.h"
+#include "engine/storage/JsonLimits.h"
 #include "game/data/GameContext.h"
+#include "game/data/RemoteLimits.h"
 #include "game/services/EventService.h"
 #include "game/services/QM_Data.h"
 #include "game/services/QM_Utils.h"
@@ -28,6 +30,14 @@ auto Guarded(CloudServiceManager* manager, Fn fn) {
         }
     };
 }
+
+bool RefuseJson(const std::string& key, const std::string& why) {
+    QM_Utils::Log("The fetched value of remote key " + key + " " + why +
+                      "; it is not stored and the earlier value stays.",
+                  engine::LogLevel::Warning);
+    return false;
+}
+
 }  // namespace
 
 ServiceEvent<>& CloudServiceManager::onServicesInitSuccess() {
@@ -333,17 +343,38 @@ bool CloudServiceManager::StoreFetchedValue(const RemoteConfigData& declaration,
                 return true;
             }
             break;
-        case DATA_TYPE::JSON:
+        case DATA_TYPE::JSON: {
+            // Writing a document out walks it recursively, and whatever is stored is parsed
+            // again at every start: a deep or huge value is refused here, once.
+            std::string text;
             if (value.is_object() || value.is_array()) {
-                prefs.SetString(
-                    key, value.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace));
-                return true;
+                if (engine::JsonLimits::DocumentTooDeep(value)) {
+                    return RefuseJson(key, "nests deeper than " +
+                                               std::to_string(engine::JsonLimits::kMaxDepth) +
+                                               " levels");
+                }
+                text = value.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+            } else if (value.is_string()) {
+                text = value.get<std::string>();
+                if (engine::JsonLimits::TooDeep(text)) {
+                    return RefuseJson(key, "nests deeper than " +
+                                               std::to_string(engine::JsonLimits::kMaxDepth) +
+                                               " levels");
+                }
+                if (!nlohmann::json::accept(text)) {
+                    break;
+                }
+            } else {
+                break;
             }
-            if (value.is_string() && nlohmann::json::accept(value.get<std::string>())) {
-                prefs.SetString(key, value.get<std::string>());
-                return true;
+            if (text.size() > RemoteLimits::kMaxJsonValueBytes) {
+                return RefuseJson(
+                    key, "is " + std::to_string(text.size()) + " bytes, more than the " +
+                             std::to_string(RemoteLimits::kMaxJsonValueBytes) + " the game reads");
             }
-            break;
+            prefs.SetString(key, text);
+            return true;
+        }
     }
     QM_Utils::Log("The fetched value of remote key " + key +
                       " is not of its declared type; the "

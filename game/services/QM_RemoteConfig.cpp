@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/resources/Resources.h"
+#include "engine/storage/JsonLimits.h"
 #include "game/services/QM_Utils.h"
 
 namespace QuillmereSDK {
@@ -36,6 +37,12 @@ const RemoteConfigData* QM_RemoteConfig::Find(std::string_view key) const {
 }
 
 std::optional<QM_RemoteConfig> QM_RemoteConfig::Parse(std::string_view text) {
+    if (engine::JsonLimits::TooDeep(text)) {
+        QM_Utils::Log("The remote config declarations nest deeper than " +
+                          std::to_string(engine::JsonLimits::kMaxDepth) + " levels; refused.",
+                      engine::LogLevel::Error);
+        return std::nullopt;
+    }
     const nlohmann::json doc = nlohmann::json::parse(text, nullptr, false);
     if (doc.is_discarded() || !doc.is_object() || !doc.contains("Data") ||
         !doc["Data"].is_array()) {

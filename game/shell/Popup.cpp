@@ -17,6 +17,19 @@ constexpr float kFadeInStartScale = 0.7f;
 constexpr float kFadeOutEndScale = 0.5f;
 }  // namespace
 
+// While the popup animates its buttons ignore taps (_isAllowClick); they are not tappable
+// either then, so a scripted or a real tap is never taken and then dropped.
+void Popup::SetTappable(bool tappable) {
+    if (engine::CanvasGroup* panel = _panel.Get()) {
+        panel->interactable = tappable;
+    }
+    if (engine::Image* mask = _mask.Get()) {
+        if (auto* button = mask->Object().GetComponent<engine::Button>()) {
+            button->SetInteractable(tappable);
+        }
+    }
+}
+
 void Popup::Wire(engine::Image* mask, engine::CanvasGroup* panel) {
     _mask = mask;
     _panel = panel;
@@ -122,17 +135,22 @@ void Popup::OnFadeIn() {
     }
     Reset();
     _isAllowClick = false;
+    SetTappable(false);
     engine::GameObject* panel = PanelObject();
     if (panel) {
         panel->Transform().localScale = {kFadeInStartScale, kFadeInStartScale, 1};
     }
     Track(engine::tweens::DOScale(panel, 1, kFadeTime), true)
         .SetEase(engine::Ease::OutSine)
-        .OnComplete([this] { _isAllowClick = true; });
+        .OnComplete([this] {
+            _isAllowClick = true;
+            SetTappable(true);
+        });
     Track(engine::tweens::DOFade(_panel.Get(), 1, kFadeTime), true);
     Track(engine::tweens::DOFade(_mask.Get(), _targetAlpha, kFadeTime), true);
     if (!panel) {
         _isAllowClick = true;
+        SetTappable(true);
     }
 }
 
@@ -143,21 +161,27 @@ void Popup::OnShow() {
     Reset();
     Object().SetAsLastSibling();
     _isAllowClick = false;
+    SetTappable(false);
     if (engine::CanvasGroup* group = _panel.Get()) {
         group->alpha = 1;
     }
     engine::GameObject* panel = PanelObject();
     Track(engine::tweens::DOScale(panel, 1, kShowTime), true)
         .SetEase(engine::Ease::OutBack)
-        .OnComplete([this] { _isAllowClick = true; });
+        .OnComplete([this] {
+            _isAllowClick = true;
+            SetTappable(true);
+        });
     Track(engine::tweens::DOFade(_mask.Get(), _targetAlpha, kShowTime), true);
     if (!panel) {
         _isAllowClick = true;
+        SetTappable(true);
     }
 }
 
 void Popup::FinishExit(const std::function<void()>& callBack) {
     _isAllowClick = true;
+    SetTappable(true);
     Object().SetActive(false);
     if (callBack) {
         callBack();
@@ -170,6 +194,7 @@ void Popup::OnHide(std::function<void()> callBack) {
     }
     KillAnimation(true);
     _isAllowClick = false;
+    SetTappable(false);
     engine::GameObject* panel = PanelObject();
     Track(engine::tweens::DOScale(panel, 0, kFadeTime), false)
         .SetEase(engine::Ease::InBack)
@@ -183,6 +208,7 @@ void Popup::OnHide(std::function<void()> callBack) {
 void Popup::OnFadeOut(std::function<void()> callBack) {
     KillAnimation(true);
     _isAllowClick = false;
+    SetTappable(false);
     engine::GameObject* panel = PanelObject();
     Track(engine::tweens::DOScale(panel, kFadeOutEndScale, kFadeTime), false)
         .SetEase(engine::Ease::OutSine)
@@ -203,6 +229,7 @@ void Popup::NormalShow() {
         panel->Transform().localScale = {1, 1, 1};
     }
     _isAllowClick = true;
+    SetTappable(true);
     if (engine::CanvasGroup* group = _panel.Get()) {
         group->alpha = 1;
     }
@@ -211,6 +238,7 @@ void Popup::NormalShow() {
 
 void Popup::NormalHide() {
     _isAllowClick = true;
+    SetTappable(true);
     Object().SetActive(false);
 }
 

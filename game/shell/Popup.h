@@ -60,6 +60,7 @@ class Popup : public engine::Component {
 
   private:
     engine::GameObject* PanelObject() const;
+    void SetTappable(bool tappable);
     void SetMaskAlpha(float alpha);
     // Starts an unscaled tween that belongs to the current animation.
     engine::Tween Track(engine::Tween tween, bool entrance);

@@ -42,3 +42,36 @@ TEST(CommandLine, BadValuesExitWithAMessage) {
     EXPECT_EQ(help.exitCode, 0);
     EXPECT_NE(help.output.find("--remote-config"), std::string::npos);
 }
+
+TEST(CommandLine, ValuesWithAnythingLeftOverOrOutOfRangeAreRefused) {
+    const std::vector<std::vector<const char*>> bad = {
+        {"--size", "540x960abc"},
+        {"--size", "540x960x2"},
+        {"--size", " 540x960"},
+        {"--size", "+540x960"},
+        {"--size", ""},
+        {"--seed", "-1"},
+        {"--seed", "18446744073709551616"},
+        {"--seed", "99999999999999999999999"},
+        {"--seed", ""},
+        {"--seed", "7 "},
+        {"--seed", "0x10"},
+        {"--data-dir", ""},
+        {"--cache-dir", ""},
+        {"--script", ""},
+        {"--log", ""},
+    };
+    for (const auto& args : bad) {
+        auto r = Parse(args);
+        EXPECT_FALSE(r.options) << args[0] << " '" << args[1] << "'";
+        EXPECT_EQ(r.exitCode, 2) << args[0] << " '" << args[1] << "'";
+        EXPECT_NE(r.output.find(args[0]), std::string::npos) << r.output;
+    }
+    auto largest = Parse({"--seed", "18446744073709551615", "--size", "64x8192"});
+    ASSERT_TRUE(largest.options) << largest.output;
+    EXPECT_EQ(largest.options->seed, 18446744073709551615u);
+    EXPECT_EQ(largest.options->height, 8192);
+    auto zero = Parse({"--seed", "0"});
+    ASSERT_TRUE(zero.options) << zero.output;
+    EXPECT_EQ(zero.options->seed, 0u);
+}

@@ -138,6 +138,33 @@ TEST_F(ResourcesTest, MissingSpriteIsLoggedOncePerPath) {
     EXPECT_EQ(world.Logs().Count("Ui/Other"), 1u);
 }
 
+TEST_F(ResourcesTest, ATruncatedPageIsNamedOnceAndNotDecodedForEverySprite) {
+    const std::filesystem::path page = dir / "Ui/Ui_0.png";
+    std::filesystem::resize_file(page, 100);
+    Resources resources(dir, *renderer);
+    world.Logs().Clear();
+    // Pictures decode when first drawn: every sprite of the page is asked for and drawn, and
+    // the damage is found (and named) at the first draw only.
+    for (const char* path :
+         {"Ui/ButtonPink", "Ui/Icons/a1", "Ui/Icons/Deeper/x", "Ui/ButtonPink"}) {
+        auto sprite = resources.LoadSprite(path);
+        EXPECT_TRUE(!sprite || !sprite->texture || !sprite->texture->Backing()) << path;
+    }
+    EXPECT_EQ(world.Logs().Count("Could not decode the PNG " + page.string()), 1u)
+        << "one decode, and the file is named";
+    EXPECT_EQ(world.Logs().Count("The picture Ui/Ui_0.png"), 1u) << "and it is not drawn";
+}
+
+TEST_F(ResourcesTest, AMissingOrEmptyContentFolderIsReportedByName) {
+    const std::filesystem::path empty = world.DataDir() / "empty-content";
+    std::filesystem::create_directories(empty);
+    world.Logs().Clear();
+    Resources none(world.DataDir() / "no-content", *renderer);
+    Resources nothing(empty, *renderer);
+    EXPECT_EQ(world.Logs().Count("no-content does not exist"), 1u);
+    EXPECT_EQ(world.Logs().Count("empty-content holds no sprite atlases"), 1u);
+}
+
 TEST_F(ResourcesTest, BadManifestEntriesAndPathsAreSkippedAndLogged) {
     world.Logs().Clear();
     Resources resources(dir, *renderer);

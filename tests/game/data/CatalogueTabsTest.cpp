@@ -7,6 +7,9 @@ using T = Configs::ITEM_TYPE;
 
 namespace {
 
+const std::vector<T> kDefaultMix{T::EYE,       T::EYEBROW, T::FRONT_HAIR,
+                                 T::BACK_HAIR, T::MOUTH,   T::OUTFIT};
+
 class CatalogueTabs : public ::testing::Test {
   protected:
     void SetUp() override {
@@ -24,9 +27,8 @@ TEST_F(CatalogueTabs, TheBuiltInListsCountFromOne) {
     EXPECT_EQ(lists.listTabShowDollGirl.front(), T::SKIN);
     EXPECT_EQ(lists.listTabShowDollGirl[8], T::OUTFIT) << "the table's 11";
     EXPECT_EQ(lists.listTabShowDollGirl.back(), T::GRADIENT);
-    const std::vector<T> mix{T::EYE, T::EYEBROW, T::FRONT_HAIR, T::BACK_HAIR, T::MOUTH, T::OUTFIT};
-    EXPECT_EQ(lists.listTabMixDollGirl, mix);
-    EXPECT_EQ(lists.listTabMixDollBoy, mix);
+    EXPECT_EQ(lists.listTabMixDollGirl, kDefaultMix);
+    EXPECT_EQ(lists.listTabMixDollBoy, kDefaultMix);
     EXPECT_EQ(lists.listTabShowDollBoy, lists.listTabShowDollGirl);
 }
 
@@ -37,7 +39,8 @@ TEST_F(CatalogueTabs, AFetchedValueReplacesTheDefault) {
     UserData& userData = *UserData::Instance();
     userData.LoadDataCatalouge();
     EXPECT_EQ(userData.listCatalouge.listTabShowDollGirl, (std::vector<T>{T::OUTFIT, T::SKIN}));
-    EXPECT_TRUE(userData.listCatalouge.listTabMixDollGirl.empty());
+    EXPECT_EQ(userData.listCatalouge.listTabMixDollGirl, kDefaultMix)
+        << "an empty list means the built-in one";
     EXPECT_EQ(userData.listCatalouge.listTabShowDollBoy, (std::vector<T>{T::GRADIENT}));
     EXPECT_EQ(userData.listCatalouge.listTabMixDollBoy, (std::vector<T>{T::FRONT_HAIR}));
 }
@@ -49,10 +52,11 @@ TEST_F(CatalogueTabs, TabsOutsideTheCategoriesAreSkipped) {
     UserData& userData = *UserData::Instance();
     userData.LoadDataCatalouge();
     EXPECT_EQ(userData.listCatalouge.listTabShowDollGirl, (std::vector<T>{T::SKIN, T::GRADIENT}));
-    EXPECT_TRUE(userData.listCatalouge.listTabMixDollGirl.empty());
-    EXPECT_TRUE(userData.listCatalouge.listTabShowDollBoy.empty()) << "a missing member is empty";
-    EXPECT_EQ(game.Logs().Count("of the remote value list_tab_show names tab"), 3u);
-    EXPECT_EQ(game.Logs().Count("is not an integer; skipped"), 3u);
+    EXPECT_EQ(userData.listCatalouge.listTabMixDollGirl, kDefaultMix) << "not a list";
+    EXPECT_EQ(userData.listCatalouge.listTabShowDollBoy.size(), 23u) << "a missing member";
+    // One line per list, however long it is.
+    EXPECT_EQ(game.Logs().Count("names a tab that is not 1-23; skipped"), 1u);
+    EXPECT_TRUE(game.Logs().Contains("names 6 tabs that are not 1-23 in all"));
 }
 
 TEST_F(CatalogueTabs, MalformedOrUndeclaredValuesGiveEmptyLists) {
@@ -67,6 +71,25 @@ TEST_F(CatalogueTabs, MalformedOrUndeclaredValuesGiveEmptyLists) {
     again.LoadDataCatalouge();
     EXPECT_TRUE(again.listCatalouge.listTabShowDollGirl.empty());
     EXPECT_TRUE(game.Logs().Contains("Fetching Remote Config Data Key list_tab_show not found!"));
+}
+
+TEST_F(CatalogueTabs, RepeatedTabsAreShownOnceSoAListNeverHoldsMoreThanTheCategories) {
+    std::string many = "[";
+    for (int i = 0; i < 5000; ++i) {
+        many += (i ? "," : "") + std::to_string(i % 23 + 1);
+    }
+    many += "]";
+    game.Prefs().SetString("list_tab_show", R"({"listTabShowDollGirl":)" + many +
+                                                R"(,"listTabMixDollGirl":[3,3,2,3]})");
+    UserData& userData = *UserData::Instance();
+    userData.LoadDataCatalouge();
+    const ListCatalouge& lists = userData.listCatalouge;
+    ASSERT_EQ(lists.listTabShowDollGirl.size(), 23u);
+    EXPECT_EQ(lists.listTabShowDollGirl.front(), T::SKIN);
+    EXPECT_EQ(lists.listTabShowDollGirl.back(), T::GRADIENT);
+    EXPECT_EQ(lists.listTabMixDollGirl, (std::vector<T>{T::EYEBROW, T::EYE}));
+    EXPECT_TRUE(game.Logs().Contains("repeats tabs 4977 times; each tab is shown once"));
+    EXPECT_TRUE(game.Logs().Contains("repeats tabs 2 times"));
 }
 
 }  // namespace

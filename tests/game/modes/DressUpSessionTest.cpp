@@ -334,4 +334,19 @@ TEST(DressUpSession, TheCatalogueAreaFitsTallAndShortScreens) {
     }
 }
 
+TEST(DressUpSession, ANewSessionShowsItsOpenTabWhereverTheLastOneLeftTheBar) {
+    SessionWorld game;
+    ASSERT_TRUE(game.EnterDressUp());
+    ASSERT_TRUE(game.OpenTab(ITEM_TYPE::GRADIENT)) << "the far end of the bar";
+    ASSERT_TRUE(game.Tap("OnClickBackHomeDressUp"));
+    game.Advance(0.5);
+    ASSERT_TRUE(game.Tap("OnClickYes"));
+    game.Advance(2.5);
+    ASSERT_TRUE(game.EnterDressUp());
+    CatalogueBtn* open = game.gp()->CurrentCatalogueBtn();
+    ASSERT_NE(open, nullptr);
+    EXPECT_EQ(open->CatalogueIndex(), 0);
+    EXPECT_TRUE(game.Tap(open->Object().Name())) << "the selected tab is in view, so tappable";
+}
+
 }  // namespace

@@ -12,6 +12,9 @@
 #include "game/shell/ISceneScreen.h"
 #include "game/services/MediationManager.h"
 #include "game/services/RewardedLink.h"
+#include "game/shell/IPopupInitNumber.h"
+#include "game/shell/PopupLayout.h"
+#include "game/shell/PopupRegistry.h"
 #include "game/shell/ScreenRegistry.h"
 #include "game/shell/TransactionScene.h"
 #include "tests/game/modes/ModesWorld.h"
@@ -48,7 +51,7 @@ TEST(HomeButtons, ScreensOfLaterPartsLogThatTheyAreNotAvailableAndLeaveHomeAsItI
         {"OnClickBtnProfile", "Popups\\PopupProfile", "ev_open_popup_profile"},
         {"OnClickTask", "Popups\\PopupTask", "ev_open_popup_task"},
         {"OnClickBtnFreeDiamond", "Popups\\PopupFreeDiamond", ""},
-        {"OnClickBtnGiftDiamond", "The rewarded video is not available yet.", ""},
+        {"OnClickBtnGiftDiamond", "The gift popup is not available yet", ""},
     };
     for (const Case& c : cases) {
         game.run.world->Logs().Clear();
@@ -119,9 +122,30 @@ TEST(HomeButtons, ScreensRegisteredLaterOpenBehindTheTransition) {
     EXPECT_FALSE(UserData::Instance()->IsShowTut()) << "entering battle ends the tutorial";
 }
 
+// The diamonds-received popup of a later part, as its template will be registered.
+class RecordingReceivedPopup : public Popup, public IPopupInitNumber {
+  public:
+    void Init(int number) override { received.push_back(number); }
+    std::vector<int> received;
+};
+
+void RegisterReceivedPopup() {
+    PopupRegistry::Get()->Register(
+        "Popups\\PopupFreeDiamondReceived",
+        {"PopupFreeDiamondReceived", [](engine::GameObject* parent) {
+             PopupLayout layout =
+                 PopupLayout::Build(parent, "PopupFreeDiamondReceived", "Received", {700, 600});
+             auto* popup = layout.root->AddComponent<RecordingReceivedPopup>();
+             layout.Wire(*popup);
+             layout.AddCloseButton(*popup);
+             return layout.root;
+         }});
+}
+
 TEST(HomeButtons, GiftVideoPaysOnlyWhenWatched) {
     for (const bool watched : {false, true}) {
         ModesWorld game;
+        RegisterReceivedPopup();
         game.Start();
         game.RunUntilHome();
         int asked = 0;
@@ -133,10 +157,26 @@ TEST(HomeButtons, GiftVideoPaysOnlyWhenWatched) {
         ASSERT_TRUE(game.Tap("OnClickBtnGiftDiamond"));
         EXPECT_EQ(asked, 1);
         EXPECT_EQ(game.CountEvent("ev_ads_free_diamond"), watched ? 1 : 0);
-        // The diamonds-received popup (which credits them) is asked for only after a reward.
-        EXPECT_EQ(game.run.world->Logs().Count("Popups\\PopupFreeDiamondReceived"),
-                  watched ? 1u : 0u);
+        // The diamonds-received popup (which credits them) is opened only after a reward.
+        auto* popup = game.Find<RecordingReceivedPopup>();
+        EXPECT_EQ(popup ? popup->received : std::vector<int>{},
+                  watched ? std::vector<int>{Configs::FREE_DIAMOND_NUM} : std::vector<int>{});
     }
+}
+
+TEST(HomeButtons, GiftVideoIsNotPlayedWhileItsPopupIsMissing) {
+    ModesWorld game;
+    game.Start();
+    game.RunUntilHome();
+    int asked = 0;
+    QuillmereSDK::RewardedLink::Get()->showRewarded = [&](std::function<void(bool)> done) {
+        ++asked;
+        done(true);
+    };
+    ASSERT_TRUE(game.Tap("OnClickBtnGiftDiamond"));
+    EXPECT_EQ(asked, 0) << "a watched video would have paid nothing";
+    EXPECT_EQ(game.CountEvent("ev_ads_free_diamond"), 0);
+    EXPECT_EQ(game.run.world->Logs().Count("The gift popup is not available yet"), 1u);
 }
 
 TEST(HomeButtons, TheCoupleAddedToHomeStaysAndAMissingOneFallsBackToTheDefaults) {

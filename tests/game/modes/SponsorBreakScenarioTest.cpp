@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include "engine/ui/Text.h"
+#include "game/progression/ProgressionSetup.h"
 #include "game/services/MediationManager.h"
 #include "game/services/ServiceSettings.h"
 #include "game/services/SimulatedAdNetwork.h"
@@ -30,6 +31,8 @@ void Keep(ModesWorld& game, const std::string& name) {
 class SponsorBreakScenario : public ::testing::Test {
   protected:
     void SetUp() override {
+        // The real received popup: home plays the gift video only when it can pay it.
+        ProgressionSetup::Install(game.run.world->Engine());
         game.Start();
         game.RunUntilHome();
         ServiceSettings* settings = ServiceSettings::Get();
@@ -71,7 +74,9 @@ TEST_F(SponsorBreakScenario, WatchedToTheEndThenClosedPaysTheGiftOnce) {
     EXPECT_EQ(SimulatedAdNetwork::Get()->Showing(), nullptr);
     EXPECT_FALSE(MediationManager::IsShowingAds());
     EXPECT_EQ(game.CountEvent("ev_ads_free_diamond"), 1);
-    EXPECT_EQ(game.run.world->Logs().Count("Popups\\PopupFreeDiamondReceived"), 1u);
+    game.Advance(1.0);
+    EXPECT_TRUE(game.Tap("PopupFreeDiamondReceived/Panel/OnClickClose"))
+        << "the diamonds arrive through their received popup";
 }
 
 TEST_F(SponsorBreakScenario, ClosedEarlyPaysNothingAndTheButtonWorksAgain) {

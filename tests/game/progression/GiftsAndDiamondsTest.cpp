@@ -146,7 +146,9 @@ TEST(GiftsAndDiamonds, AClaimGiftUnlocksABoyItemForTheBoyAndShowsWhatArrived) {
         const int type = claim->_typeClaim;
         typesSeen.insert(type);
         ASSERT_TRUE(game.Tap("OnClickClaim"));
-        game.Advance(0.5);
+        // The received popup opens as the claim popup closes; its buttons take taps once its
+        // opening animation is over.
+        game.Advance(1.0);
         EXPECT_FALSE(game.IsShown("PopupClaimGift"));
         EXPECT_TRUE(data->CheckItem(T::HEADDRESS, 2, S::UNLOCK, DollType::BOY));
         EXPECT_TRUE(data->CheckItem(T::HEADDRESS, 2, S::LOCK_DIAMOND, DollType::GIRL))
@@ -195,7 +197,9 @@ TEST(GiftsAndDiamonds, WithNothingLockedTheClaimGiftShowsNoItemAndOnlyTypeOnePay
             EXPECT_FALSE(claim->_itemImageType2->Object().ActiveInHierarchy());
         }
         ASSERT_TRUE(game.Tap("OnClickClaim"));
-        game.Advance(0.5);
+        // The received popup opens as the claim popup closes; its buttons take taps once its
+        // opening animation is over.
+        game.Advance(1.0);
         auto* received = game.LoadedPopup<PopupGiftController>("PopupGiftReceived");
         EXPECT_EQ(received->ShownItemCount(), 0);
         EXPECT_FLOAT_EQ(data->Gem(), type == 1 ? 200.0f : 0.0f);

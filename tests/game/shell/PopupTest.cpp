@@ -161,19 +161,22 @@ TEST(PopupAnimation, FadesInOverThreeTenthsAndClosesOverThreeTenths) {
     EXPECT_EQ(closed, 1);
 }
 
-TEST(PopupAnimation, TapsDuringTheAnimationsAreIgnored) {
+TEST(PopupAnimation, ButtonsAreNotTappableWhileThePopupAnimates) {
     PopupWorld w;
     PopupAskQuit* popup = w.OpenAskQuit();
     w.Frames(1);
-    ASSERT_TRUE(w.Tap("OnClickClose")) << "a tap while it opens";
+    // A tap then would be dropped: the buttons are not offered to a finger or a script.
+    EXPECT_FALSE(w.Tap("OnClickClose")) << "a tap while it opens";
+    EXPECT_FALSE(w.Tap("OnClickYes"));
+    EXPECT_FALSE(w.Tap("Mask"));
     w.Advance(0.5);
-    EXPECT_TRUE(popup->IsVisible()) << "was ignored";
+    EXPECT_TRUE(popup->IsVisible());
     EXPECT_TRUE(popup->IsAllowClick());
 
     ASSERT_TRUE(w.Tap("OnClickClose"));
-    EXPECT_EQ(w.Plays(kButton), 2u) << "the close buttons play the button sound";
+    EXPECT_EQ(w.Plays(kButton), 1u) << "the close buttons play the button sound";
     w.Advance(0.2);
-    ASSERT_TRUE(w.Tap("OnClickClose")) << "a second tap while it closes";
+    EXPECT_FALSE(w.Tap("OnClickClose")) << "a second tap while it closes";
     w.Advance(0.12);
     EXPECT_FALSE(popup->IsVisible()) << "it closed when the first close ended";
     w.Advance(1);
@@ -411,8 +414,8 @@ TEST(QuitPopup, YesClosesAndGoesHomeBehindTheCover) {
     links->showHomeFromDressUp = [&] { steps.push_back("home"); };
 
     PopupAskQuit* popup = w.OpenAskQuit();
-    ASSERT_TRUE(w.Tap("OnClickYes")) << "a tap while it opens";
-    EXPECT_TRUE(steps.empty()) << "is ignored";
+    EXPECT_FALSE(w.Tap("OnClickYes")) << "not tappable while it opens";
+    EXPECT_TRUE(steps.empty());
     w.Advance(0.4);
     w.audio->Clear();
     ASSERT_TRUE(w.Tap("OnClickYes"));
@@ -420,7 +423,7 @@ TEST(QuitPopup, YesClosesAndGoesHomeBehindTheCover) {
     EXPECT_FALSE(popup->IsAllowClick()) << "closing";
     EXPECT_EQ(w.events->analytics, (std::vector<std::string>{"ev_cosplay_btn_home"}));
     EXPECT_EQ(steps, (std::vector<std::string>{"cover"}));
-    ASSERT_TRUE(w.Tap("OnClickYes")) << "a second tap while it closes";
+    EXPECT_FALSE(w.Tap("OnClickYes")) << "not tappable while it closes";
     EXPECT_EQ(steps.size(), 1u);
     pendingCover();
     EXPECT_EQ(steps, (std::vector<std::string>{"cover", "home"}));
@@ -463,8 +466,8 @@ TEST(NewItemPopup, ShowsTheItemAtNativeSizeAndRunsTheCloseCallbackOnce) {
     int calls = 0;
     popup->SetCallbackClose([&] { ++calls; });
     popup->SetCallbackClose(nullptr);
-    ASSERT_TRUE(w.Tap("OnClickClose")) << "while it opens";
-    EXPECT_EQ(calls, 0) << "the ignored close keeps the callback";
+    EXPECT_FALSE(w.Tap("OnClickClose")) << "not tappable while it opens";
+    EXPECT_EQ(calls, 0);
     w.Advance(0.4);
     ASSERT_TRUE(w.Tap("OnClickClose"));
     EXPECT_EQ(calls, 1);

@@ -1,0 +1,157 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "tests/game/data/GameDataRun.h"
+
+using testing_support::GameWorld;
+using T = Configs::ITEM_TYPE;
+
+namespace {
+
+std::string FileText(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+// A start on missing or damaged content must not cost the player the unlocks of the
+// categories it cannot show.
+class LockStatesOnBadContent : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        game.Content().CopyTables();
+        game.Content().AddPreviewAtlas("GirlChoker", DollType::GIRL, T::CHOKER, {0, 1, 2, 3, 14});
+        game.Content().AddPreviews(DollType::GIRL, T::EYE, {0, 1, 2});
+        game.Start();
+        game.Prefs().SetString("list_item_lock", game_data_run::LockTable(12, {2}, {3}));
+        UserData& userData = game_data_run::BootAndLoad(game);
+        userData.HandleItemData(T::CHOKER, 2, DollType::GIRL);
+        userData.HandleItemData(T::EYE, 1, DollType::GIRL);
+        ASSERT_EQ(userData.GetDataByItemType(T::CHOKER, DollType::GIRL), "44123");
+        ASSERT_EQ(userData.GetDataByItemType(T::EYE, DollType::GIRL), "414");
+    }
+    GameWorld game;
+};
+
+TEST_F(LockStatesOnBadContent, CategoriesWithoutPreviewsKeepTheirStoredText) {
+    struct Case {
+        const char* name;
+        std::function<void(testing_support::ContentFixture&)> damage;
+        std::function<void(testing_support::ContentFixture&)> repair;
+    } cases[] = {
+        {"a truncated atlas manifest",
+         [](auto& content) {
+             const auto path = content.Dir() / "Atlas/GirlChoker.atlas.json";
+             const std::string text = FileText(path);
+             content.WriteText("Atlas/GirlChoker.atlas.json", text.substr(0, text.size() / 2));
+         },
+         [](auto& content) {
+             content.AddPreviewAtlas("GirlChoker", DollType::GIRL, T::CHOKER, {0, 1, 2, 3, 14});
+         }},
+        {"missing pictures",
+         [](auto& content) {
+             content.Remove("Atlas/GirlChoker.atlas.json");
+             for (int n : {0, 1, 2}) {
+                 content.Remove(
+                     testing_support::ContentFixture::PreviewPath(DollType::GIRL, T::EYE, n) +
+                     ".png");
+             }
+         },
+         [](auto& content) {
+             content.AddPreviewAtlas("GirlChoker", DollType::GIRL, T::CHOKER, {0, 1, 2, 3, 14});
+             content.AddPreviews(DollType::GIRL, T::EYE, {0, 1, 2});
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.damage(game.Content());
+        game.Restart();
+        UserData& damaged = game_data_run::BootAndLoad(game);
+        EXPECT_EQ(damaged.GetDataByItemType(T::CHOKER, DollType::GIRL), "44123");
+        EXPECT_NE(game.SaveText("dataGirl").find("\"CHOKER\":\"44123\""), std::string::npos)
+            << game.SaveText("dataGirl");
+        EXPECT_TRUE(game.Logs().Contains("their stored lock states are kept unchanged"));
+
+        c.repair(game.Content());
+        game.Restart();
+        UserData& repaired = game_data_run::BootAndLoad(game);
+        EXPECT_EQ(repaired.GetDataByItemType(T::CHOKER, DollType::GIRL), "44123")
+            << "the unlock survived the bad start";
+        EXPECT_EQ(repaired.GetDataByItemType(T::EYE, DollType::GIRL), "414");
+    }
+}
+
+TEST_F(LockStatesOnBadContent, TheDamagedAtlasIsNamedInTheLog) {
+    const auto path = game.Content().Dir() / "Atlas/GirlChoker.atlas.json";
+    const std::string text = FileText(path);
+    game.Content().WriteText("Atlas/GirlChoker.atlas.json", text.substr(0, text.size() / 2));
+    game.Restart();
+    EXPECT_TRUE(game.Logs().Contains("The sprite atlas Atlas/GirlChoker.atlas.json is not valid"));
+}
+
+class CosplayRecordRecovery : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        game.Content().CopyTables();
+        game.Start();
+        game.Prefs().SetString(
+            "list_item_cosplay",
+            R"({"listItemCosplay":[{"cosplayId":5,"dollType":0,"bonusItem":[18]},)"
+            R"({"cosplayId":3,"numWatchAds":2,"dollType":1},)"
+            R"({"cosplayId":9,"numDiamond":50,"dollType":0}]})");
+    }
+    GameWorld game;
+};
+
+TEST_F(CosplayRecordRecovery, OneBadRecordIsMadeAnewAndTheOthersKeepTheirProgress) {
+    UserData* userData = &game_data_run::BootAndLoad(game);
+    userData->cosplayData.EditDataCosplay(0, true, 7);  // completed
+    userData->cosplayData.EditDataCosplay(2, 0, true);  // unlocked
+    std::string text = game.SaveText("cosplayDataSaveName");
+    const std::string boy = "\"dollType\":\"BOY\"";
+    ASSERT_NE(text.find(boy), std::string::npos);
+    text.replace(text.find(boy), boy.size(), "\"dollType\":\"ELF\"");
+    game.Saves().Write("cosplayDataSaveName", text);
+
+    game.Restart();
+    userData = &game_data_run::BootAndLoad(game);
+    ASSERT_EQ(userData->cosplayData.GetDataCount(), 3);
+    EXPECT_TRUE(userData->cosplayData.GetCosplayByIndex(0)->isComplete);
+    EXPECT_EQ(userData->cosplayData.GetCosplayByIndex(0)->prevProgress, 7);
+    const UserCosplayData& remade = *userData->cosplayData.GetCosplayByIndex(1);
+    EXPECT_EQ(remade.cosplayId, 3);
+    EXPECT_EQ(remade.dollType, DollType::BOY) << "from its table entry";
+    EXPECT_EQ(remade.numAdsNeedWatch, 2);
+    EXPECT_TRUE(userData->cosplayData.GetCosplayByIndex(2)->isUnlock);
+    EXPECT_TRUE(game.Logs().Contains("cosplay record 1 names no doll type"));
+
+    const auto aside = game.DataDir() / "cosplayDataSaveName.corrupt-1";
+    ASSERT_TRUE(std::filesystem::exists(aside)) << "the file as it was is kept for recovery";
+    EXPECT_EQ(FileText(aside), text);
+    EXPECT_EQ(game.SaveText("cosplayDataSaveName").find("ELF"), std::string::npos)
+        << "the file now holds readable records only";
+
+    game.Restart();
+    game_data_run::BootAndLoad(game);
+    EXPECT_FALSE(std::filesystem::exists(game.DataDir() / "cosplayDataSaveName.corrupt-2"))
+        << "a start after the repair has nothing to keep aside";
+}
+
+TEST_F(CosplayRecordRecovery, ABadRecordBeyondTheTableIsKeptAsideToo) {
+    game_data_run::BootAndLoad(game);
+    game.Prefs().SetString("list_item_cosplay",
+                           R"({"listItemCosplay":[{"cosplayId":5,"dollType":0}]})");
+    std::string text = game.SaveText("cosplayDataSaveName");
+    text.replace(text.rfind("\"GIRL\""), 6, "7");
+    game.Saves().Write("cosplayDataSaveName", text);
+    game.Restart();
+    UserData& userData = game_data_run::BootAndLoad(game);
+    EXPECT_EQ(userData.cosplayData.GetDataCount(), 3) << "positions never shift";
+    EXPECT_TRUE(std::filesystem::exists(game.DataDir() / "cosplayDataSaveName.corrupt-1"));
+}
+
+}  // namespace

@@ -1,0 +1,32 @@
+#pragma once
+#include <filesystem>
+#include <string>
+
+namespace testing_support {
+
+// A size-capped tmpfs mounted on a fresh temporary folder for one test, for disks that fill up
+// or turn read-only. Mounting needs root (or CAP_SYS_ADMIN); where it is not allowed,
+// Mounted() is false and SkipReason() says why, for GTEST_SKIP.
+class SmallFileSystem {
+  public:
+    explicit SmallFileSystem(size_t bytes);
+    ~SmallFileSystem();
+    SmallFileSystem(const SmallFileSystem&) = delete;
+    SmallFileSystem& operator=(const SmallFileSystem&) = delete;
+
+    bool Mounted() const { return _mounted; }
+    const std::string& SkipReason() const { return _skipReason; }
+    const std::filesystem::path& Path() const { return _path; }
+
+    // Remounts the file system read-only (true when it worked).
+    bool MakeReadOnly();
+    // Fills the free space with one file, so that the next write of any size fails.
+    void Fill();
+
+  private:
+    std::filesystem::path _path;
+    bool _mounted = false;
+    std::string _skipReason;
+};
+
+}  // namespace testing_support
