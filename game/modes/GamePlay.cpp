@@ -20,7 +20,7 @@
 #include "game/dressing/DollController.h"
 #include "game/dressing/ItemBtn.h"
 #include "game/dressing/ItemListController.h"
-#include "game/modes/IBuyItemUseGemController.h"
+#include "game/shell/IBuyItemUseGemController.h"
 #include "game/shell/ICaptureController.h"
 #include "game/modes/ICosplayUI.h"
 #include "game/modes/IVersusSceneController.h"

@@ -10,6 +10,7 @@
 #include "game/modes/Home.h"
 #include "game/modes/MainScreensLayout.h"
 #include "game/modes/MainView.h"
+#include "game/progression/BuyItemUseGemController.h"
 #include "game/shell/GameScenes.h"
 #include "game/shell/MainSceneLayout.h"
 #include "game/shell/ScreenRegistry.h"
@@ -69,6 +70,18 @@ void InstallGalleryLinks(MainView* mainView) {
     };
 }
 
+// The session's redo and mix buttons go to the diamonds layer's controller.
+void InstallDiamondButtons(MainView* mainView) {
+    GamePlay* session = mainView ? mainView->GetGamePlay() : nullptr;
+    if (!session) {
+        return;
+    }
+    auto* controller = session->Object().AddComponent<BuyItemUseGemController>();
+    controller->_btnRedo = session->_btnRedo;
+    controller->_btnMix = session->_btnMix;
+    ScreenRegistry::Register(ScreenId::DiamondButtons, controller);
+}
+
 }  // namespace
 
 void RegisterGameScenes(engine::Engine& engine, const StartupOptions& options) {
@@ -83,6 +96,7 @@ void RegisterGameScenes(engine::Engine& engine, const StartupOptions& options) {
                 GalleryScreensLayout::Build(layout.transactionScene->GetGameObject());
             }
             InstallGalleryLinks(mainView);
+            InstallDiamondButtons(mainView);
         });
 }
 

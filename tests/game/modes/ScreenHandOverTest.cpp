@@ -9,8 +9,11 @@
 #include "game/data/UserData.h"
 #include "game/dressing/CoupleDollController.h"
 #include "game/dressing/DollController.h"
-#include "game/shell/ICaptureController.h"
+#include "game/modes/GamePlay.h"
 #include "game/modes/IVersusSceneController.h"
+#include "game/modes/MainView.h"
+#include "game/progression/BuyItemUseGemController.h"
+#include "game/shell/ICaptureController.h"
 #include "game/shell/ScreenRegistry.h"
 #include "tests/game/modes/ModesWorld.h"
 
@@ -122,6 +125,23 @@ TEST(ScreenHandOver, AMissingScreenLogsOneLineAndTheSessionStaysAsItIs) {
     ASSERT_TRUE(game.Tap("OnClickCapture"));
     EXPECT_EQ(game.run.world->Logs().Count("The photo screen is not available yet."), 1u);
     EXPECT_EQ(game.CountEvent("ev_btn_camera"), 0);
+}
+
+TEST(ScreenHandOver, TheDiamondButtonsHideWhileABattleIsConfirmedAndComeBackAfter) {
+    HandOverWorld game;
+    ASSERT_NE(ScreenRegistry::Find<BuyItemUseGemController>(ScreenId::DiamondButtons), nullptr)
+        << "the main scene registers the session's diamond buttons";
+    game.View()->ShowBattle();
+    game.Advance(0.6);
+    GamePlay* session = game.Session();
+    ASSERT_NE(session, nullptr);
+    ASSERT_TRUE(session->_btnRedo && session->_btnMix);
+    session->ShowPKPanel(true);
+    EXPECT_FALSE(session->_btnRedo->ActiveSelf());
+    EXPECT_FALSE(session->_btnMix->ActiveSelf());
+    session->ShowPKPanel(false);
+    EXPECT_TRUE(session->_btnRedo->ActiveSelf());
+    EXPECT_TRUE(session->_btnMix->ActiveSelf());
 }
 
 }  // namespace
