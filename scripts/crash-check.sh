@@ -19,7 +19,11 @@ data="$work/data"
 
 # A full run without a kill gives the time window the kills are spread over.
 start=$(date +%s%N)
-"$game" --headless --data-dir "$work/timing" --script "$script" >/dev/null 2>&1
+if ! "$game" --headless --data-dir "$work/timing" --script "$script" >"$work/timing.log" 2>&1; then
+  echo "crash-check: the loop does not run to its end without a kill:" >&2
+  grep -E "\[error\]" "$work/timing.log" >&2 || tail -5 "$work/timing.log" >&2
+  exit 1
+fi
 span_ms=$(( ($(date +%s%N) - start) / 1000000 ))
 [ "$span_ms" -gt 100 ] || span_ms=100
 echo "crash-check: one run takes ${span_ms} ms; $trials kills within it"
