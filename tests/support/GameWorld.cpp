@@ -14,11 +14,21 @@ namespace testing_support {
 namespace fs = std::filesystem;
 namespace {
 std::atomic<int> gGameWorldCounter{0};
+
+// A folder of this world's own. A process that ended without its destructors can leave its
+// folder behind, and a later process may get the same pid: what it left must not become this
+// world's content.
+fs::path FreshRoot() {
+    fs::path root = fs::temp_directory_path() / ("sweetduo-game-" + std::to_string(::getpid()) +
+                                                 "-" + std::to_string(gGameWorldCounter++));
+    std::error_code ec;
+    fs::remove_all(root, ec);
+    return root;
+}
 }
 
 GameWorld::GameWorld(engine::DateTime now, uint64_t seed)
-    : _root(fs::temp_directory_path() / ("sweetduo-game-" + std::to_string(::getpid()) + "-" +
-                                         std::to_string(gGameWorldCounter++))),
+    : _root(FreshRoot()),
       _dataDir(_root / "data"),
       _content(_root / "content"),
       _start(now),
