@@ -7,6 +7,7 @@
 #include "engine/core/Log.h"
 #include "engine/storage/AsideFile.h"
 #include "engine/storage/SaveJson.h"
+#include "game/data/CategoryTable.h"
 #include "game/data/DataCenter.h"
 #include "game/data/GameContext.h"
 #include "game/data/JsonFields.h"
@@ -685,24 +686,11 @@ std::vector<int> UserData::GetDataLockDaily(ITEM_TYPE itemType, bool isLockDataG
     if (!isLockDataGirl) {
         return {};
     }
-    int number = -1;
-    switch (itemType) {
-        case ITEM_TYPE::EYE:
-        case ITEM_TYPE::FRONT_HAIR:
-        case ITEM_TYPE::BACK_HAIR:
-        case ITEM_TYPE::OUTFIT:
-        case ITEM_TYPE::CHOKER:
-        case ITEM_TYPE::EARRING:
-        case ITEM_TYPE::HEADDRESS:
-            number = 14;
-            break;
-        case ITEM_TYPE::WINGS:
-            number = 3;
-            break;
-        default:
-            return {};
+    const CategoryTable::Row* row = CategoryTable::Find(itemType);
+    if (!row || row->dailyItemNumber == 0) {
+        return {};
     }
-    return {ConvertItemNameIndexToItemIndex(itemType, number, dollType)};
+    return {ConvertItemNameIndexToItemIndex(itemType, row->dailyItemNumber, dollType)};
 }
 
 std::string UserData::RandomLockItem(ITEM_TYPE itemType, const std::vector<int>& lstIndexDailyLock,

@@ -1,0 +1,109 @@
+#include "game/data/CategoryTable.h"
+
+namespace CategoryTable {
+namespace {
+
+using T = Configs::ITEM_TYPE;
+using C = Compose;
+
+// clang-format off
+constexpr std::array<Row, kCount> kRows{{
+    // type          name          folder       must   compose       parts                                              girl  boy   byId   set   random cosplay daily sparkle
+    {T::SKIN,       "SKIN",       "Skin",      true,  C::SkinTone,  {},                                                "01", "01", false, "01", true,  false, 0,  {0, 900}},
+    {T::EYE,        "EYE",        "Eye",       true,  C::Parts,     {"LeftEye", "RightEye", "LeftIris", "RightIris"},  "01", "01", true,  "",   true,  true,  14, {0, 1350}},
+    {T::EYEBROW,    "EYEBROW",    "Eyebrow",   true,  C::Parts,     {"LeftEyebrow", "RightEyebrow"},                   "01", "01", true,  "",   true,  true,  0,  {0, 1410}},
+    {T::FRONT_HAIR, "FRONT_HAIR", "FrontHair", true,  C::Whole,     {},                                                "01", "01", true,  "",   true,  true,  14, {0, 1540}},
+    {T::BACK_HAIR,  "BACK_HAIR",  "BackHair",  true,  C::Whole,     {},                                                "01", "01", true,  "",   true,  true,  14, {130, 1380}},
+    {T::NOSE,       "NOSE",       "Nose",      true,  C::Whole,     {},                                                "26", "05", true,  "",   false, false, 0,  {0, 1310}},
+    {T::MOUTH,      "MOUTH",      "Mouth",     true,  C::Whole,     {},                                                "01", "01", true,  "",   true,  true,  0,  {0, 1285}},
+    {T::CHEEKS,     "CHEEKS",     "Cheeks",    false, C::Whole,     {},                                                "",   "",   false, "",   true,  false, 0,  {0, 1320}},
+    {T::LEFT_HAND,  "LEFT_HAND",  "LeftHand",  false, C::HandTone,  {},                                                "",   "",   false, "",   true,  false, 0,  {-166, 790}},
+    {T::RIGHT_HAND, "RIGHT_HAND", "RightHand", false, C::HandTone,  {},                                                "",   "",   false, "",   true,  false, 0,  {166, 790}},
+    {T::OUTFIT,     "OUTFIT",     "Outfit",    true,  C::Whole,     {},                                                "01", "01", true,  "",   true,  true,  14, {0, 880}},
+    {T::NECKLACE,   "NECKLACE",   "Necklace",  false, C::Whole,     {},                                                "",   "",   false, "",   true,  false, 0,  {0, 1150}},
+    {T::CHOKER,     "CHOKER",     "Choker",    false, C::Whole,     {},                                                "",   "",   false, "",   true,  false, 14, {0, 1225}},
+    {T::MASK,       "MASK",       "Mask",      false, C::Whole,     {},                                                "",   "",   false, "",   true,  false, 0,  {0, 1300}},
+    {T::EARRING,    "EARRING",    "Earring",   false, C::Parts,     {"LeftEarring", "RightEarring"},                   "",   "",   false, "",   true,  false, 14, {-110, 1300}},
+    {T::BLINDFOLD,  "BLINDFOLD",  "Blindfold", false, C::Whole,     {},                                                "",   "",   false, "",   true,  false, 0,  {0, 1350}},
+    {T::GLASSES,    "GLASSES",    "Glasses",   false, C::Whole,     {},                                                "",   "",   false, "",   true,  false, 0,  {0, 1350}},
+    {T::HEADDRESS,  "HEADDRESS",  "Headdress", false, C::Whole,     {},                                                "",   "",   true,  "",   true,  false, 14, {0, 1620}},
+    {T::WINGS,      "WINGS",      "Wings",     false, C::Whole,     {},                                                "",   "",   false, "",   true,  false, 3,  {0, 1100}},
+    {T::SCENERY,    "SCENERY",    "Scenery",   false, C::Background, {},                                               "00", "00", false, "00", true,  false, 0,  {}},
+    {T::PLAIN,      "PLAIN",      "Plain",     false, C::Background, {},                                               "00", "00", false, "00", true,  false, 0,  {}},
+    {T::PATTERN,    "PATTERN",    "Pattern",   false, C::Background, {},                                               "00", "00", false, "00", true,  false, 0,  {}},
+    {T::GRADIENT,   "GRADIENT",   "Gradient",  false, C::Background, {},                                               "00", "00", false, "00", true,  false, 0,  {}},
+}};
+// clang-format on
+
+constexpr bool RowsInEnumOrder() {
+    for (int i = 0; i < kCount; ++i) {
+        if (static_cast<int>(kRows[static_cast<size_t>(i)].type) != i) return false;
+    }
+    return true;
+}
+static_assert(RowsInEnumOrder(), "one row per category, in ITEM_TYPE order");
+
+constexpr bool BackgroundIsLast() {
+    for (int i = 0; i < kCount; ++i) {
+        const bool background = kRows[static_cast<size_t>(i)].compose == Compose::Background;
+        if (background != (i >= Configs::DOLL_ITEM_TYPE_COUNT)) return false;
+    }
+    return true;
+}
+static_assert(BackgroundIsLast(), "the worn categories come first, the background layers last");
+
+constexpr std::array<T, Configs::DOLL_ITEM_TYPE_COUNT> kComposeOrder{
+    T::SKIN,    T::LEFT_HAND, T::RIGHT_HAND, T::BACK_HAIR, T::FRONT_HAIR, T::EYE,    T::EYEBROW,
+    T::NOSE,    T::MOUTH,     T::CHEEKS,     T::OUTFIT,    T::NECKLACE,   T::CHOKER, T::MASK,
+    T::EARRING, T::BLINDFOLD, T::GLASSES,    T::HEADDRESS, T::WINGS};
+
+}  // namespace
+
+const Row* Find(int index) {
+    if (index < 0 || index >= kCount) return nullptr;
+    return &kRows[static_cast<size_t>(index)];
+}
+
+const Row* Find(Configs::ITEM_TYPE type) {
+    return Find(static_cast<int>(type));
+}
+
+const std::array<Row, kCount>& Rows() {
+    return kRows;
+}
+
+const std::array<Configs::ITEM_TYPE, Configs::DOLL_ITEM_TYPE_COUNT>& ComposeOrder() {
+    return kComposeOrder;
+}
+
+bool IsBackground(Configs::ITEM_TYPE type) {
+    const Row* row = Find(type);
+    return row && row->compose == Compose::Background;
+}
+
+std::string_view Folder(Configs::ITEM_TYPE type) {
+    const Row* row = Find(type);
+    return row ? row->folder : std::string_view();
+}
+
+std::string_view DollWord(DollType dollType) {
+    return dollType == DollType::GIRL ? "Girl" : "Boy";
+}
+
+std::string ItemLink(Configs::ITEM_TYPE type, DollType dollType, std::string_view code) {
+    const std::string_view folder = Folder(type);
+    std::string link(folder);
+    link += '/';
+    link += DollWord(dollType);
+    link += folder;
+    link += code;
+    return link;
+}
+
+std::string_view DefaultCode(Configs::ITEM_TYPE type, DollType dollType) {
+    const Row* row = Find(type);
+    if (!row) return {};
+    return dollType == DollType::GIRL ? row->defaultGirl : row->defaultBoy;
+}
+
+}  // namespace CategoryTable
