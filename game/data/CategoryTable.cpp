@@ -106,4 +106,26 @@ std::string_view DefaultCode(Configs::ITEM_TYPE type, DollType dollType) {
     return dollType == DollType::GIRL ? row->defaultGirl : row->defaultBoy;
 }
 
+std::string SkinLink(Configs::ITEM_TYPE type, std::string_view skinName, DollType dollType) {
+    const std::string_view word = DollWord(dollType);
+    std::string link(Folder(type));
+    link += '/';
+    if (skinName.find(word) == std::string_view::npos) {
+        link += word;
+    }
+    link += skinName;
+    return link;
+}
+
+const std::vector<Configs::ITEM_TYPE>& CosplayCompared() {
+    static const std::vector<Configs::ITEM_TYPE> compared = [] {
+        std::vector<Configs::ITEM_TYPE> types;
+        for (const Row& row : kRows) {
+            if (row.cosplayCompared) types.push_back(row.type);
+        }
+        return types;
+    }();
+    return compared;
+}
+
 }  // namespace CategoryTable

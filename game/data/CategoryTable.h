@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/core/Math.h"
 #include "game/data/Configs.h"
@@ -69,5 +70,9 @@ std::string_view DollWord(DollType dollType);
 std::string ItemLink(Configs::ITEM_TYPE type, DollType dollType, std::string_view code);
 // The default item code of a category for a doll; "" wears nothing.
 std::string_view DefaultCode(Configs::ITEM_TYPE type, DollType dollType);
+// Folder + "/" + skinName, with the doll word put before skinName when it lacks it.
+std::string SkinLink(Configs::ITEM_TYPE type, std::string_view skinName, DollType dollType);
+// The categories cosplay mode always compares, in category order; the same list every call.
+const std::vector<Configs::ITEM_TYPE>& CosplayCompared();
 
 }  // namespace CategoryTable

@@ -25,12 +25,7 @@ std::string Slave::GetSkinName(Configs::ITEM_TYPE itemType, DollType dollType) {
 
 std::string Slave::GetSkinLink(Configs::ITEM_TYPE itemType, const std::string& skinName,
                                DollType dollType) {
-    const std::string_view word = DollWord(dollType);
-    std::string link = GetNameParentFolder(itemType) + "/";
-    if (skinName.find(word) == std::string::npos) {
-        link += word;
-    }
-    return link + skinName;
+    return CategoryTable::SkinLink(itemType, skinName, dollType);
 }
 
 std::string Slave::ConvertIndexItemTypeToItemLink(Configs::ITEM_TYPE itemType, DollType dollType) {
@@ -44,14 +39,7 @@ bool Slave::IsTabDefault(int indexTab) {
 }
 
 const std::vector<Configs::ITEM_TYPE>& Slave::GetTabDefaultCosplay() {
-    static const std::vector<Configs::ITEM_TYPE> tabs = [] {
-        std::vector<Configs::ITEM_TYPE> compared;
-        for (const CategoryTable::Row& row : CategoryTable::Rows()) {
-            if (row.cosplayCompared) compared.push_back(row.type);
-        }
-        return compared;
-    }();
-    return tabs;
+    return CategoryTable::CosplayCompared();
 }
 
 void Slave::ChangeFilterImageColor(engine::Image* filterImage, FilterColor filterColor,
