@@ -56,6 +56,10 @@ class DataCenter : public Singleton<DataCenter> {
     const std::vector<ItemSetConfigData>& ListItemSetConfigBoy() const {
         return _listItemSetConfigBoy;
     }
+    // The girl's sets for GIRL, the boy's for every other doll type.
+    const std::vector<ItemSetConfigData>& ListItemSetConfig(DollType dollType) const {
+        return dollType == DollType::GIRL ? _listItemSetConfigGirl : _listItemSetConfigBoy;
+    }
 
     // When created: the fields the scene sets are read from the content tables.
     void Awake() override;

@@ -338,11 +338,8 @@ void DollController::RandomSkin() {
         return;
     }
     const ListCatalouge& catalogue = userData->listCatalouge;
-    const bool girl = dollType == DollType::GIRL;
-    const std::vector<ITEM_TYPE>& shown =
-        girl ? catalogue.listTabShowDollGirl : catalogue.listTabShowDollBoy;
-    const std::vector<ITEM_TYPE>& mixed =
-        girl ? catalogue.listTabMixDollGirl : catalogue.listTabMixDollBoy;
+    const std::vector<ITEM_TYPE>& shown = catalogue.TabsShown(dollType);
+    const std::vector<ITEM_TYPE>& mixed = catalogue.TabsMixed(dollType);
 
     std::vector<ITEM_TYPE> categories = mixed;
     std::vector<ITEM_TYPE> pool;
@@ -405,9 +402,7 @@ const ItemSetConfigData* DollController::RandomItemSetConfig() const {
     if (!content) {
         return nullptr;
     }
-    const std::vector<ItemSetConfigData>& sets = dollType == DollType::GIRL
-                                                     ? content->ListItemSetConfigGirl()
-                                                     : content->ListItemSetConfigBoy();
+    const std::vector<ItemSetConfigData>& sets = content->ListItemSetConfig(dollType);
     if (sets.empty()) {
         engine::Log::Warning("The content has no item sets for this doll.");
         return nullptr;
@@ -423,13 +418,12 @@ const ItemSetConfigData* DollController::GetItemSetConfigDataInRange() const {
     if (!content) {
         return nullptr;
     }
-    const bool girl = dollType == DollType::GIRL;
-    const std::vector<ItemSetConfigData>& sets =
-        girl ? content->ListItemSetConfigGirl() : content->ListItemSetConfigBoy();
+    const std::vector<ItemSetConfigData>& sets = content->ListItemSetConfig(dollType);
     if (sets.empty()) {
         engine::Log::Warning("The content has no item sets for this doll.");
         return nullptr;
     }
+    const bool girl = dollType == DollType::GIRL;
     const int id = girl ? Configs::ARR_ITEM_SET_GIRL_ID[static_cast<size_t>(RandomRange(
                               0, static_cast<int>(Configs::ARR_ITEM_SET_GIRL_ID.size())))]
                         : Configs::ARR_ITEM_SET_BOY_ID[static_cast<size_t>(RandomRange(
