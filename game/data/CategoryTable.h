@@ -49,6 +49,10 @@ struct Row {
     int dailyItemNumber;
     // Where its sparkle shows on a doll, in skeleton units above the feet (worn ones only).
     engine::Vec2 sparkleAnchor;
+    // Its worn item is reported in the analytics of a completed couple.
+    bool reportedOnComplete;
+    // Counts among the items a player has chosen (a must-have one from item 02 on).
+    bool countedAsChosen;
 };
 
 inline constexpr int kCount = Configs::ITEM_TYPE_COUNT;
