@@ -117,6 +117,14 @@ std::string SkinLink(Configs::ITEM_TYPE type, std::string_view skinName, DollTyp
     return link;
 }
 
+std::string PreviewFolder(Configs::ITEM_TYPE type, DollType dollType) {
+    std::string folder(Configs::ROOT_FOLDER_LOAD_RESOURCE);
+    folder += DollWord(dollType);
+    folder += '/';
+    folder += Folder(type);
+    return folder;
+}
+
 const std::vector<Configs::ITEM_TYPE>& CosplayCompared() {
     static const std::vector<Configs::ITEM_TYPE> compared = [] {
         std::vector<Configs::ITEM_TYPE> types;

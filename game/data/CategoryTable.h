@@ -76,6 +76,8 @@ std::string ItemLink(Configs::ITEM_TYPE type, DollType dollType, std::string_vie
 std::string_view DefaultCode(Configs::ITEM_TYPE type, DollType dollType);
 // Folder + "/" + skinName, with the doll word put before skinName when it lacks it.
 std::string SkinLink(Configs::ITEM_TYPE type, std::string_view skinName, DollType dollType);
+// The resource folder of one category's previews, e.g. ItemDoll3/Girl/Outfit.
+std::string PreviewFolder(Configs::ITEM_TYPE type, DollType dollType);
 // The categories cosplay mode always compares, in category order; the same list every call.
 const std::vector<Configs::ITEM_TYPE>& CosplayCompared();
 

@@ -29,8 +29,7 @@ std::string Slave::GetSkinLink(Configs::ITEM_TYPE itemType, const std::string& s
 }
 
 std::string Slave::ConvertIndexItemTypeToItemLink(Configs::ITEM_TYPE itemType, DollType dollType) {
-    return std::string(Configs::ROOT_FOLDER_LOAD_RESOURCE) + std::string(DollWord(dollType)) + "/" +
-           GetNameParentFolder(itemType);
+    return CategoryTable::PreviewFolder(itemType, dollType);
 }
 
 bool Slave::IsTabDefault(int indexTab) {
