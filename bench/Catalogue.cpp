@@ -234,7 +234,7 @@ void BM_TapItemToRecomposedDoll(benchmark::State& state) {
         scene.world.Tick(0.3f);
         state.ResumeTiming();
         buttons[turn++ & 1]->OnClickBtn();
-        benchmark::DoNotOptimize(scene.doll->outfit.data());
+        benchmark::DoNotOptimize(scene.doll->outfit().data());
     }
     state.counters["attachments"] =
         static_cast<double>(scene.doll->GetAnim()->GetSkeleton()->GetSkin()->Size());

@@ -1,11 +1,9 @@
 #include "game/data/Configs.h"
 
+#include "game/data/CategoryTable.h"
+
 namespace {
 
-constexpr std::string_view kItemTypeNames[] = {
-    "SKIN",   "EYE",      "EYEBROW", "FRONT_HAIR", "BACK_HAIR", "NOSE",      "MOUTH",   "CHEEKS",
-    "LEFT_HAND", "RIGHT_HAND", "OUTFIT", "NECKLACE", "CHOKER", "MASK", "EARRING", "BLINDFOLD",
-    "GLASSES", "HEADDRESS", "WINGS", "SCENERY", "PLAIN", "PATTERN", "GRADIENT"};
 constexpr std::string_view kStateNames[] = {"LOCK_ADS", "UNLOCK", "LOCK_DIAMOND", "LOCK_DAILY", "FREE"};
 constexpr std::string_view kDollNames[] = {"GIRL", "BOY"};
 constexpr std::string_view kFilterNames[] = {"None", "Green", "Yellow", "Purple", "Red"};
@@ -31,7 +29,10 @@ std::optional<E> Parse(const std::string_view (&names)[N], std::string_view name
 
 }  // namespace
 
-std::string_view EnumName(Configs::ITEM_TYPE v) { return NameAt(kItemTypeNames, static_cast<int32_t>(v)); }
+std::string_view EnumName(Configs::ITEM_TYPE v) {
+    const CategoryTable::Row* row = CategoryTable::Find(v);
+    return row ? row->name : std::string_view();
+}
 std::string_view EnumName(Configs::STATE_ITEM v) { return NameAt(kStateNames, static_cast<int32_t>(v)); }
 std::string_view EnumName(DollType v) { return NameAt(kDollNames, static_cast<int32_t>(v)); }
 std::string_view EnumName(FilterColor v) { return NameAt(kFilterNames, static_cast<int32_t>(v)); }
@@ -39,7 +40,10 @@ std::string_view EnumName(TaskType v) { return NameAt(kTaskNames, static_cast<in
 std::string_view EnumName(CheerType v) { return NameAt(kCheerNames, static_cast<int32_t>(v)); }
 
 std::optional<Configs::ITEM_TYPE> ParseItemType(std::string_view name) {
-    return Parse<Configs::ITEM_TYPE>(kItemTypeNames, name);
+    for (const CategoryTable::Row& row : CategoryTable::Rows()) {
+        if (row.name == name) return row.type;
+    }
+    return std::nullopt;
 }
 std::optional<FilterColor> ParseFilterColor(std::string_view name) {
     return Parse<FilterColor>(kFilterNames, name);

@@ -1,8 +1,8 @@
 #include "game/data/CosplayData.h"
 
 #include "engine/core/Log.h"
+#include "game/data/CategoryTable.h"
 #include "game/data/UserData.h"
-#include "game/shell/Slave.h"
 
 void CosplayData::Save() {
     if (_holdSaves > 0) {
@@ -87,7 +87,7 @@ void CosplayData::EditDataCosplay(int itemId, const ItemCosplayData& itemData) {
         return;
     }
     UserCosplayData& record = _listUserCosplayData[static_cast<size_t>(itemId)];
-    std::vector<Configs::ITEM_TYPE> categories = Slave::GetTabDefaultCosplay();
+    std::vector<Configs::ITEM_TYPE> categories = CategoryTable::CosplayCompared();
     for (int bonus : itemData.bonusItem) {
         if (std::optional<Configs::ITEM_TYPE> type = ItemTypeFromInt(bonus - 1)) {
             categories.push_back(*type);

@@ -4,8 +4,8 @@
 
 #include "engine/core/Log.h"
 #include "engine/resources/Resources.h"
+#include "game/data/CategoryTable.h"
 #include "game/data/JsonFields.h"
-#include "game/shell/Slave.h"
 
 namespace {
 
@@ -40,8 +40,7 @@ void DataCenter::Awake() {
 }
 
 void DataCenter::Start() {
-    _listItemSetConfigGirl.clear();
-    _listItemSetConfigBoy.clear();
+    _listItemSetConfig = {};
     LoadPreview();
     LoadItemSetConfigGirl();
     LoadItemSetConfigBoy();
@@ -61,8 +60,8 @@ std::optional<int> DataCenter::ItemNumberOf(std::string_view spriteName) {
 
 const DataCenter::SpriteList& DataCenter::GetPreview(Configs::ITEM_TYPE itemType,
                                                      DollType dollType) const {
-    const auto& previews = dollType == DollType::BOY ? ListDataBoyPreview : ListDataGirlPreview;
-    const SpriteList* list = previews.Find(itemType);
+    const auto& lists = dollType == DollType::BOY ? previews.boy : previews.girl;
+    const SpriteList* list = lists.Find(itemType);
     return list ? *list : kNoSprites;
 }
 
@@ -72,16 +71,16 @@ void DataCenter::LoadPreview() {
     // catalogue first draws them.
     engine::Resources* resources = engine::Resources::Current();
     for (DollType doll : {DollType::GIRL, DollType::BOY}) {
-        auto& previews = doll == DollType::BOY ? ListDataBoyPreview : ListDataGirlPreview;
-        previews = {};
+        auto& lists = *previews.Find(doll);
+        lists = {};
         for (int c = 0; c < Configs::ITEM_TYPE_COUNT; ++c) {
             const auto category = static_cast<Configs::ITEM_TYPE>(c);
             SpriteList sprites;
             if (resources) {
                 sprites = resources->LoadAllSprites(
-                    Slave::ConvertIndexItemTypeToItemLink(category, doll));
+                    CategoryTable::PreviewFolder(category, doll));
             }
-            previews.Set(category, std::move(sprites));
+            lists.Set(category, std::move(sprites));
         }
     }
     engine::Log::Info("Load Done Preview");
@@ -98,11 +97,11 @@ void DataCenter::LoadItemSetConfig(const char* path, std::vector<ItemSetConfigDa
 }
 
 void DataCenter::LoadItemSetConfigGirl() {
-    LoadItemSetConfig(kItemSetGirlPath, _listItemSetConfigGirl);
+    LoadItemSetConfig(kItemSetGirlPath, _listItemSetConfig.girl);
 }
 
 void DataCenter::LoadItemSetConfigBoy() {
-    LoadItemSetConfig(kItemSetBoyPath, _listItemSetConfigBoy);
+    LoadItemSetConfig(kItemSetBoyPath, _listItemSetConfig.boy);
 }
 
 void DataCenter::LoadFixedDataCosplay() {

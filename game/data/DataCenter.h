@@ -13,6 +13,7 @@
 #include "game/data/ItemSetConfigData.h"
 #include "game/data/ItemTypeDictionary.h"
 #include "game/data/ListItemCosplay.h"
+#include "game/data/PerDoll.h"
 #include "game/shell/Singleton.h"
 
 // The game's read-only content: the preview sprites of every item (which are the catalogue:
@@ -47,14 +48,21 @@ class DataCenter : public Singleton<DataCenter> {
     std::optional<std::string> fixedConfigItemCosplay;
     ItemNewSO itemNewSO;
     ListItemCosplay listItemCosplay;
-    ItemTypeDictionary<SpriteList> ListDataGirlPreview;
-    ItemTypeDictionary<SpriteList> ListDataBoyPreview;
+    // The previews per doll and category; ListDataGirlPreview and ListDataBoyPreview are the
+    // design's names for its halves.
+    PerDoll<ItemTypeDictionary<SpriteList>> previews;
+    ItemTypeDictionary<SpriteList>& ListDataGirlPreview = previews.girl;
+    ItemTypeDictionary<SpriteList>& ListDataBoyPreview = previews.boy;
 
     const std::vector<ItemSetConfigData>& ListItemSetConfigGirl() const {
-        return _listItemSetConfigGirl;
+        return _listItemSetConfig.girl;
     }
     const std::vector<ItemSetConfigData>& ListItemSetConfigBoy() const {
-        return _listItemSetConfigBoy;
+        return _listItemSetConfig.boy;
+    }
+    // The girl's sets for GIRL, the boy's for every other doll type.
+    const std::vector<ItemSetConfigData>& ListItemSetConfig(DollType dollType) const {
+        return dollType == DollType::GIRL ? _listItemSetConfig.girl : _listItemSetConfig.boy;
     }
 
     // When created: the fields the scene sets are read from the content tables.
@@ -82,6 +90,5 @@ class DataCenter : public Singleton<DataCenter> {
   private:
     void LoadItemSetConfig(const char* path, std::vector<ItemSetConfigData>& into);
 
-    std::vector<ItemSetConfigData> _listItemSetConfigGirl;
-    std::vector<ItemSetConfigData> _listItemSetConfigBoy;
+    PerDoll<std::vector<ItemSetConfigData>> _listItemSetConfig;
 };

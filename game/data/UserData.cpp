@@ -3,21 +3,21 @@
 #include <algorithm>
 #include <optional>
 
-#include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/storage/AsideFile.h"
-#include "engine/storage/SaveJson.h"
+#include "engine/storage/PreferenceStore.h"
+#include "engine/storage/SaveFileStore.h"
+#include "game/data/CategoryTable.h"
 #include "game/data/DataCenter.h"
 #include "game/data/GameContext.h"
-#include "game/data/JsonFields.h"
 #include "game/data/ListItemCosplay.h"
-#include "game/data/RemoteLimits.h"
+#include "game/data/LockStates.h"
+#include "game/data/OutfitCode.h"
 #include "game/data/SaveName.h"
-#include "game/services/CloudServiceManager.h"
-#include "game/services/QM_Data.h"
+#include "game/data/UserPrefs.h"
+#include "game/data/UserSaveFiles.h"
 #include "game/shell/EventManager.h"
 #include "game/shell/PerRun.h"
-#include "game/shell/Slave.h"
 #include "game/shell/UIManager.h"
 
 using ITEM_TYPE = Configs::ITEM_TYPE;
@@ -26,142 +26,8 @@ using Json = JsonFields::Json;
 
 namespace {
 
-// Task types are 0-6, so a day never has more slots than that.
-constexpr int kMaxTaskSlots = 7;
-
-engine::PreferenceStore* Prefs() {
-    GameContext* context = GameContext::Current();
-    return context ? &context->Prefs() : nullptr;
-}
-
-engine::SaveFileStore* Saves() {
-    GameContext* context = GameContext::Current();
-    return context ? &context->Saves() : nullptr;
-}
-
-int ReadInt(std::string_view key, int fallback) {
-    engine::PreferenceStore* prefs = Prefs();
-    return prefs ? prefs->GetInt(key, fallback) : fallback;
-}
-void WriteInt(std::string_view key, int value) {
-    if (engine::PreferenceStore* prefs = Prefs()) {
-        prefs->SetInt(key, value);
-    }
-}
-bool ReadBool(std::string_view key, bool fallback) {
-    return ReadInt(key, fallback ? 1 : 0) == 1;
-}
-void WriteBool(std::string_view key, bool value) {
-    WriteInt(key, value ? 1 : 0);
-}
-float ReadFloat(std::string_view key, float fallback) {
-    engine::PreferenceStore* prefs = Prefs();
-    return prefs ? prefs->GetFloat(key, fallback) : fallback;
-}
-void WriteFloat(std::string_view key, float value) {
-    if (engine::PreferenceStore* prefs = Prefs()) {
-        prefs->SetFloat(key, value);
-    }
-}
-std::string ReadString(std::string_view key, std::string_view fallback) {
-    engine::PreferenceStore* prefs = Prefs();
-    return prefs ? prefs->GetString(key, fallback) : std::string(fallback);
-}
-void WriteString(std::string_view key, std::string_view value) {
-    if (engine::PreferenceStore* prefs = Prefs()) {
-        prefs->SetString(key, value);
-    }
-}
-
-engine::DateTime Now() {
-    engine::Engine* engine = engine::Engine::Current();
-    return engine ? engine->Calendar().Now() : engine::DateTime{};
-}
-
-int DateKey(const engine::DateTime& date) {
-    return date.year * 10000 + date.month * 100 + date.day;
-}
-
 bool IsCategory(ITEM_TYPE itemType) {
     return ItemTypeFromInt(static_cast<int>(itemType)).has_value();
-}
-
-char Digit(STATE_ITEM state) {
-    return static_cast<char>('0' + static_cast<int>(state));
-}
-
-bool Contains(const std::vector<int>& list, int value) {
-    return std::find(list.begin(), list.end(), value) != list.end();
-}
-
-Json LockStatesToJson(const ItemTypeDictionary<std::string>& states) {
-    Json json = Json::object();
-    for (const auto& [type, text] : states) {
-        json[std::string(EnumName(type))] = text;
-    }
-    return json;
-}
-
-Json NewMarksToJson(const ItemTypeDictionary<std::vector<int>>& marks) {
-    Json json = Json::object();
-    for (const auto& [type, ids] : marks) {
-        json[std::string(EnumName(type))] = ids;
-    }
-    return json;
-}
-
-std::optional<ITEM_TYPE> CategoryKey(const std::string& key, const char* where) {
-    std::optional<ITEM_TYPE> type = ParseItemType(key);
-    if (!type) {
-        engine::Log::Warning("The save file " + std::string(where) +
-                             " names the unknown category \"" + key + "\"; skipped.");
-    }
-    return type;
-}
-
-ItemTypeDictionary<std::string> LockStatesFromJson(const Json& json, const char* where) {
-    ItemTypeDictionary<std::string> states;
-    if (json.is_null()) {
-        return states;
-    }
-    if (!json.is_object()) {
-        engine::Log::Warning("The save file " + std::string(where) +
-                             " is not an object; it is read as empty.");
-        return states;
-    }
-    for (auto it = json.begin(); it != json.end(); ++it) {
-        std::optional<ITEM_TYPE> type = CategoryKey(it.key(), where);
-        if (!type) {
-            continue;
-        }
-        if (!it.value().is_string()) {
-            engine::Log::Warning("The lock states of " + it.key() + " in " + std::string(where) +
-                                 " are not a text; skipped.");
-            continue;
-        }
-        states.Set(*type, it.value().get<std::string>());
-    }
-    return states;
-}
-
-ItemTypeDictionary<std::vector<int>> NewMarksFromJson(const Json& json, const char* where) {
-    ItemTypeDictionary<std::vector<int>> marks;
-    if (json.is_null()) {
-        return marks;
-    }
-    if (!json.is_object()) {
-        engine::Log::Warning("The save file " + std::string(where) +
-                             " is not an object; it is read as empty.");
-        return marks;
-    }
-    for (auto it = json.begin(); it != json.end(); ++it) {
-        std::optional<ITEM_TYPE> type = CategoryKey(it.key(), where);
-        if (!type) {
-            continue;
-        }
-        marks.Set(*type, JsonFields::IntArray(it.value(), it.key() + " of " + std::string(where)));
-    }
-    return marks;
 }
 
 // Whether the player has been told, in this run, that a save could not be written.
@@ -169,8 +35,8 @@ PerRun<bool> gToldSaveFailed{false};
 
 // The store has logged what went wrong and kept the old file; the player hears of it once a
 // run, since every later change would fail the same way (a full disk, a read-only folder).
-void NoteSaveResult(bool written) {
-    if (written || gToldSaveFailed.Get()) {
+void NoteSaveResult(std::optional<bool> written) {
+    if (!written || *written || gToldSaveFailed.Get()) {
         return;
     }
     gToldSaveFailed.Set(true);
@@ -180,137 +46,12 @@ void NoteSaveResult(bool written) {
 }
 
 void WriteSave(const char* identifier, const Json& json) {
-    if (engine::SaveFileStore* saves = Saves()) {
-        NoteSaveResult(saves->WriteJson(identifier, json));
-    }
+    NoteSaveResult(UserSaveFiles::Write(identifier, json));
 }
 
-bool IsBlank(std::string_view text) {
-    return text.find_first_not_of(" \t\r\n") == std::string_view::npos;
-}
-
-// Reads a save file keeping its text; a text that is not JSON is read again through the
-// store, which keeps the file aside for recovery. A file that holds nothing is not JSON but
-// is not kept aside either.
-std::optional<Json> ReadSaveText(engine::SaveFileStore& saves, const char* identifier,
-                                 std::optional<std::string>& text) {
-    text = saves.Read(identifier);
-    if (!text || IsBlank(*text)) {
-        return std::nullopt;
-    }
-    std::optional<Json> json = engine::SaveJson::Parse(*text);
-    if (!json) {
-        text.reset();
-        return saves.ReadJson(identifier);
-    }
-    return json;
-}
-
-// A save file's JSON; nothing when it does not exist, holds nothing or can't be read.
-std::optional<Json> ReadSave(const char* identifier) {
-    engine::SaveFileStore* saves = Saves();
-    if (!saves || !saves->Exists(identifier)) {
-        return std::nullopt;
-    }
-    std::optional<std::string> text;
-    return ReadSaveText(*saves, identifier, text);
-}
-
-// Writes the file unless `current` already holds these bytes; afterwards `current` is what
-// the file holds (unchanged when the write failed).
 void WriteSaveUnlessSame(const char* identifier, const Json& json,
                          std::optional<std::string>& current) {
-    engine::SaveFileStore* saves = Saves();
-    if (!saves) {
-        return;
-    }
-    std::string text = engine::SaveJson::Write(json);
-    if (current && *current == text) {
-        return;
-    }
-    const bool written = saves->Write(identifier, text);
-    if (written) {
-        current = std::move(text);
-    }
-    NoteSaveResult(written);
-}
-
-// The built-in default of a remote key, as declared.
-std::optional<std::string> RemoteDefault(const char* key) {
-    QuillmereSDK::CloudServiceManager* cloud = QuillmereSDK::CloudServiceManager::Instance();
-    const QuillmereSDK::RemoteConfigData* data = cloud ? cloud->GetRemoteConfigData(key) : nullptr;
-    if (!data) {
-        return std::nullopt;
-    }
-    return data->DefaultValue;
-}
-
-// The stored text of a remote JSON value. A stored value too large for the game to use (one
-// kept by an older build, which stored whatever was served) is not read at all, so it cannot
-// slow down every start: the built-in default stands in for it.
-std::optional<std::string> RemoteJsonText(const char* key) {
-    std::optional<std::string> text = QuillmereSDK::QM_Data::GetJsonData(key);
-    if (text && text->size() > RemoteLimits::kMaxJsonValueBytes) {
-        engine::Log::Warning("The stored remote value " + std::string(key) + " is " +
-                             std::to_string(text->size()) + " bytes, more than the " +
-                             std::to_string(RemoteLimits::kMaxJsonValueBytes) +
-                             " the game reads; the built-in default is used.");
-        text = RemoteDefault(key);
-        if (text && text->size() > RemoteLimits::kMaxJsonValueBytes) {
-            text.reset();
-        }
-    }
-    return text;
-}
-
-std::optional<Json> RemoteJson(const char* key) {
-    std::optional<std::string> text = RemoteJsonText(key);
-    if (!text) {
-        return std::nullopt;
-    }
-    return JsonFields::ParseObject(*text, "the remote value " + std::string(key));
-}
-
-// One tab list of "list_tab_show": categories numbered from 1, each at most once, so never
-// more than the 23 categories.
-std::vector<ITEM_TYPE> TabList(const Json& json, const char* member) {
-    std::vector<ITEM_TYPE> tabs;
-    const std::string where = "\"" + std::string(member) + "\" of the remote value list_tab_show";
-    const Json* list = JsonFields::Member(json, member);
-    if (!list) {
-        return tabs;
-    }
-    if (!list->is_array()) {
-        engine::Log::Warning(where + " is not an array; it is read as empty.");
-        return tabs;
-    }
-    size_t repeated = 0;
-    size_t wrong = 0;
-    for (const Json& entry : *list) {
-        std::optional<int> number = JsonFields::AsInt(entry);
-        std::optional<ITEM_TYPE> type =
-            number ? ItemTypeFromInt(static_cast<long long>(*number) - 1) : std::nullopt;
-        if (!type) {
-            if (wrong++ == 0) {
-                engine::Log::Warning(where + " names a tab that is not 1-23; skipped.");
-            }
-            continue;
-        }
-        if (std::find(tabs.begin(), tabs.end(), *type) != tabs.end()) {
-            ++repeated;
-            continue;
-        }
-        tabs.push_back(*type);
-    }
-    if (repeated > 0) {
-        engine::Log::Warning(where + " repeats tabs " + std::to_string(repeated) +
-                             " times; each tab is shown once.");
-    }
-    if (wrong > 1) {
-        engine::Log::Warning(where + " names " + std::to_string(wrong) +
-                             " tabs that are not 1-23 in all.");
-    }
-    return tabs;
+    NoteSaveResult(UserSaveFiles::WriteUnlessSame(identifier, json, current));
 }
 
 }  // namespace
@@ -318,44 +59,44 @@ std::vector<ITEM_TYPE> TabList(const Json& json, const char* member) {
 // ---- Preference properties ----
 
 bool UserData::IsMusic() const {
-    return ReadBool(Configs::IS_MUSIC, true);
+    return UserPrefs::GetBool(PreferenceKeys::kIsMusic);
 }
 void UserData::SetIsMusic(bool value) {
-    WriteBool(Configs::IS_MUSIC, value);
+    UserPrefs::SetBool(PreferenceKeys::kIsMusic, value);
 }
 bool UserData::IsSound() const {
-    return ReadBool(Configs::IS_SOUND, true);
+    return UserPrefs::GetBool(PreferenceKeys::kIsSound);
 }
 void UserData::SetIsSound(bool value) {
-    WriteBool(Configs::IS_SOUND, value);
+    UserPrefs::SetBool(PreferenceKeys::kIsSound, value);
 }
 bool UserData::IsVibrate() const {
-    return ReadBool(Configs::IS_VIBRATE, true);
+    return UserPrefs::GetBool(PreferenceKeys::kIsVibrate);
 }
 void UserData::SetIsVibrate(bool value) {
-    WriteBool(Configs::IS_VIBRATE, value);
+    UserPrefs::SetBool(PreferenceKeys::kIsVibrate, value);
 }
 bool UserData::IsShowTut() const {
-    return ReadBool(Configs::IS_SHOW_TUT, true);
+    return UserPrefs::GetBool(PreferenceKeys::kIsShowTut);
 }
 void UserData::SetIsShowTut(bool value) {
-    WriteBool(Configs::IS_SHOW_TUT, value);
+    UserPrefs::SetBool(PreferenceKeys::kIsShowTut, value);
 }
 bool UserData::IsNewUser() const {
-    return ReadBool(Configs::IS_NEW_USER, true);
+    return UserPrefs::GetBool(PreferenceKeys::kIsNewUser);
 }
 void UserData::SetIsNewUser(bool value) {
-    WriteBool(Configs::IS_NEW_USER, value);
+    UserPrefs::SetBool(PreferenceKeys::kIsNewUser, value);
 }
 std::string UserData::CurrentVersion() const {
-    return ReadString(Configs::CURRENT_VERSION, "");
+    return UserPrefs::GetText(PreferenceKeys::kCurrentVersion);
 }
 void UserData::SetCurrentVersion(std::string_view value) {
-    WriteString(Configs::CURRENT_VERSION, value);
+    UserPrefs::SetText(PreferenceKeys::kCurrentVersion, value);
 }
 
 std::optional<int> UserData::ChosenAvatarIndex() const {
-    const int index = ReadInt(Configs::CURRENT_AVATAR_INDEX, 0);
+    const int index = UserPrefs::GetInt(PreferenceKeys::kCurrentAvatarIndex);
     const DataCenter* content = DataCenter::Exists() ? DataCenter::Instance() : nullptr;
     const bool beyond = content && !content->_listAvatar.empty() &&
                         index >= static_cast<int>(content->_listAvatar.size());
@@ -369,67 +110,67 @@ int UserData::CurrentAvatarIndex() const {
         return *index;
     }
     engine::Log::Warning("The stored avatar index " +
-                         std::to_string(ReadInt(Configs::CURRENT_AVATAR_INDEX, 0)) +
+                         std::to_string(UserPrefs::GetInt(PreferenceKeys::kCurrentAvatarIndex)) +
                          " is not an avatar; avatar 0 is used.");
     return 0;
 }
 void UserData::SetCurrentAvatarIndex(int value) {
-    WriteInt(Configs::CURRENT_AVATAR_INDEX, value);
+    UserPrefs::SetInt(PreferenceKeys::kCurrentAvatarIndex, value);
 }
 std::string UserData::UserName() const {
-    return ReadString(Configs::USER_NAME, "Player");
+    return UserPrefs::GetText(PreferenceKeys::kUserName);
 }
 void UserData::SetUserName(std::string_view value) {
-    WriteString(Configs::USER_NAME, value);
+    UserPrefs::SetText(PreferenceKeys::kUserName, value);
 }
 float UserData::Gem() const {
-    return ReadFloat(Configs::GEM, 0);
+    return UserPrefs::GetFloat(PreferenceKeys::kGem);
 }
 void UserData::SetGem(float value) {
-    WriteFloat(Configs::GEM, value);
+    UserPrefs::SetFloat(PreferenceKeys::kGem, value);
     if (EventManager* events = EventManager::Instance()) {
         events->UpdateGem();
     }
 }
 int UserData::Heart() {
-    return ReadInt(Configs::HEART, 0);
+    return UserPrefs::GetInt(PreferenceKeys::kHeart);
 }
 void UserData::SetHeart(int value) {
-    WriteInt(Configs::HEART, value);
+    UserPrefs::SetInt(PreferenceKeys::kHeart, value);
 }
 std::string UserData::PlayerSkin() const {
-    return ReadString(Configs::PLAYER_SKIN, "");
+    return UserPrefs::GetText(PreferenceKeys::kPlayerSkin);
 }
 void UserData::SetPlayerSkin(std::string_view value) {
-    WriteString(Configs::PLAYER_SKIN, value);
+    UserPrefs::SetText(PreferenceKeys::kPlayerSkin, value);
 }
 int UserData::NumWin() const {
-    return ReadInt(Configs::NUM_WIN, 0);
+    return UserPrefs::GetInt(PreferenceKeys::kNumWin);
 }
 void UserData::SetNumWin(int value) {
-    WriteInt(Configs::NUM_WIN, value);
+    UserPrefs::SetInt(PreferenceKeys::kNumWin, value);
 }
 int UserData::NumLose() const {
-    return ReadInt(Configs::NUM_LOSE, 0);
+    return UserPrefs::GetInt(PreferenceKeys::kNumLose);
 }
 void UserData::SetNumLose(int value) {
-    WriteInt(Configs::NUM_LOSE, value);
+    UserPrefs::SetInt(PreferenceKeys::kNumLose, value);
 }
 int UserData::SaveDressUpCount() const {
-    return ReadInt(Configs::SAVE_DRESS_UP_COUNT, 0);
+    return UserPrefs::GetInt(PreferenceKeys::kSaveDressUpCount);
 }
 void UserData::SetSaveDressUpCount(int value) {
-    WriteInt(Configs::SAVE_DRESS_UP_COUNT, value);
+    UserPrefs::SetInt(PreferenceKeys::kSaveDressUpCount, value);
 }
 int UserData::StartLevelCount() const {
-    return ReadInt(Configs::START_LEVEL_COUNT, 0);
+    return UserPrefs::GetInt(PreferenceKeys::kStartLevelCount);
 }
 void UserData::SetStartLevelCount(int value) {
-    WriteInt(Configs::START_LEVEL_COUNT, value);
+    UserPrefs::SetInt(PreferenceKeys::kStartLevelCount, value);
 }
 
 int UserData::DailyRewardCount() const {
-    const int count = ReadInt(Configs::DAILY_REWARD_COUNT, 0);
+    const int count = UserPrefs::GetInt(PreferenceKeys::kDailyRewardCount);
     if (count < 0) {
         engine::Log::Warning("The stored daily reward count " + std::to_string(count) +
                              " is negative; 0 is used.");
@@ -438,145 +179,135 @@ int UserData::DailyRewardCount() const {
     return count;
 }
 void UserData::SetDailyRewardCount(int value) {
-    WriteInt(Configs::DAILY_REWARD_COUNT, value);
+    UserPrefs::SetInt(PreferenceKeys::kDailyRewardCount, value);
 }
 bool UserData::IsClaimedDailyRewardNormal() const {
-    return ReadBool(Configs::DAILY_REWARD_CLAIM_NORMAL, false);
+    return UserPrefs::GetBool(PreferenceKeys::kIsClaimedDailyRewardNormal);
 }
 void UserData::SetIsClaimedDailyRewardNormal(bool value) {
-    WriteBool(Configs::DAILY_REWARD_CLAIM_NORMAL, value);
+    UserPrefs::SetBool(PreferenceKeys::kIsClaimedDailyRewardNormal, value);
 }
 bool UserData::IsClaimedDailyRewardAds() const {
-    return ReadBool(Configs::DAILY_REWARD_CLAIM_ADS, false);
+    return UserPrefs::GetBool(PreferenceKeys::kIsClaimedDailyRewardAds);
 }
 void UserData::SetIsClaimedDailyRewardAds(bool value) {
-    WriteBool(Configs::DAILY_REWARD_CLAIM_ADS, value);
+    UserPrefs::SetBool(PreferenceKeys::kIsClaimedDailyRewardAds, value);
 }
 int UserData::LastDayClaimDaily() const {
-    return ReadInt(Configs::LAST_DAY_CLAIM_DAILY, 0);
+    return UserPrefs::GetInt(PreferenceKeys::kLastDayClaimDaily);
 }
 void UserData::SetLastDayClaimDaily(int value) {
-    WriteInt(Configs::LAST_DAY_CLAIM_DAILY, value);
-    const engine::DateTime now = Now();
-    if (value == now.day) {
-        WriteInt(LAST_DATE_CLAIM_DAILY, DateKey(now));
-    } else if (engine::PreferenceStore* prefs = Prefs()) {
-        prefs->DeleteKey(LAST_DATE_CLAIM_DAILY);
-    }
+    UserPrefs::SetInt(PreferenceKeys::kLastDayClaimDaily, value);
+    DayChange::NoteDay(DayChange::kLastDateClaimDaily, value);
 }
 int UserData::NumReset() const {
-    return ReadInt(Configs::NUM_RESET, Configs::NUM_DEFAULT_RESET);
+    return UserPrefs::GetInt(PreferenceKeys::kNumReset);
 }
 void UserData::SetNumReset(int value) {
-    WriteInt(Configs::NUM_RESET, value);
+    UserPrefs::SetInt(PreferenceKeys::kNumReset, value);
 }
 int UserData::NumMix() const {
-    return ReadInt(Configs::NUM_Mix, Configs::NUM_DEFAULT_MIX);
+    return UserPrefs::GetInt(PreferenceKeys::kNumMix);
 }
 void UserData::SetNumMix(int value) {
-    WriteInt(Configs::NUM_Mix, value);
+    UserPrefs::SetInt(PreferenceKeys::kNumMix, value);
 }
 int UserData::IndexCurLeaderboard() const {
-    return ReadInt(Configs::INDEX_CURRENT_LEADERBOARD, Configs::INDEX_DEFAULT_LEADERBOARD);
+    return UserPrefs::GetInt(PreferenceKeys::kIndexCurLeaderboard);
 }
 void UserData::SetIndexCurLeaderboard(int value) {
-    WriteInt(Configs::INDEX_CURRENT_LEADERBOARD, value);
+    UserPrefs::SetInt(PreferenceKeys::kIndexCurLeaderboard, value);
 }
 bool UserData::FirstInitTaskPerDay() const {
-    return ReadBool(Configs::FIRST_INIT_TASK_PER_DAY, false);
+    return UserPrefs::GetBool(PreferenceKeys::kFirstInitTaskPerDay);
 }
 void UserData::SetFirstInitTaskPerDay(bool value) {
-    WriteBool(Configs::FIRST_INIT_TASK_PER_DAY, value);
+    UserPrefs::SetBool(PreferenceKeys::kFirstInitTaskPerDay, value);
 }
 int UserData::Today() const {
-    return ReadInt(Configs::TODAY, 0);
+    return UserPrefs::GetInt(PreferenceKeys::kToday);
 }
 void UserData::SetToday(int value) {
-    WriteInt(Configs::TODAY, value);
-    const engine::DateTime now = Now();
-    if (value == now.day) {
-        WriteInt(TODAY_DATE, DateKey(now));
-    } else if (engine::PreferenceStore* prefs = Prefs()) {
-        prefs->DeleteKey(TODAY_DATE);
-    }
+    UserPrefs::SetInt(PreferenceKeys::kToday, value);
+    DayChange::NoteDay(DayChange::kTodayDate, value);
 }
 int UserData::UnClaimTaskLeft() const {
-    return ReadInt(Configs::UNCLAIM_TASK_LEFT, 0);
+    return UserPrefs::GetInt(PreferenceKeys::kUnClaimTaskLeft);
 }
 void UserData::SetUnClaimTaskLeft(int value) {
-    WriteInt(Configs::UNCLAIM_TASK_LEFT, value);
+    UserPrefs::SetInt(PreferenceKeys::kUnClaimTaskLeft, value);
 }
 bool UserData::IsClaimedTaskFull() const {
-    return ReadBool(Configs::IS_CLAIMED_TASK_FULL, false);
+    return UserPrefs::GetBool(PreferenceKeys::kIsClaimedTaskFull);
 }
 void UserData::SetIsClaimedTaskFull(bool value) {
-    WriteBool(Configs::IS_CLAIMED_TASK_FULL, value);
+    UserPrefs::SetBool(PreferenceKeys::kIsClaimedTaskFull, value);
 }
 bool UserData::IsReadyResume() const {
-    return ReadBool(Configs::IS_READY_RESUME, false);
+    return UserPrefs::GetBool(PreferenceKeys::kIsReadyResume);
 }
 void UserData::SetIsReadyResume(bool value) {
-    WriteBool(Configs::IS_READY_RESUME, value);
+    UserPrefs::SetBool(PreferenceKeys::kIsReadyResume, value);
 }
 bool UserData::IsLogEventTop950() const {
-    return ReadBool(LOG_EVENT_TOP_950, false);
+    return UserPrefs::GetBool(PreferenceKeys::kIsLogEventTop950);
 }
 void UserData::SetIsLogEventTop950(bool value) {
-    WriteBool(LOG_EVENT_TOP_950, value);
+    UserPrefs::SetBool(PreferenceKeys::kIsLogEventTop950, value);
 }
 bool UserData::IsLogEventTop900() const {
-    return ReadBool(LOG_EVENT_TOP_900, false);
+    return UserPrefs::GetBool(PreferenceKeys::kIsLogEventTop900);
 }
 void UserData::SetIsLogEventTop900(bool value) {
-    WriteBool(LOG_EVENT_TOP_900, value);
+    UserPrefs::SetBool(PreferenceKeys::kIsLogEventTop900, value);
 }
 bool UserData::IsLogEventTop500() const {
-    return ReadBool(LOG_EVENT_TOP_500, false);
+    return UserPrefs::GetBool(PreferenceKeys::kIsLogEventTop500);
 }
 void UserData::SetIsLogEventTop500(bool value) {
-    WriteBool(LOG_EVENT_TOP_500, value);
+    UserPrefs::SetBool(PreferenceKeys::kIsLogEventTop500, value);
 }
 bool UserData::IsLogEventTop100() const {
-    return ReadBool(LOG_EVENT_TOP_100, false);
+    return UserPrefs::GetBool(PreferenceKeys::kIsLogEventTop100);
 }
 void UserData::SetIsLogEventTop100(bool value) {
-    WriteBool(LOG_EVENT_TOP_100, value);
+    UserPrefs::SetBool(PreferenceKeys::kIsLogEventTop100, value);
 }
 bool UserData::IsLogEventTop10() const {
-    return ReadBool(LOG_EVENT_TOP_10, false);
+    return UserPrefs::GetBool(PreferenceKeys::kIsLogEventTop10);
 }
 void UserData::SetIsLogEventTop10(bool value) {
-    WriteBool(LOG_EVENT_TOP_10, value);
+    UserPrefs::SetBool(PreferenceKeys::kIsLogEventTop10, value);
 }
 int UserData::IndexCoupleShowHome() const {
-    return ReadInt(INDEX_COUPLE_SHOW_HOME, Configs::INDEX_DEFAULT_COUPLE_SHOW_HOME);
+    return UserPrefs::GetInt(PreferenceKeys::kIndexCoupleShowHome);
 }
 void UserData::SetIndexCoupleShowHome(int value) {
-    WriteInt(INDEX_COUPLE_SHOW_HOME, value);
+    UserPrefs::SetInt(PreferenceKeys::kIndexCoupleShowHome, value);
 }
 bool UserData::IsDoneRating() const {
-    return ReadBool(IS_DONE_RATING, false);
+    return UserPrefs::GetBool(PreferenceKeys::kIsDoneRating);
 }
 void UserData::SetIsDoneRating(bool value) {
-    WriteBool(IS_DONE_RATING, value);
+    UserPrefs::SetBool(PreferenceKeys::kIsDoneRating, value);
 }
 bool UserData::IsSaveImageFirstTime() const {
-    return ReadBool(Configs::IS_SAVE_IMAGE_FIRST_TIME, false);
+    return UserPrefs::GetBool(PreferenceKeys::kIsSaveImageFirstTime);
 }
 void UserData::SetIsSaveImageFirstTime(bool value) {
-    WriteBool(Configs::IS_SAVE_IMAGE_FIRST_TIME, value);
+    UserPrefs::SetBool(PreferenceKeys::kIsSaveImageFirstTime, value);
 }
 int UserData::CountPlayBattle() const {
-    return ReadInt(COUNT_PLAY_BATTLE, 1);
+    return UserPrefs::GetInt(PreferenceKeys::kCountPlayBattle);
 }
 void UserData::SetCountPlayBattle(int value) {
-    WriteInt(COUNT_PLAY_BATTLE, value);
+    UserPrefs::SetInt(PreferenceKeys::kCountPlayBattle, value);
 }
 int UserData::TimePlayShowRate() const {
-    return ReadInt(TIME_PLAY_SHOW_RATE, 5);
+    return UserPrefs::GetInt(PreferenceKeys::kTimePlayShowRate);
 }
 void UserData::SetTimePlayShowRate(int value) {
-    WriteInt(TIME_PLAY_SHOW_RATE, value);
+    UserPrefs::SetInt(PreferenceKeys::kTimePlayShowRate, value);
 }
 
 // ---- Creation and save files ----
@@ -591,27 +322,27 @@ void UserData::Awake() {
 }
 
 void UserData::LoadDataStart() {
-    if (std::optional<Json> json = ReadSave(SaveName::GALLERY_DATA_SAVE_NAME)) {
+    if (std::optional<Json> json = UserSaveFiles::Read(SaveName::GALLERY_DATA_SAVE_NAME)) {
         GalleryData = ::GalleryData::FromJson(*json);
     } else {
         GalleryData = {};
     }
-    if (std::optional<Json> json = ReadSave(Configs::DATA_ITEMS_NEW_GIRL)) {
-        dataItemNewGirl = NewMarksFromJson(*json, Configs::DATA_ITEMS_NEW_GIRL);
+    if (std::optional<Json> json = UserSaveFiles::Read(Configs::DATA_ITEMS_NEW_GIRL)) {
+        dataItemNewGirl = LockStates::NewMarksFromJson(*json, Configs::DATA_ITEMS_NEW_GIRL);
     }
-    if (std::optional<Json> json = ReadSave(Configs::DATA_ITEMS_NEW_BOY)) {
-        dataItemNewBoy = NewMarksFromJson(*json, Configs::DATA_ITEMS_NEW_BOY);
+    if (std::optional<Json> json = UserSaveFiles::Read(Configs::DATA_ITEMS_NEW_BOY)) {
+        dataItemNewBoy = LockStates::NewMarksFromJson(*json, Configs::DATA_ITEMS_NEW_BOY);
     }
 }
 
 void UserData::SaveDataDoll() {
-    WriteSave(Configs::DATA_GIRL, LockStatesToJson(dataGirl));
-    WriteSave(Configs::DATA_BOY, LockStatesToJson(dataBoy));
+    WriteSave(Configs::DATA_GIRL, LockStates::ToJson(dataGirl));
+    WriteSave(Configs::DATA_BOY, LockStates::ToJson(dataBoy));
 }
 
 void UserData::SaveDataItemsNewDoll() {
-    WriteSave(Configs::DATA_ITEMS_NEW_GIRL, NewMarksToJson(dataItemNewGirl));
-    WriteSave(Configs::DATA_ITEMS_NEW_BOY, NewMarksToJson(dataItemNewBoy));
+    WriteSave(Configs::DATA_ITEMS_NEW_GIRL, LockStates::NewMarksToJson(dataItemNewGirl));
+    WriteSave(Configs::DATA_ITEMS_NEW_BOY, LockStates::NewMarksToJson(dataItemNewBoy));
 }
 
 void UserData::SaveGalleryData() {
@@ -622,164 +353,43 @@ void UserData::SaveCosplayData() {
     WriteSaveUnlessSame(SaveName::COSPLAY_DATA_SAVE_NAME, cosplayData.ToJson(), _cosplaySavedText);
 }
 
-ItemTypeDictionary<std::string>* UserData::LockStates(DollType dollType) {
-    if (dollType == DollType::GIRL) {
-        return &dataGirl;
-    }
-    if (dollType == DollType::BOY) {
-        return &dataBoy;
-    }
-    return nullptr;
-}
-const ItemTypeDictionary<std::string>* UserData::LockStates(DollType dollType) const {
-    return const_cast<UserData*>(this)->LockStates(dollType);
-}
-ItemTypeDictionary<std::vector<int>>* UserData::NewMarks(DollType dollType) {
-    if (dollType == DollType::GIRL) {
-        return &dataItemNewGirl;
-    }
-    if (dollType == DollType::BOY) {
-        return &dataItemNewBoy;
-    }
-    return nullptr;
-}
-const ItemTypeDictionary<std::vector<int>>* UserData::NewMarks(DollType dollType) const {
-    return const_cast<UserData*>(this)->NewMarks(dollType);
-}
-
 // ---- Lock states ----
 
 void UserData::AddDataLock(std::vector<std::vector<int>>& dataSave, const std::string& nameData,
                            const Json& dataJson) {
-    dataSave.clear();
-    const Json* lists = JsonFields::Member(dataJson, nameData);
-    if (!lists) {
-        return;
-    }
-    const std::string where = "\"" + nameData + "\" of the remote value list_item_lock";
-    if (!lists->is_array()) {
-        engine::Log::Warning(where + " is not an array; no items are locked by it.");
-        return;
-    }
-    if (lists->size() > static_cast<size_t>(Configs::ITEM_TYPE_COUNT)) {
-        engine::Log::Warning(where + " has " + std::to_string(lists->size()) +
-                             " categories; those after the 23rd are ignored.");
-    }
-    const size_t count = std::min(lists->size(), static_cast<size_t>(Configs::ITEM_TYPE_COUNT));
-    for (size_t c = 0; c < count; ++c) {
-        const std::string at = where + " category " + std::to_string(c);
-        std::vector<int> items = JsonFields::IntArray((*lists)[c], at);
-        // Each item is looked up once per catalogue position, so a long list costs every start.
-        if (items.size() > RemoteLimits::kMaxLockedItemsPerCategory) {
-            engine::Log::Warning(
-                at + " lists " + std::to_string(items.size()) + " items; those after the " +
-                std::to_string(RemoteLimits::kMaxLockedItemsPerCategory) + "th are ignored.");
-            items.resize(RemoteLimits::kMaxLockedItemsPerCategory);
-        }
-        dataSave.push_back(std::move(items));
-    }
+    LockStates::ReadLockLists(dataSave, nameData, dataJson);
 }
 
 std::vector<int> UserData::GetDataLockDaily(ITEM_TYPE itemType, bool isLockDataGirl,
                                             DollType dollType) {
-    if (!isLockDataGirl) {
-        return {};
-    }
-    int number = -1;
-    switch (itemType) {
-        case ITEM_TYPE::EYE:
-        case ITEM_TYPE::FRONT_HAIR:
-        case ITEM_TYPE::BACK_HAIR:
-        case ITEM_TYPE::OUTFIT:
-        case ITEM_TYPE::CHOKER:
-        case ITEM_TYPE::EARRING:
-        case ITEM_TYPE::HEADDRESS:
-            number = 14;
-            break;
-        case ITEM_TYPE::WINGS:
-            number = 3;
-            break;
-        default:
-            return {};
-    }
-    return {ConvertItemNameIndexToItemIndex(itemType, number, dollType)};
+    return LockStates::DailyPositions(itemType, isLockDataGirl, dollType);
 }
 
 std::string UserData::RandomLockItem(ITEM_TYPE itemType, const std::vector<int>& lstIndexDailyLock,
                                      const std::vector<std::vector<int>>& lstIndexAdsLock,
                                      const std::vector<std::vector<int>>& lstIndexDiamondLock,
                                      DollType dollType) {
-    if (!IsCategory(itemType)) {
-        engine::Log::Warning("RandomLockItem: category " +
-                             std::to_string(static_cast<int>(itemType)) + " is not 0-22.");
-        return {};
-    }
-    const auto c = static_cast<size_t>(itemType);
-    static const std::vector<int> kNone;
-    const std::vector<int>& ads = c < lstIndexAdsLock.size() ? lstIndexAdsLock[c] : kNone;
-    const std::vector<int>& diamond =
-        c < lstIndexDiamondLock.size() ? lstIndexDiamondLock[c] : kNone;
-    DataCenter* content = DataCenter::Instance();
-    if (!content) {
-        return {};
-    }
-    const DataCenter::SpriteList& previews = content->GetPreview(itemType, dollType);
-
-    std::string result;
-    result.reserve(previews.size());
-    size_t d = 0;
-    size_t v = 0;
-    size_t m = 0;
-    for (size_t p = 0; p < previews.size(); ++p) {
-        const int position = static_cast<int>(p);
-        std::optional<int> number = DataCenter::ItemNumberOf(previews[p]->name);
-        if (!number) {
-            // Still a catalogue position: it gets a digit so that the later ones keep theirs.
-            engine::Log::Warning("The preview " + previews[p]->path +
-                                 " does not end in a two-digit item number.");
-        }
-        // The steps of the rule in order; the first and the last both give a free item.
-        if (number == 0) {  // NOLINT(bugprone-branch-clone)
-            result += Digit(STATE_ITEM::FREE);
-        } else if (d < lstIndexDailyLock.size() && Contains(lstIndexDailyLock, position)) {
-            result += Digit(STATE_ITEM::LOCK_DAILY);
-            ++d;
-        } else if (CheckItem(itemType, position, STATE_ITEM::UNLOCK, dollType)) {
-            result += Digit(STATE_ITEM::UNLOCK);
-        } else if (number && v < ads.size() && Contains(ads, *number)) {
-            result += Digit(STATE_ITEM::LOCK_ADS);
-            ++v;
-        } else if (number && m < diamond.size() && Contains(diamond, *number)) {
-            result += Digit(STATE_ITEM::LOCK_DIAMOND);
-            ++m;
-        } else {
-            result += Digit(STATE_ITEM::FREE);
-        }
-    }
-    return result;
+    const ItemTypeDictionary<std::string>* states = lockStates.Find(dollType);
+    return LockStates::Rebuild(itemType, lstIndexDailyLock, lstIndexAdsLock, lstIndexDiamondLock,
+                               dollType, states ? states->Find(itemType) : nullptr);
 }
 
 void UserData::CheckData() {
-    std::optional<Json> lockTable = RemoteJson(REMOTE_LIST_ITEM_LOCK);
-    engine::Log::Info("get data list item done");
-    const Json table = lockTable ? *lockTable : Json::object();
-    AddDataLock(_listLockAdsDollGirl, "lockAdsDollGirl", table);
-    AddDataLock(_listLockDiamondDollGirl, "lockDiamondDollGirl", table);
-    AddDataLock(_listLockAdsDollBoy, "lockAdsDollBoy", table);
-    AddDataLock(_listLockDiamondDollBoy, "lockDiamondDollBoy", table);
+    _lockTable = RemoteTables::ReadLockTable();
 
     // The texts as found, so that files the rebuild leaves as they were are not written again.
     std::optional<std::string> girlText;
     std::optional<std::string> boyText;
-    if (engine::SaveFileStore* saves = Saves()) {
+    if (engine::SaveFileStore* saves = UserSaveFiles::Store()) {
         if (saves->Exists(Configs::DATA_GIRL)) {
-            std::optional<Json> json = ReadSaveText(*saves, Configs::DATA_GIRL, girlText);
-            dataGirl = json ? LockStatesFromJson(*json, Configs::DATA_GIRL)
+            std::optional<Json> json =
+                UserSaveFiles::ReadText(*saves, Configs::DATA_GIRL, girlText);
+            dataGirl = json ? LockStates::FromJson(*json, Configs::DATA_GIRL)
                             : ItemTypeDictionary<std::string>{};
         }
         if (saves->Exists(Configs::DATA_BOY)) {
-            std::optional<Json> json = ReadSaveText(*saves, Configs::DATA_BOY, boyText);
-            dataBoy = json ? LockStatesFromJson(*json, Configs::DATA_BOY)
+            std::optional<Json> json = UserSaveFiles::ReadText(*saves, Configs::DATA_BOY, boyText);
+            dataBoy = json ? LockStates::FromJson(*json, Configs::DATA_BOY)
                            : ItemTypeDictionary<std::string>{};
         }
     }
@@ -789,9 +399,9 @@ void UserData::CheckData() {
     // everything the player had unlocked in it.
     DataCenter* content = DataCenter::Instance();
     std::string kept;
-    auto rebuild = [&](ITEM_TYPE c, DollType doll, ItemTypeDictionary<std::string>& states,
-                       const std::vector<std::vector<int>>& ads,
-                       const std::vector<std::vector<int>>& diamond) {
+    auto rebuild = [&](ITEM_TYPE c, DollType doll) {
+        ItemTypeDictionary<std::string>& states = *lockStates.Find(doll);
+        const RemoteTables::LockTable& locks = *_lockTable.Find(doll);
         const bool noPreviews = !content || content->GetPreview(c, doll).empty();
         if (noPreviews && states.Find(c)) {
             kept.append(kept.empty() ? "" : ", ")
@@ -799,13 +409,13 @@ void UserData::CheckData() {
                 .append(doll == DollType::GIRL ? " (girl)" : " (boy)");
             return;
         }
-        states.Set(c, RandomLockItem(c, GetDataLockDaily(c, doll == DollType::GIRL, doll), ads,
-                                     diamond, doll));
+        states.Set(c, RandomLockItem(c, GetDataLockDaily(c, doll == DollType::GIRL, doll),
+                                     locks.ads, locks.diamond, doll));
     };
     for (int i = 0; i < Configs::ITEM_TYPE_COUNT; ++i) {
         const auto c = static_cast<ITEM_TYPE>(i);
-        rebuild(c, DollType::GIRL, dataGirl, _listLockAdsDollGirl, _listLockDiamondDollGirl);
-        rebuild(c, DollType::BOY, dataBoy, _listLockAdsDollBoy, _listLockDiamondDollBoy);
+        rebuild(c, DollType::GIRL);
+        rebuild(c, DollType::BOY);
     }
     if (!kept.empty()) {
         engine::Log::Warning("The content has no previews for " + kept +
@@ -813,43 +423,28 @@ void UserData::CheckData() {
     }
     // SaveDataDoll, sparing the disk a rewrite of a file that already holds these bytes (the
     // usual case at a start: nothing was unlocked or relocked since the last one).
-    WriteSaveUnlessSame(Configs::DATA_GIRL, LockStatesToJson(dataGirl), girlText);
-    WriteSaveUnlessSame(Configs::DATA_BOY, LockStatesToJson(dataBoy), boyText);
+    WriteSaveUnlessSame(Configs::DATA_GIRL, LockStates::ToJson(dataGirl), girlText);
+    WriteSaveUnlessSame(Configs::DATA_BOY, LockStates::ToJson(dataBoy), boyText);
 }
 
 std::string UserData::GetDataByItemType(ITEM_TYPE itemType, DollType dollType) const {
-    const ItemTypeDictionary<std::string>* states = LockStates(dollType);
-    if (!states) {
-        return {};
-    }
-    const std::string* text = states->Find(itemType);
+    const ItemTypeDictionary<std::string>* states = lockStates.Find(dollType);
+    const std::string* text = states ? states->Find(itemType) : nullptr;
     return text ? *text : std::string();
 }
 
 bool UserData::CheckItem(ITEM_TYPE itemType, int itemIndex, STATE_ITEM handleType,
                          DollType dollType) const {
-    const ItemTypeDictionary<std::string>* states = LockStates(dollType);
-    const std::string* text = states ? states->Find(itemType) : nullptr;
-    if (!text || text->empty() || itemIndex < 0 || static_cast<size_t>(itemIndex) >= text->size()) {
-        return false;
-    }
-    return (*text)[static_cast<size_t>(itemIndex)] == Digit(handleType);
+    const ItemTypeDictionary<std::string>* states = lockStates.Find(dollType);
+    return LockStates::Holds(states ? states->Find(itemType) : nullptr, itemIndex, handleType);
 }
 
 std::string UserData::SwapData(const std::string& tempData, int itemIndex, STATE_ITEM itemState) {
-    if (itemIndex < 0 || static_cast<size_t>(itemIndex) >= tempData.size()) {
-        engine::Log::Warning("SwapData: position " + std::to_string(itemIndex) +
-                             " is outside a lock-state string of " +
-                             std::to_string(tempData.size()) + " items; nothing changed.");
-        return tempData;
-    }
-    std::string result = tempData;
-    result[static_cast<size_t>(itemIndex)] = Digit(itemState);
-    return result;
+    return LockStates::Swap(tempData, itemIndex, itemState);
 }
 
 void UserData::HandleItemData(ITEM_TYPE itemType, int itemIndex, DollType dollType) {
-    ItemTypeDictionary<std::string>* states = LockStates(dollType);
+    ItemTypeDictionary<std::string>* states = lockStates.Find(dollType);
     const std::string current = GetDataByItemType(itemType, dollType);
     if (!states || !IsCategory(itemType) || itemIndex < 0 ||
         static_cast<size_t>(itemIndex) >= current.size()) {
@@ -864,7 +459,7 @@ void UserData::HandleItemData(ITEM_TYPE itemType, int itemIndex, DollType dollTy
 }
 
 void UserData::HandleItemNewData(ITEM_TYPE itemType, int itemId, DollType dollType) {
-    if (ItemTypeDictionary<std::vector<int>>* marks = NewMarks(dollType)) {
+    if (ItemTypeDictionary<std::vector<int>>* marks = newMarks.Find(dollType)) {
         if (IsCategory(itemType)) {
             (*marks)[itemType].push_back(itemId);
         } else {
@@ -876,81 +471,30 @@ void UserData::HandleItemNewData(ITEM_TYPE itemType, int itemId, DollType dollTy
 }
 
 bool UserData::CheckItemNew(ITEM_TYPE itemType, int itemIndex, DollType dollType) const {
-    const ItemTypeDictionary<std::vector<int>>* marks = NewMarks(dollType);
+    const ItemTypeDictionary<std::vector<int>>* marks = newMarks.Find(dollType);
     const std::vector<int>* ids = marks ? marks->Find(itemType) : nullptr;
-    return !(ids && Contains(*ids, itemIndex));
+    return !(ids && std::find(ids->begin(), ids->end(), itemIndex) != ids->end());
 }
 
 int UserData::ConvertItemNameIndexToItemIndex(ITEM_TYPE itemType, int itemNameIndex,
                                               DollType dollType) const {
-    DataCenter* content = DataCenter::Instance();
-    if (!content) {
-        return 0;
-    }
-    const DataCenter::SpriteList& previews = content->GetPreview(itemType, dollType);
-    for (size_t p = 0; p < previews.size(); ++p) {
-        if (DataCenter::ItemNumberOf(previews[p]->name) == itemNameIndex) {
-            return static_cast<int>(p);
-        }
-    }
-    return 0;
+    return LockStates::PositionOfNumber(itemType, itemNameIndex, dollType);
 }
 
 // ---- Outfit code strings ----
 
 std::string UserData::GetSkinLink(ITEM_TYPE itemType, const std::string& skinName,
                                   DollType dollType) const {
-    return Slave::GetSkinLink(itemType, skinName, dollType);
+    return CategoryTable::SkinLink(itemType, skinName, dollType);
 }
 
 std::string UserData::ConvertListToStringSkinData(const std::vector<std::string>& dollData) {
-    std::string code;
-    code.reserve(dollData.size() * 2);
-    for (const std::string& name : dollData) {
-        if (name.empty()) {
-            code += "  ";
-        } else if (name.size() < 2) {
-            engine::Log::Warning("The skin name \"" + name +
-                                 "\" has no item number; written as an empty category.");
-            code += "  ";
-        } else {
-            code += name.substr(name.size() - 2);
-        }
-    }
-    return code;
+    return OutfitCode::FromSkinNames(dollData);
 }
 
 std::vector<std::string> UserData::ConvertStringToListSkinData(const std::string& stringData,
                                                                DollType dollType) {
-    std::vector<std::string> result;
-    if (stringData.size() < 2) {
-        return result;
-    }
-    size_t count = stringData.size() / 2;
-    if (count > static_cast<size_t>(Configs::ITEM_TYPE_COUNT)) {
-        engine::Log::Warning("The outfit code \"" + stringData + "\" describes " +
-                             std::to_string(count) +
-                             " categories; those after the 23rd are ignored.");
-        count = Configs::ITEM_TYPE_COUNT;
-    }
-    result.reserve(count);
-    for (size_t c = 0; c < count; ++c) {
-        std::string code = stringData.substr(2 * c, 2);
-        if (code == "  ") {
-            result.emplace_back();
-            continue;
-        }
-        const int category = static_cast<int>(c);
-        if (code == "00" && Slave::IsTabDefault(category)) {
-            code = "01";
-        }
-        const auto type = static_cast<ITEM_TYPE>(category);
-        const std::string folder = Slave::GetNameParentFolder(type);
-        std::string name = folder;
-        name.append("/").append(Slave::DollWord(dollType)).append(folder).append(code);
-        result.push_back(std::move(name));
-    }
-    return result;
+    return OutfitCode::ToSkinNames(stringData, dollType);
 }
 
 void UserData::SavePlayerSkin(const std::vector<std::string>& dollData) {
@@ -960,65 +504,25 @@ void UserData::SavePlayerSkin(const std::vector<std::string>& dollData) {
 // ---- Remote tables ----
 
 void UserData::LoadDataCatalouge() {
-    listCatalouge = {};
-    std::optional<Json> json = RemoteJson(REMOTE_LIST_TAB_SHOW);
-    if (!json) {
-        return;
-    }
-    // A served list that is empty would leave a doll with no tabs: the built-in list is used.
-    std::optional<Json> defaults;
-    auto read = [&](const char* member) {
-        std::vector<ITEM_TYPE> tabs = TabList(*json, member);
-        if (!tabs.empty()) {
-            return tabs;
-        }
-        if (!defaults) {
-            std::optional<std::string> text = RemoteDefault(REMOTE_LIST_TAB_SHOW);
-            defaults =
-                text ? JsonFields::ParseObject(*text, "the built-in list_tab_show") : std::nullopt;
-            if (!defaults) {
-                defaults = Json::object();
-            }
-        }
-        tabs = TabList(*defaults, member);
-        if (!tabs.empty()) {
-            engine::Log::Warning("\"" + std::string(member) +
-                                 "\" of the remote value list_tab_show has no tabs; the "
-                                 "built-in list is used.");
-        }
-        return tabs;
-    };
-    listCatalouge.listTabShowDollGirl = read("listTabShowDollGirl");
-    listCatalouge.listTabMixDollGirl = read("listTabMixDollGirl");
-    listCatalouge.listTabShowDollBoy = read("listTabShowDollBoy");
-    listCatalouge.listTabMixDollBoy = read("listTabMixDollBoy");
+    listCatalouge = RemoteTables::ReadCatalogue();
 }
 
 void UserData::LoadDataCosplay() {
-    std::optional<std::string> text = RemoteJsonText(REMOTE_LIST_ITEM_COSPLAY);
-    ListItemCosplay table =
-        text ? ListItemCosplay::Parse(*text, "the remote value list_item_cosplay")
-             : ListItemCosplay{};
-    if (table.listItemCosplay.size() > RemoteLimits::kMaxCosplayEntries) {
-        engine::Log::Warning("The remote value list_item_cosplay has " +
-                             std::to_string(table.listItemCosplay.size()) +
-                             " cosplay targets; those after the " +
-                             std::to_string(RemoteLimits::kMaxCosplayEntries) + "th are ignored.");
-        table.listItemCosplay.resize(RemoteLimits::kMaxCosplayEntries);
-    }
+    const ListItemCosplay table = RemoteTables::ReadCosplayTable();
 
     cosplayData = {};
     _cosplaySavedText.reset();
     std::vector<int> unreadable;
-    engine::SaveFileStore* saves = Saves();
+    engine::SaveFileStore* saves = UserSaveFiles::Store();
     if (saves && saves->Exists(SaveName::COSPLAY_DATA_SAVE_NAME)) {
         std::optional<std::string> saved;
-        std::optional<Json> json = ReadSaveText(*saves, SaveName::COSPLAY_DATA_SAVE_NAME, saved);
+        std::optional<Json> json =
+            UserSaveFiles::ReadText(*saves, SaveName::COSPLAY_DATA_SAVE_NAME, saved);
         std::string error;
         std::optional<::CosplayData> loaded;
         if (json) {
             loaded = ::CosplayData::FromJson(*json, error, &unreadable);
-        } else if (!saved || !IsBlank(*saved)) {
+        } else if (!saved || !UserSaveFiles::IsBlank(*saved)) {
             error = "the file is not readable JSON (kept aside)";
         } else {
             loaded = ::CosplayData{};  // a file that holds nothing
@@ -1042,7 +546,7 @@ void UserData::LoadDataCosplay() {
     }
 
     auto categoriesOf = [](const ItemCosplayData& entry) {
-        std::vector<ITEM_TYPE> categories = Slave::GetTabDefaultCosplay();
+        std::vector<ITEM_TYPE> categories = CategoryTable::CosplayCompared();
         for (int bonus : entry.bonusItem) {
             if (std::optional<ITEM_TYPE> type = ItemTypeFromInt(bonus - 1)) {
                 categories.push_back(*type);
@@ -1056,7 +560,8 @@ void UserData::LoadDataCosplay() {
     for (size_t i = 0; i < table.listItemCosplay.size(); ++i) {
         const ItemCosplayData& entry = table.listItemCosplay[i];
         const int index = static_cast<int>(i);
-        if (index < saved && Contains(unreadable, index)) {
+        if (index < saved &&
+            std::find(unreadable.begin(), unreadable.end(), index) != unreadable.end()) {
             cosplayData.ResetCosplay(index, entry, categoriesOf(entry));
         } else if (index < saved) {
             const UserCosplayData* record = cosplayData.GetCosplayByIndex(index);
@@ -1077,102 +582,33 @@ void UserData::LoadDataCosplay() {
 // ---- Day change ----
 
 void UserData::CheckNewDay() {
-    const engine::DateTime now = Now();
-    const int today = Today();
-    const int storedDate = ReadInt(TODAY_DATE, 0);
-    // The full date counts only while it agrees with the day kept under the old key.
-    const bool dateKnown = storedDate > 0 && storedDate % 100 == today;
-    const bool newDay = dateKnown ? storedDate != DateKey(now) : today != now.day;
-    if (!newDay) {
-        if (!dateKnown) {
-            WriteInt(TODAY_DATE, DateKey(now));
-        }
-        return;
-    }
-    SetToday(now.day);
-    SetFirstInitTaskPerDay(false);
-    SetUnClaimTaskLeft(0);
-    SetIsClaimedTaskFull(false);
-    SaveItemTaskProgress({{0, 0}, {1, 0}, {2, 0}, {3, 0}, {4, 0}}, {0, 0, 0, 0, 0});
+    DayChange::CheckNewDay(*this);
 }
 
 void UserData::CheckCanReceiveDailyReward() {
-    const engine::DateTime now = Now();
-    const int last = LastDayClaimDaily();
-    const int lastDate = ReadInt(LAST_DATE_CLAIM_DAILY, 0);
-    const bool dateKnown = last != 0 && lastDate > 0 && lastDate % 100 == last;
-    const bool newClaimDay = last == 0 || (dateKnown ? lastDate != DateKey(now) : last != now.day);
-    if (newClaimDay) {
-        SetIsClaimedDailyRewardNormal(false);
-        SetIsClaimedDailyRewardAds(false);
-    } else if (!dateKnown) {
-        WriteInt(LAST_DATE_CLAIM_DAILY, DateKey(now));
-    }
-    if (DailyRewardCount() > Configs::MAX_DAILY_REWARD_GIFT) {
-        SetIsClaimedDailyRewardNormal(true);
-        SetIsClaimedDailyRewardAds(true);
-    }
+    DayChange::CheckCanReceiveDailyReward(*this);
 }
 
 // ---- Daily task slots ----
 
 void UserData::SaveItemTaskProgress(const TaskProgress& listTask,
                                     const std::vector<int>& listDone) {
-    WriteInt(ITEM_TASK_COUNT, static_cast<int>(listTask.size()));
-    for (size_t i = 0; i < listTask.size(); ++i) {
-        const std::string slot = std::to_string(i);
-        WriteInt(ITEM_TASK_ID + slot, listTask[i].first);
-        WriteInt(ITEM_TASK_PROGRESS + slot, listTask[i].second);
-        int done = 0;
-        if (i < listDone.size()) {
-            done = listDone[i];
-        } else {
-            engine::Log::Warning("SaveItemTaskProgress: task slot " + slot +
-                                 " has no done mark; 0 is written.");
-        }
-        WriteInt(ITEM_TASK_DONE + slot, done);
-    }
+    TaskSlots::Save(listTask, listDone);
 }
 
 UserData::TaskProgress UserData::LoadItemTaskProgress() const {
-    TaskProgress tasks;
-    for (const TaskSlot& slot : LoadItemTaskSlots()) {
-        tasks.emplace_back(slot.id, slot.progress);
-    }
-    return tasks;
+    return TaskSlots::Load();
 }
 
 std::vector<UserData::TaskSlot> UserData::LoadItemTaskSlots() const {
-    int count = ReadInt(ITEM_TASK_COUNT, 5);
-    if (count < 0 || count > kMaxTaskSlots) {
-        engine::Log::Warning("The stored task count " + std::to_string(count) + " is not 0-" +
-                             std::to_string(kMaxTaskSlots) + "; it is limited to that range.");
-        count = std::clamp(count, 0, kMaxTaskSlots);
-    }
-    std::vector<TaskSlot> tasks;
-    for (int i = 0; i < count; ++i) {
-        const std::string slot = std::to_string(i);
-        const int id = ReadInt(ITEM_TASK_ID + slot, 0);
-        const int progress = ReadInt(ITEM_TASK_PROGRESS + slot, 0);
-        const bool known = id >= 0 && id < kMaxTaskSlots;
-        const bool repeated = std::any_of(tasks.begin(), tasks.end(),
-                                          [id](const TaskSlot& task) { return task.id == id; });
-        if (!known || repeated) {
-            engine::Log::Warning("Task slot " + slot + " holds " +
-                                 (known ? "the repeated" : "the unknown") + " task " +
-                                 std::to_string(id) + "; skipped.");
-            continue;
-        }
-        tasks.push_back({i, id, progress, ReadInt(ITEM_TASK_DONE + slot, 0) == 1 ? 1 : 0});
-    }
-    return tasks;
+    return TaskSlots::LoadSlots();
 }
 
 void UserData::OnApplicationFocus(bool hasFocus) {
     if (!hasFocus) {
         return;
     }
-    if (engine::PreferenceStore* prefs = Prefs()) {
+    if (engine::PreferenceStore* prefs = UserPrefs::Store()) {
         prefs->Flush();
     }
 }

@@ -8,9 +8,14 @@
 
 #include "game/data/Configs.h"
 #include "game/data/CosplayData.h"
+#include "game/data/DayChange.h"
 #include "game/data/GalleryData.h"
 #include "game/data/ItemTypeDictionary.h"
 #include "game/data/ListCatalouge.h"
+#include "game/data/PerDoll.h"
+#include "game/data/PreferenceKeys.h"
+#include "game/data/RemoteTables.h"
+#include "game/data/TaskSlots.h"
 #include "game/shell/Singleton.h"
 
 // The one place where the player's state lives. Settings, currencies and counters are
@@ -18,44 +23,44 @@
 // P() and SetP(value); booleans are stored as 1 or 0 and read as true only when exactly 1).
 // Lock states and cleared new-item marks, the gallery and the cosplay progress are save
 // files, each rewritten whole on every change.
+//
+// This class is the facade; the rules live beside it in game/data: the keys and defaults in
+// PreferenceKeys (read through UserPrefs), the save files in UserSaveFiles, the lock states in
+// LockStates, outfit codes in OutfitCode, the remote tables in RemoteTables, the day change in
+// DayChange and the task slots in TaskSlots.
 class UserData : public Singleton<UserData> {
   public:
     // Task slots in slot order: (task id, progress).
-    using TaskProgress = std::vector<std::pair<int, int>>;
+    using TaskProgress = TaskSlots::Progress;
     // One stored task slot with its position, so that its claimed mark stays with it when
     // slots before it are skipped.
-    struct TaskSlot {
-        int slot = 0;
-        int id = 0;
-        int progress = 0;
-        int done = 0;
-    };
+    using TaskSlot = TaskSlots::Slot;
 
-    // Preference keys that have no Configs constant.
-    static constexpr const char* LOG_EVENT_TOP_950 = "logEventTop950";
-    static constexpr const char* LOG_EVENT_TOP_900 = "logEventTop900";
-    static constexpr const char* LOG_EVENT_TOP_500 = "logEventTop500";
-    static constexpr const char* LOG_EVENT_TOP_100 = "logEventTop100";
-    static constexpr const char* LOG_EVENT_TOP_10 = "logEventTop10";
-    static constexpr const char* INDEX_COUPLE_SHOW_HOME = "indexCoupleShowHome";
-    static constexpr const char* IS_DONE_RATING = "isDoneRating";
-    static constexpr const char* COUNT_PLAY_BATTLE = "countPlayBattle";
-    static constexpr const char* TIME_PLAY_SHOW_RATE = "timePlayShowRate";
-    static constexpr const char* ITEM_TASK_COUNT = "item_task_count";
-    static constexpr const char* ITEM_TASK_ID = "item_task_id_";
-    static constexpr const char* ITEM_TASK_PROGRESS = "item_task_progress_";
-    static constexpr const char* ITEM_TASK_DONE = "item_task_done_";
-    // The full dates (yyyymmdd) beside "today" and "lastDayClaimDaily", which keep only the
-    // day of the month: with them a return exactly a month later is still a new day. Written
-    // by SetToday / SetLastDayClaimDaily; when absent the day of the month alone decides.
-    static constexpr const char* TODAY_DATE = "todayDate";
-    static constexpr const char* LAST_DATE_CLAIM_DAILY = "lastDateClaimDaily";
+    // Preference keys that have no Configs constant (their types and defaults are in
+    // PreferenceKeys).
+    static constexpr const char* LOG_EVENT_TOP_950 = PreferenceKeys::kIsLogEventTop950.key.data();
+    static constexpr const char* LOG_EVENT_TOP_900 = PreferenceKeys::kIsLogEventTop900.key.data();
+    static constexpr const char* LOG_EVENT_TOP_500 = PreferenceKeys::kIsLogEventTop500.key.data();
+    static constexpr const char* LOG_EVENT_TOP_100 = PreferenceKeys::kIsLogEventTop100.key.data();
+    static constexpr const char* LOG_EVENT_TOP_10 = PreferenceKeys::kIsLogEventTop10.key.data();
+    static constexpr const char* INDEX_COUPLE_SHOW_HOME =
+        PreferenceKeys::kIndexCoupleShowHome.key.data();
+    static constexpr const char* IS_DONE_RATING = PreferenceKeys::kIsDoneRating.key.data();
+    static constexpr const char* COUNT_PLAY_BATTLE = PreferenceKeys::kCountPlayBattle.key.data();
+    static constexpr const char* TIME_PLAY_SHOW_RATE = PreferenceKeys::kTimePlayShowRate.key.data();
+    static constexpr const char* ITEM_TASK_COUNT = TaskSlots::kCount;
+    static constexpr const char* ITEM_TASK_ID = TaskSlots::kId;
+    static constexpr const char* ITEM_TASK_PROGRESS = TaskSlots::kProgress;
+    static constexpr const char* ITEM_TASK_DONE = TaskSlots::kDone;
+    // The full dates beside "today" and "lastDayClaimDaily" (see DayChange).
+    static constexpr const char* TODAY_DATE = DayChange::kTodayDate;
+    static constexpr const char* LAST_DATE_CLAIM_DAILY = DayChange::kLastDateClaimDaily;
     // Shown once a run when a save file could not be written.
     static constexpr const char* SAVE_FAILED_TOAST = "Progress could not be saved!";
     // Remote values read here.
-    static constexpr const char* REMOTE_LIST_ITEM_LOCK = "list_item_lock";
-    static constexpr const char* REMOTE_LIST_TAB_SHOW = "list_tab_show";
-    static constexpr const char* REMOTE_LIST_ITEM_COSPLAY = "list_item_cosplay";
+    static constexpr const char* REMOTE_LIST_ITEM_LOCK = RemoteTables::kListItemLock;
+    static constexpr const char* REMOTE_LIST_TAB_SHOW = RemoteTables::kListTabShow;
+    static constexpr const char* REMOTE_LIST_ITEM_COSPLAY = RemoteTables::kListItemCosplay;
 
     // ---- Preference properties ----
     bool IsMusic() const;
@@ -141,10 +146,14 @@ class UserData : public Singleton<UserData> {
     void SetTimePlayShowRate(int value);
 
     // ---- State held in memory ----
-    ItemTypeDictionary<std::string> dataGirl;
-    ItemTypeDictionary<std::string> dataBoy;
-    ItemTypeDictionary<std::vector<int>> dataItemNewGirl;
-    ItemTypeDictionary<std::vector<int>> dataItemNewBoy;
+    // Lock-state strings and cleared new-item marks per doll; dataGirl and the others are the
+    // design's names for the holders' halves.
+    PerDoll<ItemTypeDictionary<std::string>> lockStates;
+    PerDoll<ItemTypeDictionary<std::vector<int>>> newMarks;
+    ItemTypeDictionary<std::string>& dataGirl = lockStates.girl;
+    ItemTypeDictionary<std::string>& dataBoy = lockStates.boy;
+    ItemTypeDictionary<std::vector<int>>& dataItemNewGirl = newMarks.girl;
+    ItemTypeDictionary<std::vector<int>>& dataItemNewBoy = newMarks.boy;
     ListCatalouge listCatalouge;
     ::GalleryData GalleryData;
     ::CosplayData cosplayData;
@@ -207,27 +216,20 @@ class UserData : public Singleton<UserData> {
     void OnApplicationFocus(bool hasFocus);
 
     // The remote lock table as last read by CheckData.
-    const std::vector<std::vector<int>>& LockAdsDollGirl() const { return _listLockAdsDollGirl; }
+    const std::vector<std::vector<int>>& LockAdsDollGirl() const { return _lockTable.girl.ads; }
     const std::vector<std::vector<int>>& LockDiamondDollGirl() const {
-        return _listLockDiamondDollGirl;
+        return _lockTable.girl.diamond;
     }
-    const std::vector<std::vector<int>>& LockAdsDollBoy() const { return _listLockAdsDollBoy; }
+    const std::vector<std::vector<int>>& LockAdsDollBoy() const { return _lockTable.boy.ads; }
     const std::vector<std::vector<int>>& LockDiamondDollBoy() const {
-        return _listLockDiamondDollBoy;
+        return _lockTable.boy.diamond;
     }
 
   private:
     void SetPlayerSkin(std::string_view value);
-    ItemTypeDictionary<std::string>* LockStates(DollType dollType);
-    const ItemTypeDictionary<std::string>* LockStates(DollType dollType) const;
-    ItemTypeDictionary<std::vector<int>>* NewMarks(DollType dollType);
-    const ItemTypeDictionary<std::vector<int>>* NewMarks(DollType dollType) const;
 
     // The cosplay file's text as last read or written, so that a save that changes nothing
     // does not rewrite it.
     std::optional<std::string> _cosplaySavedText;
-    std::vector<std::vector<int>> _listLockAdsDollGirl;
-    std::vector<std::vector<int>> _listLockDiamondDollGirl;
-    std::vector<std::vector<int>> _listLockAdsDollBoy;
-    std::vector<std::vector<int>> _listLockDiamondDollBoy;
+    PerDoll<RemoteTables::LockTable> _lockTable;
 };

@@ -5,6 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/ui/Image.h"
+#include "game/data/CategoryTable.h"
 #include "game/data/DataCenter.h"
 #include "game/data/GameModes.h"
 #include "game/data/UserData.h"
@@ -30,8 +31,7 @@ void CatalogueBtn::SetParts(engine::GameObject* border, engine::GameObject* uiIt
 }
 
 bool CatalogueBtn::IsBackgroundTab(ITEM_TYPE type) {
-    return type == ITEM_TYPE::SCENERY || type == ITEM_TYPE::PLAIN || type == ITEM_TYPE::PATTERN ||
-           type == ITEM_TYPE::GRADIENT;
+    return CategoryTable::IsBackground(type);
 }
 
 void CatalogueBtn::Init(ITEM_TYPE type, int catalogueIndex) {

@@ -5,6 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/skeleton/SkeletonGraphic.h"  // DollController.h needs it complete
+#include "game/data/CategoryTable.h"
 #include "game/data/DataCenter.h"
 #include "game/data/GameModes.h"
 #include "game/dressing/DollController.h"
@@ -29,11 +30,6 @@ void Show(DollController* doll, bool shown) {
         doll->Object().SetActive(shown);
     }
 }
-
-// The categories whose worn items are reported when a couple is completed.
-constexpr std::array<Configs::ITEM_TYPE, 4> kReportedCategories{
-    Configs::ITEM_TYPE::FRONT_HAIR, Configs::ITEM_TYPE::BACK_HAIR, Configs::ITEM_TYPE::OUTFIT,
-    Configs::ITEM_TYPE::HEADDRESS};
 
 }  // namespace
 
@@ -198,7 +194,8 @@ int CoupleDollController::CountItemsChoosed(const std::vector<std::string>& doll
     int count = 0;
     for (size_t i = 0; i < dollData.size(); ++i) {
         const std::string& link = dollData[i];
-        if (i == static_cast<size_t>(Configs::ITEM_TYPE::NOSE) || link.empty()) {
+        const CategoryTable::Row* row = CategoryTable::Find(static_cast<int>(i));
+        if (link.empty() || (row && !row->countedAsChosen)) {
             continue;
         }
         const std::optional<int> code = DataCenter::ItemNumberOf(link);
@@ -206,7 +203,7 @@ int CoupleDollController::CountItemsChoosed(const std::vector<std::string>& doll
             engine::Log::Warning("Skin link \"" + link + "\" does not end in an item code.");
             continue;
         }
-        const int least = Slave::IsTabDefault(static_cast<int>(i)) ? 2 : 1;
+        const int least = row && row->mustHave ? 2 : 1;
         if (*code >= least) {
             ++count;
         }
@@ -230,7 +227,11 @@ std::vector<std::string> CoupleDollController::ItemsUsedEvents(
     const std::string prefix =
         dollType == DollType::GIRL ? "ev_complete_girl_item_" : "ev_complete_boy_item_";
     std::vector<std::string> events;
-    for (Configs::ITEM_TYPE type : kReportedCategories) {
+    for (const CategoryTable::Row& row : CategoryTable::Rows()) {
+        if (!row.reportedOnComplete) {
+            continue;
+        }
+        const Configs::ITEM_TYPE type = row.type;
         const size_t index = static_cast<size_t>(type);
         if (index >= dollData.size() || dollData[index].empty()) {
             continue;

@@ -13,6 +13,7 @@
 #include "engine/skeleton/SkeletonGraphic.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/particles/ParticleSystem.h"
+#include "game/data/CategoryTable.h"
 #include "game/data/DataCenter.h"
 #include "game/data/UserData.h"
 #include "game/services/QM_Data.h"
@@ -40,36 +41,8 @@ std::string_view Code(std::string_view link) {
     return link.size() < 2 ? link : link.substr(link.size() - 2);
 }
 
-// The default item codes of the categories; "" wears nothing.
-const char* DefaultCode(ITEM_TYPE type, DollType dollType) {
-    switch (type) {
-        case ITEM_TYPE::SKIN:
-        case ITEM_TYPE::EYE:
-        case ITEM_TYPE::EYEBROW:
-        case ITEM_TYPE::FRONT_HAIR:
-        case ITEM_TYPE::BACK_HAIR:
-        case ITEM_TYPE::MOUTH:
-        case ITEM_TYPE::OUTFIT:
-            return "01";
-        case ITEM_TYPE::NOSE:
-            return dollType == DollType::GIRL ? "26" : "05";
-        case ITEM_TYPE::SCENERY:
-        case ITEM_TYPE::PLAIN:
-        case ITEM_TYPE::PATTERN:
-        case ITEM_TYPE::GRADIENT:
-            return "00";
-        default:
-            return "";
-    }
-}
-
-// Folder + "/" + doll word + folder + code, e.g. Nose/GirlNose26.
 std::string ItemLink(ITEM_TYPE type, DollType dollType, std::string_view code) {
-    std::string link = Slave::GetNameParentFolder(type);
-    link += '/';
-    link += Slave::GetSkinName(type, dollType);
-    link += code;
-    return link;
+    return CategoryTable::ItemLink(type, dollType, code);
 }
 
 // Replaces every occurrence of what in text by with.
@@ -96,30 +69,15 @@ std::string TwoDigits(int code) {
 
 }  // namespace
 
-DollController::DollController()
-    : skin("Skin/Skin01"),
-      frontHair("FrontHair/FrontHair00"),
-      backHair("BackHair/BackHair00"),
-      eye("Eye/Eye00"),
-      eyebrow("Eyebrow/Eyebrow00"),
-      nose("Nose/Nose00"),
-      mouth("Mouth/Mouth00"),
-      cheeks("Cheeks/Cheeks00"),
-      leftHand("LeftHand/LeftHand00"),
-      rightHand("RightHand/RightHand00"),
-      outfit("Outfit/Outfit00"),
-      necklace("Necklace/Necklace00"),
-      choker("Choker/Choker00"),
-      mask("Mask/Mask00"),
-      earring("Earring/Earring00"),
-      blindfold("Blindfold/Blindfold00"),
-      glasses("Glasses/Glasses00"),
-      headdress("Headdress/Headdress00"),
-      wings("Wings/Wings00"),
-      scenery("Scenery/Scenery00"),
-      plain("Plain/Plain00"),
-      pattern("Pattern/Pattern00"),
-      gradient("Gradient/Gradient00") {
+DollController::DollController() {
+    // Before any dressing: the bare folder names, the skin tone 01 and every other item 00.
+    for (const CategoryTable::Row& row : CategoryTable::Rows()) {
+        std::string& link = _links[static_cast<size_t>(row.type)];
+        link.assign(row.folder);
+        link += '/';
+        link += row.folder;
+        link += row.compose == CategoryTable::Compose::SkinTone ? "01" : "00";
+    }
     _listData.reserve(kCategoryCount);
 }
 
@@ -128,55 +86,7 @@ std::string* DollController::LinkOf(ITEM_TYPE type) {
 }
 
 const std::string* DollController::LinkOf(ITEM_TYPE type) const {
-    switch (type) {
-        case ITEM_TYPE::SKIN:
-            return &skin;
-        case ITEM_TYPE::EYE:
-            return &eye;
-        case ITEM_TYPE::EYEBROW:
-            return &eyebrow;
-        case ITEM_TYPE::FRONT_HAIR:
-            return &frontHair;
-        case ITEM_TYPE::BACK_HAIR:
-            return &backHair;
-        case ITEM_TYPE::NOSE:
-            return &nose;
-        case ITEM_TYPE::MOUTH:
-            return &mouth;
-        case ITEM_TYPE::CHEEKS:
-            return &cheeks;
-        case ITEM_TYPE::LEFT_HAND:
-            return &leftHand;
-        case ITEM_TYPE::RIGHT_HAND:
-            return &rightHand;
-        case ITEM_TYPE::OUTFIT:
-            return &outfit;
-        case ITEM_TYPE::NECKLACE:
-            return &necklace;
-        case ITEM_TYPE::CHOKER:
-            return &choker;
-        case ITEM_TYPE::MASK:
-            return &mask;
-        case ITEM_TYPE::EARRING:
-            return &earring;
-        case ITEM_TYPE::BLINDFOLD:
-            return &blindfold;
-        case ITEM_TYPE::GLASSES:
-            return &glasses;
-        case ITEM_TYPE::HEADDRESS:
-            return &headdress;
-        case ITEM_TYPE::WINGS:
-            return &wings;
-        case ITEM_TYPE::SCENERY:
-            return &scenery;
-        case ITEM_TYPE::PLAIN:
-            return &plain;
-        case ITEM_TYPE::PATTERN:
-            return &pattern;
-        case ITEM_TYPE::GRADIENT:
-            return &gradient;
-    }
-    return nullptr;
+    return IsCategory(type) ? &_links[static_cast<size_t>(Index(type))] : nullptr;
 }
 
 // ---- Lifecycle and references ----
@@ -237,8 +147,8 @@ void DollController::ChangeSkin(const std::string& link, ITEM_TYPE type, bool is
 
 void DollController::SetDefaultSkin() {
     for (int t = 0; t < kCategoryCount; ++t) {
-        const char* code = DefaultCode(Type(t), dollType);
-        *LinkOf(Type(t)) = *code ? ItemLink(Type(t), dollType, code) : std::string();
+        const std::string_view code = CategoryTable::DefaultCode(Type(t), dollType);
+        *LinkOf(Type(t)) = code.empty() ? std::string() : ItemLink(Type(t), dollType, code);
     }
 }
 
@@ -253,29 +163,12 @@ void DollController::SetSkinById(int id) {
     for (int t = 0; t < kCategoryCount; ++t) {
         const ITEM_TYPE type = Type(t);
         std::string& link = *LinkOf(type);
-        switch (type) {
-            case ITEM_TYPE::SKIN:
-                link = ItemLink(type, dollType, "01");
-                break;
-            case ITEM_TYPE::EYE:
-            case ITEM_TYPE::EYEBROW:
-            case ITEM_TYPE::FRONT_HAIR:
-            case ITEM_TYPE::BACK_HAIR:
-            case ITEM_TYPE::NOSE:
-            case ITEM_TYPE::MOUTH:
-            case ITEM_TYPE::OUTFIT:
-            case ITEM_TYPE::HEADDRESS:
-                link = ItemLink(type, dollType, code);
-                break;
-            case ITEM_TYPE::SCENERY:
-            case ITEM_TYPE::PLAIN:
-            case ITEM_TYPE::PATTERN:
-            case ITEM_TYPE::GRADIENT:
-                link = ItemLink(type, dollType, "00");
-                break;
-            default:
-                link.clear();
-                break;
+        const CategoryTable::Row& row = *CategoryTable::Find(type);
+        const std::string_view setCode = row.uniformById ? std::string_view(code) : row.uniformCode;
+        if (setCode.empty()) {
+            link.clear();
+        } else {
+            link = ItemLink(type, dollType, setCode);
         }
     }
     UpdateCabinedSkin(false);
@@ -342,7 +235,8 @@ void DollController::AddSkin(std::string_view name, ITEM_TYPE category) {
     _combinedSkin.AddSkin(*found);
 }
 
-void DollController::AddPart(const char* slotFolder, std::string_view code, ITEM_TYPE category) {
+void DollController::AddPart(std::string_view slotFolder, std::string_view code,
+                             ITEM_TYPE category) {
     // slotFolder is "LeftEye" and so on: LeftEye/<P>LeftEye<C>.
     _name.assign(slotFolder);
     _name += '/';
@@ -358,89 +252,51 @@ void DollController::UpdateCabinedSkin(bool isChooseItem) {
     _preNameSkin = std::string(Slave::DollWord(dollType));
     engine::SkeletonGraphic* anim = _anim.Get();
     if (anim && anim->HasSkeletonData()) {
-        if (!skin.empty()) {
-            const std::string_view tone = Code(skin);
-            _name.assign("Skin/Body/SkinBody");
-            _name += tone;
-            AddSkin(_name, ITEM_TYPE::SKIN);
-            _name.assign("Skin/Head/SkinHead");
-            _name += tone;
-            AddSkin(_name, ITEM_TYPE::SKIN);
-            // Hands exist per hand item and per skin tone.
-            if (!leftHand.empty()) {
-                _name.assign("Skin/LeftHand/");
-                _name += Code(leftHand);
-                _name += '/';
-                _name += _preNameSkin;
-                _name += "LeftHandSkin";
-                _name += tone;
-                AddSkin(_name, ITEM_TYPE::LEFT_HAND);
+        const std::string& tone = skin();
+        for (ITEM_TYPE type : CategoryTable::ComposeOrder()) {
+            const std::string& link = *LinkOf(type);
+            if (link.empty()) {
+                continue;
             }
-            if (!rightHand.empty()) {
-                _name.assign("Skin/RightHand/");
-                _name += Code(rightHand);
-                _name += '/';
-                _name += _preNameSkin;
-                _name += "RightHandSkin";
-                _name += tone;
-                AddSkin(_name, ITEM_TYPE::RIGHT_HAND);
+            const CategoryTable::Row& row = *CategoryTable::Find(type);
+            switch (row.compose) {
+                case CategoryTable::Compose::Whole:
+                    AddSkin(link, type);
+                    break;
+                case CategoryTable::Compose::Parts:
+                    for (std::string_view part : row.parts) {
+                        if (!part.empty()) {
+                            AddPart(part, Code(link), type);
+                        }
+                    }
+                    break;
+                case CategoryTable::Compose::SkinTone:
+                    _name.assign("Skin/Body/SkinBody");
+                    _name += Code(link);
+                    AddSkin(_name, type);
+                    _name.assign("Skin/Head/SkinHead");
+                    _name += Code(link);
+                    AddSkin(_name, type);
+                    break;
+                case CategoryTable::Compose::HandTone:
+                    // Hands exist per hand item and per skin tone, and only on a skin.
+                    if (tone.empty()) {
+                        break;
+                    }
+                    _name.assign("Skin/");
+                    _name += row.folder;
+                    _name += '/';
+                    _name += Code(link);
+                    _name += '/';
+                    _name += _preNameSkin;
+                    _name += row.folder;
+                    _name += "Skin";
+                    _name += Code(tone);
+                    AddSkin(_name, type);
+                    break;
+                case CategoryTable::Compose::Background:
+                    break;
             }
-        }
-        if (!backHair.empty()) {
-            AddSkin(backHair, ITEM_TYPE::BACK_HAIR);
-        }
-        if (!frontHair.empty()) {
-            AddSkin(frontHair, ITEM_TYPE::FRONT_HAIR);
-        }
-        if (!eye.empty()) {
-            const std::string_view code = Code(eye);
-            AddPart("LeftEye", code, ITEM_TYPE::EYE);
-            AddPart("RightEye", code, ITEM_TYPE::EYE);
-            AddPart("LeftIris", code, ITEM_TYPE::EYE);
-            AddPart("RightIris", code, ITEM_TYPE::EYE);
-        }
-        if (!eyebrow.empty()) {
-            const std::string_view code = Code(eyebrow);
-            AddPart("LeftEyebrow", code, ITEM_TYPE::EYEBROW);
-            AddPart("RightEyebrow", code, ITEM_TYPE::EYEBROW);
-        }
-        if (!nose.empty()) {
-            AddSkin(nose, ITEM_TYPE::NOSE);
-        }
-        if (!mouth.empty()) {
-            AddSkin(mouth, ITEM_TYPE::MOUTH);
-        }
-        if (!cheeks.empty()) {
-            AddSkin(cheeks, ITEM_TYPE::CHEEKS);
-        }
-        if (!outfit.empty()) {
-            AddSkin(outfit, ITEM_TYPE::OUTFIT);
-        }
-        if (!necklace.empty()) {
-            AddSkin(necklace, ITEM_TYPE::NECKLACE);
-        }
-        if (!choker.empty()) {
-            AddSkin(choker, ITEM_TYPE::CHOKER);
-        }
-        if (!mask.empty()) {
-            AddSkin(mask, ITEM_TYPE::MASK);
-        }
-        if (!earring.empty()) {
-            const std::string_view code = Code(earring);
-            AddPart("LeftEarring", code, ITEM_TYPE::EARRING);
-            AddPart("RightEarring", code, ITEM_TYPE::EARRING);
-        }
-        if (!blindfold.empty()) {
-            AddSkin(blindfold, ITEM_TYPE::BLINDFOLD);
-        }
-        if (!glasses.empty()) {
-            AddSkin(glasses, ITEM_TYPE::GLASSES);
-        }
-        if (!headdress.empty()) {
-            AddSkin(headdress, ITEM_TYPE::HEADDRESS);
-        }
-        if (!wings.empty()) {
-            AddSkin(wings, ITEM_TYPE::WINGS);
         }
     }
     if (anim) {
@@ -482,11 +338,8 @@ void DollController::RandomSkin() {
         return;
     }
     const ListCatalouge& catalogue = userData->listCatalouge;
-    const bool girl = dollType == DollType::GIRL;
-    const std::vector<ITEM_TYPE>& shown =
-        girl ? catalogue.listTabShowDollGirl : catalogue.listTabShowDollBoy;
-    const std::vector<ITEM_TYPE>& mixed =
-        girl ? catalogue.listTabMixDollGirl : catalogue.listTabMixDollBoy;
+    const std::vector<ITEM_TYPE>& shown = catalogue.TabsShown(dollType);
+    const std::vector<ITEM_TYPE>& mixed = catalogue.TabsMixed(dollType);
 
     std::vector<ITEM_TYPE> categories = mixed;
     std::vector<ITEM_TYPE> pool;
@@ -501,11 +354,8 @@ void DollController::RandomSkin() {
     std::vector<std::string> result;
     std::vector<int> candidates;
     for (ITEM_TYPE type : categories) {
-        if (type == ITEM_TYPE::NOSE) {
+        if (!IsCategory(type) || !CategoryTable::Find(type)->randomised) {
             continue;  // the nose is never randomised
-        }
-        if (!IsCategory(type)) {
-            continue;
         }
         const int m = static_cast<int>(userData->GetDataByItemType(type, dollType).size());
         const int lower = m > 2 ? 2 : 0;
@@ -552,9 +402,7 @@ const ItemSetConfigData* DollController::RandomItemSetConfig() const {
     if (!content) {
         return nullptr;
     }
-    const std::vector<ItemSetConfigData>& sets = dollType == DollType::GIRL
-                                                     ? content->ListItemSetConfigGirl()
-                                                     : content->ListItemSetConfigBoy();
+    const std::vector<ItemSetConfigData>& sets = content->ListItemSetConfig(dollType);
     if (sets.empty()) {
         engine::Log::Warning("The content has no item sets for this doll.");
         return nullptr;
@@ -570,13 +418,12 @@ const ItemSetConfigData* DollController::GetItemSetConfigDataInRange() const {
     if (!content) {
         return nullptr;
     }
-    const bool girl = dollType == DollType::GIRL;
-    const std::vector<ItemSetConfigData>& sets =
-        girl ? content->ListItemSetConfigGirl() : content->ListItemSetConfigBoy();
+    const std::vector<ItemSetConfigData>& sets = content->ListItemSetConfig(dollType);
     if (sets.empty()) {
         engine::Log::Warning("The content has no item sets for this doll.");
         return nullptr;
     }
+    const bool girl = dollType == DollType::GIRL;
     const int id = girl ? Configs::ARR_ITEM_SET_GIRL_ID[static_cast<size_t>(RandomRange(
                               0, static_cast<int>(Configs::ARR_ITEM_SET_GIRL_ID.size())))]
                         : Configs::ARR_ITEM_SET_BOY_ID[static_cast<size_t>(RandomRange(
@@ -729,12 +576,12 @@ void DollController::RunFxScale() {
 }
 
 void DollController::SetEffectCharracter(std::function<void(bool)> callback) {
-    std::string previousEye = eye;
-    std::string previousEyebrow = eyebrow;
-    std::string previousMouth = mouth;
-    eye = ItemLink(ITEM_TYPE::EYE, dollType, kReactionCode);
-    eyebrow = ItemLink(ITEM_TYPE::EYEBROW, dollType, kReactionCode);
-    mouth = ItemLink(ITEM_TYPE::MOUTH, dollType, kReactionCode);
+    std::string previousEye = eye();
+    std::string previousEyebrow = eyebrow();
+    std::string previousMouth = mouth();
+    eye() = ItemLink(ITEM_TYPE::EYE, dollType, kReactionCode);
+    eyebrow() = ItemLink(ITEM_TYPE::EYEBROW, dollType, kReactionCode);
+    mouth() = ItemLink(ITEM_TYPE::MOUTH, dollType, kReactionCode);
     SetDollData(GetDollData());
     engine::Ref<DollController> self(this);
     engine::Sequence sequence = engine::tweens::NewSequence();
@@ -748,9 +595,9 @@ void DollController::SetEffectCharracter(std::function<void(bool)> callback) {
                 return;
             }
             // A change made to these three during the reaction is overwritten here.
-            doll->eye = previousEye;
-            doll->eyebrow = previousEyebrow;
-            doll->mouth = previousMouth;
+            doll->eye() = previousEye;
+            doll->eyebrow() = previousEyebrow;
+            doll->mouth() = previousMouth;
             doll->SetDollData(doll->GetDollData());
             if (callback) {
                 callback(true);

@@ -1,4 +1,5 @@
 #pragma once
+#include <array>
 #include <functional>
 #include <optional>
 #include <set>
@@ -64,30 +65,65 @@ class DollController : public engine::Component {
             UpdateBackground;
     };
 
-    // ---- The 23 category links, in declaration order (ITEM_TYPE order differs) ----
-    std::string skin;
-    std::string frontHair;
-    std::string backHair;
-    std::string eye;
-    std::string eyebrow;
-    std::string nose;
-    std::string mouth;
-    std::string cheeks;
-    std::string leftHand;
-    std::string rightHand;
-    std::string outfit;
-    std::string necklace;
-    std::string choker;
-    std::string mask;
-    std::string earring;
-    std::string blindfold;
-    std::string glasses;
-    std::string headdress;
-    std::string wings;
-    std::string scenery;
-    std::string plain;
-    std::string pattern;
-    std::string gradient;
+    // ---- The 23 category links by their design names, over one array in ITEM_TYPE order ----
+    std::string& skin() { return _links[static_cast<size_t>(ITEM_TYPE::SKIN)]; }
+    const std::string& skin() const { return _links[static_cast<size_t>(ITEM_TYPE::SKIN)]; }
+    std::string& eye() { return _links[static_cast<size_t>(ITEM_TYPE::EYE)]; }
+    const std::string& eye() const { return _links[static_cast<size_t>(ITEM_TYPE::EYE)]; }
+    std::string& eyebrow() { return _links[static_cast<size_t>(ITEM_TYPE::EYEBROW)]; }
+    const std::string& eyebrow() const { return _links[static_cast<size_t>(ITEM_TYPE::EYEBROW)]; }
+    std::string& frontHair() { return _links[static_cast<size_t>(ITEM_TYPE::FRONT_HAIR)]; }
+    const std::string& frontHair() const {
+        return _links[static_cast<size_t>(ITEM_TYPE::FRONT_HAIR)];
+    }
+    std::string& backHair() { return _links[static_cast<size_t>(ITEM_TYPE::BACK_HAIR)]; }
+    const std::string& backHair() const {
+        return _links[static_cast<size_t>(ITEM_TYPE::BACK_HAIR)];
+    }
+    std::string& nose() { return _links[static_cast<size_t>(ITEM_TYPE::NOSE)]; }
+    const std::string& nose() const { return _links[static_cast<size_t>(ITEM_TYPE::NOSE)]; }
+    std::string& mouth() { return _links[static_cast<size_t>(ITEM_TYPE::MOUTH)]; }
+    const std::string& mouth() const { return _links[static_cast<size_t>(ITEM_TYPE::MOUTH)]; }
+    std::string& cheeks() { return _links[static_cast<size_t>(ITEM_TYPE::CHEEKS)]; }
+    const std::string& cheeks() const { return _links[static_cast<size_t>(ITEM_TYPE::CHEEKS)]; }
+    std::string& leftHand() { return _links[static_cast<size_t>(ITEM_TYPE::LEFT_HAND)]; }
+    const std::string& leftHand() const {
+        return _links[static_cast<size_t>(ITEM_TYPE::LEFT_HAND)];
+    }
+    std::string& rightHand() { return _links[static_cast<size_t>(ITEM_TYPE::RIGHT_HAND)]; }
+    const std::string& rightHand() const {
+        return _links[static_cast<size_t>(ITEM_TYPE::RIGHT_HAND)];
+    }
+    std::string& outfit() { return _links[static_cast<size_t>(ITEM_TYPE::OUTFIT)]; }
+    const std::string& outfit() const { return _links[static_cast<size_t>(ITEM_TYPE::OUTFIT)]; }
+    std::string& necklace() { return _links[static_cast<size_t>(ITEM_TYPE::NECKLACE)]; }
+    const std::string& necklace() const { return _links[static_cast<size_t>(ITEM_TYPE::NECKLACE)]; }
+    std::string& choker() { return _links[static_cast<size_t>(ITEM_TYPE::CHOKER)]; }
+    const std::string& choker() const { return _links[static_cast<size_t>(ITEM_TYPE::CHOKER)]; }
+    std::string& mask() { return _links[static_cast<size_t>(ITEM_TYPE::MASK)]; }
+    const std::string& mask() const { return _links[static_cast<size_t>(ITEM_TYPE::MASK)]; }
+    std::string& earring() { return _links[static_cast<size_t>(ITEM_TYPE::EARRING)]; }
+    const std::string& earring() const { return _links[static_cast<size_t>(ITEM_TYPE::EARRING)]; }
+    std::string& blindfold() { return _links[static_cast<size_t>(ITEM_TYPE::BLINDFOLD)]; }
+    const std::string& blindfold() const {
+        return _links[static_cast<size_t>(ITEM_TYPE::BLINDFOLD)];
+    }
+    std::string& glasses() { return _links[static_cast<size_t>(ITEM_TYPE::GLASSES)]; }
+    const std::string& glasses() const { return _links[static_cast<size_t>(ITEM_TYPE::GLASSES)]; }
+    std::string& headdress() { return _links[static_cast<size_t>(ITEM_TYPE::HEADDRESS)]; }
+    const std::string& headdress() const {
+        return _links[static_cast<size_t>(ITEM_TYPE::HEADDRESS)];
+    }
+    std::string& wings() { return _links[static_cast<size_t>(ITEM_TYPE::WINGS)]; }
+    const std::string& wings() const { return _links[static_cast<size_t>(ITEM_TYPE::WINGS)]; }
+    std::string& scenery() { return _links[static_cast<size_t>(ITEM_TYPE::SCENERY)]; }
+    const std::string& scenery() const { return _links[static_cast<size_t>(ITEM_TYPE::SCENERY)]; }
+    std::string& plain() { return _links[static_cast<size_t>(ITEM_TYPE::PLAIN)]; }
+    const std::string& plain() const { return _links[static_cast<size_t>(ITEM_TYPE::PLAIN)]; }
+    std::string& pattern() { return _links[static_cast<size_t>(ITEM_TYPE::PATTERN)]; }
+    const std::string& pattern() const { return _links[static_cast<size_t>(ITEM_TYPE::PATTERN)]; }
+    std::string& gradient() { return _links[static_cast<size_t>(ITEM_TYPE::GRADIENT)]; }
+    const std::string& gradient() const { return _links[static_cast<size_t>(ITEM_TYPE::GRADIENT)]; }
 
     // Anchor whose child number i (i = 0…18) marks where the sparkle shows for category i.
     engine::Ref<engine::GameObject> blinskPos;
@@ -181,8 +217,8 @@ class DollController : public engine::Component {
     // Looks the name up and adds it to the combined skin; a missing name is retried once with
     // its item code replaced by 01 (must-have categories) or 00 (optional ones).
     void AddSkin(std::string_view name, ITEM_TYPE category);
-    // "prefix + P + part + C" for the multi-skin categories.
-    void AddPart(const char* slotFolder, std::string_view code, ITEM_TYPE category);
+    // "part/ + P + part + C" for the multi-skin categories.
+    void AddPart(std::string_view slotFolder, std::string_view code, ITEM_TYPE category);
     void Subscribe();
     void Unsubscribe();
     // Draws n from kMin/kMaxExtraCategories and moves that many of pool into categories.
@@ -191,6 +227,7 @@ class DollController : public engine::Component {
     // The link of an item-set pair; empty (logged) when the category has no previews.
     std::string ItemSetLink(int type, int code) const;
 
+    std::array<std::string, Configs::ITEM_TYPE_COUNT> _links;
     engine::Ref<engine::SkeletonGraphic> _anim;
     BackgroundLink _backgroundController;
     std::vector<std::string> _listData;

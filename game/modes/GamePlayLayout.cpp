@@ -11,6 +11,7 @@
 #include "engine/ui/RaycastArea.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/particles/ParticleSystem.h"
+#include "game/data/CategoryTable.h"
 #include "game/dressing/BackgroundController.h"
 #include "game/dressing/BackgroundLayout.h"
 #include "game/dressing/ButtonMix.h"
@@ -40,36 +41,14 @@ using ITEM_TYPE = Configs::ITEM_TYPE;
 using LayoutHelpers::Place;
 using LayoutHelpers::Stretched;
 
-// Where the sparkle of each worn category shows on a doll, in skeleton units above its feet.
-constexpr std::array<Vec2, Configs::DOLL_ITEM_TYPE_COUNT> kSparkleAnchors{{
-    {0, 900},      // SKIN
-    {0, 1350},     // EYE
-    {0, 1410},     // EYEBROW
-    {0, 1540},     // FRONT_HAIR
-    {130, 1380},   // BACK_HAIR
-    {0, 1310},     // NOSE
-    {0, 1285},     // MOUTH
-    {0, 1320},     // CHEEKS
-    {-166, 790},   // LEFT_HAND
-    {166, 790},    // RIGHT_HAND
-    {0, 880},      // OUTFIT
-    {0, 1150},     // NECKLACE
-    {0, 1225},     // CHOKER
-    {0, 1300},     // MASK
-    {-110, 1300},  // EARRING
-    {0, 1350},     // BLINDFOLD
-    {0, 1350},     // GLASSES
-    {0, 1620},     // HEADDRESS
-    {0, 1100},     // WINGS
-}};
-
 void AddSparkle(DollController* doll, float scale) {
     GameObject* object = &doll->Object();
     GameObject* anchors = GameObject::Create("BlinkPos", object);
     anchors->Transform().StretchToParent();
-    for (size_t i = 0; i < kSparkleAnchors.size(); ++i) {
+    // One anchor per worn category, child i for category i, where the table puts its sparkle.
+    for (int i = 0; i < Configs::DOLL_ITEM_TYPE_COUNT; ++i) {
         GameObject* anchor = GameObject::Create("Pos" + std::to_string(i), anchors);
-        Place(anchor, {0.5f, 0}, kSparkleAnchors[i] * scale);
+        Place(anchor, {0.5f, 0}, CategoryTable::Find(i)->sparkleAnchor * scale);
         anchor->Transform().sizeDelta = {10, 10};
     }
     doll->blinskPos = anchors;

@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <set>
+#include <string_view>
+#include <vector>
 
+#include "game/data/PreferenceKeys.h"
 #include "game/shell/EventManager.h"
 #include "tests/game/data/GameDataRun.h"
 
@@ -51,8 +55,9 @@ struct IntProperty {
             [](UserData& u, int v) { u.Set##name(v); }       \
     }
 
-TEST_F(UserDataPreferences, BooleansAreOneOrZeroAndTrueOnlyWhenExactlyOne) {
-    const BoolProperty properties[] = {
+// The boolean properties with their keys and defaults as the player's data has them.
+std::vector<BoolProperty> BoolProperties() {
+    return {
         BOOL_PROPERTY("isMusic", true, IsMusic),
         BOOL_PROPERTY("isSound", true, IsSound),
         BOOL_PROPERTY("isVibrate", true, IsVibrate),
@@ -71,6 +76,10 @@ TEST_F(UserDataPreferences, BooleansAreOneOrZeroAndTrueOnlyWhenExactlyOne) {
         BOOL_PROPERTY("isDoneRating", false, IsDoneRating),
         BOOL_PROPERTY("isSaveImageFirstTime", false, IsSaveImageFirstTime),
     };
+}
+
+TEST_F(UserDataPreferences, BooleansAreOneOrZeroAndTrueOnlyWhenExactlyOne) {
+    const std::vector<BoolProperty> properties = BoolProperties();
     for (const BoolProperty& p : properties) {
         SCOPED_TRACE(p.key);
         EXPECT_EQ(p.get(*userData), p.fallback) << "default when absent";
@@ -88,8 +97,8 @@ TEST_F(UserDataPreferences, BooleansAreOneOrZeroAndTrueOnlyWhenExactlyOne) {
     }
 }
 
-TEST_F(UserDataPreferences, IntegersHaveTheirKeysAndDefaults) {
-    const IntProperty properties[] = {
+std::vector<IntProperty> IntProperties() {
+    return {
         INT_PROPERTY("currentAvatarIndex", 0, CurrentAvatarIndex),
         INT_PROPERTY("numWin", 0, NumWin),
         INT_PROPERTY("numLose", 0, NumLose),
@@ -106,6 +115,10 @@ TEST_F(UserDataPreferences, IntegersHaveTheirKeysAndDefaults) {
         INT_PROPERTY("countPlayBattle", 1, CountPlayBattle),
         INT_PROPERTY("timePlayShowRate", 5, TimePlayShowRate),
     };
+}
+
+TEST_F(UserDataPreferences, IntegersHaveTheirKeysAndDefaults) {
+    const std::vector<IntProperty> properties = IntProperties();
     for (const IntProperty& p : properties) {
         SCOPED_TRACE(p.key);
         EXPECT_EQ(p.get(*userData), p.fallback);
@@ -200,6 +213,49 @@ TEST_F(UserDataPreferences, FocusRegainMovesPendingValuesIntoTheDatabaseFile) {
     std::filesystem::copy_file(game.DataDir() / "prefs.db", copy / "prefs.db");
     engine::PreferenceStore reopened(copy.string());
     EXPECT_EQ(reopened.GetInt("numLose", -1), 2);
+}
+
+// The key table the properties read is the one these tests hold them to: every boolean and
+// integer entry above is in it with the same type and default, and it has no key of those
+// types that the lists above leave untested.
+TEST(PreferenceKeyTable, AgreesWithTheListedPropertiesBothWays) {
+    using PreferenceKeys::Type;
+    std::set<std::string_view> listed;
+    for (const BoolProperty& p : BoolProperties()) {
+        SCOPED_TRACE(p.key);
+        const PreferenceKeys::Key* entry = PreferenceKeys::Find(p.key);
+        ASSERT_NE(entry, nullptr);
+        EXPECT_EQ(entry->type, Type::Bool);
+        EXPECT_EQ(entry->intDefault, p.fallback ? 1 : 0);
+        listed.insert(p.key);
+    }
+    for (const IntProperty& p : IntProperties()) {
+        SCOPED_TRACE(p.key);
+        const PreferenceKeys::Key* entry = PreferenceKeys::Find(p.key);
+        ASSERT_NE(entry, nullptr);
+        EXPECT_EQ(entry->type, Type::Int);
+        EXPECT_EQ(entry->intDefault, p.fallback);
+        listed.insert(p.key);
+    }
+    listed.insert("heart");  // tested on its own: a static property
+    for (const PreferenceKeys::Key& entry : PreferenceKeys::kAll) {
+        if (entry.type == Type::Bool || entry.type == Type::Int) {
+            EXPECT_TRUE(listed.count(entry.key)) << entry.key << " has no listed expectation";
+        }
+    }
+    const std::pair<const char*, const char*> texts[] = {
+        {"userName", "Player"}, {"currentVersion", ""}, {"playerSkin", ""}};
+    for (const auto& [key, fallback] : texts) {
+        const PreferenceKeys::Key* entry = PreferenceKeys::Find(key);
+        ASSERT_NE(entry, nullptr) << key;
+        EXPECT_EQ(entry->type, Type::Text) << key;
+        EXPECT_EQ(entry->textDefault, fallback) << key;
+    }
+    const PreferenceKeys::Key* gem = PreferenceKeys::Find("gem");
+    ASSERT_NE(gem, nullptr);
+    EXPECT_EQ(gem->type, Type::Float);
+    EXPECT_EQ(gem->floatDefault, 0.0f);
+    EXPECT_EQ(PreferenceKeys::kAll.size(), listed.size() + 4) << "three texts and the balance";
 }
 
 }  // namespace

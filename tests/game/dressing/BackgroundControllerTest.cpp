@@ -77,10 +77,10 @@ TEST_P(BackgroundExclusion, SceneryAndPlainColourExcludeEachOther) {
     w.OpenTab(c.tab);
     ASSERT_TRUE(w.Tap(c.item));
     EXPECT_EQ(w.Layers(), c.layers);
-    EXPECT_EQ(w.doll->scenery, c.scenery);
-    EXPECT_EQ(w.doll->plain, c.plain);
-    EXPECT_EQ(w.doll->pattern, c.pattern);
-    EXPECT_EQ(w.doll->gradient, "Gradient/GirlGradient07");
+    EXPECT_EQ(w.doll->scenery(), c.scenery);
+    EXPECT_EQ(w.doll->plain(), c.plain);
+    EXPECT_EQ(w.doll->pattern(), c.pattern);
+    EXPECT_EQ(w.doll->gradient(), "Gradient/GirlGradient07");
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -124,8 +124,8 @@ TEST(Background, AMissingPictureLeavesTheLayerEmpty) {
 TEST(Background, ThePhotoScreensRedrawTouchesOnlyTheScenery) {
     BackgroundWorld w;
     w.doll->SetDollData({"Scenery/GirlScenery01", "Pattern/GirlPattern02"});
-    w.doll->scenery = "Scenery/GirlScenery05";
-    w.doll->pattern = "Pattern/GirlPattern00";
+    w.doll->scenery() = "Scenery/GirlScenery05";
+    w.doll->pattern() = "Pattern/GirlPattern00";
     w.background->UpdateBackground(*w.doll);
     EXPECT_EQ(Shown(w.background->sceneryImage), "Background/Scenery/Scenery05");
     EXPECT_EQ(Shown(w.background->patternImage), "Background/Pattern/Pattern02");

@@ -54,7 +54,7 @@ TEST_P(CoupleButtonsPerMode, MixAndRedoSoundReportAndDressTheDressedDoll) {
     mix->OnClickUseMix();
     EXPECT_EQ(w.Plays(kButton), 1u);
     EXPECT_EQ(w.Events(), c.mixEvents);
-    EXPECT_EQ(w.girl->outfit, "Outfit/GirlOutfit03") << "an item set of the girl";
+    EXPECT_EQ(w.girl->outfit(), "Outfit/GirlOutfit03") << "an item set of the girl";
     EXPECT_FALSE(w.girl->IsDefaultSkin());
     EXPECT_TRUE(w.boy->IsDefaultSkin()) << "only the dressed doll mixes";
     mix->OnClickUseMix();
@@ -182,7 +182,7 @@ TEST(HomeDollTap, ReactsOncePerSecondButReportsEveryTap) {
 
     touch->OnClickPointerDown();
     EXPECT_TRUE(touch->isClick);
-    EXPECT_EQ(w.girl->eye, "Eye/GirlEye50") << "the reaction face";
+    EXPECT_EQ(w.girl->eye(), "Eye/GirlEye50") << "the reaction face";
     w.Frames(30);
     touch->OnClickPointerDown();
     EXPECT_EQ(w.Plays("Audio/Sound/HOMEGIRLSOUND1"), 1u);
@@ -193,7 +193,7 @@ TEST(HomeDollTap, ReactsOncePerSecondButReportsEveryTap) {
 
     w.Frames(35);
     EXPECT_FALSE(touch->isClick) << "free again once the face is back after 1 s";
-    EXPECT_EQ(w.girl->eye, "Eye/GirlEye01");
+    EXPECT_EQ(w.girl->eye(), "Eye/GirlEye01");
     touch->OnClickPointerDown();
     EXPECT_EQ(w.Plays("Audio/Sound/HOMEGIRLSOUND2"), 1u) << "the voices alternate";
 
@@ -202,7 +202,7 @@ TEST(HomeDollTap, ReactsOncePerSecondButReportsEveryTap) {
     mainView->SetActive(false);
     touch->OnClickPointerDown();
     EXPECT_FALSE(touch->isClick);
-    EXPECT_EQ(w.girl->eye, "Eye/GirlEye01");
+    EXPECT_EQ(w.girl->eye(), "Eye/GirlEye01");
     EXPECT_EQ(tasks->steps.size(), 4u);
     EXPECT_EQ(w.Events().size(), 4u);
 }

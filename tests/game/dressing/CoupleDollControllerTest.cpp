@@ -30,7 +30,7 @@ TEST(CoupleSetUp, CosplayShowsOnlyTheTargetDollCentredInItsDefaults) {
     EXPECT_EQ(w.couple->GetIndexDollEdit(), -1);
     EXPECT_TRUE(w.girl->IsDefaultSkin());
     EXPECT_TRUE(w.boy->IsDefaultSkin());
-    EXPECT_EQ(w.girl->outfit, "Outfit/GirlOutfit01");
+    EXPECT_EQ(w.girl->outfit(), "Outfit/GirlOutfit01");
 }
 
 TEST(CoupleSetUp, OtherModesShowBothDollsWhereTheyStoodAndTheBackgroundOnlyInDressUp) {
@@ -59,14 +59,14 @@ TEST(CoupleDressedDoll, SwapKeepsTheNewDollsOutfitPopsItAndDrawsItInFront) {
 
     w.couple->SwapDoll();
     EXPECT_EQ(w.couple->GetDoll(), w.boy);
-    EXPECT_EQ(w.boy->outfit, outfit) << "RefrshUI(true) keeps what the doll wears";
+    EXPECT_EQ(w.boy->outfit(), outfit) << "RefrshUI(true) keeps what the doll wears";
     EXPECT_EQ(w.root->Children().back().get(), w.boy->GetGameObject());
     w.Frames(12);
     EXPECT_GT(w.boy->Transform().localScale.x, 1.0f) << "and plays its pop";
     EXPECT_EQ(w.session.initListCatalouge, 1);
 
     w.couple->RefrshUI(false);
-    EXPECT_EQ(w.boy->outfit, "Outfit/BoyOutfit01") << "a new couple (-1) is reset";
+    EXPECT_EQ(w.boy->outfit(), "Outfit/BoyOutfit01") << "a new couple (-1) is reset";
 
     w.couple->ChooseDollGirl();
     EXPECT_EQ(w.couple->GetDoll(), w.girl);
@@ -81,11 +81,11 @@ TEST(CoupleDressedDoll, AStoredCoupleKeepsItsOutfitOnRefresh) {
     const std::string hair = Link(T::FRONT_HAIR, DollType::GIRL, 3);
     w.couple->InitDataCoupleDoll({hair}, {Link(T::OUTFIT, DollType::BOY, 2)});
     w.couple->RefrshUI(false);
-    EXPECT_EQ(w.girl->frontHair, hair);
-    EXPECT_EQ(w.boy->outfit, Link(T::OUTFIT, DollType::BOY, 2));
+    EXPECT_EQ(w.girl->frontHair(), hair);
+    EXPECT_EQ(w.boy->outfit(), Link(T::OUTFIT, DollType::BOY, 2));
     w.couple->InitDataSingleDoll({Link(T::OUTFIT, DollType::BOY, 3)}, DollType::BOY);
-    EXPECT_EQ(w.boy->outfit, Link(T::OUTFIT, DollType::BOY, 3));
-    EXPECT_EQ(w.girl->frontHair, hair);
+    EXPECT_EQ(w.boy->outfit(), Link(T::OUTFIT, DollType::BOY, 3));
+    EXPECT_EQ(w.girl->frontHair(), hair);
 }
 
 TEST(CoupleWornItems, CountsWithoutNoseNoneItemsAndDefaultMustHaves) {
@@ -120,8 +120,8 @@ TEST(CoupleOutfits, RandomHomeAndVersusOperationsDressBothDolls) {
     EXPECT_EQ(w.boy->ListTabAll().size(), 19u);
     w.couple->ResetSkinCoupleDoll();
     w.couple->RandomSkinSetHome();
-    EXPECT_EQ(w.girl->outfit, "Outfit/GirlOutfit03");
-    EXPECT_EQ(w.boy->outfit, "Outfit/BoyOutfit02");
+    EXPECT_EQ(w.girl->outfit(), "Outfit/GirlOutfit03");
+    EXPECT_EQ(w.boy->outfit(), "Outfit/BoyOutfit02");
     EXPECT_FALSE(w.girl->IsDefaultSkin());
     w.couple->ResetSkinCoupleDoll();
     w.couple->RandomSkinSetVersus();

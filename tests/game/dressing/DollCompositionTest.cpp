@@ -70,10 +70,10 @@ const Names kGirlDefaultSkins = {"Skin/Body/SkinBody01",
 
 TEST_F(DollComposition, ConstructedDollHoldsPlaceholdersAndIsNotDefault) {
     DollController fresh;
-    EXPECT_EQ(fresh.skin, "Skin/Skin01");
-    EXPECT_EQ(fresh.frontHair, "FrontHair/FrontHair00");
-    EXPECT_EQ(fresh.eye, "Eye/Eye00");
-    EXPECT_EQ(fresh.gradient, "Gradient/Gradient00");
+    EXPECT_EQ(fresh.skin(), "Skin/Skin01");
+    EXPECT_EQ(fresh.frontHair(), "FrontHair/FrontHair00");
+    EXPECT_EQ(fresh.eye(), "Eye/Eye00");
+    EXPECT_EQ(fresh.gradient(), "Gradient/Gradient00");
     EXPECT_FALSE(fresh.IsDefaultSkin());
     EXPECT_FALSE(fresh.isPlaySoundGirl1);
     EXPECT_EQ(fresh.BaseScale(), engine::Vec3(1, 1, 1));
@@ -87,7 +87,7 @@ TEST_F(DollComposition, ResetSkinWearsTheDefaultOutfitAndReadsBackAs23Links) {
     EXPECT_EQ(Worn(*girl), kGirlDefaultSkins);
 
     boy->ResetSkin();
-    EXPECT_EQ(boy->nose, "Nose/BoyNose05");
+    EXPECT_EQ(boy->nose(), "Nose/BoyNose05");
     EXPECT_EQ(boy->GetDollData()[5], "Nose/BoyNose05");
     EXPECT_EQ(boy->GetDollData()[19], "Scenery/BoyScenery00");
 
@@ -105,7 +105,7 @@ TEST_F(DollComposition, SetDefaultSkinAndSetSkinByIdLeaveTheDefaultFlagAlone) {
     girl->ChangeSkin("Mouth/GirlMouth02", T::MOUTH, false);
     girl->SetDefaultSkin();
     EXPECT_FALSE(girl->IsDefaultSkin());
-    EXPECT_EQ(girl->mouth, "Mouth/GirlMouth01");
+    EXPECT_EQ(girl->mouth(), "Mouth/GirlMouth01");
     EXPECT_EQ(Worn(*girl).count("Mouth/GirlMouth02"), 1u) << "SetDefaultSkin does not recompose";
 }
 
@@ -142,7 +142,7 @@ TEST_F(DollComposition, SetSkinById22DressesAUniformSet) {
     EXPECT_EQ(worn.count("Necklace/GirlNecklace02"), 0u);
     // Written without leading zeros: item 5 is "5", whose last two characters are not a code.
     girl->SetSkinById(5);
-    EXPECT_EQ(girl->eye, "Eye/GirlEye5");
+    EXPECT_EQ(girl->eye(), "Eye/GirlEye5");
 }
 
 TEST_F(DollComposition, MissingSkinsFallBackTo01Or00OrAreLeftOut) {
@@ -168,7 +168,7 @@ TEST_F(DollComposition, MissingSkinsFallBackTo01Or00OrAreLeftOut) {
     }
     EXPECT_TRUE(world.game.Logs().Contains("Mask/GirlMask12"));
     // The link keeps what was chosen; only the skin falls back.
-    EXPECT_EQ(girl->outfit, "Outfit/GirlOutfit12");
+    EXPECT_EQ(girl->outfit(), "Outfit/GirlOutfit12");
 }
 
 TEST_F(DollComposition, FallbackReplacesEveryOccurrenceOfTheCode) {
@@ -316,7 +316,7 @@ TEST_F(DollComposition, SetDollDataRoutesByPrefixInAnyOrder) {
 
     // A later entry of the same category wins; empty entries match nothing.
     girl->SetDollData({"Mouth/GirlMouth02", "", "Mouth/GirlMouth03"});
-    EXPECT_EQ(girl->mouth, "Mouth/GirlMouth03");
+    EXPECT_EQ(girl->mouth(), "Mouth/GirlMouth03");
 }
 
 TEST_F(DollComposition, AnotherDollsListAndAnEmptyListLeaveTheDefaults) {
@@ -337,7 +337,7 @@ TEST_F(DollComposition, AnotherDollsListAndAnEmptyListLeaveTheDefaults) {
     // The doll's own list goes back in unchanged.
     girl->ChangeSkin("Wings/GirlWings03", T::WINGS, false);
     girl->SetDollData(girl->GetDollData());
-    EXPECT_EQ(girl->wings, "Wings/GirlWings03");
+    EXPECT_EQ(girl->wings(), "Wings/GirlWings03");
 }
 
 TEST_F(DollComposition, CheckCurrentSkinComparesExactly) {
@@ -377,7 +377,7 @@ TEST_F(DollComposition, BackgroundControllerRedrawsFromTheDataListAfterEveryComp
                                        chosen = isChooseItem;
                                        // The skin is already on the skeleton when the background
                                        // hears of it.
-                                       EXPECT_EQ(Worn(doll).count(doll.outfit), 1u);
+                                       EXPECT_EQ(Worn(doll).count(doll.outfit()), 1u);
                                    }});
     girl->ResetSkin();
     girl->ChangeSkin("Outfit/GirlOutfit03", T::OUTFIT, true);
@@ -407,8 +407,8 @@ TEST_F(DollComposition, TheBackgroundMayChangeTheDollWhileItRedraws) {
     girl->ResetSkin();
     girl->ChangeSkin("Plain/GirlPlain03", T::PLAIN, false);
     girl->ChangeSkin("Scenery/GirlScenery05", T::SCENERY, true);
-    EXPECT_EQ(girl->plain, "Plain/GirlPlain00");
-    EXPECT_EQ(girl->scenery, "Scenery/GirlScenery05");
+    EXPECT_EQ(girl->plain(), "Plain/GirlPlain00");
+    EXPECT_EQ(girl->scenery(), "Scenery/GirlScenery05");
     EXPECT_EQ(girl->GetDollData()[20], "Plain/GirlPlain00");
     EXPECT_EQ(redraws, 4);
     EXPECT_EQ(Worn(*girl), kGirlDefaultSkins);

@@ -132,12 +132,12 @@ TEST_F(DollOutfits, RandomSkinDrawsOnlyUnlockedOrFreeItemsInsideTheRange) {
     std::set<std::string> eyes;
     for (int run = 0; run < 200; ++run) {
         girl->RandomSkin();
-        ++outfits[CodeOf(girl->outfit)];
-        eyes.insert(CodeOf(girl->eye));
-        EXPECT_EQ(girl->nose, "Nose/GirlNose26");
-        EXPECT_EQ(girl->eyebrow, "Eyebrow/GirlEyebrow01");
-        EXPECT_EQ(girl->frontHair, "FrontHair/GirlFrontHair01");
-        EXPECT_EQ(girl->mouth, "Mouth/GirlMouth02");
+        ++outfits[CodeOf(girl->outfit())];
+        eyes.insert(CodeOf(girl->eye()));
+        EXPECT_EQ(girl->nose(), "Nose/GirlNose26");
+        EXPECT_EQ(girl->eyebrow(), "Eyebrow/GirlEyebrow01");
+        EXPECT_EQ(girl->frontHair(), "FrontHair/GirlFrontHair01");
+        EXPECT_EQ(girl->mouth(), "Mouth/GirlMouth02");
         EXPECT_FALSE(girl->IsDefaultSkin());
         // The extra categories: 5-7 distinct ones of the shown tabs that are not mixed, never
         // the pool's last (GRADIENT).
@@ -198,18 +198,18 @@ TEST_F(DollOutfits, RandomSkinWithASmallPoolTakesWhatIsThere) {
     boy->RandomSkin();
     const std::vector<T>& extra = boy->LastExtraCategories();
     EXPECT_EQ(std::set<T>(extra.begin(), extra.end()), (std::set<T>{T::GLASSES, T::WINGS}));
-    EXPECT_NE(boy->glasses, "");
-    EXPECT_NE(boy->wings, "");
-    EXPECT_EQ(boy->outfit.rfind("Outfit/BoyOutfit", 0), 0u);
+    EXPECT_NE(boy->glasses(), "");
+    EXPECT_NE(boy->wings(), "");
+    EXPECT_EQ(boy->outfit().rfind("Outfit/BoyOutfit", 0), 0u);
 }
 
 TEST_F(DollOutfits, HomeSetsComeFromTheHomeIdsAndFallBackToTheFirstSet) {
     std::set<std::string> outfits;
     for (int run = 0; run < 60; ++run) {
         girl->SetDollItemSetHome();
-        outfits.insert(girl->outfit);
-        EXPECT_EQ(girl->skin, "Skin/GirlSkin01");
-        EXPECT_EQ(girl->headdress, "") << "what the set does not name is the default";
+        outfits.insert(girl->outfit());
+        EXPECT_EQ(girl->skin(), "Skin/GirlSkin01");
+        EXPECT_EQ(girl->headdress(), "") << "what the set does not name is the default";
     }
     EXPECT_EQ(outfits, (std::set<std::string>{"Outfit/GirlOutfit02", "Outfit/GirlOutfit03",
                                               "Outfit/GirlOutfit05"}));
@@ -218,9 +218,9 @@ TEST_F(DollOutfits, HomeSetsComeFromTheHomeIdsAndFallBackToTheFirstSet) {
 
     // The boy's table has no set 19 or 20: the first set.
     boy->SetDollItemSetHome();
-    EXPECT_EQ(boy->outfit, "Outfit/BoyOutfit22");
-    EXPECT_EQ(boy->skin, "Skin/BoySkin02");
-    EXPECT_EQ(boy->headdress, "Headdress/BoyHeaddress03");
+    EXPECT_EQ(boy->outfit(), "Outfit/BoyOutfit22");
+    EXPECT_EQ(boy->skin(), "Skin/BoySkin02");
+    EXPECT_EQ(boy->headdress(), "Headdress/BoyHeaddress03");
     const ItemSetConfigData* set = boy->GetItemSetConfigDataInRange();
     ASSERT_NE(set, nullptr);
     EXPECT_EQ(set->Id, 0);
@@ -233,12 +233,12 @@ TEST_F(DollOutfits, HomeSetsComeFromTheHomeIdsAndFallBackToTheFirstSet) {
 TEST_F(DollOutfits, ItemSetLinksTakeThePreviewBaseNameAndATwoDigitCode) {
     // Set 1 is outfit 12, which has no preview, and nose 3: the links are formed from the first
     // preview's base name all the same; composing falls back to outfit 01.
-    for (int run = 0; run < 500 && girl->outfit != "Outfit/GirlOutfit12"; ++run) {
+    for (int run = 0; run < 500 && girl->outfit() != "Outfit/GirlOutfit12"; ++run) {
         girl->SetDollItemSetGameplay();
     }
-    ASSERT_EQ(girl->outfit, "Outfit/GirlOutfit12");
-    EXPECT_EQ(girl->nose, "Nose/GirlNose03");
-    EXPECT_EQ(girl->skin, "Skin/GirlSkin01");
+    ASSERT_EQ(girl->outfit(), "Outfit/GirlOutfit12");
+    EXPECT_EQ(girl->nose(), "Nose/GirlNose03");
+    EXPECT_EQ(girl->skin(), "Skin/GirlSkin01");
     const std::set<std::string> worn = doll_test::Worn(*girl);
     EXPECT_EQ(worn.count("Outfit/GirlOutfit01"), 1u);
     EXPECT_EQ(worn.count("Nose/GirlNose03"), 1u);
@@ -253,14 +253,14 @@ TEST_F(DollOutfits, GameplaySetsMarkTheOpenTabsItem) {
         selected.clear();
         girl->SetDollItemSetGameplay();
         ASSERT_EQ(selected.size(), 1u);
-        indexByOutfit[girl->outfit].insert(selected[0]);
+        indexByOutfit[girl->outfit()].insert(selected[0]);
     }
     // Previews 00 01 02 03 05 22: code 22 is position 5, 02 is 2, 05 is 4; 12 is none: 0.
     EXPECT_EQ(indexByOutfit["Outfit/GirlOutfit22"], std::set<int>{5});
     EXPECT_EQ(indexByOutfit["Outfit/GirlOutfit02"], std::set<int>{2});
     EXPECT_EQ(indexByOutfit["Outfit/GirlOutfit05"], std::set<int>{4});
     EXPECT_EQ(indexByOutfit["Outfit/GirlOutfit12"], std::set<int>{0});
-    EXPECT_EQ(girl->nose, "Nose/GirlNose26");
+    EXPECT_EQ(girl->nose(), "Nose/GirlNose26");
 
     // Another open tab than the set's categories: no call.
     girl->currentCatalogueType = [] { return std::optional<T>(T::WINGS); };

@@ -69,9 +69,9 @@ TEST_F(DollReactions, ReactionFaceShowsForOneSecondThenTheFaceComesBack) {
         ++calls;
         value = ok;
     });
-    EXPECT_EQ(girl->eye, "Eye/GirlEye50");
-    EXPECT_EQ(girl->eyebrow, "Eyebrow/GirlEyebrow50");
-    EXPECT_EQ(girl->mouth, "Mouth/GirlMouth50");
+    EXPECT_EQ(girl->eye(), "Eye/GirlEye50");
+    EXPECT_EQ(girl->eyebrow(), "Eyebrow/GirlEyebrow50");
+    EXPECT_EQ(girl->mouth(), "Mouth/GirlMouth50");
     EXPECT_EQ(Worn(*girl).count("RightIris/GirlRightIris50"), 1u);
     // Steps that add up exactly in binary, so the second is up on the dot. During the
     // reaction an outfit change stays, a mouth change is overwritten by the restore.
@@ -82,14 +82,14 @@ TEST_F(DollReactions, ReactionFaceShowsForOneSecondThenTheFaceComesBack) {
     world.game.World().Frames(1, 0.125f);
     world.game.World().Frames(1, 0.0625f);  // 0.9375 s
     EXPECT_EQ(calls, 0);
-    EXPECT_EQ(girl->eye, "Eye/GirlEye50");
+    EXPECT_EQ(girl->eye(), "Eye/GirlEye50");
     world.game.World().Frames(1, 0.0625f);  // 1.0 s
     EXPECT_EQ(calls, 1);
     EXPECT_TRUE(value);
-    EXPECT_EQ(girl->eye, "Eye/GirlEye03");
-    EXPECT_EQ(girl->eyebrow, "Eyebrow/GirlEyebrow01");
-    EXPECT_EQ(girl->mouth, "Mouth/GirlMouth01");
-    EXPECT_EQ(girl->outfit, "Outfit/GirlOutfit02");
+    EXPECT_EQ(girl->eye(), "Eye/GirlEye03");
+    EXPECT_EQ(girl->eyebrow(), "Eyebrow/GirlEyebrow01");
+    EXPECT_EQ(girl->mouth(), "Mouth/GirlMouth01");
+    EXPECT_EQ(girl->outfit(), "Outfit/GirlOutfit02");
     const auto worn = Worn(*girl);
     EXPECT_EQ(worn.count("RightIris/GirlRightIris03"), 1u);
     EXPECT_EQ(worn.count("Mouth/GirlMouth01"), 1u);
@@ -103,9 +103,9 @@ TEST_F(DollReactions, OverlappingReactionsRestoreInTheOrderTheyStarted) {
     world.game.World().Frames(2, 0.25f);
     girl->SetEffectCharracter(nullptr);  // remembers the reaction face
     world.game.World().Frames(2, 0.25f);
-    EXPECT_EQ(girl->eye, "Eye/GirlEye01") << "the first restore";
+    EXPECT_EQ(girl->eye(), "Eye/GirlEye01") << "the first restore";
     world.game.World().Frames(2, 0.25f);
-    EXPECT_EQ(girl->eye, "Eye/GirlEye50") << "the second puts back what it saw";
+    EXPECT_EQ(girl->eye(), "Eye/GirlEye50") << "the second puts back what it saw";
 }
 
 TEST_F(DollReactions, SparkleMovesToTheCategoryAnchorOnlyForWornCategories) {

@@ -37,7 +37,7 @@ TEST(ItemBtnTap, AnUnlockedItemRunsEveryStepInOrder) {
               (Strings{"sound BUTTON", "count 1", "event ev_avatar_choose_item_tab_4",
                        "vibrate 100", "skin FrontHair/GirlFrontHair05 border on",
                        "select GirlFrontHair05 count cosplay"}));
-    EXPECT_EQ(w.doll->frontHair, "FrontHair/GirlFrontHair05");
+    EXPECT_EQ(w.doll->frontHair(), "FrontHair/GirlFrontHair05");
     EXPECT_TRUE(button->IsChosen());
     EXPECT_FALSE(w.Button("GirlFrontHair01")->IsChosen()) << "the session unmarks the old one";
 }
@@ -60,7 +60,7 @@ TEST(ItemBtnTap, ADailyLockedItemStopsAtTheToastAfterEventAndVibration) {
     EXPECT_EQ(w.journal.entries, (Strings{"sound BUTTON", "count 1",
                                           "event ev_lv1_choose_item_tab_4", "vibrate 100"}));
     EXPECT_EQ(w.Toasts(), Strings{ItemBtn::kToastDailyLock});
-    EXPECT_EQ(w.doll->frontHair, "FrontHair/GirlFrontHair01") << "the doll keeps its hair";
+    EXPECT_EQ(w.doll->frontHair(), "FrontHair/GirlFrontHair01") << "the doll keeps its hair";
     EXPECT_FALSE(locked->IsChosen());
 }
 
@@ -80,7 +80,7 @@ TEST(ItemBtnTap, ADailyLockedNewItemStillLosesItsNewMark) {
     EXPECT_FALSE(necklace->IsNew());
     EXPECT_FALSE(w.Data().CheckItemNew(T::NECKLACE, 5, DollType::GIRL));
     EXPECT_EQ(w.Toasts(), Strings{ItemBtn::kToastDailyLock});
-    EXPECT_EQ(w.doll->necklace, "") << "a daily-locked item is never put on";
+    EXPECT_EQ(w.doll->necklace(), "") << "a daily-locked item is never put on";
 }
 
 TEST(ItemBtnTap, WithoutVibrationTheTapDoesNotVibrate) {
@@ -92,7 +92,7 @@ TEST(ItemBtnTap, WithoutVibrationTheTapDoesNotVibrate) {
     for (const std::string& entry : w.journal.entries) {
         EXPECT_EQ(entry.rfind("vibrate", 0), std::string::npos) << entry;
     }
-    EXPECT_EQ(w.doll->frontHair, "FrontHair/GirlFrontHair03");
+    EXPECT_EQ(w.doll->frontHair(), "FrontHair/GirlFrontHair03");
 }
 
 // The tap's analytics event by mode, saved dress-ups and the "none" button; N is the
@@ -141,7 +141,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(ItemBtnWorn, TappingTheWornMustHaveItemChangesNothing) {
     CatalogueWorld w;
     w.Open(T::FRONT_HAIR);
-    ASSERT_EQ(w.doll->frontHair, "FrontHair/GirlFrontHair01");
+    ASSERT_EQ(w.doll->frontHair(), "FrontHair/GirlFrontHair01");
     w.journal.entries.clear();
     w.NoteSounds();
     w.journal.entries.clear();
@@ -151,7 +151,7 @@ TEST(ItemBtnWorn, TappingTheWornMustHaveItemChangesNothing) {
 
     // The grid starts with item 01, not a "none" button: the session has nothing to choose.
     EXPECT_EQ(w.journal.entries, (Strings{"sound BUTTON", "count 1", "back to none"}));
-    EXPECT_EQ(w.doll->frontHair, "FrontHair/GirlFrontHair01");
+    EXPECT_EQ(w.doll->frontHair(), "FrontHair/GirlFrontHair01");
 }
 
 TEST(ItemBtnWorn, TappingTheWornOptionalItemChoosesTheNoneButton) {
@@ -165,7 +165,7 @@ TEST(ItemBtnWorn, TappingTheWornOptionalItemChoosesTheNoneButton) {
     ASSERT_TRUE(w.Tap("GirlNecklace02"));
 
     EXPECT_EQ(w.session.backToNone, 1);
-    EXPECT_EQ(w.doll->necklace, "Necklace/GirlNecklace00");
+    EXPECT_EQ(w.doll->necklace(), "Necklace/GirlNecklace00");
     EXPECT_TRUE(none->IsChosen());
     EXPECT_FALSE(w.Button("GirlNecklace02")->IsChosen());
     EXPECT_EQ(w.session.chosen, none);
@@ -277,7 +277,7 @@ TEST(ItemBtnLock, CheckButtonLiftsTheLockOnceTheItemIsUnlocked) {
     EXPECT_FALSE(locked->IsLockedDailyReward());
     EXPECT_FALSE(locked->Object().Find("Mask/Lock")->ActiveSelf());
     ASSERT_TRUE(w.Tap("GirlFrontHair14"));
-    EXPECT_EQ(w.doll->frontHair, "FrontHair/GirlFrontHair14");
+    EXPECT_EQ(w.doll->frontHair(), "FrontHair/GirlFrontHair14");
 }
 
 TEST(ItemBtnTasks, EverySetUpReportsTwoStepsOfUnlockNewItem) {

@@ -195,7 +195,7 @@ TEST(ItemGridScroll, OnlyEntriesInViewShowTheirContent) {
     EXPECT_EQ(bottom.back(), 39);
     EXPECT_GT(bottom.front(), 0) << "the first rows left the view";
     EXPECT_TRUE(w.Tap("GirlOutfit05"));
-    EXPECT_EQ(w.doll->outfit, "Outfit/GirlOutfit05");
+    EXPECT_EQ(w.doll->outfit(), "Outfit/GirlOutfit05");
 
     // Opening another tab scrolls back to the top through the session.
     w.session.ChangeCatalogueBtn(nullptr);

@@ -173,27 +173,27 @@ TEST(DressUpSession, TappingTheWornItemTakesOffOnlyAnOptionalOne) {
     DollController* girl = game.gp()->GetDoll();
     // Wearing nothing there, the grid marks its first entry.
     ASSERT_TRUE(game.OpenTab(ITEM_TYPE::NECKLACE));
-    EXPECT_EQ(girl->necklace, "");
+    EXPECT_EQ(girl->necklace(), "");
     ASSERT_NE(game.Chosen(), nullptr);
     EXPECT_EQ(game.Chosen()->ItemPosition(), 0);
 
     const std::string necklace = game.ChooseFree(ITEM_TYPE::NECKLACE, 1);
     ASSERT_FALSE(necklace.empty());
-    EXPECT_EQ(Code(girl->necklace), necklace.substr(necklace.size() - 2));
+    EXPECT_EQ(Code(girl->necklace()), necklace.substr(necklace.size() - 2));
     ASSERT_TRUE(game.Tap(necklace));
-    EXPECT_EQ(Code(girl->necklace), "00") << "the worn necklace came off";
+    EXPECT_EQ(Code(girl->necklace()), "00") << "the worn necklace came off";
     ASSERT_NE(game.Chosen(), nullptr);
     EXPECT_EQ(game.Chosen()->Object().Name(), "GirlNecklace00");
 
     // A must-have category has no "none" entry: tapping the worn hair changes nothing.
     ASSERT_TRUE(game.OpenTab(ITEM_TYPE::FRONT_HAIR));
     ASSERT_NE(game.Chosen(), nullptr);
-    const std::string wornHair = girl->frontHair;
+    const std::string wornHair = girl->frontHair();
     const std::string chosen = game.Chosen()->Object().Name();
     EXPECT_EQ(chosen, "GirlFrontHair01") << "the default hair is the grid's first entry";
     const size_t eventsBefore = game.EventNames().size();
     ASSERT_TRUE(game.Tap(chosen));
-    EXPECT_EQ(girl->frontHair, wornHair);
+    EXPECT_EQ(girl->frontHair(), wornHair);
     EXPECT_EQ(game.Chosen()->Object().Name(), chosen);
     EXPECT_EQ(game.EventNames().size(), eventsBefore) << "no choice was made, nothing sent";
 }

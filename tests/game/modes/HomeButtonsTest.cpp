@@ -192,10 +192,10 @@ TEST(HomeButtons, TheCoupleAddedToHomeStaysAndAMissingOneFallsBackToTheDefaults)
         UserData::ConvertStringToListSkinData("0001030306050401", DollType::GIRL);
     game.View()->ShowHome(FromToHome::DressUp, true);
     DollController* girl = couple->GetDollGirl();
-    EXPECT_EQ(girl->frontHair, expectedGirl[static_cast<int>(Configs::ITEM_TYPE::FRONT_HAIR)]);
-    const std::string wornHair = girl->frontHair;
+    EXPECT_EQ(girl->frontHair(), expectedGirl[static_cast<int>(Configs::ITEM_TYPE::FRONT_HAIR)]);
+    const std::string wornHair = girl->frontHair();
     game.View()->ShowHome(FromToHome::DressUp, true);
-    EXPECT_EQ(girl->frontHair, wornHair) << "no random set replaces the chosen couple";
+    EXPECT_EQ(girl->frontHair(), wornHair) << "no random set replaces the chosen couple";
 
     // The couple left the gallery: the defaults show (the player has added one before).
     data->SetIndexCoupleShowHome(5);

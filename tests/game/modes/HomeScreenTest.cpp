@@ -151,7 +151,7 @@ TEST(HomeScreen, TappingADollPlaysItsVoiceFaceAndHearts) {
     game.RunUntilHome();
     Home* home = game.GetHome();
     DollController* girl = home->coupleDoll->GetDollGirl();
-    const std::string eyeBefore = girl->eye;
+    const std::string eyeBefore = girl->eye();
     game.run.audio->Clear();
     // The girl's face in the 540 x 960 frame.
     testing_support::TapPixel(*game.run.world, {175, 330});
@@ -159,14 +159,14 @@ TEST(HomeScreen, TappingADollPlaysItsVoiceFaceAndHearts) {
     EXPECT_EQ(game.CountEvent("ev_home_tap_character"), 2);
     EXPECT_EQ(game.run.audio->PlayCount("Audio/Sound/HOMEGIRLSOUND1"), 1u);
     EXPECT_EQ(game.run.audio->PlayCount("Audio/Sound/HOMEGIRLSOUND2"), 0u);
-    EXPECT_EQ(girl->eye.substr(girl->eye.size() - 2), "50") << "the reaction face";
+    EXPECT_EQ(girl->eye().substr(girl->eye().size() - 2), "50") << "the reaction face";
     auto current = girl->GetAnim()->GetAnimationState()->GetCurrent(0);
     ASSERT_NE(current, nullptr);
     EXPECT_EQ(current->AnimationName(), "Touch");
     game.Advance(0.5);
     EXPECT_TRUE(home->heartParticle->IsAlive()) << "the hop's EventHeart released the hearts";
     game.Advance(1.0);
-    EXPECT_EQ(girl->eye, eyeBefore);
+    EXPECT_EQ(girl->eye(), eyeBefore);
 
     // A finger held down for a frame anywhere leaves the touch sparkle there.
     game.run.input->PointerDown({270, 600});

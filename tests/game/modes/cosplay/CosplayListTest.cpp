@@ -64,7 +64,7 @@ TEST(CosplayList, HomeOpensTheTwelveTargetsWithTheirLocksPricesAndVideos) {
     }
     // The picture is the target outfit: item 5 in the target's categories, nothing elsewhere.
     EXPECT_EQ(game.Entry(0)->DollData().substr(0, 8), "00050505");
-    EXPECT_EQ(game.Entry(0)->coupleDoll->GetDollGirl()->eye, "Eye/GirlEye05");
+    EXPECT_EQ(game.Entry(0)->coupleDoll->GetDollGirl()->eye(), "Eye/GirlEye05");
     EXPECT_FALSE(game.Entry(0)->coupleDoll->GetDollBoy()->Object().ActiveSelf());
 }
 

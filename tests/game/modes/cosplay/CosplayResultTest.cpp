@@ -94,7 +94,7 @@ TEST(CosplayResult, AWinShowsTheFullStarAndTheNeedleSwingsOverTheBands) {
     EXPECT_EQ(game.CountEvent("ev_btn_cosplay"), 1);
     EXPECT_EQ(game.CountEvent("win_level_" + std::to_string(game.Data().StartLevelCount())), 1);
     // The result shows the player's doll as dressed.
-    EXPECT_EQ(result->coupleDoll->GetDollGirl()->headdress, "Headdress/GirlHeaddress05");
+    EXPECT_EQ(result->coupleDoll->GetDollGirl()->headdress(), "Headdress/GirlHeaddress05");
 
     // To the right edge within 0.5 s, then 1 s per leg; the prize follows the band under it.
     EXPECT_LE(game.RunUntilNeedle(289.9f, 290), 33);

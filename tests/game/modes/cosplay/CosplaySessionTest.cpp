@@ -40,8 +40,8 @@ TEST(CosplaySession, ATargetStartsTheSessionWithItsDollAloneAndThePanelAtZero) {
     EXPECT_EQ(panel->TotalItem(), 7);
     EXPECT_EQ(panel->CountItemPick(), 0);
     EXPECT_EQ(game.PercentText(), "0%");
-    EXPECT_EQ(panel->coupleDollPreview->GetDollGirl()->outfit, "Outfit/GirlOutfit05");
-    EXPECT_EQ(panel->coupleDollPreview->GetDollGirl()->necklace, "Necklace/GirlNecklace00")
+    EXPECT_EQ(panel->coupleDollPreview->GetDollGirl()->outfit(), "Outfit/GirlOutfit05");
+    EXPECT_EQ(panel->coupleDollPreview->GetDollGirl()->necklace(), "Necklace/GirlNecklace00")
         << "nothing where the target has nothing";
 }
 
@@ -80,7 +80,7 @@ TEST(CosplaySession, ProgressFollowsWhatIsWornUpAndDownNeverBelowZero) {
     ASSERT_TRUE(game.Wear(ITEM_TYPE::HEADDRESS, 5));
     EXPECT_EQ(panel->CountItemPick(), 2);
     ASSERT_TRUE(game.Wear(ITEM_TYPE::HEADDRESS, 5)) << "tapping the worn item takes it off";
-    EXPECT_EQ(game.Session()->GetDoll()->headdress, "Headdress/GirlHeaddress00");
+    EXPECT_EQ(game.Session()->GetDoll()->headdress(), "Headdress/GirlHeaddress00");
     EXPECT_EQ(panel->CountItemPick(), 1);
 
     panel->HandlePickItem(-5);
