@@ -5,6 +5,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/core/PerRun.h"
 #include "engine/storage/AsideFile.h"
 #include "engine/storage/SaveJson.h"
 #include "game/data/DataCenter.h"
@@ -16,7 +17,6 @@
 #include "game/services/CloudServiceManager.h"
 #include "game/services/QM_Data.h"
 #include "game/shell/EventManager.h"
-#include "game/shell/PerRun.h"
 #include "game/shell/Slave.h"
 #include "game/shell/UIManager.h"
 

@@ -6,12 +6,12 @@
 #include <utility>
 #include <vector>
 
+#include "engine/core/Singleton.h"
 #include "game/data/Configs.h"
 #include "game/data/CosplayData.h"
 #include "game/data/GalleryData.h"
 #include "game/data/ItemTypeDictionary.h"
 #include "game/data/ListCatalouge.h"
-#include "game/shell/Singleton.h"
 
 // The one place where the player's state lives. Settings, currencies and counters are
 // properties over the preference store, read and written on every access (a property P is

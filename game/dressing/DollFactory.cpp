@@ -5,11 +5,11 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/PerRun.h"
 #include "engine/resources/Resources.h"
 #include "engine/skeleton/SkeletonData.h"
 #include "engine/skeleton/SkeletonGraphic.h"
 #include "game/dressing/DollController.h"
-#include "game/shell/PerRun.h"
 #include "game/shell/Slave.h"
 
 namespace {

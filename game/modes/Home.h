@@ -5,11 +5,11 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
+#include "engine/core/Singleton.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "game/modes/FromToHome.h"
 #include "game/shell/ScreenId.h"
-#include "game/shell/Singleton.h"
 #include "game/shell/SlideIn.h"
 
 namespace engine {

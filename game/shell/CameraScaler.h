@@ -1,7 +1,7 @@
 #pragma once
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
-#include "game/shell/Singleton.h"
+#include "engine/core/Singleton.h"
 
 class SceneCamera;
 

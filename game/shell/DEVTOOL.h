@@ -3,7 +3,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
-#include "game/shell/Singleton.h"
+#include "engine/core/Singleton.h"
 
 // The developer panel (debug builds and --dev runs): its first button shows and hides the
 // panel, the others wipe the preferences, toggle the daily-reward test mode and spawn a gift.

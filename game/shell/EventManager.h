@@ -4,7 +4,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
-#include "game/shell/Singleton.h"
+#include "engine/core/Singleton.h"
 
 // The game-wide notifications without arguments: the diamond balance changed, items were
 // unlocked. Subscribers add themselves to the fields on their first frame and stay for the run.

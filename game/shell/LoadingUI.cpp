@@ -6,6 +6,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/PerRun.h"
 #include "engine/platform/Platform.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Image.h"
@@ -15,7 +16,6 @@
 #include "game/dressing/CoupleDollController.h"
 #include "game/services/CloudServiceManager.h"
 #include "game/services/MediationManager.h"
-#include "game/shell/PerRun.h"
 
 namespace {
 PerRun<engine::Ref<LoadingUI>> gInstance;

@@ -3,8 +3,8 @@
 #include <memory>
 #include <string>
 
+#include "engine/core/Singleton.h"
 #include "game/data/Configs.h"
-#include "game/shell/Singleton.h"
 
 namespace engine {
 class AudioClip;

@@ -6,6 +6,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/PerRun.h"
 #include "engine/render/Sprite.h"
 #include "engine/resources/Resources.h"
 #include "engine/skeleton/SkeletonData.h"
@@ -17,7 +18,6 @@
 #include "game/dressing/DollController.h"
 #include "game/dressing/DollFactory.h"
 #include "game/shell/CoverFit.h"
-#include "game/shell/PerRun.h"
 #include "game/shell/Slave.h"
 #include "game/shell/UiParts.h"
 

@@ -1,5 +1,5 @@
 #pragma once
-#include "game/shell/Singleton.h"
+#include "engine/core/Singleton.h"
 
 // The object of the main scene that the screens reached from home and from the session (the
 // gallery, the cosplay list, the battle background chooser, the photo, versus and result

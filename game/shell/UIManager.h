@@ -6,9 +6,9 @@
 
 #include "engine/core/ObjectPool.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Singleton.h"
 #include "game/data/Configs.h"
 #include "game/data/DollGalleryData.h"
-#include "game/shell/Singleton.h"
 
 namespace engine {
 class GameObject;

@@ -17,7 +17,7 @@ std::string SingletonObjectName(const char* mangled);
 // a new engine (a new test world) starts afresh.
 template <class T>
 class Singleton : public engine::Component {
-public:
+  public:
     static T* Instance() {
         State& s = Current();
         if (s.isQuit) return nullptr;
@@ -40,10 +40,10 @@ public:
     static bool Exists() { return !Current().isQuit && Current().instance.Get() != nullptr; }
     static void Reset() { Current().instance.Reset(); }
 
-protected:
+  protected:
     void BeforeDestroy() override { Current().isQuit = true; }
 
-private:
+  private:
     struct State {
         uint64_t engineSerial = 0;
         engine::Ref<T> instance;
