@@ -16,6 +16,7 @@
 #include "game/dressing/BackgroundController.h"
 #include "game/dressing/BackgroundLayout.h"
 #include "game/dressing/CoupleDollController.h"
+#include "game/dressing/startup/StartupParts.h"
 #include "game/gallery/GallerySceneController.h"
 #include "game/gallery/ItemGalleryController.h"
 #include "game/gallery/PopupGalleryInfoController.h"
@@ -23,7 +24,6 @@
 #include "game/shell/LayoutHelpers.h"
 #include "game/shell/PopupLayout.h"
 #include "game/shell/ScrollGalleryOptimize.h"
-#include "game/shell/StartupParts.h"
 #include "game/shell/UiParts.h"
 
 namespace {

@@ -13,7 +13,6 @@
 #include "engine/ui/Text.h"
 #include "game/data/DataCenter.h"
 #include "game/data/UserData.h"
-#include "game/dressing/CoupleDollController.h"
 #include "game/services/CloudServiceManager.h"
 #include "game/services/MediationManager.h"
 
@@ -74,8 +73,8 @@ engine::Routine LoadingUI::CoverRoutine() {
         cover->Object().SetActive(true);
     }
     co_await engine::WaitUntil([] { return QuillmereSDK::CloudServiceManager::IsDoneRemote(); });
-    if (CoupleDollController* couple = coupleDoll.Get()) {
-        couple->RandomSkinSetHome();
+    if (dressCoupleForHome) {
+        dressCoupleForHome();
     }
     co_await engine::WaitSeconds(kCoverHold);
     float t = 0;

@@ -1,4 +1,6 @@
 #pragma once
+#include <functional>
+
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
@@ -7,8 +9,6 @@ namespace engine {
 class Image;
 class Text;
 }  // namespace engine
-
-class CoupleDollController;
 
 // The loading screen: a cover that hides it at first, a couple dressed from a home item set
 // and a progress bar. The bar starts once the cover has gone, runs for _loadingTime seconds
@@ -29,7 +29,9 @@ class LoadingUI : public engine::Component {
     // Scene wiring.
     engine::Ref<engine::Image> _fadeAwayBackground;
     engine::Ref<engine::Image> _loadingProgress;
-    engine::Ref<CoupleDollController> coupleDoll;
+    // Dresses the screen's couple from a home item set once the remote values are in. The
+    // couple is a doll of the dressing layer, above the shell, so its layout sets this.
+    std::function<void()> dressCoupleForHome;
     // "Loading... 42%" under the bar; optional.
     engine::Ref<engine::Text> _loadingText;
 

@@ -6,7 +6,6 @@
 #include "engine/tween/Tweens.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
-#include "game/dressing/CoupleDollController.h"
 #include "game/shell/Kurumi.h"
 
 namespace {
@@ -86,8 +85,8 @@ engine::Routine Transition::MoveInSteps(std::function<void()> callBack) {
     };
 
     BlockUI(true);
-    if (CoupleDollController* couple = coupleDoll.Get()) {
-        couple->RandomSkinSetHome();
+    if (dressCoupleForHome) {
+        dressCoupleForHome();
     }
     engine::GameObject* slider = _slider.Get();
     if (slider) {

@@ -14,8 +14,6 @@ class CanvasGroup;
 class Image;
 }  // namespace engine
 
-class CoupleDollController;
-
 // The screen-change cover. MoveIn swings a panel with a couple preview in over the screen,
 // performs the change behind it 0.3 s later and swings it out again; input is blocked for the
 // 2.3 s it takes. The panel is as large as the screen (its layout stretches it over the canvas)
@@ -36,7 +34,9 @@ class Transition : public engine::Component {
     engine::Ref<engine::Image> _image;
     engine::Ref<engine::Image> imgBg;
     engine::Ref<engine::CanvasGroup> dollHolder;
-    engine::Ref<CoupleDollController> coupleDoll;
+    // Dresses the preview couple from a home item set at every cover; set by the layout,
+    // since the couple is a doll of the dressing layer above the shell.
+    std::function<void()> dressCoupleForHome;
     engine::Vec3 _closedRect{0.75f, 0.75f, 0.75f};
     engine::Vec3 _fullRect{1.25f, 1.25f, 1.25f};
 

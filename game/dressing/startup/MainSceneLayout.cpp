@@ -1,4 +1,4 @@
-#include "game/shell/MainSceneLayout.h"
+#include "game/dressing/startup/MainSceneLayout.h"
 
 #include <string>
 
@@ -11,11 +11,11 @@
 #include "game/dressing/DollController.h"
 #include "game/dressing/TouchDollController.h"
 #include "game/dressing/TouchManager.h"
+#include "game/dressing/startup/StartupParts.h"
 #include "game/shell/CameraScaler.h"
 #include "game/shell/LayoutHelpers.h"
 #include "game/shell/SceneCamera.h"
 #include "game/shell/Screen.h"
-#include "game/shell/StartupParts.h"
 #include "game/shell/TransactionScene.h"
 #include "game/shell/UIManagerLayout.h"
 #include "game/shell/UiParts.h"

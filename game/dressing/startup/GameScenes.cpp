@@ -1,9 +1,9 @@
-#include "game/shell/GameScenes.h"
+#include "game/dressing/startup/GameScenes.h"
 
 #include "engine/core/Engine.h"
 #include "game/data/Configs.h"
-#include "game/shell/LoadingSceneLayout.h"
-#include "game/shell/MainSceneLayout.h"
+#include "game/dressing/startup/LoadingSceneLayout.h"
+#include "game/dressing/startup/MainSceneLayout.h"
 
 namespace game {
 

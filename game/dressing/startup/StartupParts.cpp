@@ -1,4 +1,4 @@
-#include "game/shell/StartupParts.h"
+#include "game/dressing/startup/StartupParts.h"
 
 #include <cmath>
 #include <map>

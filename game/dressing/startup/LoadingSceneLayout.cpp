@@ -1,5 +1,6 @@
-#include "game/shell/LoadingSceneLayout.h"
+#include "game/dressing/startup/LoadingSceneLayout.h"
 
+#include <functional>
 #include <string>
 
 #include "engine/core/GameObject.h"
@@ -13,6 +14,7 @@
 #include "game/data/DataCenter.h"
 #include "game/data/UserData.h"
 #include "game/dressing/CoupleDollController.h"
+#include "game/dressing/startup/StartupParts.h"
 #include "game/services/CheckQC.h"
 #include "game/services/Rewarded.h"
 #include "game/services/ServicesLayout.h"
@@ -29,7 +31,6 @@
 #include "game/shell/Screen.h"
 #include "game/shell/ShellLinks.h"
 #include "game/shell/ShowAfterFirstFrame.h"
-#include "game/shell/StartupParts.h"
 #include "game/shell/TextureBudgetReadout.h"
 #include "game/shell/Transition.h"
 #include "game/shell/UIManager.h"
@@ -115,6 +116,15 @@ engine::Image* BuildCover(GameObject* screen) {
     return cover;
 }
 
+// The couple's home dressing, for a shell component that may not know the couple's type.
+std::function<void()> DressForHome(CoupleDollController* couple) {
+    return [handle = engine::Ref<CoupleDollController>(couple)] {
+        if (CoupleDollController* c = handle.Get()) {
+            c->RandomSkinSetHome();
+        }
+    };
+}
+
 LoadingUI* BuildLoadingScreen(GameObject* root) {
     GameObject* screen = Stretched("LoadingUI", root);
     StartupParts::MakeBackground(screen, "Background", LoadingSceneLayout::kBackground,
@@ -162,7 +172,7 @@ LoadingUI* BuildLoadingScreen(GameObject* root) {
     auto* loading = screen->AddComponent<LoadingUI>();
     loading->_fadeAwayBackground = cover;
     loading->_loadingProgress = fill;
-    loading->coupleDoll = couple;
+    loading->dressCoupleForHome = DressForHome(couple);
     loading->_loadingText = label;
     return loading;
 }
@@ -205,7 +215,7 @@ Transition* BuildTransition(GameObject* root) {
     transition->_image = frontImage;
     transition->imgBg = backdrop;
     transition->dollHolder = group;
-    transition->coupleDoll = couple;
+    transition->dressCoupleForHome = DressForHome(couple);
 
     if (ShellLinks* links = ShellLinks::Get()) {
         engine::Ref<Transition> handle = transition;
