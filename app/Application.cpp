@@ -26,9 +26,9 @@
 #include "game/data/Configs.h"
 #include "game/data/GameContext.h"
 #include "game/data/UserData.h"
-#include "game/modes/GameSceneSetup.h"
 #include "game/progression/ProgressionSetup.h"
 #include "game/services/JsonLinesEventService.h"
+#include "game/setup/GameSceneSetup.h"
 #include "game/shell/RunSetup.h"
 #include "game/shell/LoadingUI.h"
 

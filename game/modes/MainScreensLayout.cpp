@@ -30,7 +30,7 @@ MainView* MainScreensLayout::Build(MainSceneLayout& layout) {
     ScreenRegistry::Register(ScreenId::DressUp, gamePlay);
     CosplayScreensLayout::Build(object, gamePlay);
     layout.coupleDoll = home->coupleDoll.Get();
-    BattleModeLayout::Build(mainView, home, gamePlay, root);
+    BattleModeLayout::Build(mainView, gamePlay, root);
 
     if (ShellLinks* links = ShellLinks::Get()) {
         engine::Ref<GamePlay> session = gamePlay;

@@ -1,4 +1,4 @@
-#include "game/modes/GameSceneSetup.h"
+#include "game/setup/GameSceneSetup.h"
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -12,8 +12,14 @@
 #include "game/modes/Home.h"
 #include "game/modes/MainScreensLayout.h"
 #include "game/modes/MainView.h"
+#include "game/modes/battle/CoinSplash.h"
 #include "game/progression/BuyItemUseGemController.h"
+#include "game/progression/SplashCoin.h"
+#include "game/progression/leaderboard/LeaderboardLinks.h"
+#include "game/progression/leaderboard/LeaderboardSetup.h"
+#include "game/shell/PopupRegistry.h"
 #include "game/shell/ScreenRegistry.h"
+#include "game/shell/ShellLinks.h"
 #include "game/shell/TransactionScene.h"
 
 namespace game {
@@ -82,6 +88,53 @@ void InstallDiamondButtons(MainView* mainView) {
     ScreenRegistry::Register(ScreenId::DiamondButtons, controller);
 }
 
+// The battle result and the cosplay prize pay with progression's coin fly; without the
+// effect the battle pays without a picture.
+void InstallCoinFly() {
+    CoinSplash* splash = CoinSplash::Get();
+    if (!splash) {
+        return;
+    }
+    splash->fly = [](engine::GameObject* target, engine::GameObject* from,
+                     std::function<void()> perCoin, std::function<void()> first,
+                     std::function<void()> last) {
+        SplashCoin* coins = SplashCoin::inst();
+        if (!coins) {
+            CoinSplash::PayWithoutPicture(std::move(perCoin), std::move(first), std::move(last));
+            return;
+        }
+        coins->SplashCoinEffect(target, from, std::move(perCoin), std::move(first),
+                                std::move(last));
+    };
+}
+
+// The leaderboard's ways to a new battle and back home after one.
+void InstallLeaderboardLinks(MainView* mainView) {
+    LeaderboardLinks* links = LeaderboardLinks::Get();
+    if (!links || !mainView) {
+        return;
+    }
+    engine::Ref<MainView> view = mainView;
+    links->startBattle = [view] {
+        if (Home* h = view.Get() ? view->GetHome() : nullptr) {
+            h->HandleShowBattle(nullptr);
+        }
+    };
+    links->showHomeFromBattle = [view] {
+        auto home = [view] {
+            if (MainView* v = view.Get()) {
+                v->ShowHome(FromToHome::Battle, true);
+            }
+        };
+        ShellLinks* shell = ShellLinks::Get();
+        if (shell && shell->moveIn) {
+            shell->moveIn(home);
+        } else {
+            home();
+        }
+    };
+}
+
 }  // namespace
 
 void RegisterGameScenes(engine::Engine& engine, const StartupOptions& options) {
@@ -89,14 +142,21 @@ void RegisterGameScenes(engine::Engine& engine, const StartupOptions& options) {
     engine.Scenes().Register(
         static_cast<int>(Configs::SCENE_INDEX::MAIN), "Main", [](engine::Scene&) {
             MainView* mainView = nullptr;
-            MainSceneLayout layout = MainSceneLayout::Build(
-                [&mainView](MainSceneLayout& main) { mainView = MainScreensLayout::Build(main); });
+            MainSceneLayout layout = MainSceneLayout::Build([&mainView](MainSceneLayout& main) {
+                // Before the popup hub is made, which happens after the screens.
+                if (PopupRegistry* registry = PopupRegistry::Get()) {
+                    LeaderboardSetup::Register(*registry);
+                }
+                mainView = MainScreensLayout::Build(main);
+            });
             // Under the screen registry's object, over home and the session.
             if (layout.transactionScene) {
                 GalleryScreensLayout::Build(layout.transactionScene->GetGameObject());
             }
             InstallGalleryLinks(mainView);
             InstallDiamondButtons(mainView);
+            InstallCoinFly();
+            InstallLeaderboardLinks(mainView);
         });
 }
 
