@@ -30,7 +30,7 @@
 #include "engine/ui/Image.h"
 #include "game/dressing/DollController.h"
 #include "game/dressing/DollFactory.h"
-#include "game/shell/Slave.h"
+#include "game/data/Slave.h"
 
 namespace {
 

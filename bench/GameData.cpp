@@ -16,7 +16,7 @@
 #include "game/data/DataCenter.h"
 #include "game/data/GameContext.h"
 #include "game/data/UserData.h"
-#include "game/shell/Slave.h"
+#include "game/data/Slave.h"
 
 namespace fs = std::filesystem;
 

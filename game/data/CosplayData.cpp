@@ -2,7 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "game/data/UserData.h"
-#include "game/shell/Slave.h"
+#include "game/data/Slave.h"
 
 void CosplayData::Save() {
     if (_holdSaves > 0) {

@@ -5,7 +5,7 @@
 #include "engine/core/Log.h"
 #include "engine/resources/Resources.h"
 #include "game/data/JsonFields.h"
-#include "game/shell/Slave.h"
+#include "game/data/Slave.h"
 
 namespace {
 

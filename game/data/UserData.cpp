@@ -17,7 +17,7 @@
 #include "game/services/CloudServiceManager.h"
 #include "game/services/QM_Data.h"
 #include "game/shell/EventManager.h"
-#include "game/shell/Slave.h"
+#include "game/data/Slave.h"
 #include "game/shell/UIManager.h"
 
 using ITEM_TYPE = Configs::ITEM_TYPE;

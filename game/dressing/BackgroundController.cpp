@@ -9,7 +9,7 @@
 #include "game/dressing/CatalogueBtn.h"
 #include "game/dressing/CatalogueSession.h"
 #include "game/dressing/DollController.h"
-#include "game/shell/Slave.h"
+#include "game/data/Slave.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 #include "game/dressing/DressUpSession.h"
 #include "game/services/SDKManager.h"
 #include "game/shell/SFXManager.h"
-#include "game/shell/Slave.h"
+#include "game/data/Slave.h"
 
 void ButtonReset::OnClickUseReset() {
     if (SFXManager* sfx = SFXManager::Instance()) {

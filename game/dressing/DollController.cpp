@@ -17,7 +17,7 @@
 #include "game/data/UserData.h"
 #include "game/services/QM_Data.h"
 #include "game/shell/SFXManager.h"
-#include "game/shell/Slave.h"
+#include "game/data/Slave.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include "engine/skeleton/SkeletonData.h"
 #include "engine/skeleton/SkeletonGraphic.h"
 #include "game/dressing/DollController.h"
-#include "game/shell/Slave.h"
+#include "game/data/Slave.h"
 
 namespace {
 PerRun<std::map<DollType, std::shared_ptr<const engine::SkeletonData>>> gSkeletons;

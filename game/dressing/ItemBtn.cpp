@@ -15,7 +15,7 @@
 #include "game/services/SDKManager.h"
 #include "game/shell/LayoutHelpers.h"
 #include "game/shell/SFXManager.h"
-#include "game/shell/Slave.h"
+#include "game/data/Slave.h"
 #include "game/shell/UIManager.h"
 
 namespace {

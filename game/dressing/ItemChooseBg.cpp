@@ -5,7 +5,7 @@
 #include "engine/ui/particles/ParticleSystem.h"
 #include "game/data/DataCenter.h"
 #include "game/dressing/ChooseBgController.h"
-#include "game/shell/Slave.h"
+#include "game/data/Slave.h"
 
 namespace {
 void SetShown(engine::GameObject* object, bool show) {

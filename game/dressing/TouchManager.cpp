@@ -4,7 +4,7 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/particles/ParticleSystem.h"
 #include "game/shell/SceneCamera.h"
-#include "game/shell/Slave.h"
+#include "game/data/Slave.h"
 
 void TouchManager::Awake() {
     if (!Object().Parent()) {

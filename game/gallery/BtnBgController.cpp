@@ -6,7 +6,7 @@
 #include "engine/ui/Image.h"
 #include "game/gallery/CaptureController.h"
 #include "game/shell/SFXManager.h"
-#include "game/shell/Slave.h"
+#include "game/data/Slave.h"
 #include "game/shell/UIManager.h"
 
 namespace {

@@ -8,7 +8,7 @@
 #include "game/dressing/BackgroundController.h"
 #include "game/dressing/CoupleDollController.h"
 #include "game/dressing/DollController.h"
-#include "game/shell/Slave.h"
+#include "game/data/Slave.h"
 
 void CouplePicture::Dress(const DollGalleryData& record, CoupleDollController* couple,
                           BackgroundController* background) {

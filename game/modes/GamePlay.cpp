@@ -32,7 +32,7 @@
 #include "game/shell/SFXManager.h"
 #include "game/shell/Screen.h"
 #include "game/shell/ScreenRegistry.h"
-#include "game/shell/Slave.h"
+#include "game/data/Slave.h"
 #include "game/shell/UIManager.h"
 
 namespace {

@@ -18,7 +18,7 @@
 #include "game/dressing/DollController.h"
 #include "game/dressing/DollFactory.h"
 #include "game/shell/CoverFit.h"
-#include "game/shell/Slave.h"
+#include "game/data/Slave.h"
 #include "game/shell/UiParts.h"
 
 namespace {

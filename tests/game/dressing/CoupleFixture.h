@@ -10,7 +10,7 @@
 #include "game/dressing/DollFactory.h"
 #include "game/dressing/DressUpSession.h"
 #include "game/services/CloudServiceManager.h"
-#include "game/shell/Slave.h"
+#include "game/data/Slave.h"
 #include "tests/game/dressing/DollFixture.h"
 
 namespace couple_test {

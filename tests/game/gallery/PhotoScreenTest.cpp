@@ -23,7 +23,7 @@
 #include "game/gallery/BtnFilterController.h"
 #include "game/gallery/CaptureFrame.h"
 #include "game/gallery/FilterPanel.h"
-#include "game/shell/Slave.h"
+#include "game/data/Slave.h"
 #include "tests/game/gallery/GalleryWorld.h"
 #include "tests/support/FakePlatform.h"
 

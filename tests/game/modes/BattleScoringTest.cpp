@@ -6,7 +6,7 @@
 #include "engine/ui/Text.h"
 #include "game/modes/battle/BattleScoring.h"
 #include "game/modes/battle/HexColor.h"
-#include "game/shell/Slave.h"
+#include "game/data/Slave.h"
 #include "tests/game/modes/BattleWorld.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "game/shell/Slave.h"
+#include "game/data/Slave.h"
 
 #include <cstdio>
 #include <utility>
