@@ -36,14 +36,14 @@
 #include "game/services/CloudServiceManager.h"
 #include "game/services/ConsentManager.h"
 #include "game/setup/GameSceneSetup.h"
-#include "game/shell/IPopupDailyReward.h"
-#include "game/shell/IPopupGift.h"
-#include "game/shell/IPopupInit.h"
-#include "game/shell/IPopupInitNumber.h"
-#include "game/shell/LoadingUI.h"
-#include "game/shell/Popup.h"
-#include "game/shell/PopupRegistry.h"
-#include "game/shell/UIManager.h"
+#include "game/shell/popups/IPopupDailyReward.h"
+#include "game/shell/popups/IPopupGift.h"
+#include "game/shell/popups/IPopupInit.h"
+#include "game/shell/popups/IPopupInitNumber.h"
+#include "game/shell/startup/LoadingUI.h"
+#include "game/shell/popups/Popup.h"
+#include "game/shell/popups/PopupRegistry.h"
+#include "game/shell/popups/UIManager.h"
 
 namespace {
 std::atomic<long long> gAllocations{0};

@@ -28,8 +28,8 @@
 #include "game/services/CloudServiceManager.h"
 #include "game/services/ConsentManager.h"
 #include "game/setup/GameSceneSetup.h"
-#include "game/shell/LoadingUI.h"
-#include "game/shell/RunSetup.h"
+#include "game/shell/startup/LoadingUI.h"
+#include "game/shell/startup/RunSetup.h"
 
 namespace {
 

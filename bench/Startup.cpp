@@ -20,7 +20,7 @@
 #include "game/data/Configs.h"
 #include "game/data/GameContext.h"
 #include "game/dressing/startup/GameScenes.h"
-#include "game/shell/RunSetup.h"
+#include "game/shell/startup/RunSetup.h"
 
 namespace {
 

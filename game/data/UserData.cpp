@@ -16,9 +16,9 @@
 #include "game/data/SaveName.h"
 #include "game/services/CloudServiceManager.h"
 #include "game/services/QM_Data.h"
-#include "game/shell/EventManager.h"
+#include "game/shell/links/EventManager.h"
 #include "game/data/Slave.h"
-#include "game/shell/UIManager.h"
+#include "game/shell/popups/UIManager.h"
 
 using ITEM_TYPE = Configs::ITEM_TYPE;
 using STATE_ITEM = Configs::STATE_ITEM;

@@ -10,7 +10,7 @@
 #include "game/dressing/DollController.h"
 #include "game/dressing/DressUpSession.h"
 #include "game/services/SDKManager.h"
-#include "game/shell/SFXManager.h"
+#include "game/shell/audio/SFXManager.h"
 #include "game/data/Slave.h"
 
 void ButtonReset::OnClickUseReset() {

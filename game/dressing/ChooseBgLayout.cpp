@@ -11,7 +11,7 @@
 #include "game/dressing/ItemChooseBg.h"
 #include "game/dressing/startup/MainSceneLayout.h"
 #include "game/dressing/startup/StartupParts.h"
-#include "game/shell/UiParts.h"
+#include "game/shell/ui/UiParts.h"
 
 namespace {
 

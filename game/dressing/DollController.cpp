@@ -16,7 +16,7 @@
 #include "game/data/DataCenter.h"
 #include "game/data/UserData.h"
 #include "game/services/QM_Data.h"
-#include "game/shell/SFXManager.h"
+#include "game/shell/audio/SFXManager.h"
 #include "game/data/Slave.h"
 
 namespace {

@@ -13,10 +13,10 @@
 #include "game/dressing/CatalogueSession.h"
 #include "game/dressing/DollController.h"
 #include "game/services/SDKManager.h"
-#include "game/shell/LayoutHelpers.h"
-#include "game/shell/SFXManager.h"
+#include "game/shell/ui/LayoutHelpers.h"
+#include "game/shell/audio/SFXManager.h"
 #include "game/data/Slave.h"
-#include "game/shell/UIManager.h"
+#include "game/shell/popups/UIManager.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/particles/ParticleSystem.h"
-#include "game/shell/SceneCamera.h"
+#include "game/shell/screens/SceneCamera.h"
 #include "game/data/Slave.h"
 
 void TouchManager::Awake() {

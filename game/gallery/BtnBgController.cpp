@@ -5,9 +5,9 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/Image.h"
 #include "game/gallery/CaptureController.h"
-#include "game/shell/SFXManager.h"
+#include "game/shell/audio/SFXManager.h"
 #include "game/data/Slave.h"
-#include "game/shell/UIManager.h"
+#include "game/shell/popups/UIManager.h"
 
 namespace {
 

@@ -21,8 +21,8 @@
 #include "game/gallery/CaptureFrame.h"
 #include "game/gallery/ChangeBgEffect.h"
 #include "game/gallery/FilterPanel.h"
-#include "game/shell/LayoutHelpers.h"
-#include "game/shell/UiParts.h"
+#include "game/shell/ui/LayoutHelpers.h"
+#include "game/shell/ui/UiParts.h"
 
 namespace {
 

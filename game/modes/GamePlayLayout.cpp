@@ -26,10 +26,10 @@
 #include "game/modes/DressedDollMarker.h"
 #include "game/modes/GamePlay.h"
 #include "game/modes/ModesUi.h"
-#include "game/shell/FxButtons.h"
-#include "game/shell/LayoutHelpers.h"
-#include "game/shell/Screen.h"
-#include "game/shell/UiParts.h"
+#include "game/shell/ui/FxButtons.h"
+#include "game/shell/ui/LayoutHelpers.h"
+#include "game/shell/screens/Screen.h"
+#include "game/shell/ui/UiParts.h"
 
 namespace {
 

@@ -9,8 +9,8 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "game/modes/FromToHome.h"
-#include "game/shell/ScreenId.h"
-#include "game/shell/SlideIn.h"
+#include "game/shell/screens/ScreenId.h"
+#include "game/shell/ui/SlideIn.h"
 
 namespace engine {
 class Image;

@@ -21,7 +21,7 @@
 #include "game/modes/Tutorial.h"
 #include "game/modes/TutorialController.h"
 #include "game/modes/cosplay/CosplayScreensLayout.h"
-#include "game/shell/UiParts.h"
+#include "game/shell/ui/UiParts.h"
 
 namespace {
 

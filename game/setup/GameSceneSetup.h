@@ -1,5 +1,5 @@
 #pragma once
-#include "game/shell/StartupOptions.h"
+#include "game/shell/startup/StartupOptions.h"
 
 namespace engine {
 class Engine;

@@ -17,9 +17,9 @@
 #include "game/dressing/CoupleDollController.h"
 #include "game/dressing/DollController.h"
 #include "game/dressing/DollFactory.h"
-#include "game/shell/CoverFit.h"
+#include "game/shell/ui/CoverFit.h"
 #include "game/data/Slave.h"
-#include "game/shell/UiParts.h"
+#include "game/shell/ui/UiParts.h"
 
 namespace {
 // Where a doll's feet sit in its own picture, and how big it is: the skeleton's bounds.

@@ -18,7 +18,7 @@
 #include "game/modes/battle/CommentController.h"
 #include "game/modes/battle/ItemCommentController.h"
 #include "game/modes/battle/TextBonusController.h"
-#include "game/shell/UiParts.h"
+#include "game/shell/ui/UiParts.h"
 
 namespace {
 

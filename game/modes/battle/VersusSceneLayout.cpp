@@ -9,7 +9,7 @@
 #include "game/modes/ModesUi.h"
 #include "game/modes/battle/BattleUi.h"
 #include "game/modes/battle/VersusSceneController.h"
-#include "game/shell/UiParts.h"
+#include "game/shell/ui/UiParts.h"
 
 namespace {
 

@@ -14,7 +14,7 @@
 #include "game/modes/ModesUi.h"
 #include "game/modes/battle/BattleUi.h"
 #include "game/modes/battle/WinLoseController.h"
-#include "game/shell/UiParts.h"
+#include "game/shell/ui/UiParts.h"
 
 namespace {
 

@@ -16,7 +16,7 @@
 #include "game/modes/ModesUi.h"
 #include "game/modes/cosplay/CosplaySceneController.h"
 #include "game/modes/cosplay/ItemCosplay.h"
-#include "game/shell/UiParts.h"
+#include "game/shell/ui/UiParts.h"
 
 namespace {
 

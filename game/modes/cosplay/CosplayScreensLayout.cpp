@@ -13,7 +13,7 @@
 #include "game/modes/cosplay/CosplayUILayout.h"
 #include "game/modes/cosplay/WinLoseCosplayController.h"
 #include "game/modes/cosplay/WinLoseCosplayLayout.h"
-#include "game/shell/ScreenRegistry.h"
+#include "game/shell/screens/ScreenRegistry.h"
 
 namespace {
 constexpr float kButtonDollScale = 0.17f;

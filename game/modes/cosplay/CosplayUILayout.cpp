@@ -15,7 +15,7 @@
 #include "game/modes/cosplay/CosplayPreview.h"
 #include "game/modes/cosplay/CosplayProgressBar.h"
 #include "game/modes/cosplay/CosplayUI.h"
-#include "game/shell/UiParts.h"
+#include "game/shell/ui/UiParts.h"
 
 namespace {
 

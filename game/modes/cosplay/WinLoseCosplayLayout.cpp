@@ -16,7 +16,7 @@
 #include "game/modes/cosplay/CosplayProgressBar.h"
 #include "game/modes/cosplay/CosplayRules.h"
 #include "game/modes/cosplay/WinLoseCosplayController.h"
-#include "game/shell/UiParts.h"
+#include "game/shell/ui/UiParts.h"
 
 namespace {
 

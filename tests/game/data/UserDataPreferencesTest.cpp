@@ -2,7 +2,7 @@
 
 #include <functional>
 
-#include "game/shell/EventManager.h"
+#include "game/shell/links/EventManager.h"
 #include "tests/game/data/GameDataRun.h"
 
 using testing_support::GameWorld;

@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "game/data/UserData.h"
-#include "game/shell/Toast.h"
-#include "game/shell/UIManager.h"
+#include "game/shell/popups/Toast.h"
+#include "game/shell/popups/UIManager.h"
 #include "tests/game/modes/ModesWorld.h"
 
 namespace {

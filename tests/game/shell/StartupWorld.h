@@ -12,7 +12,7 @@
 #include "game/data/GameContext.h"
 #include "game/dressing/startup/GameScenes.h"
 #include "game/services/ServiceSettings.h"
-#include "game/shell/RunSetup.h"
+#include "game/shell/startup/RunSetup.h"
 #include "tests/support/FakePlatform.h"
 #include "tests/support/RecordingEventService.h"
 #include "tests/support/TestWorld.h"
