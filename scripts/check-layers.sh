@@ -62,7 +62,7 @@ while IFS=: read -r file line text; do
     failures=$((failures + 1))
   fi
 done < <(grep -rnE '^[[:space:]]*#[[:space:]]*include[[:space:]]*"(engine|game|app)/' \
-           --include='*.h' --include='*.cpp' engine game || true)
+           --include='*.h' --include='*.cpp' $(ls -d engine game 2>/dev/null) /dev/null || true)
 
 # An allowed violation that is gone must leave the list, so the list only shrinks.
 for entry in "${!waived[@]}"; do
