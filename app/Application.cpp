@@ -29,8 +29,8 @@
 #include "game/progression/ProgressionSetup.h"
 #include "game/services/JsonLinesEventService.h"
 #include "game/setup/GameSceneSetup.h"
-#include "game/shell/startup/RunSetup.h"
 #include "game/shell/startup/LoadingUI.h"
+#include "game/shell/startup/RunSetup.h"
 
 namespace app {
 namespace {

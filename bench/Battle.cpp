@@ -39,10 +39,10 @@
 #include "game/services/CloudServiceManager.h"
 #include "game/services/ConsentManager.h"
 #include "game/setup/GameSceneSetup.h"
+#include "game/shell/popups/UIManager.h"
+#include "game/shell/screens/ScreenRegistry.h"
 #include "game/shell/startup/LoadingUI.h"
 #include "game/shell/startup/RunSetup.h"
-#include "game/shell/screens/ScreenRegistry.h"
-#include "game/shell/popups/UIManager.h"
 
 namespace {
 

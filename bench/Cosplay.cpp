@@ -35,8 +35,8 @@
 #include "game/services/CloudServiceManager.h"
 #include "game/services/ConsentManager.h"
 #include "game/setup/GameSceneSetup.h"
-#include "game/shell/startup/LoadingUI.h"
 #include "game/shell/screens/ScreenRegistry.h"
+#include "game/shell/startup/LoadingUI.h"
 
 namespace {
 

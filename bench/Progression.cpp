@@ -40,10 +40,10 @@
 #include "game/shell/popups/IPopupGift.h"
 #include "game/shell/popups/IPopupInit.h"
 #include "game/shell/popups/IPopupInitNumber.h"
-#include "game/shell/startup/LoadingUI.h"
 #include "game/shell/popups/Popup.h"
 #include "game/shell/popups/PopupRegistry.h"
 #include "game/shell/popups/UIManager.h"
+#include "game/shell/startup/LoadingUI.h"
 
 namespace {
 std::atomic<long long> gAllocations{0};

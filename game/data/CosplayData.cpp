@@ -1,8 +1,8 @@
 #include "game/data/CosplayData.h"
 
 #include "engine/core/Log.h"
-#include "game/data/UserData.h"
 #include "game/data/Slave.h"
+#include "game/data/UserData.h"
 
 void CosplayData::Save() {
     if (_holdSaves > 0) {

@@ -14,10 +14,10 @@
 #include "game/data/ListItemCosplay.h"
 #include "game/data/RemoteLimits.h"
 #include "game/data/SaveName.h"
+#include "game/data/Slave.h"
 #include "game/services/CloudServiceManager.h"
 #include "game/services/QM_Data.h"
 #include "game/shell/links/EventManager.h"
-#include "game/data/Slave.h"
 #include "game/shell/popups/UIManager.h"
 
 using ITEM_TYPE = Configs::ITEM_TYPE;

@@ -11,8 +11,8 @@
 #include "game/dressing/CatalogueSession.h"
 #include "game/services/QM_Data.h"
 #include "game/services/SDKManager.h"
-#include "game/shell/ui/LayoutHelpers.h"
 #include "game/shell/audio/SFXManager.h"
+#include "game/shell/ui/LayoutHelpers.h"
 
 namespace {
 

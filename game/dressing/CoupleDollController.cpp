@@ -7,10 +7,10 @@
 #include "engine/skeleton/SkeletonGraphic.h"  // DollController.h needs it complete
 #include "game/data/DataCenter.h"
 #include "game/data/GameModes.h"
+#include "game/data/Slave.h"
 #include "game/dressing/DollController.h"
 #include "game/dressing/DressUpSession.h"
 #include "game/services/SDKManager.h"
-#include "game/data/Slave.h"
 
 namespace {
 

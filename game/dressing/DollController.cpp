@@ -14,10 +14,10 @@
 #include "engine/tween/Tweens.h"
 #include "engine/ui/particles/ParticleSystem.h"
 #include "game/data/DataCenter.h"
+#include "game/data/Slave.h"
 #include "game/data/UserData.h"
 #include "game/services/QM_Data.h"
 #include "game/shell/audio/SFXManager.h"
-#include "game/data/Slave.h"
 
 namespace {
 

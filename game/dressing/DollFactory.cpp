@@ -9,8 +9,8 @@
 #include "engine/resources/Resources.h"
 #include "engine/skeleton/SkeletonData.h"
 #include "engine/skeleton/SkeletonGraphic.h"
-#include "game/dressing/DollController.h"
 #include "game/data/Slave.h"
+#include "game/dressing/DollController.h"
 
 namespace {
 PerRun<std::map<DollType, std::shared_ptr<const engine::SkeletonData>>> gSkeletons;

@@ -4,9 +4,9 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/Image.h"
+#include "game/data/Slave.h"
 #include "game/gallery/CaptureController.h"
 #include "game/shell/audio/SFXManager.h"
-#include "game/data/Slave.h"
 #include "game/shell/popups/UIManager.h"
 
 namespace {

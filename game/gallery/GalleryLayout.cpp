@@ -20,10 +20,10 @@
 #include "game/gallery/GallerySceneController.h"
 #include "game/gallery/ItemGalleryController.h"
 #include "game/gallery/PopupGalleryInfoController.h"
+#include "game/shell/lists/ScrollGalleryOptimize.h"
+#include "game/shell/popups/PopupLayout.h"
 #include "game/shell/ui/EntryTag.h"
 #include "game/shell/ui/LayoutHelpers.h"
-#include "game/shell/popups/PopupLayout.h"
-#include "game/shell/lists/ScrollGalleryOptimize.h"
 #include "game/shell/ui/UiParts.h"
 
 namespace {

@@ -26,9 +26,9 @@
 #include "game/modes/DressedDollMarker.h"
 #include "game/modes/GamePlay.h"
 #include "game/modes/ModesUi.h"
+#include "game/shell/screens/Screen.h"
 #include "game/shell/ui/FxButtons.h"
 #include "game/shell/ui/LayoutHelpers.h"
-#include "game/shell/screens/Screen.h"
 #include "game/shell/ui/UiParts.h"
 
 namespace {

@@ -13,9 +13,9 @@
 #include "game/modes/MainView.h"
 #include "game/modes/battle/BattleModeLayout.h"
 #include "game/modes/cosplay/CosplayScreensLayout.h"
+#include "game/shell/links/ShellLinks.h"
 #include "game/shell/screens/SceneCamera.h"
 #include "game/shell/screens/ScreenRegistry.h"
-#include "game/shell/links/ShellLinks.h"
 
 MainView* MainScreensLayout::Build(MainSceneLayout& layout) {
     engine::GameObject* root = &layout.canvas->Object();

@@ -11,9 +11,9 @@
 #include "game/progression/PopupGiftController.h"
 #include "game/services/MediationManager.h"
 #include "game/services/SDKManager.h"
+#include "game/shell/audio/SFXManager.h"
 #include "game/shell/links/EventManager.h"
 #include "game/shell/links/HomeLinks.h"
-#include "game/shell/audio/SFXManager.h"
 #include "game/shell/popups/UIManager.h"
 
 namespace {

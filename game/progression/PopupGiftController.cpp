@@ -9,9 +9,9 @@
 #include "game/data/UserData.h"
 #include "game/services/MediationManager.h"
 #include "game/services/SDKManager.h"
+#include "game/shell/audio/SFXManager.h"
 #include "game/shell/links/EventManager.h"
 #include "game/shell/links/HomeLinks.h"
-#include "game/shell/audio/SFXManager.h"
 #include "game/shell/popups/UIManager.h"
 
 void PopupGiftController::SetSlotShown(size_t slot, bool shown) {

@@ -9,8 +9,8 @@
 #include "game/data/DataCenter.h"
 #include "game/data/UserData.h"
 #include "game/services/SDKManager.h"
-#include "game/shell/links/EventManager.h"
 #include "game/shell/audio/SFXManager.h"
+#include "game/shell/links/EventManager.h"
 #include "game/shell/popups/UIManager.h"
 
 int PopupProfileController::WinRate(int numWin, int numLose) {

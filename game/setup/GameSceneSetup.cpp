@@ -17,9 +17,9 @@
 #include "game/progression/SplashCoin.h"
 #include "game/progression/leaderboard/LeaderboardLinks.h"
 #include "game/progression/leaderboard/LeaderboardSetup.h"
+#include "game/shell/links/ShellLinks.h"
 #include "game/shell/popups/PopupRegistry.h"
 #include "game/shell/screens/ScreenRegistry.h"
-#include "game/shell/links/ShellLinks.h"
 #include "game/shell/screens/TransactionScene.h"
 
 namespace game {

@@ -12,12 +12,12 @@
 #include "game/dressing/TouchDollController.h"
 #include "game/dressing/TouchManager.h"
 #include "game/dressing/startup/StartupParts.h"
+#include "game/shell/popups/UIManagerLayout.h"
 #include "game/shell/screens/CameraScaler.h"
-#include "game/shell/ui/LayoutHelpers.h"
 #include "game/shell/screens/SceneCamera.h"
 #include "game/shell/screens/Screen.h"
 #include "game/shell/screens/TransactionScene.h"
-#include "game/shell/popups/UIManagerLayout.h"
+#include "game/shell/ui/LayoutHelpers.h"
 #include "game/shell/ui/UiParts.h"
 
 namespace {

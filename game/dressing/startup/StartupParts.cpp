@@ -14,11 +14,11 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiRenderSystem.h"
+#include "game/data/Slave.h"
 #include "game/dressing/CoupleDollController.h"
 #include "game/dressing/DollController.h"
 #include "game/dressing/DollFactory.h"
 #include "game/shell/ui/CoverFit.h"
-#include "game/data/Slave.h"
 #include "game/shell/ui/UiParts.h"
 
 namespace {

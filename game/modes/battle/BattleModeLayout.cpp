@@ -18,9 +18,9 @@
 #include "game/modes/battle/VersusSceneLayout.h"
 #include "game/modes/battle/WinLoseController.h"
 #include "game/modes/battle/WinLoseLayout.h"
+#include "game/shell/links/ShellLinks.h"
 #include "game/shell/popups/PopupRegistry.h"
 #include "game/shell/screens/ScreenRegistry.h"
-#include "game/shell/links/ShellLinks.h"
 
 namespace {
 

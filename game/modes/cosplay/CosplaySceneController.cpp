@@ -13,8 +13,8 @@
 #include "game/modes/cosplay/CosplayShell.h"
 #include "game/modes/cosplay/ItemCosplay.h"
 #include "game/shell/links/EventManager.h"
-#include "game/shell/screens/ScreenRegistry.h"
 #include "game/shell/popups/UIManager.h"
+#include "game/shell/screens/ScreenRegistry.h"
 
 namespace {
 

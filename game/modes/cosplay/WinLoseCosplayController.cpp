@@ -17,9 +17,9 @@
 #include "game/services/MediationManager.h"
 #include "game/services/SDKManager.h"
 #include "game/shell/links/EventManager.h"
-#include "game/shell/startup/GameManager.h"
 #include "game/shell/screens/Screen.h"
 #include "game/shell/screens/ScreenRegistry.h"
+#include "game/shell/startup/GameManager.h"
 
 namespace {
 

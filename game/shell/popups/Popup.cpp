@@ -7,8 +7,8 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
-#include "game/shell/ui/ButtonAnimation.h"
 #include "game/shell/audio/SFXManager.h"
+#include "game/shell/ui/ButtonAnimation.h"
 
 namespace {
 constexpr float kFadeTime = 0.3f;

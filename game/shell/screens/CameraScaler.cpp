@@ -1,9 +1,9 @@
 #include "game/shell/screens/CameraScaler.h"
 
 #include "engine/ui/Canvas.h"
-#include "game/shell/timing/Kurumi.h"
 #include "game/shell/screens/SceneCamera.h"
 #include "game/shell/screens/Screen.h"
+#include "game/shell/timing/Kurumi.h"
 
 float CameraScaler::MatchFor(int screenWidth, int screenHeight) {
     if (screenWidth <= 0 || screenHeight <= 0) {

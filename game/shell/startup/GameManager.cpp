@@ -16,10 +16,10 @@
 #include "game/services/MediationManager.h"
 #include "game/services/QM_Data.h"
 #include "game/services/SDKManager.h"
-#include "game/shell/startup/LoadingUI.h"
 #include "game/shell/screens/SceneCamera.h"
 #include "game/shell/screens/Screen.h"
 #include "game/shell/screens/Transition.h"
+#include "game/shell/startup/LoadingUI.h"
 
 namespace {
 

@@ -20,9 +20,9 @@
 #include "game/shell/popups/Popup.h"
 #include "game/shell/popups/PopupLayout.h"
 #include "game/shell/popups/PopupRegistry.h"
-#include "game/shell/screens/SceneCamera.h"
 #include "game/shell/popups/UIManager.h"
 #include "game/shell/popups/UIManagerLayout.h"
+#include "game/shell/screens/SceneCamera.h"
 #include "tests/game/dressing/CoupleFixture.h"
 #include "tests/support/UiTestHelpers.h"
 

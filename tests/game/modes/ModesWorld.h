@@ -11,10 +11,10 @@
 #include "game/services/ConsentManager.h"
 #include "game/setup/GameSceneSetup.h"
 #include "game/shell/popups/IPopupDailyReward.h"
-#include "game/shell/startup/LoadingUI.h"
 #include "game/shell/popups/Popup.h"
 #include "game/shell/popups/PopupLayout.h"
 #include "game/shell/popups/PopupRegistry.h"
+#include "game/shell/startup/LoadingUI.h"
 #include "tests/game/shell/StartupWorld.h"
 #include "tests/support/UiTestHelpers.h"
 

@@ -10,10 +10,10 @@
 #include "game/progression/ProgressionPopups.h"
 #include "game/progression/ProgressionSetup.h"
 #include "game/services/RewardedLink.h"
+#include "game/shell/audio/SFXManager.h"
 #include "game/shell/links/EventManager.h"
 #include "game/shell/popups/Popup.h"
 #include "game/shell/popups/PopupRegistry.h"
-#include "game/shell/audio/SFXManager.h"
 #include "game/shell/popups/UIManager.h"
 #include "tests/game/modes/ModesWorld.h"
 

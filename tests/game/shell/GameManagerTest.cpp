@@ -12,9 +12,9 @@
 #include "game/services/ConsentManager.h"
 #include "game/services/MediationManager.h"
 #include "game/shell/screens/CameraScaler.h"
+#include "game/shell/screens/SceneCamera.h"
 #include "game/shell/startup/GameManager.h"
 #include "game/shell/startup/LoadingUI.h"
-#include "game/shell/screens/SceneCamera.h"
 #include "tests/support/GameWorld.h"
 #include "tests/support/UiTestHelpers.h"
 

@@ -7,7 +7,7 @@
 
 #include "engine/resources/Resources.h"
 #include "engine/ui/Button.h"
-#include "game/shell/ui/ButtonAnimation.h"
+#include "game/shell/links/ShellLinks.h"
 #include "game/shell/popups/IPopupInit.h"
 #include "game/shell/popups/IPopupLeaderboard.h"
 #include "game/shell/popups/IPopupTask.h"
@@ -15,10 +15,10 @@
 #include "game/shell/popups/PopupLayout.h"
 #include "game/shell/popups/PopupNewItem.h"
 #include "game/shell/popups/PopupRegistry.h"
-#include "game/shell/links/ShellLinks.h"
 #include "game/shell/popups/Toast.h"
 #include "game/shell/popups/UIManager.h"
 #include "game/shell/popups/UIManagerLayout.h"
+#include "game/shell/ui/ButtonAnimation.h"
 #include "tests/game/shell/ShellFixture.h"
 
 namespace {
