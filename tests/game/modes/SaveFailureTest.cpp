@@ -12,7 +12,7 @@ namespace {
 
 using modes_tests::ModesWorld;
 
-size_t ToastsSaying(ModesWorld& game, const std::string& text) {
+size_t ToastsSaying([[maybe_unused]] ModesWorld& game, const std::string& text) {
     std::vector<Toast*> toasts;
     UIManager::Instance()->GetGameObject()->GetComponentsInChildren(toasts);
     size_t count = 0;
