@@ -26,11 +26,11 @@
 #include "game/data/Configs.h"
 #include "game/data/GameContext.h"
 #include "game/data/UserData.h"
-#include "game/modes/GameSceneSetup.h"
 #include "game/progression/ProgressionSetup.h"
 #include "game/services/JsonLinesEventService.h"
-#include "game/shell/RunSetup.h"
-#include "game/shell/LoadingUI.h"
+#include "game/setup/GameSceneSetup.h"
+#include "game/shell/startup/LoadingUI.h"
+#include "game/shell/startup/RunSetup.h"
 
 namespace app {
 namespace {

@@ -27,7 +27,6 @@
 #include "game/dressing/CoupleDollController.h"
 #include "game/dressing/DollController.h"
 #include "game/modes/GamePlay.h"
-#include "game/modes/GameSceneSetup.h"
 #include "game/modes/MainView.h"
 #include "game/modes/battle/BattleSceneController.h"
 #include "game/modes/battle/BattleSceneLayout.h"
@@ -39,10 +38,11 @@
 #include "game/progression/leaderboard/PopupLeaderboard.h"
 #include "game/services/CloudServiceManager.h"
 #include "game/services/ConsentManager.h"
-#include "game/shell/LoadingUI.h"
-#include "game/shell/RunSetup.h"
-#include "game/shell/ScreenRegistry.h"
-#include "game/shell/UIManager.h"
+#include "game/setup/GameSceneSetup.h"
+#include "game/shell/popups/UIManager.h"
+#include "game/shell/screens/ScreenRegistry.h"
+#include "game/shell/startup/LoadingUI.h"
+#include "game/shell/startup/RunSetup.h"
 
 namespace {
 

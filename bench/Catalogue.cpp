@@ -39,11 +39,11 @@
 #include "game/dressing/ItemListController.h"
 #include "game/dressing/ItemListLayout.h"
 #include "game/services/CloudServiceManager.h"
-#include "game/shell/IPopupTask.h"
-#include "game/shell/Popup.h"
-#include "game/shell/PopupLayout.h"
-#include "game/shell/PopupRegistry.h"
-#include "game/shell/UIManager.h"
+#include "game/shell/popups/IPopupTask.h"
+#include "game/shell/popups/Popup.h"
+#include "game/shell/popups/PopupLayout.h"
+#include "game/shell/popups/PopupRegistry.h"
+#include "game/shell/popups/UIManager.h"
 
 namespace {
 std::atomic<long long> gAllocations{0};

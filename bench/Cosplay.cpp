@@ -28,15 +28,15 @@
 #include "game/dressing/CatalogueBtn.h"
 #include "game/dressing/ItemBtn.h"
 #include "game/modes/GamePlay.h"
-#include "game/modes/GameSceneSetup.h"
 #include "game/modes/MainView.h"
 #include "game/modes/cosplay/CosplaySceneController.h"
 #include "game/modes/cosplay/CosplayUI.h"
 #include "game/modes/cosplay/ItemCosplay.h"
 #include "game/services/CloudServiceManager.h"
 #include "game/services/ConsentManager.h"
-#include "game/shell/LoadingUI.h"
-#include "game/shell/ScreenRegistry.h"
+#include "game/setup/GameSceneSetup.h"
+#include "game/shell/screens/ScreenRegistry.h"
+#include "game/shell/startup/LoadingUI.h"
 
 namespace {
 

@@ -28,9 +28,9 @@
 #include "engine/skeleton/SkeletonGraphic.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Image.h"
+#include "game/data/Slave.h"
 #include "game/dressing/DollController.h"
 #include "game/dressing/DollFactory.h"
-#include "game/shell/Slave.h"
 
 namespace {
 

@@ -28,13 +28,13 @@
 #include "game/gallery/CaptureFrame.h"
 #include "game/gallery/GallerySceneController.h"
 #include "game/modes/GamePlay.h"
-#include "game/modes/GameSceneSetup.h"
 #include "game/modes/MainView.h"
 #include "game/services/CloudServiceManager.h"
 #include "game/services/ConsentManager.h"
-#include "game/shell/LoadingUI.h"
-#include "game/shell/RunSetup.h"
-#include "game/shell/ScreenRegistry.h"
+#include "game/setup/GameSceneSetup.h"
+#include "game/shell/screens/ScreenRegistry.h"
+#include "game/shell/startup/LoadingUI.h"
+#include "game/shell/startup/RunSetup.h"
 
 namespace {
 

@@ -15,8 +15,8 @@
 #include "engine/resources/Resources.h"
 #include "game/data/DataCenter.h"
 #include "game/data/GameContext.h"
+#include "game/data/Slave.h"
 #include "game/data/UserData.h"
-#include "game/shell/Slave.h"
 
 namespace fs = std::filesystem;
 

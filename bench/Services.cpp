@@ -22,11 +22,11 @@
 #include "engine/ui/EventSystem.h"
 #include "game/data/Configs.h"
 #include "game/data/GameContext.h"
+#include "game/dressing/startup/GameScenes.h"
 #include "game/services/CloudServiceManager.h"
 #include "game/services/JsonLinesEventService.h"
 #include "game/services/RemoteConfigFetcher.h"
 #include "game/services/ServiceSettings.h"
-#include "game/shell/GameScenes.h"
 
 namespace {
 

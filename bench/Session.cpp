@@ -24,12 +24,12 @@
 #include "game/dressing/ItemBtn.h"
 #include "game/dressing/ItemListController.h"
 #include "game/modes/GamePlay.h"
-#include "game/modes/GameSceneSetup.h"
 #include "game/modes/MainView.h"
 #include "game/services/CloudServiceManager.h"
 #include "game/services/ConsentManager.h"
-#include "game/shell/LoadingUI.h"
-#include "game/shell/RunSetup.h"
+#include "game/setup/GameSceneSetup.h"
+#include "game/shell/startup/LoadingUI.h"
+#include "game/shell/startup/RunSetup.h"
 
 namespace {
 

@@ -19,8 +19,8 @@
 #include "engine/ui/UiRenderSystem.h"
 #include "game/data/Configs.h"
 #include "game/data/GameContext.h"
-#include "game/shell/GameScenes.h"
-#include "game/shell/RunSetup.h"
+#include "game/dressing/startup/GameScenes.h"
+#include "game/shell/startup/RunSetup.h"
 
 namespace {
 

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/Math.h"
+#include "engine/core/Singleton.h"
 #include "engine/render/Sprite.h"
 #include "game/data/Configs.h"
 #include "game/data/HintBattleSO.h"
@@ -14,7 +15,7 @@
 #include "game/data/ItemTypeDictionary.h"
 #include "game/data/ListItemCosplay.h"
 #include "game/data/PerDoll.h"
-#include "game/shell/Singleton.h"
+#include "engine/core/Singleton.h"
 
 // The game's read-only content: the preview sprites of every item (which are the catalogue:
 // position k of a category's previews is catalogue position k everywhere), the item sets, the

@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "engine/core/Log.h"
+#include "engine/core/PerRun.h"
 #include "engine/storage/AsideFile.h"
 #include "engine/storage/PreferenceStore.h"
 #include "engine/storage/SaveFileStore.h"
@@ -16,9 +17,9 @@
 #include "game/data/SaveName.h"
 #include "game/data/UserPrefs.h"
 #include "game/data/UserSaveFiles.h"
-#include "game/shell/EventManager.h"
-#include "game/shell/PerRun.h"
-#include "game/shell/UIManager.h"
+#include "game/shell/links/EventManager.h"
+#include "engine/core/PerRun.h"
+#include "game/shell/popups/UIManager.h"
 
 using ITEM_TYPE = Configs::ITEM_TYPE;
 using STATE_ITEM = Configs::STATE_ITEM;

@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/core/Singleton.h"
 #include "game/data/Configs.h"
 #include "game/data/CosplayData.h"
 #include "game/data/DayChange.h"
@@ -16,7 +17,7 @@
 #include "game/data/PreferenceKeys.h"
 #include "game/data/RemoteTables.h"
 #include "game/data/TaskSlots.h"
-#include "game/shell/Singleton.h"
+#include "engine/core/Singleton.h"
 
 // The one place where the player's state lives. Settings, currencies and counters are
 // properties over the preference store, read and written on every access (a property P is

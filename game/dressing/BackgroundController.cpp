@@ -6,10 +6,10 @@
 #include "engine/resources/Resources.h"
 #include "engine/skeleton/SkeletonGraphic.h"
 #include "engine/ui/Image.h"
+#include "game/data/Slave.h"
 #include "game/dressing/CatalogueBtn.h"
 #include "game/dressing/CatalogueSession.h"
 #include "game/dressing/DollController.h"
-#include "game/shell/Slave.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include "game/dressing/DollController.h"
 #include "game/dressing/DressUpSession.h"
 #include "game/services/SDKManager.h"
-#include "game/shell/SFXManager.h"
+#include "game/shell/audio/SFXManager.h"
 
 void ButtonMix::OnClickUseMix() {
     if (SFXManager* sfx = SFXManager::Instance()) {

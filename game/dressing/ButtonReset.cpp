@@ -7,11 +7,11 @@
 #include "engine/skeleton/SkeletonGraphic.h"  // DollController.h needs it complete
 #include "game/data/DataCenter.h"
 #include "game/data/GameModes.h"
+#include "game/data/Slave.h"
 #include "game/dressing/DollController.h"
 #include "game/dressing/DressUpSession.h"
 #include "game/services/SDKManager.h"
-#include "game/shell/SFXManager.h"
-#include "game/shell/Slave.h"
+#include "game/shell/audio/SFXManager.h"
 
 void ButtonReset::OnClickUseReset() {
     if (SFXManager* sfx = SFXManager::Instance()) {

@@ -5,7 +5,7 @@
 #include "game/dressing/DollController.h"
 #include "game/dressing/DressUpSession.h"
 #include "game/services/SDKManager.h"
-#include "game/shell/SFXManager.h"
+#include "game/shell/audio/SFXManager.h"
 
 namespace {
 void ShowSprite(engine::Image* image, const std::shared_ptr<engine::Sprite>& sprite) {

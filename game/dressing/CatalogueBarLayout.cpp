@@ -7,8 +7,8 @@
 #include "engine/ui/ScrollVisibility.h"
 #include "game/dressing/CatalogueBtnLayout.h"
 #include "game/dressing/CatalogueListController.h"
-#include "game/shell/ScrollCatalogueOptimize.h"
-#include "game/shell/UiParts.h"
+#include "game/shell/lists/ScrollCatalogueOptimize.h"
+#include "game/shell/ui/UiParts.h"
 
 CatalogueListController* CatalogueBarLayout::Build(engine::GameObject* parent,
                                                    engine::Vec2 position, engine::Vec2 size,

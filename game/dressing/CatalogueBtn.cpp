@@ -12,8 +12,8 @@
 #include "game/dressing/CatalogueSession.h"
 #include "game/services/QM_Data.h"
 #include "game/services/SDKManager.h"
-#include "game/shell/LayoutHelpers.h"
-#include "game/shell/SFXManager.h"
+#include "game/shell/audio/SFXManager.h"
+#include "game/shell/ui/LayoutHelpers.h"
 
 namespace {
 

@@ -4,8 +4,8 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "game/dressing/CatalogueBtn.h"
-#include "game/shell/EntryTag.h"
-#include "game/shell/UiParts.h"
+#include "game/shell/ui/EntryTag.h"
+#include "game/shell/ui/UiParts.h"
 
 engine::ObjectTemplate CatalogueBtnLayout::Template() {
     return {kTemplateName, [](engine::GameObject* parent) {

@@ -11,7 +11,7 @@
 #include "engine/ui/ScrollVisibility.h"
 #include "game/data/GameModes.h"
 #include "game/dressing/CatalogueBtn.h"
-#include "game/shell/ScrollEntryOptimizer.h"
+#include "game/shell/lists/ScrollEntryOptimizer.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include "game/dressing/CatalogueSession.h"
 
-#include "game/shell/PerRun.h"
+#include "engine/core/PerRun.h"
 
 namespace {
 PerRun<CatalogueSession*> gCurrent{nullptr};

@@ -10,8 +10,8 @@
 #include "game/data/DataCenter.h"
 #include "game/data/UserData.h"
 #include "game/dressing/ItemChooseBg.h"
-#include "game/shell/SFXManager.h"
-#include "game/shell/UIManager.h"
+#include "game/shell/audio/SFXManager.h"
+#include "game/shell/popups/UIManager.h"
 
 namespace {
 

@@ -9,9 +9,9 @@
 #include "engine/ui/particles/ParticleSystem.h"
 #include "game/dressing/ChooseBgController.h"
 #include "game/dressing/ItemChooseBg.h"
-#include "game/shell/MainSceneLayout.h"
-#include "game/shell/StartupParts.h"
-#include "game/shell/UiParts.h"
+#include "game/dressing/startup/MainSceneLayout.h"
+#include "game/dressing/startup/StartupParts.h"
+#include "game/shell/ui/UiParts.h"
 
 namespace {
 

@@ -8,10 +8,10 @@
 #include "game/data/CategoryTable.h"
 #include "game/data/DataCenter.h"
 #include "game/data/GameModes.h"
+#include "game/data/Slave.h"
 #include "game/dressing/DollController.h"
 #include "game/dressing/DressUpSession.h"
 #include "game/services/SDKManager.h"
-#include "game/shell/Slave.h"
 
 namespace {
 

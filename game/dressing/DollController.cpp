@@ -15,10 +15,10 @@
 #include "engine/ui/particles/ParticleSystem.h"
 #include "game/data/CategoryTable.h"
 #include "game/data/DataCenter.h"
+#include "game/data/Slave.h"
 #include "game/data/UserData.h"
 #include "game/services/QM_Data.h"
-#include "game/shell/SFXManager.h"
-#include "game/shell/Slave.h"
+#include "game/shell/audio/SFXManager.h"
 
 namespace {
 

@@ -5,12 +5,12 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/PerRun.h"
 #include "engine/resources/Resources.h"
 #include "engine/skeleton/SkeletonData.h"
 #include "engine/skeleton/SkeletonGraphic.h"
+#include "game/data/Slave.h"
 #include "game/dressing/DollController.h"
-#include "game/shell/PerRun.h"
-#include "game/shell/Slave.h"
 
 namespace {
 PerRun<std::map<DollType, std::shared_ptr<const engine::SkeletonData>>> gSkeletons;

@@ -1,6 +1,6 @@
 #include "game/dressing/DressUpSession.h"
 
-#include "game/shell/PerRun.h"
+#include "engine/core/PerRun.h"
 
 namespace {
 PerRun<DressUpSession*> gCurrent{nullptr};

@@ -9,14 +9,14 @@
 #include "engine/ui/Image.h"
 #include "game/data/DataCenter.h"
 #include "game/data/GameModes.h"
+#include "game/data/Slave.h"
 #include "game/data/UserData.h"
 #include "game/dressing/CatalogueSession.h"
 #include "game/dressing/DollController.h"
 #include "game/services/SDKManager.h"
-#include "game/shell/LayoutHelpers.h"
-#include "game/shell/SFXManager.h"
-#include "game/shell/Slave.h"
-#include "game/shell/UIManager.h"
+#include "game/shell/audio/SFXManager.h"
+#include "game/shell/popups/UIManager.h"
+#include "game/shell/ui/LayoutHelpers.h"
 
 namespace {
 

@@ -4,8 +4,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/particles/ParticleSystem.h"
 #include "game/data/DataCenter.h"
+#include "game/data/Slave.h"
 #include "game/dressing/ChooseBgController.h"
-#include "game/shell/Slave.h"
 
 namespace {
 void SetShown(engine::GameObject* object, bool show) {

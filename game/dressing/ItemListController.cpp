@@ -15,7 +15,7 @@
 #include "game/dressing/CatalogueSession.h"
 #include "game/dressing/DollController.h"
 #include "game/dressing/ItemBtn.h"
-#include "game/shell/ScrollEntryOptimizer.h"
+#include "game/shell/lists/ScrollEntryOptimizer.h"
 
 namespace {
 

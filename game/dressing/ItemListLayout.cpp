@@ -7,8 +7,8 @@
 #include "engine/ui/ScrollVisibility.h"
 #include "game/dressing/ItemBtnLayout.h"
 #include "game/dressing/ItemListController.h"
-#include "game/shell/ScrollItemOptimize.h"
-#include "game/shell/UiParts.h"
+#include "game/shell/lists/ScrollItemOptimize.h"
+#include "game/shell/ui/UiParts.h"
 
 ItemListController* ItemListLayout::Build(engine::GameObject* parent, engine::Vec2 position,
                                           engine::Vec2 size, const std::string& name) {

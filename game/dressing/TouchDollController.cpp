@@ -3,7 +3,7 @@
 #include "engine/skeleton/SkeletonGraphic.h"  // DollController.h needs it complete
 #include "game/dressing/DollController.h"
 #include "game/services/SDKManager.h"
-#include "game/shell/UIManager.h"
+#include "game/shell/popups/UIManager.h"
 
 bool TouchDollController::IsHomeMainViewShown() const {
     engine::GameObject* view = _homeMainView.Get();

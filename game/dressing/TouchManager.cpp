@@ -3,8 +3,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/particles/ParticleSystem.h"
-#include "game/shell/SceneCamera.h"
-#include "game/shell/Slave.h"
+#include "game/data/Slave.h"
+#include "game/shell/screens/SceneCamera.h"
 
 void TouchManager::Awake() {
     if (!Object().Parent()) {

@@ -4,10 +4,10 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/Image.h"
+#include "game/data/Slave.h"
 #include "game/gallery/CaptureController.h"
-#include "game/shell/SFXManager.h"
-#include "game/shell/Slave.h"
-#include "game/shell/UIManager.h"
+#include "game/shell/audio/SFXManager.h"
+#include "game/shell/popups/UIManager.h"
 
 namespace {
 

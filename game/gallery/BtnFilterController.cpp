@@ -2,7 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "game/gallery/FilterPanel.h"
-#include "game/shell/SFXManager.h"
+#include "game/shell/audio/SFXManager.h"
 
 void BtnFilterController::OnClick() {
     if (SFXManager* sfx = SFXManager::Instance()) {

@@ -12,6 +12,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/UiRenderSystem.h"
 #include "game/data/DataCenter.h"
+#include "game/data/Slave.h"
 #include "game/data/UserData.h"
 #include "game/dressing/BackgroundController.h"
 #include "game/dressing/CoupleDollController.h"
@@ -21,10 +22,9 @@
 #include "game/gallery/CaptureFrame.h"
 #include "game/gallery/FilterPanel.h"
 #include "game/services/SDKManager.h"
-#include "game/shell/LayoutHelpers.h"
-#include "game/shell/SFXManager.h"
-#include "game/shell/Slave.h"
-#include "game/shell/UIManager.h"
+#include "game/shell/audio/SFXManager.h"
+#include "game/shell/popups/UIManager.h"
+#include "game/shell/ui/LayoutHelpers.h"
 
 namespace {
 

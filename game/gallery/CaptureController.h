@@ -9,8 +9,8 @@
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
 #include "engine/render/Texture.h"
-#include "game/shell/ICaptureController.h"
-#include "game/shell/SlideIn.h"
+#include "game/shell/screens/ICaptureController.h"
+#include "game/shell/ui/SlideIn.h"
 
 namespace engine {
 class GameObject;

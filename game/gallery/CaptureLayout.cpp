@@ -14,15 +14,15 @@
 #include "game/dressing/BackgroundController.h"
 #include "game/dressing/BackgroundLayout.h"
 #include "game/dressing/CoupleDollController.h"
+#include "game/dressing/startup/StartupParts.h"
 #include "game/gallery/BtnBgController.h"
 #include "game/gallery/BtnFilterController.h"
 #include "game/gallery/CaptureController.h"
 #include "game/gallery/CaptureFrame.h"
 #include "game/gallery/ChangeBgEffect.h"
 #include "game/gallery/FilterPanel.h"
-#include "game/shell/LayoutHelpers.h"
-#include "game/shell/StartupParts.h"
-#include "game/shell/UiParts.h"
+#include "game/shell/ui/LayoutHelpers.h"
+#include "game/shell/ui/UiParts.h"
 
 namespace {
 

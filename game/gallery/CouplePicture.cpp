@@ -4,11 +4,11 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/skeleton/SkeletonGraphic.h"
+#include "game/data/Slave.h"
 #include "game/data/UserData.h"
 #include "game/dressing/BackgroundController.h"
 #include "game/dressing/CoupleDollController.h"
 #include "game/dressing/DollController.h"
-#include "game/shell/Slave.h"
 
 void CouplePicture::Dress(const DollGalleryData& record, CoupleDollController* couple,
                           BackgroundController* background) {

@@ -16,15 +16,15 @@
 #include "game/dressing/BackgroundController.h"
 #include "game/dressing/BackgroundLayout.h"
 #include "game/dressing/CoupleDollController.h"
+#include "game/dressing/startup/StartupParts.h"
 #include "game/gallery/GallerySceneController.h"
 #include "game/gallery/ItemGalleryController.h"
 #include "game/gallery/PopupGalleryInfoController.h"
-#include "game/shell/EntryTag.h"
-#include "game/shell/LayoutHelpers.h"
-#include "game/shell/PopupLayout.h"
-#include "game/shell/ScrollGalleryOptimize.h"
-#include "game/shell/StartupParts.h"
-#include "game/shell/UiParts.h"
+#include "game/shell/lists/ScrollGalleryOptimize.h"
+#include "game/shell/popups/PopupLayout.h"
+#include "game/shell/ui/EntryTag.h"
+#include "game/shell/ui/LayoutHelpers.h"
+#include "game/shell/ui/UiParts.h"
 
 namespace {
 

@@ -12,9 +12,9 @@
 #include "game/dressing/GalleryLinks.h"
 #include "game/gallery/ItemGalleryController.h"
 #include "game/services/SDKManager.h"
-#include "game/shell/SFXManager.h"
-#include "game/shell/ScreenRegistry.h"
-#include "game/shell/ShellLinks.h"
+#include "game/shell/audio/SFXManager.h"
+#include "game/shell/links/ShellLinks.h"
+#include "game/shell/screens/ScreenRegistry.h"
 
 namespace {
 

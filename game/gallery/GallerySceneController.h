@@ -6,8 +6,8 @@
 #include "engine/core/ObjectPool.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
-#include "game/shell/IGalleryScreen.h"
-#include "game/shell/SlideIn.h"
+#include "game/shell/screens/IGalleryScreen.h"
+#include "game/shell/ui/SlideIn.h"
 
 namespace engine {
 class GameObject;

@@ -5,8 +5,8 @@
 #include "game/gallery/CaptureLayout.h"
 #include "game/gallery/GalleryLayout.h"
 #include "game/gallery/GallerySceneController.h"
-#include "game/shell/PopupRegistry.h"
-#include "game/shell/ScreenRegistry.h"
+#include "game/shell/popups/PopupRegistry.h"
+#include "game/shell/screens/ScreenRegistry.h"
 
 GalleryScreensLayout GalleryScreensLayout::Build(engine::GameObject* parent) {
     GalleryScreensLayout layout;

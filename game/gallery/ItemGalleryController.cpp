@@ -7,8 +7,8 @@
 #include "game/dressing/CoupleDollController.h"
 #include "game/gallery/CouplePicture.h"
 #include "game/gallery/GallerySceneController.h"
-#include "game/shell/SFXManager.h"
-#include "game/shell/UIManager.h"
+#include "game/shell/audio/SFXManager.h"
+#include "game/shell/popups/UIManager.h"
 
 void ItemGalleryController::Init(const DollGalleryData& record) {
     _dollGalleryData = record;

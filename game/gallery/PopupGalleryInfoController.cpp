@@ -13,8 +13,8 @@
 #include "game/gallery/GallerySceneController.h"
 #include "game/gallery/ItemGalleryController.h"
 #include "game/services/SDKManager.h"
-#include "game/shell/SFXManager.h"
-#include "game/shell/ShellLinks.h"
+#include "game/shell/audio/SFXManager.h"
+#include "game/shell/links/ShellLinks.h"
 
 namespace {
 

@@ -4,8 +4,8 @@
 
 #include "engine/core/Ref.h"
 #include "game/data/DollGalleryData.h"
-#include "game/shell/IPopupGalleryInfo.h"
-#include "game/shell/Popup.h"
+#include "game/shell/popups/IPopupGalleryInfo.h"
+#include "game/shell/popups/Popup.h"
 
 namespace engine {
 class Image;

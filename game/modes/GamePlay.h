@@ -6,11 +6,11 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
+#include "engine/core/Singleton.h"
 #include "game/data/Configs.h"
 #include "game/data/UserCosplayData.h"
 #include "game/dressing/CatalogueSession.h"
 #include "game/dressing/DressUpSession.h"
-#include "game/shell/Singleton.h"
 
 namespace engine {
 class Button;

@@ -23,14 +23,14 @@
 #include "game/dressing/DollController.h"
 #include "game/dressing/ItemListController.h"
 #include "game/dressing/ItemListLayout.h"
+#include "game/dressing/startup/StartupParts.h"
 #include "game/modes/DressedDollMarker.h"
 #include "game/modes/GamePlay.h"
 #include "game/modes/ModesUi.h"
-#include "game/shell/FxButtons.h"
-#include "game/shell/LayoutHelpers.h"
-#include "game/shell/Screen.h"
-#include "game/shell/StartupParts.h"
-#include "game/shell/UiParts.h"
+#include "game/shell/screens/Screen.h"
+#include "game/shell/ui/FxButtons.h"
+#include "game/shell/ui/LayoutHelpers.h"
+#include "game/shell/ui/UiParts.h"
 
 namespace {
 

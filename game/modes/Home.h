@@ -5,12 +5,12 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
+#include "engine/core/Singleton.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "game/modes/FromToHome.h"
-#include "game/shell/ScreenId.h"
-#include "game/shell/Singleton.h"
-#include "game/shell/SlideIn.h"
+#include "game/shell/screens/ScreenId.h"
+#include "game/shell/ui/SlideIn.h"
 
 namespace engine {
 class Image;

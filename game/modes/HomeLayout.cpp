@@ -12,16 +12,16 @@
 #include "game/dressing/CoupleDollController.h"
 #include "game/dressing/DollController.h"
 #include "game/dressing/TouchDollController.h"
+#include "game/dressing/startup/StartupParts.h"
 #include "game/modes/AttentionPulse.h"
 #include "game/modes/Home.h"
-#include "game/modes/HomeThemeLayout.h"
 #include "game/modes/HomeDollReaction.h"
+#include "game/modes/HomeThemeLayout.h"
 #include "game/modes/ModesUi.h"
 #include "game/modes/Tutorial.h"
 #include "game/modes/TutorialController.h"
 #include "game/modes/cosplay/CosplayScreensLayout.h"
-#include "game/shell/StartupParts.h"
-#include "game/shell/UiParts.h"
+#include "game/shell/ui/UiParts.h"
 
 namespace {
 

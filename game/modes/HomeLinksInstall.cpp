@@ -6,8 +6,8 @@
 #include "game/modes/Home.h"
 #include "game/modes/MainView.h"
 #include "game/modes/TutorialController.h"
-#include "game/shell/HomeLinks.h"
-#include "game/shell/ShellLinks.h"
+#include "game/shell/links/HomeLinks.h"
+#include "game/shell/links/ShellLinks.h"
 
 namespace {
 // The diamond icon of a counter bar, where the coins land; the text itself without one.

@@ -5,10 +5,10 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "game/shell/ThemeImage.h"
-#include "game/shell/ThemeObject.h"
-#include "game/shell/ThemeText.h"
-#include "game/shell/UiParts.h"
+#include "game/shell/theme/ThemeImage.h"
+#include "game/shell/theme/ThemeObject.h"
+#include "game/shell/theme/ThemeText.h"
+#include "game/shell/ui/UiParts.h"
 
 namespace {
 

@@ -4,18 +4,18 @@
 #include "engine/skeleton/SkeletonGraphic.h"
 #include "engine/ui/Canvas.h"
 #include "game/dressing/CoupleDollController.h"
+#include "game/dressing/startup/MainSceneLayout.h"
 #include "game/modes/GamePlay.h"
 #include "game/modes/GamePlayLayout.h"
 #include "game/modes/Home.h"
 #include "game/modes/HomeLayout.h"
 #include "game/modes/HomeLinksInstall.h"
 #include "game/modes/MainView.h"
-#include "game/modes/cosplay/CosplayScreensLayout.h"
 #include "game/modes/battle/BattleModeLayout.h"
-#include "game/shell/MainSceneLayout.h"
-#include "game/shell/SceneCamera.h"
-#include "game/shell/ScreenRegistry.h"
-#include "game/shell/ShellLinks.h"
+#include "game/modes/cosplay/CosplayScreensLayout.h"
+#include "game/shell/links/ShellLinks.h"
+#include "game/shell/screens/SceneCamera.h"
+#include "game/shell/screens/ScreenRegistry.h"
 
 MainView* MainScreensLayout::Build(MainSceneLayout& layout) {
     engine::GameObject* root = &layout.canvas->Object();
@@ -30,7 +30,7 @@ MainView* MainScreensLayout::Build(MainSceneLayout& layout) {
     ScreenRegistry::Register(ScreenId::DressUp, gamePlay);
     CosplayScreensLayout::Build(object, gamePlay);
     layout.coupleDoll = home->coupleDoll.Get();
-    BattleModeLayout::Build(mainView, home, gamePlay, root);
+    BattleModeLayout::Build(mainView, gamePlay, root);
 
     if (ShellLinks* links = ShellLinks::Get()) {
         engine::Ref<GamePlay> session = gamePlay;

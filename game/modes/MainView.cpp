@@ -9,9 +9,9 @@
 #include "game/modes/GamePlay.h"
 #include "game/modes/Home.h"
 #include "game/services/SDKManager.h"
-#include "game/shell/ButtonAnimation.h"
-#include "game/shell/SceneCamera.h"
-#include "game/shell/ScreenRegistry.h"
+#include "game/shell/screens/SceneCamera.h"
+#include "game/shell/screens/ScreenRegistry.h"
+#include "game/shell/ui/ButtonAnimation.h"
 
 namespace {
 constexpr int kLastLoggedLevel = 100;

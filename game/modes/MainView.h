@@ -1,8 +1,8 @@
 #pragma once
 #include "engine/core/Ref.h"
+#include "engine/core/Singleton.h"
 #include "game/data/Configs.h"
 #include "game/modes/FromToHome.h"
-#include "game/shell/Singleton.h"
 
 class GamePlay;
 class Home;

@@ -8,7 +8,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/particles/ParticleSystem.h"
-#include "game/shell/UiParts.h"
+#include "game/shell/ui/UiParts.h"
 
 engine::Text* ModesUi::MakeCaption(engine::GameObject* parent, std::string name, std::string text,
                                    int fontSize, engine::Vec2 position, engine::Vec2 size) {

@@ -1,8 +1,8 @@
 #pragma once
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
+#include "engine/core/Singleton.h"
 #include "engine/tween/Tween.h"
-#include "game/shell/Singleton.h"
 
 namespace engine {
 class Image;

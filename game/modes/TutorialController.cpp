@@ -5,7 +5,7 @@
 #include "game/modes/AttentionPulse.h"
 #include "game/services/CloudServiceManager.h"
 #include "game/services/QM_Data.h"
-#include "game/shell/LayoutHelpers.h"
+#include "game/shell/ui/LayoutHelpers.h"
 
 namespace {
 

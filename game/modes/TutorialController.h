@@ -2,7 +2,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
-#include "game/shell/Singleton.h"
+#include "engine/core/Singleton.h"
 
 class AttentionPulse;
 

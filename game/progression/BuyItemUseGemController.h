@@ -2,7 +2,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
-#include "game/shell/IBuyItemUseGemController.h"
+#include "game/shell/screens/IBuyItemUseGemController.h"
 
 // The dress-up session's redo and mix buttons, which cost diamonds: hidden while a battle's
 // confirmation or the cosplay panel takes their place, shown again afterwards. Registered as

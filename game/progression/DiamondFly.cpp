@@ -5,8 +5,8 @@
 #include "game/data/Configs.h"
 #include "game/data/UserData.h"
 #include "game/progression/SplashCoin.h"
-#include "game/shell/HomeLinks.h"
-#include "game/shell/SFXManager.h"
+#include "game/shell/audio/SFXManager.h"
+#include "game/shell/links/HomeLinks.h"
 
 namespace {
 void AddGem(int amount) {

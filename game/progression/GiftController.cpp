@@ -8,9 +8,9 @@
 #include "engine/tween/Tweens.h"
 #include "game/data/UserData.h"
 #include "game/progression/GiftControllerLayout.h"
-#include "game/shell/HomeLinks.h"
-#include "game/shell/SFXManager.h"
-#include "game/shell/UIManager.h"
+#include "game/shell/audio/SFXManager.h"
+#include "game/shell/links/HomeLinks.h"
+#include "game/shell/popups/UIManager.h"
 
 std::vector<ItemData> GiftController::GetListItemUnlock() {
     std::vector<ItemData> result;

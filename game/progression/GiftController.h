@@ -3,9 +3,9 @@
 
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Singleton.h"
 #include "engine/tween/Tween.h"
 #include "game/data/Configs.h"
-#include "game/shell/Singleton.h"
 
 namespace engine {
 class GameObject;

@@ -4,9 +4,9 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "game/progression/GiftController.h"
-#include "game/shell/CameraScaler.h"
-#include "game/shell/Screen.h"
-#include "game/shell/UiParts.h"
+#include "game/shell/screens/CameraScaler.h"
+#include "game/shell/screens/Screen.h"
+#include "game/shell/ui/UiParts.h"
 
 void GiftControllerLayout::Build(GiftController& controller) {
     engine::GameObject* root = controller.GetGameObject();

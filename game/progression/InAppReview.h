@@ -2,8 +2,8 @@
 #include <optional>
 
 #include "engine/core/Routine.h"
+#include "engine/core/Singleton.h"
 #include "engine/platform/Platform.h"
-#include "game/shell/Singleton.h"
 
 // The store's in-app review, asked for after five stars: the request, then the dialog. Errors
 // are only logged; without a network the fallback says the store cannot be reached.

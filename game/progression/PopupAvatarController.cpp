@@ -9,9 +9,9 @@
 #include "game/progression/BtnAvatarController.h"
 #include "game/progression/PopupProfileController.h"
 #include "game/services/SDKManager.h"
-#include "game/shell/HomeLinks.h"
-#include "game/shell/SFXManager.h"
-#include "game/shell/UIManager.h"
+#include "game/shell/audio/SFXManager.h"
+#include "game/shell/links/HomeLinks.h"
+#include "game/shell/popups/UIManager.h"
 
 void PopupAvatarController::SpawnButtons() {
     DataCenter* dataCenter = DataCenter::Instance();

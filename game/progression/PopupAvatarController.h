@@ -3,8 +3,8 @@
 
 #include "engine/core/ObjectPool.h"
 #include "engine/core/Ref.h"
-#include "game/shell/IPopupInit.h"
-#include "game/shell/Popup.h"
+#include "game/shell/popups/IPopupInit.h"
+#include "game/shell/popups/Popup.h"
 
 namespace engine {
 class GameObject;

@@ -8,8 +8,8 @@
 #include "engine/ui/ScrollView.h"
 #include "game/progression/BtnAvatarController.h"
 #include "game/progression/PopupAvatarController.h"
-#include "game/shell/PopupLayout.h"
-#include "game/shell/UiParts.h"
+#include "game/shell/popups/PopupLayout.h"
+#include "game/shell/ui/UiParts.h"
 
 namespace {
 engine::ObjectTemplate AvatarButtonTemplate() {

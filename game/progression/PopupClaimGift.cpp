@@ -7,11 +7,11 @@
 #include "game/data/DataCenter.h"
 #include "game/data/UserData.h"
 #include "game/progression/GiftController.h"
-#include "game/shell/EventManager.h"
-#include "game/shell/HomeLinks.h"
-#include "game/shell/Kurisu.h"
-#include "game/shell/SFXManager.h"
-#include "game/shell/UIManager.h"
+#include "game/shell/audio/SFXManager.h"
+#include "game/shell/links/EventManager.h"
+#include "game/shell/links/HomeLinks.h"
+#include "game/shell/popups/UIManager.h"
+#include "game/shell/ui/Kurisu.h"
 
 namespace {
 // Shows the item's preview fitted into its frame (previews differ much in size); hides the image

@@ -8,8 +8,8 @@
 #include "engine/ui/Text.h"
 #include "game/progression/PopupClaimGift.h"
 #include "game/progression/SpinRays.h"
-#include "game/shell/PopupLayout.h"
-#include "game/shell/UiParts.h"
+#include "game/shell/popups/PopupLayout.h"
+#include "game/shell/ui/UiParts.h"
 
 namespace {
 engine::Image* ItemImage(engine::GameObject* parent, const std::string& name, engine::Vec2 at) {

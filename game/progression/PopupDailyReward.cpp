@@ -11,10 +11,10 @@
 #include "game/progression/PopupGiftController.h"
 #include "game/services/MediationManager.h"
 #include "game/services/SDKManager.h"
-#include "game/shell/EventManager.h"
-#include "game/shell/HomeLinks.h"
-#include "game/shell/SFXManager.h"
-#include "game/shell/UIManager.h"
+#include "game/shell/audio/SFXManager.h"
+#include "game/shell/links/EventManager.h"
+#include "game/shell/links/HomeLinks.h"
+#include "game/shell/popups/UIManager.h"
 
 namespace {
 engine::DateTime Now() {

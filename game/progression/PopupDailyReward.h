@@ -6,8 +6,8 @@
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
 #include "game/progression/DailyRewardTable.h"
-#include "game/shell/IPopupDailyReward.h"
-#include "game/shell/Popup.h"
+#include "game/shell/popups/IPopupDailyReward.h"
+#include "game/shell/popups/Popup.h"
 
 namespace engine {
 class GameObject;

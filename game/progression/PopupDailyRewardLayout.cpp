@@ -8,8 +8,8 @@
 #include "engine/ui/Text.h"
 #include "game/progression/ItemDailyReward.h"
 #include "game/progression/PopupDailyReward.h"
-#include "game/shell/PopupLayout.h"
-#include "game/shell/UiParts.h"
+#include "game/shell/popups/PopupLayout.h"
+#include "game/shell/ui/UiParts.h"
 
 namespace {
 constexpr engine::Vec2 kPanelSize{980, 1240};

@@ -3,8 +3,8 @@
 #include "game/data/Configs.h"
 #include "game/services/MediationManager.h"
 #include "game/services/SDKManager.h"
-#include "game/shell/SFXManager.h"
-#include "game/shell/UIManager.h"
+#include "game/shell/audio/SFXManager.h"
+#include "game/shell/popups/UIManager.h"
 
 void PopupFreeDiamondController::Init() {
     QuillmereSDK::SDKManager::AddTrackingEvent("ev_open_popup_diamond");

@@ -1,6 +1,6 @@
 #pragma once
-#include "game/shell/IPopupInit.h"
-#include "game/shell/Popup.h"
+#include "game/shell/popups/IPopupInit.h"
+#include "game/shell/popups/Popup.h"
 
 // The free-diamond offer: a rewarded video for FREE_DIAMOND_NUM diamonds, paid through the
 // received popup.

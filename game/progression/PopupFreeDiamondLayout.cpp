@@ -10,8 +10,8 @@
 #include "game/progression/PopupFreeDiamondController.h"
 #include "game/progression/PopupFreeDiamondReceived.h"
 #include "game/progression/SpinRays.h"
-#include "game/shell/PopupLayout.h"
-#include "game/shell/UiParts.h"
+#include "game/shell/popups/PopupLayout.h"
+#include "game/shell/ui/UiParts.h"
 
 engine::ObjectTemplate PopupFreeDiamondTemplate() {
     return {

@@ -2,8 +2,8 @@
 #include <string>
 
 #include "engine/core/Ref.h"
-#include "game/shell/IPopupInitNumber.h"
-#include "game/shell/Popup.h"
+#include "game/shell/popups/IPopupInitNumber.h"
+#include "game/shell/popups/Popup.h"
 
 namespace engine {
 class GameObject;

@@ -6,8 +6,8 @@
 #include "engine/ui/Text.h"
 #include "game/progression/PopupFreeDiamondReceived.h"
 #include "game/progression/SpinRays.h"
-#include "game/shell/PopupLayout.h"
-#include "game/shell/UiParts.h"
+#include "game/shell/popups/PopupLayout.h"
+#include "game/shell/ui/UiParts.h"
 
 engine::ObjectTemplate PopupFreeDiamondReceivedTemplate() {
     return {

@@ -9,10 +9,10 @@
 #include "game/data/UserData.h"
 #include "game/services/MediationManager.h"
 #include "game/services/SDKManager.h"
-#include "game/shell/EventManager.h"
-#include "game/shell/HomeLinks.h"
-#include "game/shell/SFXManager.h"
-#include "game/shell/UIManager.h"
+#include "game/shell/audio/SFXManager.h"
+#include "game/shell/links/EventManager.h"
+#include "game/shell/links/HomeLinks.h"
+#include "game/shell/popups/UIManager.h"
 
 void PopupGiftController::SetSlotShown(size_t slot, bool shown) {
     if (slot < _listItemSlot.size()) {

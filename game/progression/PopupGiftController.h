@@ -3,8 +3,8 @@
 
 #include "engine/core/Ref.h"
 #include "game/data/Configs.h"
-#include "game/shell/IPopupGift.h"
-#include "game/shell/Popup.h"
+#include "game/shell/popups/IPopupGift.h"
+#include "game/shell/popups/Popup.h"
 
 namespace engine {
 class GameObject;

@@ -9,8 +9,8 @@
 #include "game/progression/PopupGiftController.h"
 #include "game/progression/PopupGiftReceivedController.h"
 #include "game/progression/SpinRays.h"
-#include "game/shell/PopupLayout.h"
-#include "game/shell/UiParts.h"
+#include "game/shell/popups/PopupLayout.h"
+#include "game/shell/ui/UiParts.h"
 
 namespace {
 constexpr engine::Vec2 kPanelSize{900, 1100};

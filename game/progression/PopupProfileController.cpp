@@ -9,9 +9,9 @@
 #include "game/data/DataCenter.h"
 #include "game/data/UserData.h"
 #include "game/services/SDKManager.h"
-#include "game/shell/EventManager.h"
-#include "game/shell/SFXManager.h"
-#include "game/shell/UIManager.h"
+#include "game/shell/audio/SFXManager.h"
+#include "game/shell/links/EventManager.h"
+#include "game/shell/popups/UIManager.h"
 
 int PopupProfileController::WinRate(int numWin, int numLose) {
     const long long matches = static_cast<long long>(numWin) + numLose;

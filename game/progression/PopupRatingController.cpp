@@ -4,7 +4,7 @@
 #include "engine/ui/Image.h"
 #include "game/data/UserData.h"
 #include "game/progression/InAppReview.h"
-#include "game/shell/SFXManager.h"
+#include "game/shell/audio/SFXManager.h"
 
 namespace {
 void PlayButton() {

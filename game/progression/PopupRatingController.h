@@ -2,7 +2,7 @@
 #include <vector>
 
 #include "engine/core/Ref.h"
-#include "game/shell/Popup.h"
+#include "game/shell/popups/Popup.h"
 
 namespace engine {
 class Image;

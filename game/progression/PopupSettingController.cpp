@@ -3,8 +3,8 @@
 #include "engine/core/GameObject.h"
 #include "game/data/UserData.h"
 #include "game/services/SDKManager.h"
-#include "game/shell/Miku.h"
-#include "game/shell/SFXManager.h"
+#include "game/shell/audio/Miku.h"
+#include "game/shell/audio/SFXManager.h"
 
 namespace {
 constexpr float kMusicFadeSeconds = 1;

@@ -2,8 +2,8 @@
 #include <array>
 
 #include "engine/core/Ref.h"
-#include "game/shell/IPopupInit.h"
-#include "game/shell/Popup.h"
+#include "game/shell/popups/IPopupInit.h"
+#include "game/shell/popups/Popup.h"
 
 namespace engine {
 class GameObject;

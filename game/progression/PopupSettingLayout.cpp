@@ -7,8 +7,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/progression/PopupSettingController.h"
-#include "game/shell/PopupLayout.h"
-#include "game/shell/UiParts.h"
+#include "game/shell/popups/PopupLayout.h"
+#include "game/shell/ui/UiParts.h"
 
 namespace {
 // Appended rather than concatenated: GCC 12 sees a false overlap in "Row" + name.

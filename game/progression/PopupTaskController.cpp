@@ -15,10 +15,10 @@
 #include "game/progression/ItemTaskController.h"
 #include "game/progression/SplashCoin.h"
 #include "game/services/SDKManager.h"
-#include "game/shell/HomeLinks.h"
-#include "game/shell/Kurumi.h"
-#include "game/shell/SFXManager.h"
-#include "game/shell/UIManager.h"
+#include "game/shell/audio/SFXManager.h"
+#include "game/shell/links/HomeLinks.h"
+#include "game/shell/popups/UIManager.h"
+#include "game/shell/timing/Kurumi.h"
 
 namespace {
 constexpr int kTaskTypes = 7;

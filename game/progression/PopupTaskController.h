@@ -8,9 +8,9 @@
 #include "engine/ui/Text.h"
 #include "game/data/Configs.h"
 #include "game/data/TaskSO.h"
-#include "game/shell/IPopupInit.h"
-#include "game/shell/IPopupTask.h"
-#include "game/shell/Popup.h"
+#include "game/shell/popups/IPopupInit.h"
+#include "game/shell/popups/IPopupTask.h"
+#include "game/shell/popups/Popup.h"
 
 namespace engine {
 class GameObject;

@@ -9,9 +9,9 @@
 #include "game/progression/ItemTaskController.h"
 #include "game/progression/PopupTaskController.h"
 #include "game/progression/SpinRays.h"
-#include "game/shell/PopupLayout.h"
-#include "game/shell/Screen.h"
-#include "game/shell/UiParts.h"
+#include "game/shell/popups/PopupLayout.h"
+#include "game/shell/screens/Screen.h"
+#include "game/shell/ui/UiParts.h"
 
 namespace {
 constexpr engine::Vec2 kPanelSize{980, 1560};

@@ -14,7 +14,7 @@
 #include "game/progression/PopupRatingLayout.h"
 #include "game/progression/PopupSettingLayout.h"
 #include "game/progression/PopupTaskLayout.h"
-#include "game/shell/PopupRegistry.h"
+#include "game/shell/popups/PopupRegistry.h"
 
 namespace {
 std::vector<engine::ObjectTemplate> Templates() {

@@ -5,7 +5,7 @@
 #include "engine/core/Engine.h"
 #include "game/progression/ProgressionPopups.h"
 #include "game/progression/ProgressionSystem.h"
-#include "game/shell/PopupRegistry.h"
+#include "game/shell/popups/PopupRegistry.h"
 
 void ProgressionSetup::Install(engine::Engine& engine) {
     engine.MakeCurrent();

@@ -5,7 +5,7 @@
 #include "engine/core/Scene.h"
 #include "game/data/Configs.h"
 #include "game/progression/GiftController.h"
-#include "game/shell/DEVTOOL.h"
+#include "game/shell/dev/DEVTOOL.h"
 
 void ProgressionSystem::OnFrame(engine::Engine& engine, engine::FramePhase phase) {
     if (_done || phase != engine::FramePhase::Early ||

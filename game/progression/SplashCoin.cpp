@@ -4,10 +4,10 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/PerRun.h"
 #include "engine/tween/Ease.h"
 #include "game/data/Configs.h"
 #include "game/progression/SplashCoinLayout.h"
-#include "game/shell/PerRun.h"
 
 namespace {
 PerRun<engine::Ref<SplashCoin>> gInstance;

@@ -4,9 +4,9 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "game/progression/SplashCoin.h"
-#include "game/shell/CameraScaler.h"
-#include "game/shell/Screen.h"
-#include "game/shell/UiParts.h"
+#include "game/shell/screens/CameraScaler.h"
+#include "game/shell/screens/Screen.h"
+#include "game/shell/ui/UiParts.h"
 
 engine::ObjectTemplate SplashCoinLayout::CoinTemplate() {
     return {"SplashCoinDiamond", [](engine::GameObject* parent) {

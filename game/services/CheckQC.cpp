@@ -1,6 +1,7 @@
 #include "game/services/CheckQC.h"
 
 #include "engine/core/Engine.h"
+#include "engine/core/PerRun.h"
 #include "engine/core/Ref.h"
 #include "game/data/GameContext.h"
 #include "game/services/CloudServiceManager.h"
@@ -9,7 +10,6 @@
 #include "game/services/QM_Data.h"
 #include "game/services/QM_Utils.h"
 #include "game/services/ServiceSettings.h"
-#include "game/shell/PerRun.h"
 
 namespace QuillmereSDK {
 namespace {

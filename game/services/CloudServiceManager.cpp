@@ -4,6 +4,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/PerRun.h"
 #include "engine/core/Ref.h"
 #include "engine/resources/Resources.h"
 #include "engine/storage/JsonLimits.h"
@@ -14,7 +15,6 @@
 #include "game/services/QM_Utils.h"
 #include "game/services/SDKManager.h"
 #include "game/services/ServiceSettings.h"
-#include "game/shell/PerRun.h"
 
 namespace QuillmereSDK {
 namespace {

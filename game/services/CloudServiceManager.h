@@ -6,11 +6,11 @@
 #include <vector>
 
 #include "engine/core/Routine.h"
+#include "engine/core/Singleton.h"
 #include "game/services/AnalyticsParameter.h"
 #include "game/services/QM_RemoteConfig.h"
 #include "game/services/RemoteConfigFetcher.h"
 #include "game/services/ServiceEvent.h"
-#include "game/shell/Singleton.h"
 
 namespace QuillmereSDK {
 

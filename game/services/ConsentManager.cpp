@@ -1,9 +1,9 @@
 #include "game/services/ConsentManager.h"
 
+#include "engine/core/PerRun.h"
 #include "engine/core/Ref.h"
 #include "game/services/QM_Utils.h"
 #include "game/services/ServiceSettings.h"
-#include "game/shell/PerRun.h"
 
 namespace QuillmereSDK {
 namespace {

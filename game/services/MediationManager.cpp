@@ -4,6 +4,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/core/PerRun.h"
 #include "game/data/GameContext.h"
 #include "game/services/CloudServiceManager.h"
 #include "game/services/EventService.h"
@@ -13,7 +14,6 @@
 #include "game/services/SDKManager.h"
 #include "game/services/ServiceSettings.h"
 #include "game/services/SimulatedAdNetwork.h"
-#include "game/shell/PerRun.h"
 
 namespace QuillmereSDK {
 namespace {

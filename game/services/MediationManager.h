@@ -5,10 +5,10 @@
 #include <vector>
 
 #include "engine/core/Ref.h"
+#include "engine/core/Singleton.h"
 #include "game/services/AdImpression.h"
 #include "game/services/AnalyticsParameter.h"
 #include "game/services/ServiceEvent.h"
-#include "game/shell/Singleton.h"
 
 namespace QuillmereSDK {
 

@@ -4,12 +4,12 @@
 #include <cmath>
 
 #include "engine/core/Log.h"
+#include "engine/core/PerRun.h"
 #include "engine/core/Ref.h"
 #include "game/services/MediationManager.h"
 #include "game/services/QM_Utils.h"
 #include "game/services/SDKManager.h"
 #include "game/services/SimulatedAdNetwork.h"
-#include "game/shell/PerRun.h"
 
 namespace QuillmereSDK {
 namespace {

@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Singleton.h"
 #include "game/services/AnalyticsParameter.h"
-#include "game/shell/Singleton.h"
 
 namespace QuillmereSDK {
 

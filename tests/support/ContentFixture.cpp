@@ -6,7 +6,7 @@
 #include <stdexcept>
 
 #include "engine/render/Png.h"
-#include "game/shell/Slave.h"
+#include "game/data/Slave.h"
 
 namespace testing_support {
 namespace fs = std::filesystem;

@@ -18,12 +18,9 @@
 #include "game/modes/battle/VersusSceneLayout.h"
 #include "game/modes/battle/WinLoseController.h"
 #include "game/modes/battle/WinLoseLayout.h"
-#include "game/progression/SplashCoin.h"
-#include "game/progression/leaderboard/LeaderboardLinks.h"
-#include "game/progression/leaderboard/LeaderboardSetup.h"
-#include "game/shell/PopupRegistry.h"
-#include "game/shell/ScreenRegistry.h"
-#include "game/shell/ShellLinks.h"
+#include "game/shell/links/ShellLinks.h"
+#include "game/shell/popups/PopupRegistry.h"
+#include "game/shell/screens/ScreenRegistry.h"
 
 namespace {
 
@@ -44,11 +41,9 @@ int BattleThemeCount() {
 
 }  // namespace
 
-void BattleModeLayout::Build(MainView* mainView, Home* home, GamePlay* gamePlay,
-                             engine::GameObject* canvas) {
+void BattleModeLayout::Build(MainView* mainView, GamePlay* gamePlay, engine::GameObject* canvas) {
     if (PopupRegistry* registry = PopupRegistry::Get()) {
         registry->Register("Popups\\PopupHintBattle", PopupHintBattleLayout::Template());
-        LeaderboardSetup::Register(*registry);
     }
 
     engine::GameObject* screens = &mainView->Object();
@@ -82,35 +77,6 @@ void BattleModeLayout::Build(MainView* mainView, Home* home, GamePlay* gamePlay,
     ScreenRegistry::Register(ScreenId::BattleScoring, battle);
     ScreenRegistry::Register(ScreenId::BattleResult, result);
 
-    // The result pays its diamonds with the progression's coin fly.
-    if (CoinSplash* splash = CoinSplash::Get()) {
-        splash->fly = [](engine::GameObject* target, engine::GameObject* from,
-                         std::function<void()> perCoin, std::function<void()> first,
-                         std::function<void()> last) {
-            SplashCoin* coins = SplashCoin::inst();
-            if (!coins) {
-                CoinSplash::PayWithoutPicture(std::move(perCoin), std::move(first),
-                                              std::move(last));
-                return;
-            }
-            coins->SplashCoinEffect(target, from, std::move(perCoin), std::move(first),
-                                    std::move(last));
-        };
-    }
-
-    if (LeaderboardLinks* links = LeaderboardLinks::Get()) {
-        engine::Ref<Home> homeRef = home;
-        links->startBattle = [homeRef] {
-            if (Home* h = homeRef.Get()) {
-                h->HandleShowBattle(nullptr);
-            }
-        };
-        links->showHomeFromBattle = [view] {
-            MoveIn([view] {
-                if (MainView* v = view.Get()) {
-                    v->ShowHome(FromToHome::Battle, true);
-                }
-            });
-        };
-    }
+    // The result's coin fly and the leaderboard's ways into battle are progression's, beside
+    // the modes: the game's set-up (game/setup) links them.
 }

@@ -5,14 +5,12 @@ class GameObject;
 }
 
 class GamePlay;
-class Home;
 class MainView;
 
 // Builds the battle mode into the main screens: the background chooser (entered in the screen
-// registry), the versus, scoring and result screens (in the dress-up session's slots), the
-// theme hint and leaderboard popups, and the links that lead from the leaderboard back into the
-// game modes.
+// registry), the versus, scoring and result screens (in the dress-up session's slots) and the
+// theme hint popup. The leaderboard popup, its links into battle and the result's coin fly are
+// progression's, a sibling layer: the game's set-up (game/setup) adds them.
 struct BattleModeLayout {
-    static void Build(MainView* mainView, Home* home, GamePlay* gamePlay,
-                      engine::GameObject* canvas);
+    static void Build(MainView* mainView, GamePlay* gamePlay, engine::GameObject* canvas);
 };

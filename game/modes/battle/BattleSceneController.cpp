@@ -19,8 +19,8 @@
 #include "game/modes/battle/TextBonusController.h"
 #include "game/modes/battle/WinLoseController.h"
 #include "game/services/SDKManager.h"
-#include "game/shell/SFXManager.h"
-#include "game/shell/ScreenRegistry.h"
+#include "game/shell/audio/SFXManager.h"
+#include "game/shell/screens/ScreenRegistry.h"
 
 namespace {
 

@@ -11,14 +11,14 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/particles/ParticleSystem.h"
 #include "game/dressing/CoupleDollController.h"
+#include "game/dressing/startup/StartupParts.h"
 #include "game/modes/ModesUi.h"
 #include "game/modes/battle/BattleSceneController.h"
 #include "game/modes/battle/BattleUi.h"
 #include "game/modes/battle/CommentController.h"
 #include "game/modes/battle/ItemCommentController.h"
 #include "game/modes/battle/TextBonusController.h"
-#include "game/shell/StartupParts.h"
-#include "game/shell/UiParts.h"
+#include "game/shell/ui/UiParts.h"
 
 namespace {
 

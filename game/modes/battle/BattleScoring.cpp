@@ -5,7 +5,7 @@
 #include "engine/core/Engine.h"
 #include "engine/render/Sprite.h"
 #include "game/data/HintBattleConfig.h"
-#include "game/shell/Kurisu.h"
+#include "game/shell/ui/Kurisu.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/Image.h"
-#include "game/shell/UiParts.h"
+#include "game/shell/ui/UiParts.h"
 
 engine::GameObject* BattleUi::Root(engine::GameObject* parent, std::string name) {
     engine::GameObject* root = engine::GameObject::Create(std::move(name), parent);

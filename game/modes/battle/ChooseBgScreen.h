@@ -1,7 +1,7 @@
 #pragma once
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
-#include "game/shell/ISceneScreen.h"
+#include "game/shell/screens/ISceneScreen.h"
 
 class ChooseBgController;
 

@@ -1,7 +1,7 @@
 #pragma once
 #include "engine/core/Ref.h"
-#include "game/shell/IPopupInitNumber.h"
-#include "game/shell/Popup.h"
+#include "game/shell/popups/IPopupInitNumber.h"
+#include "game/shell/popups/Popup.h"
 
 namespace engine {
 class Image;

@@ -8,8 +8,8 @@
 #include "engine/ui/Text.h"
 #include "game/modes/battle/BattleUi.h"
 #include "game/modes/battle/PopupHintBattle.h"
-#include "game/shell/PopupLayout.h"
-#include "game/shell/UiParts.h"
+#include "game/shell/popups/PopupLayout.h"
+#include "game/shell/ui/UiParts.h"
 
 engine::ObjectTemplate PopupHintBattleLayout::Template() {
     return {

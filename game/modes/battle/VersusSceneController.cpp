@@ -10,8 +10,8 @@
 #include "game/dressing/DollController.h"
 #include "game/modes/battle/BattleSceneController.h"
 #include "game/modes/battle/WinLoseController.h"
-#include "game/shell/Kurumi.h"
-#include "game/shell/ScreenRegistry.h"
+#include "game/shell/screens/ScreenRegistry.h"
+#include "game/shell/timing/Kurumi.h"
 
 void VersusSceneController::Show(bool isShow) {
     Object().SetActive(isShow);

@@ -20,12 +20,12 @@
 #include "game/modes/battle/CoinSplash.h"
 #include "game/services/MediationManager.h"
 #include "game/services/SDKManager.h"
-#include "game/shell/EventManager.h"
-#include "game/shell/GameManager.h"
-#include "game/shell/SFXManager.h"
-#include "game/shell/Screen.h"
-#include "game/shell/ShellLinks.h"
-#include "game/shell/UIManager.h"
+#include "game/shell/audio/SFXManager.h"
+#include "game/shell/links/EventManager.h"
+#include "game/shell/links/ShellLinks.h"
+#include "game/shell/popups/UIManager.h"
+#include "game/shell/screens/Screen.h"
+#include "game/shell/startup/GameManager.h"
 
 namespace {
 void SetShown(engine::GameObject* object, bool show) {

@@ -9,12 +9,12 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/particles/ParticleSystem.h"
 #include "game/dressing/CoupleDollController.h"
+#include "game/dressing/startup/MainSceneLayout.h"
+#include "game/dressing/startup/StartupParts.h"
 #include "game/modes/ModesUi.h"
 #include "game/modes/battle/BattleUi.h"
 #include "game/modes/battle/WinLoseController.h"
-#include "game/shell/MainSceneLayout.h"
-#include "game/shell/StartupParts.h"
-#include "game/shell/UiParts.h"
+#include "game/shell/ui/UiParts.h"
 
 namespace {
 

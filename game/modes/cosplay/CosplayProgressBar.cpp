@@ -5,7 +5,7 @@
 #include "engine/ui/Text.h"
 #include "game/modes/ModesUi.h"
 #include "game/modes/cosplay/CosplayRules.h"
-#include "game/shell/UiParts.h"
+#include "game/shell/ui/UiParts.h"
 
 CosplayProgressBar CosplayProgressBar::Build(engine::GameObject* parent, const char* name,
                                              engine::Vec2 position) {

@@ -12,9 +12,9 @@
 #include "game/modes/Home.h"
 #include "game/modes/cosplay/CosplayShell.h"
 #include "game/modes/cosplay/ItemCosplay.h"
-#include "game/shell/EventManager.h"
-#include "game/shell/ScreenRegistry.h"
-#include "game/shell/UIManager.h"
+#include "game/shell/links/EventManager.h"
+#include "game/shell/popups/UIManager.h"
+#include "game/shell/screens/ScreenRegistry.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include "engine/core/ObjectPool.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
-#include "game/shell/ISceneScreen.h"
+#include "game/shell/screens/ISceneScreen.h"
 
 namespace engine {
 class Text;

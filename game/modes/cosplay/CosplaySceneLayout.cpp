@@ -11,12 +11,12 @@
 #include "engine/ui/Text.h"
 #include "game/dressing/CoupleDollController.h"
 #include "game/dressing/DollController.h"
+#include "game/dressing/startup/StartupParts.h"
 #include "game/modes/GamePlayLayout.h"
 #include "game/modes/ModesUi.h"
 #include "game/modes/cosplay/CosplaySceneController.h"
 #include "game/modes/cosplay/ItemCosplay.h"
-#include "game/shell/StartupParts.h"
-#include "game/shell/UiParts.h"
+#include "game/shell/ui/UiParts.h"
 
 namespace {
 

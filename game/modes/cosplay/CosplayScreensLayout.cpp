@@ -4,6 +4,7 @@
 #include "engine/skeleton/SkeletonGraphic.h"
 #include "engine/ui/Button.h"
 #include "game/dressing/DollController.h"
+#include "game/dressing/startup/StartupParts.h"
 #include "game/modes/GamePlay.h"
 #include "game/modes/cosplay/ButtonCosplayDollController.h"
 #include "game/modes/cosplay/CosplaySceneController.h"
@@ -12,8 +13,7 @@
 #include "game/modes/cosplay/CosplayUILayout.h"
 #include "game/modes/cosplay/WinLoseCosplayController.h"
 #include "game/modes/cosplay/WinLoseCosplayLayout.h"
-#include "game/shell/ScreenRegistry.h"
-#include "game/shell/StartupParts.h"
+#include "game/shell/screens/ScreenRegistry.h"
 
 namespace {
 constexpr float kButtonDollScale = 0.17f;

@@ -3,9 +3,9 @@
 #include <utility>
 
 #include "engine/core/Log.h"
-#include "game/shell/SFXManager.h"
-#include "game/shell/ShellLinks.h"
-#include "game/shell/UIManager.h"
+#include "game/shell/audio/SFXManager.h"
+#include "game/shell/links/ShellLinks.h"
+#include "game/shell/popups/UIManager.h"
 
 void CosplayShell::PlaySound(Configs::SOUND_INDEX sound) {
     if (SFXManager* sfx = SFXManager::Instance()) {

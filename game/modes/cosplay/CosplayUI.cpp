@@ -16,8 +16,8 @@
 #include "game/modes/GamePlay.h"
 #include "game/modes/cosplay/CosplayShell.h"
 #include "game/services/SDKManager.h"
-#include "game/shell/Kurisu.h"
-#include "game/shell/ScreenRegistry.h"
+#include "game/shell/screens/ScreenRegistry.h"
+#include "game/shell/ui/Kurisu.h"
 
 namespace {
 

@@ -9,13 +9,13 @@
 #include "engine/ui/particles/ParticleSystem.h"
 #include "game/dressing/CoupleDollController.h"
 #include "game/dressing/DollController.h"
+#include "game/dressing/startup/StartupParts.h"
 #include "game/modes/GamePlay.h"
 #include "game/modes/ModesUi.h"
 #include "game/modes/cosplay/CosplayPreview.h"
 #include "game/modes/cosplay/CosplayProgressBar.h"
 #include "game/modes/cosplay/CosplayUI.h"
-#include "game/shell/StartupParts.h"
-#include "game/shell/UiParts.h"
+#include "game/shell/ui/UiParts.h"
 
 namespace {
 

@@ -15,7 +15,7 @@
 #include "game/modes/cosplay/CosplayShell.h"
 #include "game/services/MediationManager.h"
 #include "game/services/SDKManager.h"
-#include "game/shell/ScreenRegistry.h"
+#include "game/shell/screens/ScreenRegistry.h"
 
 namespace {
 

@@ -16,10 +16,10 @@
 #include "game/modes/cosplay/CosplayShell.h"
 #include "game/services/MediationManager.h"
 #include "game/services/SDKManager.h"
-#include "game/shell/EventManager.h"
-#include "game/shell/GameManager.h"
-#include "game/shell/Screen.h"
-#include "game/shell/ScreenRegistry.h"
+#include "game/shell/links/EventManager.h"
+#include "game/shell/screens/Screen.h"
+#include "game/shell/screens/ScreenRegistry.h"
+#include "game/shell/startup/GameManager.h"
 
 namespace {
 

@@ -10,13 +10,13 @@
 #include "engine/ui/particles/ParticleSystem.h"
 #include "game/dressing/CoupleDollController.h"
 #include "game/dressing/DollController.h"
+#include "game/dressing/startup/StartupParts.h"
 #include "game/modes/GamePlayLayout.h"
 #include "game/modes/ModesUi.h"
 #include "game/modes/cosplay/CosplayProgressBar.h"
 #include "game/modes/cosplay/CosplayRules.h"
 #include "game/modes/cosplay/WinLoseCosplayController.h"
-#include "game/shell/StartupParts.h"
-#include "game/shell/UiParts.h"
+#include "game/shell/ui/UiParts.h"
 
 namespace {
 

@@ -15,7 +15,7 @@
 #include "game/progression/leaderboard/TopLeaderboard.h"
 #include "game/services/QM_Data.h"
 #include "game/services/SDKManager.h"
-#include "game/shell/SFXManager.h"
+#include "game/shell/audio/SFXManager.h"
 
 void PopupLeaderboard::Awake() {
     _listUserLeaderboard = ListUserLeaderBoardData::Load().ListData;

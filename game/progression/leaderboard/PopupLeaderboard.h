@@ -7,8 +7,8 @@
 #include "engine/tween/Tween.h"
 #include "game/progression/leaderboard/LeaderboardWindow.h"
 #include "game/progression/leaderboard/UserLeaderBoardData.h"
-#include "game/shell/IPopupLeaderboard.h"
-#include "game/shell/Popup.h"
+#include "game/shell/popups/IPopupLeaderboard.h"
+#include "game/shell/popups/Popup.h"
 
 namespace engine {
 class ScrollRect;

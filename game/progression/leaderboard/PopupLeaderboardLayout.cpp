@@ -12,8 +12,8 @@
 #include "game/progression/leaderboard/PopupLeaderboard.h"
 #include "game/progression/leaderboard/ProgressGift.h"
 #include "game/progression/leaderboard/TopLeaderboard.h"
-#include "game/shell/PopupLayout.h"
-#include "game/shell/UiParts.h"
+#include "game/shell/popups/PopupLayout.h"
+#include "game/shell/ui/UiParts.h"
 
 namespace {
 

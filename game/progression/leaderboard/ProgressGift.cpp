@@ -9,7 +9,7 @@
 #include "engine/ui/Text.h"
 #include "game/data/Configs.h"
 #include "game/data/UserData.h"
-#include "game/shell/UIManager.h"
+#include "game/shell/popups/UIManager.h"
 
 int ProgressGift::Step(int x) {
     if (x > 100) {

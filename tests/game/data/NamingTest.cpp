@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "game/data/Configs.h"
-#include "game/shell/Slave.h"
+#include "game/data/Slave.h"
 
 using T = Configs::ITEM_TYPE;
 

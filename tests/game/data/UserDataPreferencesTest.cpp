@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "game/data/PreferenceKeys.h"
-#include "game/shell/EventManager.h"
+#include "game/shell/links/EventManager.h"
 #include "tests/game/data/GameDataRun.h"
 
 using testing_support::GameWorld;

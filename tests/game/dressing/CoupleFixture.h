@@ -6,11 +6,11 @@
 
 #include "engine/audio/AudioSystem.h"
 #include "engine/audio/RecordingAudioDevice.h"
+#include "game/data/Slave.h"
 #include "game/dressing/CoupleDollController.h"
 #include "game/dressing/DollFactory.h"
 #include "game/dressing/DressUpSession.h"
 #include "game/services/CloudServiceManager.h"
-#include "game/shell/Slave.h"
 #include "tests/game/dressing/DollFixture.h"
 
 namespace couple_test {

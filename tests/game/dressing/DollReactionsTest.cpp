@@ -9,7 +9,7 @@
 #include "engine/skeleton/SkeletonEvent.h"
 #include "engine/skeleton/TrackEntry.h"
 #include "engine/ui/particles/ParticleSystem.h"
-#include "game/shell/SFXManager.h"
+#include "game/shell/audio/SFXManager.h"
 #include "tests/game/dressing/DollFixture.h"
 
 using doll_test::DollWorld;

@@ -13,11 +13,11 @@
 #include "game/gallery/CaptureController.h"
 #include "game/gallery/GallerySceneController.h"
 #include "game/gallery/PopupGalleryInfoController.h"
-#include "game/shell/IPopupTask.h"
-#include "game/shell/Popup.h"
-#include "game/shell/PopupLayout.h"
-#include "game/shell/PopupRegistry.h"
-#include "game/shell/Toast.h"
+#include "game/shell/popups/IPopupTask.h"
+#include "game/shell/popups/Popup.h"
+#include "game/shell/popups/PopupLayout.h"
+#include "game/shell/popups/PopupRegistry.h"
+#include "game/shell/popups/Toast.h"
 #include "tests/game/modes/ModesWorld.h"
 
 namespace gallery_tests {

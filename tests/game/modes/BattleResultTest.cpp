@@ -8,7 +8,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/services/RewardedLink.h"
-#include "game/shell/EventManager.h"
+#include "game/shell/links/EventManager.h"
 #include "tests/game/modes/BattleWorld.h"
 
 namespace {

@@ -4,9 +4,9 @@
 #include <vector>
 
 #include "engine/ui/Text.h"
+#include "game/data/Slave.h"
 #include "game/modes/battle/BattleScoring.h"
 #include "game/modes/battle/HexColor.h"
-#include "game/shell/Slave.h"
 #include "tests/game/modes/BattleWorld.h"
 
 namespace {

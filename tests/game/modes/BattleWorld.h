@@ -15,8 +15,8 @@
 #include "game/progression/leaderboard/ItemLeaderboard.h"
 #include "game/progression/leaderboard/PopupLeaderboard.h"
 #include "game/progression/leaderboard/ProgressGift.h"
-#include "game/shell/Toast.h"
-#include "game/shell/UIManager.h"
+#include "game/shell/popups/Toast.h"
+#include "game/shell/popups/UIManager.h"
 #include "tests/game/modes/ModesWorld.h"
 
 namespace battle_tests {

@@ -18,8 +18,8 @@
 #include "game/dressing/ItemBtn.h"
 #include "game/dressing/ItemListController.h"
 #include "game/modes/DressedDollMarker.h"
-#include "game/shell/ButtonAnimation.h"
-#include "game/shell/PopupAskQuit.h"
+#include "game/shell/popups/PopupAskQuit.h"
+#include "game/shell/ui/ButtonAnimation.h"
 #include "tests/game/modes/ModesWorld.h"
 
 namespace {

@@ -14,12 +14,12 @@
 #include "game/data/UserData.h"
 #include "game/dressing/CoupleDollController.h"
 #include "game/dressing/DollController.h"
-#include "game/shell/IGalleryScreen.h"
-#include "game/shell/ISceneScreen.h"
 #include "game/modes/TutorialController.h"
 #include "game/services/MediationManager.h"
 #include "game/services/RewardedLink.h"
-#include "game/shell/TransactionScene.h"
+#include "game/shell/screens/IGalleryScreen.h"
+#include "game/shell/screens/ISceneScreen.h"
+#include "game/shell/screens/TransactionScene.h"
 #include "tests/game/modes/ModesWorld.h"
 
 namespace {

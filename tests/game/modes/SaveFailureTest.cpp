@@ -4,15 +4,15 @@
 #include <vector>
 
 #include "game/data/UserData.h"
-#include "game/shell/Toast.h"
-#include "game/shell/UIManager.h"
+#include "game/shell/popups/Toast.h"
+#include "game/shell/popups/UIManager.h"
 #include "tests/game/modes/ModesWorld.h"
 
 namespace {
 
 using modes_tests::ModesWorld;
 
-size_t ToastsSaying(ModesWorld& game, const std::string& text) {
+size_t ToastsSaying([[maybe_unused]] ModesWorld& game, const std::string& text) {
     std::vector<Toast*> toasts;
     UIManager::Instance()->GetGameObject()->GetComponentsInChildren(toasts);
     size_t count = 0;

@@ -13,8 +13,8 @@
 #include "game/modes/IVersusSceneController.h"
 #include "game/modes/MainView.h"
 #include "game/progression/BuyItemUseGemController.h"
-#include "game/shell/ICaptureController.h"
-#include "game/shell/ScreenRegistry.h"
+#include "game/shell/screens/ICaptureController.h"
+#include "game/shell/screens/ScreenRegistry.h"
 #include "tests/game/modes/ModesWorld.h"
 
 namespace {

@@ -8,7 +8,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/Canvas.h"
 #include "game/data/UserData.h"
-#include "game/shell/FxButtons.h"
+#include "game/shell/ui/FxButtons.h"
 #include "tests/game/modes/ModesWorld.h"
 
 namespace {

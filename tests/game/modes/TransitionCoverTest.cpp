@@ -6,7 +6,7 @@
 #include "engine/render/Texture.h"
 #include "engine/ui/CanvasGroup.h"
 #include "game/data/UserData.h"
-#include "game/shell/Transition.h"
+#include "game/shell/screens/Transition.h"
 #include "tests/game/modes/ModesWorld.h"
 
 namespace {

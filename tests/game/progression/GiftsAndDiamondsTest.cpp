@@ -9,7 +9,7 @@
 #include "game/progression/PopupFreeDiamondReceived.h"
 #include "game/progression/PopupGiftController.h"
 #include "game/progression/SplashCoin.h"
-#include "game/shell/HomeLinks.h"
+#include "game/shell/links/HomeLinks.h"
 #include "tests/game/progression/ProgressionWorld.h"
 
 namespace {

@@ -2,7 +2,7 @@
 
 #include "game/progression/GiftController.h"
 #include "game/progression/PopupGiftController.h"
-#include "game/shell/DEVTOOL.h"
+#include "game/shell/dev/DEVTOOL.h"
 #include "tests/game/progression/ProgressionWorld.h"
 
 namespace {

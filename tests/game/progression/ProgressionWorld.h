@@ -10,11 +10,11 @@
 #include "game/progression/ProgressionPopups.h"
 #include "game/progression/ProgressionSetup.h"
 #include "game/services/RewardedLink.h"
-#include "game/shell/EventManager.h"
-#include "game/shell/Popup.h"
-#include "game/shell/PopupRegistry.h"
-#include "game/shell/SFXManager.h"
-#include "game/shell/UIManager.h"
+#include "game/shell/audio/SFXManager.h"
+#include "game/shell/links/EventManager.h"
+#include "game/shell/popups/Popup.h"
+#include "game/shell/popups/PopupRegistry.h"
+#include "game/shell/popups/UIManager.h"
 #include "tests/game/modes/ModesWorld.h"
 
 namespace progression_tests {

@@ -10,9 +10,9 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/data/UserData.h"
-#include "game/shell/DEVTOOL.h"
-#include "game/shell/Fps.h"
-#include "game/shell/TextureBudgetReadout.h"
+#include "game/shell/dev/DEVTOOL.h"
+#include "game/shell/dev/Fps.h"
+#include "game/shell/dev/TextureBudgetReadout.h"
 #include "tests/support/GameWorld.h"
 #include "tests/support/UiTestHelpers.h"
 

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "game/shell/EventManager.h"
+#include "game/shell/links/EventManager.h"
 #include "tests/support/TestWorld.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "game/shell/Kurisu.h"
+#include "game/shell/ui/Kurisu.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "game/shell/Kurumi.h"
+#include "game/shell/timing/Kurumi.h"
 
 #include <gtest/gtest.h>
 

@@ -9,7 +9,7 @@
 #include "game/data/UserData.h"
 #include "game/services/CloudServiceManager.h"
 #include "game/services/MediationManager.h"
-#include "game/shell/LoadingUI.h"
+#include "game/shell/startup/LoadingUI.h"
 #include "tests/support/GameWorld.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "game/shell/Popup.h"
+#include "game/shell/popups/Popup.h"
 
 #include <gtest/gtest.h>
 
@@ -7,18 +7,18 @@
 
 #include "engine/resources/Resources.h"
 #include "engine/ui/Button.h"
-#include "game/shell/ButtonAnimation.h"
-#include "game/shell/IPopupInit.h"
-#include "game/shell/IPopupLeaderboard.h"
-#include "game/shell/IPopupTask.h"
-#include "game/shell/PopupAskQuit.h"
-#include "game/shell/PopupLayout.h"
-#include "game/shell/PopupNewItem.h"
-#include "game/shell/PopupRegistry.h"
-#include "game/shell/ShellLinks.h"
-#include "game/shell/Toast.h"
-#include "game/shell/UIManager.h"
-#include "game/shell/UIManagerLayout.h"
+#include "game/shell/links/ShellLinks.h"
+#include "game/shell/popups/IPopupInit.h"
+#include "game/shell/popups/IPopupLeaderboard.h"
+#include "game/shell/popups/IPopupTask.h"
+#include "game/shell/popups/PopupAskQuit.h"
+#include "game/shell/popups/PopupLayout.h"
+#include "game/shell/popups/PopupNewItem.h"
+#include "game/shell/popups/PopupRegistry.h"
+#include "game/shell/popups/Toast.h"
+#include "game/shell/popups/UIManager.h"
+#include "game/shell/popups/UIManagerLayout.h"
+#include "game/shell/ui/ButtonAnimation.h"
 #include "tests/game/shell/ShellFixture.h"
 
 namespace {

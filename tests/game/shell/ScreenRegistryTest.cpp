@@ -2,7 +2,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
-#include "game/shell/ScreenRegistry.h"
+#include "game/shell/screens/ScreenRegistry.h"
 #include "tests/support/TestWorld.h"
 
 namespace {

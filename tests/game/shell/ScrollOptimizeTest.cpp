@@ -7,9 +7,9 @@
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/VerticalLayoutGroup.h"
-#include "game/shell/EntryTag.h"
-#include "game/shell/ScrollGalleryOptimize.h"
-#include "game/shell/ScrollItemOptimize.h"
+#include "game/shell/lists/ScrollGalleryOptimize.h"
+#include "game/shell/lists/ScrollItemOptimize.h"
+#include "game/shell/ui/EntryTag.h"
 #include "tests/support/UiTestHelpers.h"
 
 namespace {

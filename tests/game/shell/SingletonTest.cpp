@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
-#include "game/shell/Singleton.h"
+#include "engine/core/Singleton.h"
 #include "tests/support/TestWorld.h"
 
 namespace {
 class ScreenService : public Singleton<ScreenService> {
-public:
+  public:
     void OnDestroy() override { destroyed = true; }  // does not call up: the base still notices
     bool destroyed = false;
 };

@@ -3,7 +3,7 @@
 #include "engine/core/Engine.h"
 #include "engine/ui/Image.h"
 #include "game/data/DataCenter.h"
-#include "game/shell/Slave.h"
+#include "game/data/Slave.h"
 #include "tests/support/TestWorld.h"
 
 namespace {

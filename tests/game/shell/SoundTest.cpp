@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/audio/AudioSource.h"
-#include "game/shell/Miku.h"
-#include "game/shell/SFXManager.h"
+#include "game/shell/audio/Miku.h"
+#include "game/shell/audio/SFXManager.h"
 #include "tests/game/shell/ShellFixture.h"
 
 namespace {

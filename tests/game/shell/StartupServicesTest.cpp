@@ -4,8 +4,8 @@
 #include "game/services/CloudServiceManager.h"
 #include "game/services/ConsentManager.h"
 #include "game/services/ServiceSettings.h"
-#include "game/shell/LoadingUI.h"
-#include "game/shell/UIManager.h"
+#include "game/shell/popups/UIManager.h"
+#include "game/shell/startup/LoadingUI.h"
 #include "tests/game/shell/StartupWorld.h"
 
 using startup_tests::StartupWorld;

@@ -7,9 +7,9 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/services/CloudServiceManager.h"
-#include "game/shell/ThemeImage.h"
-#include "game/shell/ThemeObject.h"
-#include "game/shell/ThemeText.h"
+#include "game/shell/theme/ThemeImage.h"
+#include "game/shell/theme/ThemeObject.h"
+#include "game/shell/theme/ThemeText.h"
 #include "tests/support/GameWorld.h"
 
 using QuillmereSDK::CloudServiceManager;

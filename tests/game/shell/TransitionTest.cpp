@@ -10,8 +10,8 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
-#include "game/shell/Kurumi.h"
-#include "game/shell/Transition.h"
+#include "game/shell/screens/Transition.h"
+#include "game/shell/timing/Kurumi.h"
 #include "tests/support/TestWorld.h"
 #include "tests/support/UiTestHelpers.h"
 

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "game/shell/PopupAskQuit.h"
+#include "game/shell/popups/PopupAskQuit.h"
 #include "tests/game/modes/cosplay/CosplayWorld.h"
 
 namespace {

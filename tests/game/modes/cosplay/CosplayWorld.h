@@ -23,8 +23,8 @@
 #include "game/modes/cosplay/ItemCosplay.h"
 #include "game/modes/cosplay/WinLoseCosplayController.h"
 #include "game/services/RewardedLink.h"
-#include "game/shell/ScreenRegistry.h"
-#include "game/shell/Toast.h"
+#include "game/shell/popups/Toast.h"
+#include "game/shell/screens/ScreenRegistry.h"
 #include "tests/game/modes/ModesWorld.h"
 
 namespace cosplay_tests {

@@ -1,8 +1,0 @@
-#pragma once
-#include "game/shell/ScrollEntryOptimizer.h"
-
-// The catalogue tab bar (the tab's CatalogueBtn.uiItem): entries tagged "ItemCatalogue".
-class ScrollCatalogueOptimize : public ScrollEntryOptimizer {
-  public:
-    ScrollCatalogueOptimize() : ScrollEntryOptimizer("ItemCatalogue") {}
-};

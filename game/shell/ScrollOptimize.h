@@ -1,8 +1,0 @@
-#pragma once
-#include "game/shell/ScrollEntryOptimizer.h"
-
-// The cosplay list (ItemCosplay.ShowHideDoll): entries tagged "ItemCosplay".
-class ScrollOptimize : public ScrollEntryOptimizer {
-  public:
-    ScrollOptimize() : ScrollEntryOptimizer("ItemCosplay") {}
-};

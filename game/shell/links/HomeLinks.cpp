@@ -1,0 +1,35 @@
+#include "game/shell/links/HomeLinks.h"
+
+#include <memory>
+
+#include "engine/core/Engine.h"
+
+HomeLinks* HomeLinks::Get() {
+    engine::Engine* engine = engine::Engine::Current();
+    if (!engine) {
+        return nullptr;
+    }
+    if (auto* links = engine->GetSystem<HomeLinks>()) {
+        return links;
+    }
+    return &engine->AddSystem(std::make_unique<HomeLinks>());
+}
+
+void HomeLinks::Call(std::function<void()> HomeLinks::*link) {
+    HomeLinks* links = Get();
+    if (links && links->*link) {
+        (links->*link)();
+    }
+}
+
+engine::GameObject* HomeLinks::DiamondCounter() {
+    HomeLinks* links = Get();
+    return links && links->diamondCounter ? links->diamondCounter() : nullptr;
+}
+
+void HomeLinks::RefreshItemButton(const ItemData& item) {
+    HomeLinks* links = Get();
+    if (links && links->refreshItemButton) {
+        links->refreshItemButton(item);
+    }
+}

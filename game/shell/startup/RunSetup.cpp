@@ -1,0 +1,40 @@
+#include "game/shell/startup/RunSetup.h"
+
+#include <utility>
+
+#include "engine/audio/AudioSystem.h"
+#include "engine/audio/NullAudioDevice.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/platform/Platform.h"
+#include "engine/resources/Resources.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/LayoutSystem.h"
+#include "engine/ui/UiRenderSystem.h"
+#include "game/data/GameContext.h"
+
+namespace game {
+
+RunSystems SetUpRun(engine::Engine& engine, RunParts parts) {
+    RunSystems systems;
+    if (parts.platform) {
+        systems.platform = &engine.AddSystem(std::move(parts.platform));
+    }
+    if (parts.renderer) {
+        systems.resources = &engine.AddSystem(
+            std::make_unique<engine::Resources>(parts.contentDir, *parts.renderer));
+    }
+    systems.input = &engine.AddSystem(std::make_unique<engine::EventSystem>());
+    systems.layout = &engine.AddSystem(std::make_unique<engine::LayoutSystem>());
+    if (parts.renderer) {
+        systems.ui = &engine.AddSystem(std::make_unique<engine::UiRenderSystem>(*parts.renderer));
+    }
+    if (!parts.audio) {
+        parts.audio = std::make_shared<engine::NullAudioDevice>(parts.contentDir);
+    }
+    systems.audio = &engine::AudioSystem::Install(engine, std::move(parts.audio));
+    systems.context = &GameContext::Install(engine, parts.dataDir);
+    return systems;
+}
+
+}  // namespace game
