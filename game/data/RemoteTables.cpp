@@ -17,7 +17,9 @@ namespace {
 // more than the 23 categories.
 std::vector<ITEM_TYPE> TabList(const Json& json, const char* member) {
     std::vector<ITEM_TYPE> tabs;
-    const std::string where = "\"" + std::string(member) + "\" of the remote value list_tab_show";
+    // Appended, not "literal" + string: GCC 12 warns falsely (-Wrestrict) on that form.
+    std::string where = "\"";
+    where.append(member).append("\" of the remote value list_tab_show");
     const Json* list = JsonFields::Member(json, member);
     if (!list) {
         return tabs;
@@ -112,9 +114,10 @@ ListCatalouge ReadCatalogue() {
         }
         tabs = TabList(*defaults, member);
         if (!tabs.empty()) {
-            engine::Log::Warning("\"" + std::string(member) +
-                                 "\" of the remote value list_tab_show has no tabs; the "
-                                 "built-in list is used.");
+            std::string line = "\"";
+            line.append(member).append(
+                "\" of the remote value list_tab_show has no tabs; the built-in list is used.");
+            engine::Log::Warning(line);
         }
         return tabs;
     };
