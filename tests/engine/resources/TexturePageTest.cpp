@@ -147,7 +147,7 @@ TEST_F(TexturePageTest, ADamagedPageFallsBackToThePng) {
         {"zero rows per band", [](auto& b) { tp::PutU32(b.data() + 16, 0); }},
         {"band count not fitting the height", [](auto& b) { tp::PutU32(b.data() + 20, 2); }},
         {"band table cut short", [](auto& b) { b.resize(tp::kHeaderSize + 5); }},
-        {"last block cut short", [](auto& b) { b.resize(b.size() - 3); }},
+        {"last block cut short", [](auto& b) { b.erase(b.end() - 3, b.end()); }},
         {"bytes after the last block", [](auto& b) { b.push_back(0); }},
         {"band beyond any block",
          [](auto& b) { tp::PutU32(b.data() + tp::kHeaderSize, 0x7fffffff); }},
