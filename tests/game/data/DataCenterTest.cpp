@@ -210,7 +210,7 @@ TEST(DataCenterOnBuiltContent, TabIconsAreOnePerCategoryInCategoryOrder) {
     ASSERT_EQ(content.listSpriteButtonTab.size(), 23u);
     ASSERT_EQ(content.listSpriteButtonTabChristmas.size(), 23u);
     for (int c = 0; c < 23; ++c) {
-        char name[16];
+        char name[24];
         std::snprintf(name, sizeof name, "TabIcon%02d", c);
         EXPECT_EQ(content.listSpriteButtonTab[static_cast<size_t>(c)]->name, name);
     }

@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <memory>
-#include <regex>
 #include <string>
 #include <vector>
 
@@ -91,7 +91,12 @@ TEST(PhotoScreen, ExportHidesTheControlsForTheCapturedFrameAndWritesTheFramesPix
 
     auto& saved = game.run.platform.album->saved;
     ASSERT_EQ(saved.size(), 1u);
-    EXPECT_TRUE(std::regex_match(saved[0].fileName, std::regex(R"(Photo\d{14}\.png)")));
+    // "Photo" + ddMMyyyyHHmmss + ".png"
+    const std::string& file = saved[0].fileName;
+    EXPECT_TRUE(file.size() == 23 && file.starts_with("Photo") && file.ends_with(".png") &&
+                std::all_of(file.begin() + 5, file.end() - 4,
+                            [](char ch) { return ch >= '0' && ch <= '9'; }))
+        << file;
     EXPECT_EQ(saved[0].albumName, engine::Platform::Get()->info.displayName);
     EXPECT_EQ(saved[0].bytes, capture->imageBytes);
     EXPECT_TRUE(std::filesystem::exists(capture->imagePath)) << "the cache copy";
