@@ -6,7 +6,7 @@
 
 namespace engine {
 class Image;
-class Sprite;
+struct Sprite;
 }  // namespace engine
 
 // Swaps a picture for its seasonal one: _themeSprite in season, _defaultSprite otherwise.
