@@ -6,6 +6,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include "bench/BenchGame.h"
+
 #include <array>
 #include <chrono>
 #include <filesystem>
@@ -74,43 +76,15 @@ long ResidentKb() {
 }
 
 // One run of the game in a battle session, torn down in the right order.
-struct BattleRun {
-    std::unique_ptr<engine::SdlRenderer> renderer;
-    std::unique_ptr<engine::Engine> engine;
-    engine::UiRenderSystem* ui = nullptr;
+struct BattleRun : BenchGame {
     GamePlay* gamePlay = nullptr;
     BattleSceneController* battle = nullptr;
     VersusSceneController* versus = nullptr;
     WinLoseController* result = nullptr;
-    fs::path dataDir;
-    std::string error;
 
-    BattleRun() {
-        engine::Log::ClearSinks();
-        dataDir = fs::temp_directory_path() / "sweetduo-bench-battle";
-        fs::remove_all(dataDir);
-        fs::create_directories(dataDir);
-        renderer = engine::SdlRenderer::CreateHeadless(540, 960);
-        engine = std::make_unique<engine::Engine>();
+    BattleRun() : BenchGame("sweetduo-bench-battle") {
         engine::Engine& e = *engine;
-        engine::AppInfo info;
-        info.version = SWEET_VERSION;
-        info.dataDir = dataDir;
-        info.contentDir = SWEET_CONTENT_DIR;
-        game::RunParts parts;
-        parts.platform = engine::MakeDesktopPlatform(info, true);
-        parts.renderer = renderer.get();
-        parts.contentDir = SWEET_CONTENT_DIR;
-        parts.dataDir = dataDir;
-        ui = game::SetUpRun(e, std::move(parts)).ui;
-        QuillmereSDK::CloudServiceManager::OnAnalyticsReady();
-        QuillmereSDK::CloudServiceManager::SetIsDoneRemote(true);
-        QuillmereSDK::ConsentManager::SetIsDoneConsent(true);
-        game::RegisterGameScenes(e);
-        e.Scenes().LoadScene(static_cast<int>(Configs::SCENE_INDEX::LOAD));
-        while (e.Time().unscaledTime < 30 && (LoadingUI::Instance() || !MainView::Exists())) {
-            e.Tick(kFrame);
-        }
+        LoadUntilMainView();
         MainView* view = MainView::Instance();
         gamePlay = view ? view->GetGamePlay() : nullptr;
         battle = FindIn<BattleSceneController>(e);
@@ -125,11 +99,6 @@ struct BattleRun {
         view->ShowBattle();
         gamePlay->SetChoiceItemCount(1);
         Run(1.5);
-    }
-    ~BattleRun() {
-        engine.reset();
-        renderer.reset();
-        fs::remove_all(dataDir);
     }
     void Run(double seconds) {
         for (int i = 0; i < static_cast<int>(seconds * 60); ++i) engine->Tick(kFrame);

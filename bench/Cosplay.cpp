@@ -6,6 +6,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include "bench/BenchGame.h"
+
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -44,42 +46,12 @@ namespace fs = std::filesystem;
 constexpr float kFrame = 1.0f / 60.0f;
 
 // One run of the game on its home screen, torn down in the right order.
-struct CosplayRun {
-    std::unique_ptr<engine::SdlRenderer> renderer;
-    std::unique_ptr<engine::Engine> engine;
-    engine::UiRenderSystem* ui = nullptr;
+struct CosplayRun : BenchGame {
     CosplaySceneController* list = nullptr;
-    fs::path dataDir;
-    std::string error;
 
-    CosplayRun() {
-        engine::Log::ClearSinks();
-        dataDir = fs::temp_directory_path() / "sweetduo-bench-cosplay";
-        fs::remove_all(dataDir);
-        fs::create_directories(dataDir);
-        renderer = engine::SdlRenderer::CreateHeadless(540, 960);
-        engine = std::make_unique<engine::Engine>();
+    CosplayRun() : BenchGame("sweetduo-bench-cosplay") {
         engine::Engine& e = *engine;
-        engine::AppInfo info;
-        info.version = SWEET_VERSION;
-        info.dataDir = dataDir;
-        info.contentDir = SWEET_CONTENT_DIR;
-        e.AddSystem(engine::MakeDesktopPlatform(info, true));
-        e.AddSystem(std::make_unique<engine::Resources>(SWEET_CONTENT_DIR, *renderer));
-        GameContext::Install(e, dataDir);
-        engine::AudioSystem::Install(e,
-                                     std::make_shared<engine::NullAudioDevice>(SWEET_CONTENT_DIR));
-        e.AddSystem(std::make_unique<engine::EventSystem>());
-        e.AddSystem(std::make_unique<engine::LayoutSystem>());
-        ui = &e.AddSystem(std::make_unique<engine::UiRenderSystem>(*renderer));
-        QuillmereSDK::CloudServiceManager::OnAnalyticsReady();
-        QuillmereSDK::CloudServiceManager::SetIsDoneRemote(true);
-        QuillmereSDK::ConsentManager::SetIsDoneConsent(true);
-        game::RegisterGameScenes(e);
-        e.Scenes().LoadScene(static_cast<int>(Configs::SCENE_INDEX::LOAD));
-        while (e.Time().unscaledTime < 30 && (LoadingUI::Instance() || !MainView::Exists())) {
-            e.Tick(kFrame);
-        }
+        LoadUntilMainView();
         // Home on screen for a second, drawn as it would be before anyone opens the list.
         for (int i = 0; i < 60; ++i) {
             ui->RequestFrame();
@@ -87,11 +59,6 @@ struct CosplayRun {
         }
         list = ScreenRegistry::Find<CosplaySceneController>(ScreenId::CosplayList);
         if (!list) error = "there is no cosplay list";
-    }
-    ~CosplayRun() {
-        engine.reset();
-        renderer.reset();
-        fs::remove_all(dataDir);
     }
     // What home's cosplay button does behind the cover, and the first frame drawn.
     void OpenList() {

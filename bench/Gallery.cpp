@@ -5,6 +5,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include "bench/BenchGame.h"
+
 #include <unistd.h>
 #include <algorithm>
 #include <filesystem>
@@ -49,52 +51,15 @@ double ResidentMegabytes() {
 }
 
 // One run of the game on its home screen, torn down in the right order.
-struct GalleryRun {
-    std::unique_ptr<engine::SdlRenderer> renderer;
-    std::unique_ptr<engine::Engine> engine;
-    engine::UiRenderSystem* ui = nullptr;
+struct GalleryRun : BenchGame {
     MainView* view = nullptr;
-    fs::path dataDir;
-    std::string error;
 
-    GalleryRun() {
-        engine::Log::ClearSinks();
-        dataDir = fs::temp_directory_path() / "sweetduo-bench-gallery";
-        fs::remove_all(dataDir);
-        fs::create_directories(dataDir);
-        renderer = engine::SdlRenderer::CreateHeadless(540, 960);
-        engine = std::make_unique<engine::Engine>();
-        engine::Engine& e = *engine;
-        engine::AppInfo info;
-        info.version = SWEET_VERSION;
-        info.dataDir = dataDir / "data";
-        info.cacheDir = dataDir / "cache";
-        info.picturesDir = dataDir / "pictures";
-        info.contentDir = SWEET_CONTENT_DIR;
-        fs::create_directories(info.dataDir);
-        game::RunParts parts;
-        parts.platform = engine::MakeDesktopPlatform(info, true);
-        parts.renderer = renderer.get();
-        parts.contentDir = SWEET_CONTENT_DIR;
-        parts.dataDir = info.dataDir;
-        ui = game::SetUpRun(e, std::move(parts)).ui;
-        QuillmereSDK::CloudServiceManager::OnAnalyticsReady();
-        QuillmereSDK::CloudServiceManager::SetIsDoneRemote(true);
-        QuillmereSDK::ConsentManager::SetIsDoneConsent(true);
-        game::RegisterGameScenes(e);
-        e.Scenes().LoadScene(static_cast<int>(Configs::SCENE_INDEX::LOAD));
-        while (e.Time().unscaledTime < 30 && (LoadingUI::Instance() || !MainView::Exists())) {
-            e.Tick(kFrame);
-        }
+    GalleryRun() : BenchGame("sweetduo-bench-gallery") {
+        LoadUntilMainView();
         view = MainView::Instance();
         if (!view || !Capture() || !Gallery()) {
             error = "the screens did not come up";
         }
-    }
-    ~GalleryRun() {
-        engine.reset();
-        renderer.reset();
-        fs::remove_all(dataDir);
     }
     CaptureController* Capture() {
         return ScreenRegistry::Find<CaptureController>(ScreenId::Capture);

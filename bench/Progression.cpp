@@ -6,6 +6,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include "bench/BenchGame.h"
+
 #include <atomic>
 #include <cstdlib>
 #include <filesystem>
@@ -74,48 +76,11 @@ namespace fs = std::filesystem;
 constexpr float kFrame = 1.0f / 60.0f;
 
 // One run of the game at home with the progression popups registered.
-struct HomeRun {
-    std::unique_ptr<engine::SdlRenderer> renderer;
-    std::unique_ptr<engine::Engine> engine;
-    fs::path dataDir;
-    std::string error;
-
-    HomeRun() {
-        engine::Log::ClearSinks();
-        dataDir = fs::temp_directory_path() / "sweetduo-bench-progression";
-        fs::remove_all(dataDir);
-        fs::create_directories(dataDir);
-        renderer = engine::SdlRenderer::CreateHeadless(540, 960);
-        engine = std::make_unique<engine::Engine>();
-        engine::Engine& e = *engine;
-        engine::AppInfo info;
-        info.version = SWEET_VERSION;
-        info.dataDir = dataDir;
-        info.contentDir = SWEET_CONTENT_DIR;
-        e.AddSystem(engine::MakeDesktopPlatform(info, true));
-        e.AddSystem(std::make_unique<engine::Resources>(SWEET_CONTENT_DIR, *renderer));
-        GameContext::Install(e, dataDir);
-        engine::AudioSystem::Install(e,
-                                     std::make_shared<engine::NullAudioDevice>(SWEET_CONTENT_DIR));
-        e.AddSystem(std::make_unique<engine::EventSystem>());
-        e.AddSystem(std::make_unique<engine::LayoutSystem>());
-        e.AddSystem(std::make_unique<engine::UiRenderSystem>(*renderer));
-        QuillmereSDK::CloudServiceManager::OnAnalyticsReady();
-        QuillmereSDK::CloudServiceManager::SetIsDoneRemote(true);
-        QuillmereSDK::ConsentManager::SetIsDoneConsent(true);
-        game::RegisterGameScenes(e);
-        ProgressionSetup::Install(e);
-        e.Scenes().LoadScene(static_cast<int>(Configs::SCENE_INDEX::LOAD));
-        while (e.Time().unscaledTime < 30 && (LoadingUI::Instance() || !MainView::Exists())) {
-            e.Tick(kFrame);
-        }
+struct HomeRun : BenchGame {
+    HomeRun() : BenchGame("sweetduo-bench-progression") {
+        LoadUntilMainView(true);
         if (!UIManager::Instance()) error = "the popup hub did not come up";
         Ticks(60);
-    }
-    ~HomeRun() {
-        engine.reset();
-        renderer.reset();
-        fs::remove_all(dataDir);
     }
     void Ticks(int count) {
         for (int i = 0; i < count; ++i) engine->Tick(kFrame);

@@ -5,6 +5,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include "bench/BenchGame.h"
+
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -37,40 +39,12 @@ namespace fs = std::filesystem;
 constexpr float kFrame = 1.0f / 60.0f;
 
 // One run of the game in a dress-up session, torn down in the right order.
-struct SessionRun {
-    std::unique_ptr<engine::SdlRenderer> renderer;
-    std::unique_ptr<engine::Engine> engine;
-    engine::UiRenderSystem* ui = nullptr;
+struct SessionRun : BenchGame {
     GamePlay* gamePlay = nullptr;
-    fs::path dataDir;
-    std::string error;
 
-    SessionRun() {
-        engine::Log::ClearSinks();
-        dataDir = fs::temp_directory_path() / "sweetduo-bench-session";
-        fs::remove_all(dataDir);
-        fs::create_directories(dataDir);
-        renderer = engine::SdlRenderer::CreateHeadless(540, 960);
-        engine = std::make_unique<engine::Engine>();
+    SessionRun() : BenchGame("sweetduo-bench-session") {
         engine::Engine& e = *engine;
-        engine::AppInfo info;
-        info.version = SWEET_VERSION;
-        info.dataDir = dataDir;
-        info.contentDir = SWEET_CONTENT_DIR;
-        game::RunParts parts;
-        parts.platform = engine::MakeDesktopPlatform(info, true);
-        parts.renderer = renderer.get();
-        parts.contentDir = SWEET_CONTENT_DIR;
-        parts.dataDir = dataDir;
-        ui = game::SetUpRun(e, std::move(parts)).ui;
-        QuillmereSDK::CloudServiceManager::OnAnalyticsReady();
-        QuillmereSDK::CloudServiceManager::SetIsDoneRemote(true);
-        QuillmereSDK::ConsentManager::SetIsDoneConsent(true);
-        game::RegisterGameScenes(e);
-        e.Scenes().LoadScene(static_cast<int>(Configs::SCENE_INDEX::LOAD));
-        while (e.Time().unscaledTime < 30 && (LoadingUI::Instance() || !MainView::Exists())) {
-            e.Tick(kFrame);
-        }
+        LoadUntilMainView();
         MainView* view = MainView::Instance();
         gamePlay = view ? view->GetGamePlay() : nullptr;
         if (!gamePlay) {
@@ -89,11 +63,6 @@ struct SessionRun {
             error = "the outfit tab shows " + std::to_string(gamePlay->_itemList->ShownCount()) +
                     " items, not 40";
         }
-    }
-    ~SessionRun() {
-        engine.reset();
-        renderer.reset();
-        fs::remove_all(dataDir);
     }
 };
 
