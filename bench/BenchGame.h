@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/platform/DesktopPlatform.h"
 #include "engine/render/SdlRenderer.h"
@@ -48,6 +49,10 @@ struct BenchGame {
         parts.contentDir = SWEET_CONTENT_DIR;
         parts.dataDir = dataDir;
         ui = game::SetUpRun(*engine, std::move(parts)).ui;
+        // Built ahead of the first scene so the answers below have somewhere to go; the
+        // services layout starts this one up.
+        engine::GameObject::Create("CloudServiceManager")
+            ->AddComponent<QuillmereSDK::CloudServiceManager>();
         QuillmereSDK::CloudServiceManager::OnAnalyticsReady();
         QuillmereSDK::CloudServiceManager::SetIsDoneRemote(true);
         QuillmereSDK::ConsentManager::SetIsDoneConsent(true);

@@ -23,6 +23,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/Services.h"
 #include "engine/render/SdlRenderer.h"
 #include "engine/resources/Resources.h"
 #include "engine/skeleton/SkeletonGraphic.h"
@@ -39,6 +40,7 @@
 #include "game/dressing/ItemListController.h"
 #include "game/dressing/ItemListLayout.h"
 #include "game/services/CloudServiceManager.h"
+#include "game/shell/audio/SFXManager.h"
 #include "game/shell/popups/IPopupTask.h"
 #include "game/shell/popups/Popup.h"
 #include "game/shell/popups/PopupLayout.h"
@@ -102,6 +104,11 @@ class BenchSession : public CatalogueSession {
     CatalogueBtn* CurrentCatalogueBtn() const override { return nullptr; }
 };
 
+template <class T>
+void ProvideManager(engine::Services& services, const std::string& name) {
+    services.Provide<T>([name] { return engine::GameObject::Create(name)->AddComponent<T>(); });
+}
+
 struct CatalogueScene {
     CatalogueScene()
         : dataDir(std::filesystem::temp_directory_path() /
@@ -113,6 +120,13 @@ struct CatalogueScene {
         GameContext::Install(world, dataDir);
         engine::AudioSystem::Install(world,
                                      std::make_shared<engine::NullAudioDevice>(SWEET_CONTENT_DIR));
+        // The managers the game's scenes build, built here on their first lookup.
+        engine::Services& services = *world.GetSystem<engine::Services>();
+        ProvideManager<QuillmereSDK::CloudServiceManager>(services, "CloudServiceManager");
+        ProvideManager<UIManager>(services, "UIManager");
+        ProvideManager<DataCenter>(services, "DataCenter");
+        ProvideManager<UserData>(services, "UserData");
+        ProvideManager<SFXManager>(services, "SFXManager");
         QuillmereSDK::CloudServiceManager::OnAnalyticsReady();
         PopupRegistry::Get()->Register(
             "Popups\\PopupTask",

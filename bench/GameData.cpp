@@ -9,6 +9,7 @@
 #include <system_error>
 
 #include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/render/Png.h"
 #include "engine/render/SdlRenderer.h"
@@ -88,7 +89,9 @@ struct DataRun {
         engine = std::make_unique<engine::Engine>();
         engine->AddSystem(std::make_unique<engine::Resources>(content, *renderer));
         GameContext::Install(*engine, data);
-        DataCenter::Instance()->LoadPreview();
+        // The managers the loading scene builds in the game.
+        engine::GameObject::Create("DataCenter")->AddComponent<DataCenter>()->LoadPreview();
+        engine::GameObject::Create("UserData")->AddComponent<UserData>();
         userData = UserData::Instance();
     }
     ~DataRun() {
@@ -183,7 +186,8 @@ void DataCenterStart(benchmark::State& state) {
     for (auto _ : state) {
         engine::Engine engine;
         engine.AddSystem(std::make_unique<engine::Resources>(content, *renderer));
-        benchmark::DoNotOptimize(DataCenter::Instance());
+        benchmark::DoNotOptimize(
+            engine::GameObject::Create("DataCenter")->AddComponent<DataCenter>());
     }
 }
 BENCHMARK(DataCenterStart)->Unit(benchmark::kMillisecond);

@@ -51,6 +51,9 @@ protected:
     // For base classes (singletons) that must see a destruction even when a subclass
     // overrides OnDestroy without calling up; runs just before OnDestroy.
     virtual void BeforeDestroy() {}
+    // For base classes that must be found by others before the subclass's Awake runs; runs when
+    // the component is attached, just before Awake.
+    virtual void AfterAttach() {}
 
 private:
     friend class GameObject;

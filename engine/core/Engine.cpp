@@ -1,5 +1,7 @@
 #include "engine/core/Engine.h"
 
+#include "engine/core/Services.h"
+
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -15,6 +17,8 @@ Engine::Engine() : _scenes(*this), _activeScene(std::make_unique<Scene>(-1, "Unt
     gCurrent = this;
     _serial = gNextSerial++;
     _scheduler.SetTime(&_time);
+    // First, so that every later system and component can find the run's services.
+    AddSystem(std::make_unique<Services>());
 }
 
 Engine::~Engine() {

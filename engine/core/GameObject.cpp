@@ -205,6 +205,7 @@ void GameObject::Attach(std::shared_ptr<Component> component) {
     Component* c = component.get();
     c->_gameObject = this;
     _components.push_back(std::move(component));
+    c->AfterAttach();
     c->Awake();
     if (!c->_destroyed && c->_enabled && ActiveInHierarchy() && !c->_enableCalled) {
         c->_enableCalled = true;

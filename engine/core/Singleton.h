@@ -1,60 +1,39 @@
 #pragma once
-#include <string>
-#include <typeinfo>
-
 #include "engine/core/Component.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Services.h"
 
-namespace detail {
-// Strips the compiler's decoration from a type name for the object a singleton creates.
-std::string SingletonObjectName(const char* mangled);
-}  // namespace detail
-
-// The self-creating singleton of screen-wide components. Instance finds the one living
-// instance, searching the loaded scenes, or creates an object for it; once an instance of T has
-// been destroyed it yields nothing for the rest of the run. "The run" is the current engine:
-// a new engine (a new test world) starts afresh.
+// The screen-wide managers of the game (UserData, UIManager, ...). Each is built where the run
+// is put together (a scene layout, a test world) and puts itself among the engine's services
+// when it is attached, before its Awake runs, so that Instance() finds it by type. Instance()
+// never creates one on its own: a manager nobody built reads as null unless the world said how
+// to build it (engine::Services::Provide, for test worlds standing in for the scenes). Once the
+// first instance of T is destroyed the type yields nothing for the rest of the run. A second
+// instance built while the first lives is not the instance.
 template <class T>
 class Singleton : public engine::Component {
   public:
     static T* Instance() {
-        State& s = Current();
-        if (s.isQuit) return nullptr;
-        if (T* alive = s.instance.Get()) return alive;
-        engine::Engine* engine = engine::Engine::Current();
-        if (!engine) return nullptr;
-        T* found = nullptr;
-        engine->ForEachRoot([&](engine::GameObject& root) {
-            if (!found) found = root.GetComponentInChildren<T>(true);
-        });
-        if (!found) {
-            engine::GameObject* object =
-                engine::GameObject::Create(detail::SingletonObjectName(typeid(T).name()));
-            if (!object) return nullptr;
-            found = object->AddComponent<T>();
-        }
-        s.instance = found;
-        return found;
+        engine::Services* services = engine::Services::Current();
+        return services ? services->Get<T>() : nullptr;
     }
-    static bool Exists() { return !Current().isQuit && Current().instance.Get() != nullptr; }
-    static void Reset() { Current().instance.Reset(); }
+    // Whether one is there, without letting a world's provider build it.
+    static bool Exists() {
+        engine::Services* services = engine::Services::Current();
+        return services && services->Find<T>();
+    }
 
   protected:
-    void BeforeDestroy() override { Current().isQuit = true; }
-
-  private:
-    struct State {
-        uint64_t engineSerial = 0;
-        engine::Ref<T> instance;
-        bool isQuit = false;
-    };
-    static State& Current() {
-        static State state;
-        engine::Engine* engine = engine::Engine::Current();
-        const uint64_t serial = engine ? engine->Serial() : 0;
-        if (state.engineSerial != serial) state = State{serial, {}, false};
-        return state;
+    void AfterAttach() override {
+        if (engine::Services* services = engine::Services::Current()) {
+            services->PutFirst<T>(static_cast<T*>(this));
+        }
+    }
+    void BeforeDestroy() override {
+        if (engine::Services* services = engine::Services::Current()) {
+            services->Retire<T>(static_cast<T*>(this));
+        }
     }
 };
 

@@ -5,6 +5,7 @@
 #include "engine/core/Scene.h"
 #include "game/data/Configs.h"
 #include "game/progression/GiftController.h"
+#include "game/progression/InAppReview.h"
 #include "game/shell/dev/DEVTOOL.h"
 
 void ProgressionSystem::OnFrame(engine::Engine& engine, engine::FramePhase phase) {
@@ -13,12 +14,11 @@ void ProgressionSystem::OnFrame(engine::Engine& engine, engine::FramePhase phase
         return;
     }
     _done = true;
-    GiftController* gift = GiftController::Instance();
-    // Looked up rather than DEVTOOL::Instance(), which would make a panel in a run without one.
-    DEVTOOL* devTool = nullptr;
-    engine.ForEachRoot([&](engine::GameObject& root) {
-        if (!devTool) devTool = root.GetComponentInChildren<DEVTOOL>(true);
-    });
+    // The main scene's progression managers: the gift box and the store-review request.
+    GiftController* gift =
+        engine::GameObject::Create("GiftController")->AddComponent<GiftController>();
+    engine::GameObject::Create("InAppReview")->AddComponent<InAppReview>();
+    DEVTOOL* devTool = DEVTOOL::Instance();
     if (devTool && gift) {
         engine::Ref<GiftController> box = gift;
         devTool->spawnGift = [box] {

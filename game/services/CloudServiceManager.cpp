@@ -79,13 +79,8 @@ void CloudServiceManager::OnAnalyticsReady() {
 
 void CloudServiceManager::Awake() {
     _isReady = false;
-    // The flags are read through the held instance; one built by a scene, not by Instance(),
-    // is found and held here so that its flags are seen.
-    if (!Exists()) {
-        Instance();
-    }
-    // A self-made instance would otherwise go with the loading scene, and every later event
-    // would be lost with it.
+    // One built on its own before the first scene (by a test world or a tool) would otherwise
+    // go with the loading scene, and every later event would be lost with it.
     if (!Object().Parent()) {
         Object().MarkPersistent();
     }

@@ -42,7 +42,8 @@ class CloudServiceManager : public QM_Singleton<CloudServiceManager> {
     static ServiceEvent<bool>& OnRemoteConfigFetched();
 
     // The instance the first scene builds runs the start-up chain when it starts; one that
-    // made itself (a read of a remote value with no services around) only logs and reads.
+    // a world built without the first scene (a test world, for its remote values) only logs and
+    // reads.
     void EnableStartup();
 
     void Awake() override;

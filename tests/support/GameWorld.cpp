@@ -8,7 +8,12 @@
 
 #include "engine/render/SdlRenderer.h"
 #include "engine/resources/Resources.h"
+#include "game/data/DataCenter.h"
 #include "game/data/GameContext.h"
+#include "game/data/UserData.h"
+#include "game/services/CloudServiceManager.h"
+#include "game/services/SDKManager.h"
+#include "game/shell/links/EventManager.h"
 
 namespace testing_support {
 namespace fs = std::filesystem;
@@ -25,7 +30,7 @@ fs::path FreshRoot() {
     fs::remove_all(root, ec);
     return root;
 }
-}
+}  // namespace
 
 GameWorld::GameWorld(engine::DateTime now, uint64_t seed)
     : _root(FreshRoot()),
@@ -62,6 +67,13 @@ void GameWorld::Start() {
     auto events = std::make_unique<RecordingEventService>();
     _events = events.get();
     _context->SetEvents(std::move(events));
+    // The managers the loading scene builds in the game, built here when a test first reaches
+    // one, after it has written the content and saves they read.
+    _world->Provide<UserData>("UserData");
+    _world->Provide<DataCenter>("DataCenter");
+    _world->Provide<EventManager>("EventManager");
+    _world->Provide<QuillmereSDK::CloudServiceManager>("CloudServiceManager");
+    _world->Provide<QuillmereSDK::SDKManager>("SDKManager");
 }
 
 void GameWorld::Stop() {

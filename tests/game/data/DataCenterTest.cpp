@@ -202,6 +202,7 @@ namespace {
 TEST(DataCenterOnBuiltContent, TabIconsAreOnePerCategoryInCategoryOrder) {
     auto renderer = engine::SdlRenderer::CreateHeadless(16, 16);
     testing_support::TestWorld world;
+    world.Provide<DataCenter>("DataCenter");
     world.Engine().AddSystem(std::make_unique<engine::Resources>(SWEET_CONTENT_DIR, *renderer));
     if (!engine::Resources::Current()->HasSprite("Ui/TabIcon/TabIcon00")) {
         GTEST_SKIP() << "the build's content has no tab icons yet";
@@ -221,6 +222,7 @@ TEST(DataCenterOnBuiltContent, TabIconsAreOnePerCategoryInCategoryOrder) {
 TEST(DataCenterOnBuiltContent, TheCatalogueDecodesNoPictureUntilOneIsDrawn) {
     auto renderer = engine::SdlRenderer::CreateHeadless(16, 16);
     testing_support::TestWorld world;
+    world.Provide<DataCenter>("DataCenter");
     auto& resources =
         world.Engine().AddSystem(std::make_unique<engine::Resources>(SWEET_CONTENT_DIR, *renderer));
     if (resources.AtlasCount() == 0) GTEST_SKIP() << "the build's content has no atlas yet";

@@ -38,6 +38,10 @@ struct CatalogueScreen {
         engine::AudioSystem::Install(e, std::make_shared<engine::RecordingAudioDevice>());
         ui = &e.AddSystem(std::make_unique<engine::UiRenderSystem>(*renderer));
         testing_support::Events(*world);
+        world->Provide<DataCenter>("DataCenter");
+        world->Provide<UserData>("UserData");
+        world->Provide<UIManager>("UIManager");
+        world->Provide<QuillmereSDK::CloudServiceManager>("CloudServiceManager");
         DataCenter::Instance();
         world->Frames(1);
         UserData::Instance()->LoadDataCatalouge();

@@ -16,6 +16,8 @@
 #include "game/data/UserData.h"
 #include "game/dressing/DollController.h"
 #include "game/dressing/DollFactory.h"
+#include "game/shell/audio/SFXManager.h"
+#include "game/shell/popups/UIManager.h"
 #include "tests/support/GameWorld.h"
 
 namespace doll_test {
@@ -140,6 +142,9 @@ class DollWorld {
 
     void Start() {
         game.Start();
+        // The dress-up screen's sounds and popups, built when a test reaches them.
+        game.World().Provide<SFXManager>("SFXManager");
+        game.World().Provide<UIManager>("UIManager");
         DataCenter::Instance();
         game.World().Frames(1);
         userData = UserData::Instance();

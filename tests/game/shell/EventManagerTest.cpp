@@ -9,6 +9,7 @@ class Screen : public engine::Component {};
 
 TEST(EventManager, RaisesEverySubscriberInOrderAndNothingWithoutThem) {
     testing_support::TestWorld world;
+    world.Provide<EventManager>("EventManager");
     EventManager* events = EventManager::Instance();
     events->UpdateGem();
     events->UpdateItem();
@@ -23,6 +24,7 @@ TEST(EventManager, RaisesEverySubscriberInOrderAndNothingWithoutThem) {
 
 TEST(EventManager, ADestroyedSubscriberIsNotCalledBack) {
     testing_support::TestWorld world;
+    world.Provide<EventManager>("EventManager");
     auto* screen = world.Create("Home")->AddComponent<Screen>();
     int calls = 0;
     EventManager::Instance()->_updateGem.Add(screen, [&] { ++calls; });
@@ -35,6 +37,7 @@ TEST(EventManager, ADestroyedSubscriberIsNotCalledBack) {
 
 TEST(EventManager, ASubscriberAddedWhileRaisingWaitsForTheNextTime) {
     testing_support::TestWorld world;
+    world.Provide<EventManager>("EventManager");
     EventManager* events = EventManager::Instance();
     int late = 0;
     events->_updateGem += [&] { events->_updateGem += [&] { ++late; }; };

@@ -12,6 +12,7 @@
 #include "game/data/UserData.h"
 #include "game/services/CloudServiceManager.h"
 #include "game/services/EventService.h"
+#include "game/shell/audio/SFXManager.h"
 #include "tests/support/FakePlatform.h"
 #include "tests/support/TestWorld.h"
 #include "tests/support/UiTestHelpers.h"
@@ -48,6 +49,10 @@ class ShellWorld {
         platform = testing_support::FakePlatform::Install(world.Engine(), engine::AppInfo{});
         input = &testing_support::Events(world);
         canvas = testing_support::MakeCanvas("Canvas");
+        // The managers the loading scene builds in the game, built when a test reaches one.
+        world.Provide<UserData>("UserData");
+        world.Provide<SFXManager>("SFXManager");
+        world.Provide<QuillmereSDK::CloudServiceManager>("CloudServiceManager");
         QuillmereSDK::CloudServiceManager::OnAnalyticsReady();
     }
 

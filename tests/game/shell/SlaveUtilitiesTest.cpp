@@ -37,6 +37,7 @@ TEST(SlaveDelayToCallCallback, FollowsTheTweenClockAndToleratesNoCallback) {
 
 TEST(SlaveFilterImage, NoneHidesAndAColourTintsWithTheGivenAlpha) {
     testing_support::TestWorld world;
+    world.Provide<DataCenter>("DataCenter");
     DataCenter* data = DataCenter::Instance();
     ASSERT_NE(data, nullptr);
     data->ListColorFilter = {engine::Color::White(),

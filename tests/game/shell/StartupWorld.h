@@ -11,6 +11,7 @@
 #include "engine/ui/UiRenderSystem.h"
 #include "game/data/GameContext.h"
 #include "game/dressing/startup/GameScenes.h"
+#include "game/services/CloudServiceManager.h"
 #include "game/services/ServiceSettings.h"
 #include "game/shell/startup/RunSetup.h"
 #include "tests/support/FakePlatform.h"
@@ -50,6 +51,9 @@ class StartupWorld {
         // (ServicesOnline): the screens' own timelines are what most tests look at.
         QuillmereSDK::ServiceSettings::Get()->dependencies =
             QuillmereSDK::DependencyStatus::Missing;
+        // A test may make the analytics ready or answer the remote values before the first
+        // scene builds the services; the services layout then starts up this one.
+        world->Provide<QuillmereSDK::CloudServiceManager>("CloudServiceManager");
     }
     ~StartupWorld() { world.reset(); }
 
