@@ -23,17 +23,17 @@ std::string Shown(const engine::Ref<engine::Image>& layer) {
     return image->sprite ? image->sprite->path : "(no picture)";
 }
 
+// The girl's background layers in the session, which dress-up mode shows behind the couple.
 struct BackgroundWorld : CatalogueWorld {
     BackgroundWorld() {
-        background = BackgroundLayout::Build(canvas->GetGameObject());
-        background->GetGameObject()->SetAsFirstSibling();
-        background->Attach(*doll);
-        doll->ResetSkin();
+        background =
+            session->Object().FindDeep("GirlBackground")->GetComponent<BackgroundController>();
+        EXPECT_TRUE(background->Object().ActiveSelf());
     }
     // Makes a tab of that category the session's open one.
     void OpenTab(T type) {
         tabBar->InitListCatalouge({type}, Mode::DRESS_UP);
-        session.currentTab = tabBar->ResetTopButtons(0);
+        session->ResetTopButtons();
         Open(type);
     }
     std::vector<std::string> Layers() const {

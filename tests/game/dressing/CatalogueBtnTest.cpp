@@ -80,8 +80,10 @@ TEST(TabBar, TabsAreReusedAndSurplusOnesHidden) {
     w.tabBar->InitListCatalouge(AllCategories(), Mode::DRESS_UP);
     ASSERT_EQ(w.tabBar->ListCatalouge().size(), 23u);
     std::vector<CatalogueBtn*> first;
+    std::vector<int> setUps;
     for (const auto& ref : w.tabBar->ListCatalouge()) {
         first.push_back(ref.Get());
+        setUps.push_back(ref->InitCount());
     }
 
     w.tabBar->InitListCatalouge({T::EYE, T::MOUTH}, Mode::DRESS_UP);
@@ -93,13 +95,15 @@ TEST(TabBar, TabsAreReusedAndSurplusOnesHidden) {
     for (size_t i = 0; i < first.size(); ++i) {
         EXPECT_EQ(w.tabBar->ListCatalouge()[i].Get(), first[i]);
     }
-    EXPECT_EQ(first[0]->InitCount(), 3);
-    EXPECT_EQ(first[5]->InitCount(), 2);
+    EXPECT_EQ(first[0]->InitCount() - setUps[0], 2);
+    EXPECT_EQ(first[5]->InitCount() - setUps[5], 1);
 }
 
 TEST(TabBar, ResetTopButtonsBordersOnlyTheOpenPosition) {
     CatalogueWorld w;
-    EXPECT_EQ(w.tabBar->ResetTopButtons(0), nullptr) << "an empty bar has no open tab";
+    CatalogueListController* empty =
+        CatalogueBarLayout::Build(w.canvas->GetGameObject(), {0, 0}, {1080, 170});
+    EXPECT_EQ(empty->ResetTopButtons(0), nullptr) << "an empty bar has no open tab";
     w.tabBar->InitListCatalouge({T::SKIN, T::EYE, T::MOUTH}, Mode::DRESS_UP);
     CatalogueBtn* open = w.tabBar->ResetTopButtons(1);
     EXPECT_EQ(open, w.tabBar->TabAt(1));
@@ -114,23 +118,25 @@ TEST(TabBar, ResetTopButtonsBordersOnlyTheOpenPosition) {
 
 TEST(TabTap, OpensItsCategoryOnceAndTheOpenTabOnlyCountsTheTap) {
     CatalogueWorld w;
+    ASSERT_EQ(CatalogueSession::Current(), w.session) << "the session registered itself";
     w.tabBar->InitListCatalouge({T::FRONT_HAIR, T::NECKLACE, T::OUTFIT}, Mode::DRESS_UP);
-    w.session.currentTab = w.tabBar->ResetTopButtons(0);
+    w.session->ResetTopButtons();
+    ASSERT_EQ(w.session->CurrentCatalogueBtn(), w.tabBar->TabAt(0));
     w.Open(T::FRONT_HAIR);
-    w.session.loaded.clear();
     w.Frames(1);
 
     ASSERT_TRUE(w.Tap("NECKLACE"));
-    EXPECT_EQ(w.session.loaded, std::vector<T>{T::NECKLACE});
-    EXPECT_EQ(w.session.currentTab, w.tabBar->TabAt(1));
+    EXPECT_EQ(w.session->CurrentCatalogueBtn(), w.tabBar->TabAt(1));
+    EXPECT_EQ(w.session->_currentCatalogueIndex, 1);
     EXPECT_TRUE(w.tabBar->TabAt(1)->IsMovedOn());
     EXPECT_FALSE(w.tabBar->TabAt(0)->IsMovedOn());
     EXPECT_EQ(w.ShownNames(), (Strings{"GirlNecklace00", "GirlNecklace01", "GirlNecklace02",
                                        "GirlNecklace05", "GirlNecklace03"}));
+    const int setUps = w.itemList->ButtonAt(0)->InitCount();
 
     w.events->names.clear();
     ASSERT_TRUE(w.Tap("NECKLACE"));
-    EXPECT_EQ(w.session.loaded, std::vector<T>{T::NECKLACE}) << "the open tab is not reloaded";
+    EXPECT_EQ(w.itemList->ButtonAt(0)->InitCount(), setUps) << "the open tab is not reloaded";
     EXPECT_EQ(w.events->names.size(), 2u) << "but the tap is still counted";
 }
 
@@ -138,9 +144,12 @@ TEST(TabTap, WithoutASessionTheTabDoesNotOpen) {
     CatalogueWorld w;
     CatalogueSession::SetCurrent(nullptr);
     w.tabBar->InitListCatalouge({T::FRONT_HAIR, T::NECKLACE}, Mode::DRESS_UP);
-    w.Frames(1);
+    w.Open(T::FRONT_HAIR);
+    const Strings before = w.ShownNames();
+    ASSERT_FALSE(before.empty());
     ASSERT_TRUE(w.Tap("NECKLACE"));
-    EXPECT_TRUE(w.session.loaded.empty());
+    EXPECT_EQ(w.ShownNames(), before) << "the necklaces were not loaded";
+    EXPECT_NE(w.session->CurrentCatalogueBtn(), w.tabBar->TabAt(1));
     EXPECT_FALSE(w.tabBar->TabAt(1)->IsMovedOn());
     EXPECT_EQ(w.audio->PlayCount("Audio/Sound/BUTTON"), 1u);
 }
@@ -172,7 +181,7 @@ class TabTapModes : public testing::TestWithParam<TabEventCase> {};
 
 TEST_P(TabTapModes, AfterASavedDressUpTheModeNamesTheEvent) {
     CatalogueWorld w;
-    w.session.mode = GetParam().mode;
+    w.SetMode(GetParam().mode);
     w.Data().SetSaveDressUpCount(2);
     w.tabBar->InitListCatalouge({T::FRONT_HAIR, T::NECKLACE}, Mode::DRESS_UP);
     w.Frames(1);
@@ -216,8 +225,8 @@ TEST(TabBarScroll, TabsOutOfViewHaveTheirContentOff) {
     EXPECT_FALSE(content(22));
     EXPECT_FALSE(w.Tap("GRADIENT")) << "out of view";
     // Drag the bar to its right end.
-    const engine::Vec2 from = testing_support::PixelOf(*w.canvas, {400, -200});
-    const engine::Vec2 to = testing_support::PixelOf(*w.canvas, {-500, -200});
+    const engine::Vec2 from = w.PixelIn(w.tabBar->Object(), {0.87f, 0.5f});
+    const engine::Vec2 to = w.PixelIn(w.tabBar->Object(), {0.04f, 0.5f});
     for (int i = 0; i < 6; ++i) {
         testing_support::DragPixels(w.World(), from, to, 6);
     }

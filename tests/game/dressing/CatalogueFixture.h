@@ -14,14 +14,15 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Text.h"
 #include "game/dressing/BackgroundController.h"
-#include "game/dressing/BackgroundLayout.h"
 #include "game/dressing/CatalogueBarLayout.h"
 #include "game/dressing/CatalogueBtn.h"
 #include "game/dressing/CatalogueListController.h"
 #include "game/dressing/CatalogueSession.h"
+#include "game/dressing/CoupleDollController.h"
 #include "game/dressing/ItemBtn.h"
 #include "game/dressing/ItemListController.h"
-#include "game/dressing/ItemListLayout.h"
+#include "game/modes/GamePlay.h"
+#include "game/modes/GamePlayLayout.h"
 #include "game/services/CloudServiceManager.h"
 #include "game/services/EventService.h"
 #include "game/shell/popups/IPopupTask.h"
@@ -97,68 +98,40 @@ class CountingTaskPopup : public Popup, public IPopupTask {
     int unlockNewItem = 0;
 };
 
-// The dress-up session as the catalogue sees it: it keeps the open tab and the chosen button
-// as the real session does and records what it is asked.
-class FakeSession : public CatalogueSession {
+// Listens to what the catalogue asks of the session and passes every call on to the real one
+// (GamePlay), so that a test can check the order of the steps of a tap.
+class ListeningSession : public CatalogueSession {
   public:
-    Mode mode = Mode::DRESS_UP;
-    int indexBgBattle = 0;
-    int choiceItemCount = 0;
-    DollController* doll = nullptr;
-    ItemListController* itemList = nullptr;
-    CatalogueBtn* currentTab = nullptr;
-    ItemBtn* chosen = nullptr;
-    Journal* journal = nullptr;
-    std::vector<T> loaded;
+    ListeningSession(CatalogueSession& session, Journal& journal)
+        : _session(session), _journal(journal) {}
+
     int backToNone = 0;
 
-    Mode GameMode() const override { return mode; }
-    int IndexBgBattle() const override { return indexBgBattle; }
-    int ChoiceItemCount() const override { return choiceItemCount; }
+    Mode GameMode() const override { return _session.GameMode(); }
+    int IndexBgBattle() const override { return _session.IndexBgBattle(); }
+    int ChoiceItemCount() const override { return _session.ChoiceItemCount(); }
     void SetChoiceItemCount(int value) override {
-        choiceItemCount = value;
-        Note("count " + std::to_string(value));
+        _journal.Add("count " + std::to_string(value));
+        _session.SetChoiceItemCount(value);
     }
     void SelectItemPreview(ItemBtn* itemBtn, bool isCountItemBattle,
                            bool isUpdateProgressCosplay) override {
-        if (chosen && chosen != itemBtn && chosen->Name() != itemBtn->Name()) {
-            chosen->SetBgChosen(false);
-        }
-        chosen = itemBtn;
-        Note("select " + itemBtn->Name() + (isCountItemBattle ? " count" : "") +
-             (isUpdateProgressCosplay ? " cosplay" : ""));
+        _journal.Add("select " + itemBtn->Name() + (isCountItemBattle ? " count" : "") +
+                     (isUpdateProgressCosplay ? " cosplay" : ""));
+        _session.SelectItemPreview(itemBtn, isCountItemBattle, isUpdateProgressCosplay);
     }
     void HandleSelectBackItemNone() override {
         ++backToNone;
-        Note("back to none");
-        ItemBtn* first = itemList ? itemList->ButtonAt(0) : nullptr;
-        if (first && first->IsItemNone()) {
-            first->ChooseItem();
-        }
+        _journal.Add("back to none");
+        _session.HandleSelectBackItemNone();
     }
-    void LoadItemButton(T itemType) override {
-        loaded.push_back(itemType);
-        if (itemList) {
-            itemList->LoadItemButton(itemType, doll);
-        }
-    }
-    void ChangeCatalogueBtn(CatalogueBtn* btn) override {
-        if (itemList) {
-            itemList->ScrollToTop();
-        }
-        if (currentTab && currentTab != btn) {
-            currentTab->MoveOn(false);
-        }
-        currentTab = btn;
-    }
-    CatalogueBtn* CurrentCatalogueBtn() const override { return currentTab; }
+    void LoadItemButton(T itemType) override { _session.LoadItemButton(itemType); }
+    void ChangeCatalogueBtn(CatalogueBtn* btn) override { _session.ChangeCatalogueBtn(btn); }
+    CatalogueBtn* CurrentCatalogueBtn() const override { return _session.CurrentCatalogueBtn(); }
 
   private:
-    void Note(const std::string& what) {
-        if (journal) {
-            journal->Add(what);
-        }
-    }
+    CatalogueSession& _session;
+    Journal& _journal;
 };
 
 // Previews of the girl used by the tests: front hair is numbered from 01 (a must-have
@@ -192,9 +165,11 @@ inline void WriteCatalogueContent(testing_support::ContentFixture& content) {
                           "listItemBoyNew": []})");
 }
 
-// A headless dress-up catalogue: a girl doll on the fixture skeleton, the item grid and the
-// tab bar on a 1080 x 1920 canvas, the popup hub with a counting task popup, the sound player
-// on a recording device, and every tap step journaled.
+// The real dress-up session (GamePlay as its layout builds it) on a 1080 x 1920 canvas, shown
+// and started in dress-up mode, on the fixture content: its couple wears the fixture skeleton, and
+// its item grid and tab bar are the catalogue under test. Also the popup hub with a counting task
+// popup, the sound player on a recording device, and every tap step journaled. The session
+// registers itself as the catalogue's session; Listen() puts a listener in front of it.
 struct CatalogueWorld {
     CatalogueWorld() {
         WriteCatalogueContent(dolls.game.Content());
@@ -219,28 +194,24 @@ struct CatalogueWorld {
 
         canvas = testing_support::MakeCanvas("Canvas");
         testing_support::Events(World());
-        doll = dolls.MakeDoll(DollType::GIRL, "DollGirl");
-        doll->GetGameObject()->SetParent(canvas->GetGameObject());
-        doll->ResetSkin();
-        // The skin change as the doll's own hook sees it, with the chosen border at that moment.
-        doll->SetBackgroundController(
-            {{}, [this](const std::vector<std::string>& list, DollController&, bool choose) {
-                 if (!journalSkins || !choose) {
-                     return;
-                 }
-                 std::string entry = "skin " + list[static_cast<size_t>(watchedType)];
-                 if (watched) {
-                     entry += watched->IsChosen() ? " border on" : " border off";
-                 }
-                 journal.Add(entry);
-             }});
-        tabBar = CatalogueBarLayout::Build(canvas->GetGameObject(), {0, -200}, {1080, 170});
-        itemList = ItemListLayout::Build(canvas->GetGameObject(), {0, -620}, {1080, 620});
-        session.doll = doll;
-        session.itemList = itemList;
-        session.journal = &journal;
-        CatalogueSession::SetCurrent(&session);
-        World().Frames(1);
+        session = GamePlayLayout::Build(canvas->GetGameObject());
+        CoupleDollController* couple = session->coupleDoll.Get();
+        doll = couple->GetDollGirl();
+        boy = couple->GetDollBoy();
+        for (DollController* d : {doll, boy}) {
+            d->GetAnim()->SetSkeletonData(dolls.data);
+        }
+        couple->ResetSkinCoupleDoll();
+        tabBar = session->_catalogueList.Get();
+        itemList = session->_itemList.Get();
+        session->Show(true);
+        // Dress-up with the girl as the dressed doll, as the home screen's button starts it.
+        session->SetGameMode(Mode::DRESS_UP, DollType::GIRL, -1);
+        World().Advance(0.2);  // the session sizes its catalogue area once shown
+        // The fixture content has no skin previews: the start's first tab logged their reload.
+        dolls.game.Logs().Clear();
+        this->events->names.clear();
+        journal.entries.clear();
     }
     ~CatalogueWorld() { CatalogueSession::SetCurrent(nullptr); }
 
@@ -260,9 +231,22 @@ struct CatalogueWorld {
         dolls.userData->CheckData();
     }
 
-    // Opens a category in the grid and makes its tab the open one, as a tab tap would.
+    // The session in that mode with the girl dressed, as a screen change starts it.
+    void SetMode(Mode mode) {
+        session->SetGameMode(mode, DollType::GIRL, -1);
+        World().Frames(1);
+    }
+
+    // From now on the catalogue reaches the session through a listener that journals its calls.
+    ListeningSession& Listen() {
+        listener = std::make_unique<ListeningSession>(*session, journal);
+        CatalogueSession::SetCurrent(listener.get());
+        return *listener;
+    }
+
+    // Opens a category in the grid through the session, as a tab tap does.
     void Open(T type) {
-        session.LoadItemButton(type);
+        session->LoadItemButton(type);
         World().Frames(1);
     }
 
@@ -283,14 +267,35 @@ struct CatalogueWorld {
         }
         return names;
     }
+    // The output pixel at a fraction of an object's rectangle (0, 0 bottom-left; 1, 1 top-right).
+    engine::Vec2 PixelIn(const engine::GameObject& object, engine::Vec2 fraction) const {
+        engine::Vec2 corners[4];
+        object.Transform().WorldCorners(corners);
+        const engine::Vec2 point{corners[0].x + (corners[2].x - corners[0].x) * fraction.x,
+                                 corners[0].y + (corners[2].y - corners[0].y) * fraction.y};
+        return testing_support::PixelOf(*canvas, point);
+    }
 
     // Taps the named object by raycast, as the script command does.
     bool Tap(const std::string& name) { return testing_support::TapName(World(), name); }
-    // Records the skin changes of a category from now on, with that button's border.
+    // Records the skin changes of a category from now on, with that button's border, before
+    // the doll's background sees them.
     void WatchSkins(T type, ItemBtn* button) {
-        journalSkins = true;
-        watchedType = type;
-        watched = button;
+        DollController::BackgroundLink link = doll->GetBackgroundController();
+        auto background = link.UpdateBackground;
+        link.UpdateBackground = [this, type, button, background](
+                                    const std::vector<std::string>& list, DollController& d,
+                                    bool choose) {
+            if (choose) {
+                std::string entry = "skin " + list[static_cast<size_t>(type)];
+                entry += button->IsChosen() ? " border on" : " border off";
+                journal.Add(entry);
+            }
+            if (background) {
+                background(list, d, choose);
+            }
+        };
+        doll->SetBackgroundController(std::move(link));
     }
     int UnlockNewItemSteps() const { return taskPopup ? taskPopup->unlockNewItem : -1; }
     std::vector<std::string> Toasts() {
@@ -326,13 +331,12 @@ struct CatalogueWorld {
     CountingTaskPopup* taskPopup = nullptr;
     bool toastBuilt = false;
     engine::Canvas* canvas = nullptr;
+    GamePlay* session = nullptr;
     DollController* doll = nullptr;
+    DollController* boy = nullptr;
     CatalogueListController* tabBar = nullptr;
     ItemListController* itemList = nullptr;
-    FakeSession session;
-    bool journalSkins = false;
-    T watchedType = T::SKIN;
-    ItemBtn* watched = nullptr;
+    std::unique_ptr<ListeningSession> listener;
 };
 
 }  // namespace catalogue_test

@@ -9,6 +9,7 @@
 namespace {
 
 using catalogue_test::CatalogueWorld;
+using catalogue_test::ListeningSession;
 using catalogue_test::Mode;
 using catalogue_test::T;
 using Strings = std::vector<std::string>;
@@ -26,7 +27,7 @@ TEST(ItemBtnTap, AnUnlockedItemRunsEveryStepInOrder) {
     ItemBtn* button = w.Button("GirlFrontHair05");
     ASSERT_NE(button, nullptr);
     w.WatchSkins(T::FRONT_HAIR, button);
-    w.journal.entries.clear();
+    w.Listen();
     w.NoteSounds();
     w.journal.entries.clear();
 
@@ -39,6 +40,8 @@ TEST(ItemBtnTap, AnUnlockedItemRunsEveryStepInOrder) {
                        "select GirlFrontHair05 count cosplay"}));
     EXPECT_EQ(w.doll->frontHair(), "FrontHair/GirlFrontHair05");
     EXPECT_TRUE(button->IsChosen());
+    EXPECT_EQ(w.session->_itemChoose.Get(), button);
+    EXPECT_EQ(w.session->ChoiceItemCount(), 1);
     EXPECT_FALSE(w.Button("GirlFrontHair01")->IsChosen()) << "the session unmarks the old one";
 }
 
@@ -51,6 +54,7 @@ TEST(ItemBtnTap, ADailyLockedItemStopsAtTheToastAfterEventAndVibration) {
     ASSERT_NE(locked, nullptr);
     ASSERT_TRUE(locked->IsLockedDailyReward());
     w.WatchSkins(T::FRONT_HAIR, locked);
+    w.Listen();
     w.NoteSounds();
     w.journal.entries.clear();
 
@@ -110,7 +114,7 @@ class ItemBtnEvents : public testing::TestWithParam<EventCase> {};
 TEST_P(ItemBtnEvents, SendsTheEventOfTheModeAndPhase) {
     const EventCase& c = GetParam();
     CatalogueWorld w;
-    w.session.mode = c.mode;
+    w.SetMode(c.mode);
     w.Data().SetSaveDressUpCount(c.saveDressUpCount);
     w.doll->ChangeSkin("Necklace/GirlNecklace02", T::NECKLACE, false);
     w.Open(c.type);
@@ -142,7 +146,7 @@ TEST(ItemBtnWorn, TappingTheWornMustHaveItemChangesNothing) {
     CatalogueWorld w;
     w.Open(T::FRONT_HAIR);
     ASSERT_EQ(w.doll->frontHair(), "FrontHair/GirlFrontHair01");
-    w.journal.entries.clear();
+    w.Listen();
     w.NoteSounds();
     w.journal.entries.clear();
 
@@ -161,14 +165,15 @@ TEST(ItemBtnWorn, TappingTheWornOptionalItemChoosesTheNoneButton) {
     ItemBtn* none = w.itemList->ButtonAt(0);
     ASSERT_TRUE(none->IsItemNone());
     ASSERT_TRUE(w.Button("GirlNecklace02")->IsChosen());
+    const ListeningSession& listener = w.Listen();
 
     ASSERT_TRUE(w.Tap("GirlNecklace02"));
 
-    EXPECT_EQ(w.session.backToNone, 1);
+    EXPECT_EQ(listener.backToNone, 1);
     EXPECT_EQ(w.doll->necklace(), "Necklace/GirlNecklace00");
     EXPECT_TRUE(none->IsChosen());
     EXPECT_FALSE(w.Button("GirlNecklace02")->IsChosen());
-    EXPECT_EQ(w.session.chosen, none);
+    EXPECT_EQ(w.session->_itemChoose.Get(), none);
 }
 
 TEST(ItemBtnWorn, TheNoneButtonShowsTheNonePictureAndLinksCodeZero) {
@@ -194,7 +199,7 @@ TEST(ItemBtnWithoutDoll, OnlyPlaysTheClick) {
     ASSERT_TRUE(w.Tap("GirlFrontHair03"));
     w.NoteSounds();
     EXPECT_EQ(w.journal.entries, Strings{"sound BUTTON"});
-    EXPECT_EQ(w.session.choiceItemCount, 0);
+    EXPECT_EQ(w.session->ChoiceItemCount(), 0);
 }
 
 TEST(ItemBtnNewMark, ClearedByTheFirstTapAndRememberedAcrossSetUps) {
@@ -311,18 +316,18 @@ TEST(ItemBtnHint, MarksTheHintedItemsOfTheBattleThemeOnlyInBattle) {
         }
         return names;
     };
-    w.session.mode = Mode::BATTLE;
-    w.session.indexBgBattle = 1;
+    w.SetMode(Mode::BATTLE);
+    w.session->SetIndexBgBattle(1);
     w.Open(T::FRONT_HAIR);
     EXPECT_EQ(hinted(), (Strings{"GirlFrontHair01", "GirlFrontHair05"}));
-    w.session.indexBgBattle = 0;
+    w.session->SetIndexBgBattle(0);
     w.Open(T::FRONT_HAIR);
     EXPECT_EQ(hinted(), Strings{"GirlFrontHair02"});
-    w.session.indexBgBattle = 7;  // no hint for that theme
+    w.session->SetIndexBgBattle(7);  // no hint for that theme
     w.Open(T::FRONT_HAIR);
     EXPECT_TRUE(hinted().empty());
-    w.session.mode = Mode::DRESS_UP;
-    w.session.indexBgBattle = 0;
+    w.SetMode(Mode::DRESS_UP);
+    w.session->SetIndexBgBattle(0);
     w.Open(T::FRONT_HAIR);
     EXPECT_TRUE(hinted().empty());
 }

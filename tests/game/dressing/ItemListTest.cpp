@@ -11,6 +11,7 @@
 namespace {
 
 using catalogue_test::CatalogueWorld;
+using catalogue_test::Mode;
 using catalogue_test::T;
 using Strings = std::vector<std::string>;
 
@@ -122,17 +123,19 @@ TEST(ItemGrid, ButtonsAreMadeOnlyWhenATabIsLongerThanAnyBefore) {
 TEST(ItemGrid, TheWornItemOrTheFirstSlotIsSelected) {
     CatalogueWorld w;
     w.doll->ChangeSkin("FrontHair/GirlFrontHair05", T::FRONT_HAIR, false);
-    w.journal.entries.clear();
+    w.Listen();
     w.Open(T::FRONT_HAIR);
     EXPECT_EQ(w.journal.entries, Strings{"select GirlFrontHair05"});
     EXPECT_TRUE(w.Button("GirlFrontHair05")->IsChosen());
     EXPECT_FALSE(w.Button("GirlFrontHair01")->IsChosen());
+    EXPECT_EQ(w.session->_itemChoose.Get(), w.Button("GirlFrontHair05"));
 
     // The doll wears no necklace: the first entry, its "none" button, is the selection.
     w.journal.entries.clear();
     w.Open(T::NECKLACE);
     EXPECT_EQ(w.journal.entries, Strings{"select GirlNecklace00"});
     EXPECT_TRUE(w.itemList->ButtonAt(0)->IsChosen());
+    EXPECT_EQ(w.session->_itemChoose.Get(), w.itemList->ButtonAt(0));
     for (int i = 1; i < w.itemList->ShownCount(); ++i) {
         EXPECT_FALSE(w.itemList->ButtonAt(i)->IsChosen()) << i;
     }
@@ -154,12 +157,12 @@ TEST(ItemGrid, ACategoryWithoutPreviewsReloadsThemAndShowsNothing) {
 
 TEST(ItemGrid, TheBoyGetsHisOwnPreviewsAndLinks) {
     CatalogueWorld w;
-    DollController* boy = w.dolls.MakeDoll(DollType::BOY, "DollBoy");
-    boy->ResetSkin();
-    w.itemList->LoadItemButton(T::FRONT_HAIR, boy);
+    w.session->ChooseDollBoy();
+    ASSERT_EQ(w.session->GetDoll(), w.boy);
+    w.Open(T::FRONT_HAIR);
     EXPECT_EQ(w.ShownNames(), (Strings{"BoyFrontHair01", "BoyFrontHair02", "BoyFrontHair03"}));
     EXPECT_EQ(w.itemList->ButtonAt(2)->SkinLink(), "FrontHair/BoyFrontHair03");
-    EXPECT_EQ(w.itemList->ButtonAt(2)->Doll(), boy);
+    EXPECT_EQ(w.itemList->ButtonAt(2)->Doll(), w.boy);
 }
 
 // Which slots show their content, as the visibility watch switches them.
@@ -175,6 +178,8 @@ std::vector<int> ContentOn(const CatalogueWorld& w) {
 
 TEST(ItemGridScroll, OnlyEntriesInViewShowTheirContent) {
     CatalogueWorld w;
+    w.tabBar->InitListCatalouge({T::OUTFIT, T::FRONT_HAIR}, Mode::DRESS_UP);
+    w.session->ResetTopButtons();
     w.Open(T::OUTFIT);
     w.Frames(1);
     const std::vector<int> top = ContentOn(w);
@@ -184,8 +189,8 @@ TEST(ItemGridScroll, OnlyEntriesInViewShowTheirContent) {
     EXPECT_FALSE(w.Tap("GirlOutfit05"));  // slot 38, far below
 
     // Drag the grid up until its end is in view.
-    const engine::Vec2 from = testing_support::PixelOf(*w.canvas, {0, -880});
-    const engine::Vec2 to = testing_support::PixelOf(*w.canvas, {0, -340});
+    const engine::Vec2 from = w.PixelIn(w.itemList->Object(), {0.5f, 0.08f});
+    const engine::Vec2 to = w.PixelIn(w.itemList->Object(), {0.5f, 0.95f});
     for (int i = 0; i < 5; ++i) {
         testing_support::DragPixels(w.World(), from, to, 8);
     }
@@ -197,8 +202,9 @@ TEST(ItemGridScroll, OnlyEntriesInViewShowTheirContent) {
     EXPECT_TRUE(w.Tap("GirlOutfit05"));
     EXPECT_EQ(w.doll->outfit(), "Outfit/GirlOutfit05");
 
-    // Opening another tab scrolls back to the top through the session.
-    w.session.ChangeCatalogueBtn(nullptr);
+    // Opening another tab scrolls back to the top through the session; so does coming back.
+    ASSERT_TRUE(w.Tap("FRONT_HAIR"));
+    ASSERT_TRUE(w.Tap("OUTFIT"));
     w.Frames(2);
     EXPECT_EQ(ContentOn(w), top);
 }
@@ -210,7 +216,7 @@ TEST(ItemGridScroll, TheMouseWheelScrollsTheGrid) {
     engine::ScrollRect* scroll = w.itemList->Scroll();
     ASSERT_NE(scroll, nullptr);
     EXPECT_FLOAT_EQ(scroll->VerticalNormalizedPosition(), 1);
-    const engine::Vec2 at = testing_support::PixelOf(*w.canvas, {0, -620});
+    const engine::Vec2 at = w.PixelIn(w.itemList->Object(), {0.5f, 0.5f});
     engine::EventSystem& input = testing_support::Events(w.World());
     input.PointerMove(at);
     input.Wheel(-3);
