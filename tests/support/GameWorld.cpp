@@ -9,6 +9,7 @@
 #include "engine/render/SdlRenderer.h"
 #include "engine/resources/Resources.h"
 #include "game/data/GameContext.h"
+#include "game/services/ServiceContext.h"
 
 namespace testing_support {
 namespace fs = std::filesystem;
@@ -58,7 +59,7 @@ void GameWorld::Start() {
     _platform = FakePlatform::Install(_world->Engine(), info);
     _resources = &_world->Engine().AddSystem(
         std::make_unique<engine::Resources>(_content.Dir(), *_renderer));
-    _context = &GameContext::Install(_world->Engine(), _dataDir);
+    _context = &QuillmereSDK::ServiceContext::Install(_world->Engine(), _dataDir);
     auto events = std::make_unique<RecordingEventService>();
     _events = events.get();
     _context->SetEvents(std::move(events));

@@ -14,6 +14,7 @@
 #include "engine/ui/UiRenderSystem.h"
 #include "game/data/GameContext.h"
 #include "game/dressing/DollFactory.h"
+#include "game/services/ServiceContext.h"
 #include "tests/game/dressing/CatalogueFixture.h"
 #include "tests/support/FakePlatform.h"
 
@@ -34,7 +35,7 @@ struct CatalogueScreen {
         info.contentDir = SWEET_CONTENT_DIR;
         platform = testing_support::FakePlatform::Install(e, info);
         e.AddSystem(std::make_unique<engine::Resources>(SWEET_CONTENT_DIR, *renderer));
-        GameContext::Install(e, world->DataDir());
+        QuillmereSDK::ServiceContext::Install(e, world->DataDir());
         engine::AudioSystem::Install(e, std::make_shared<engine::RecordingAudioDevice>());
         ui = &e.AddSystem(std::make_unique<engine::UiRenderSystem>(*renderer));
         testing_support::Events(*world);
