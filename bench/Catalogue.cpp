@@ -40,6 +40,7 @@
 #include "game/dressing/ItemListController.h"
 #include "game/dressing/ItemListLayout.h"
 #include "game/services/CloudServiceManager.h"
+#include "game/services/ServiceContext.h"
 #include "game/shell/audio/SFXManager.h"
 #include "game/shell/popups/IPopupTask.h"
 #include "game/shell/popups/Popup.h"
@@ -117,7 +118,7 @@ struct CatalogueScene {
         std::filesystem::remove_all(dataDir);
         std::filesystem::create_directories(dataDir);
         world.AddSystem(std::make_unique<engine::Resources>(SWEET_CONTENT_DIR, *renderer));
-        GameContext::Install(world, dataDir);
+        QuillmereSDK::ServiceContext::Install(world, dataDir);
         engine::AudioSystem::Install(world,
                                      std::make_shared<engine::NullAudioDevice>(SWEET_CONTENT_DIR));
         // The managers the game's scenes build, built here on their first lookup.

@@ -18,6 +18,7 @@
 #include "game/data/GameContext.h"
 #include "game/data/Slave.h"
 #include "game/data/UserData.h"
+#include "game/services/ServiceContext.h"
 
 namespace fs = std::filesystem;
 
@@ -88,7 +89,7 @@ struct DataRun {
         renderer = engine::SdlRenderer::CreateHeadless(64, 64);
         engine = std::make_unique<engine::Engine>();
         engine->AddSystem(std::make_unique<engine::Resources>(content, *renderer));
-        GameContext::Install(*engine, data);
+        QuillmereSDK::ServiceContext::Install(*engine, data);
         // The managers the loading scene builds in the game.
         engine::GameObject::Create("DataCenter")->AddComponent<DataCenter>()->LoadPreview();
         engine::GameObject::Create("UserData")->AddComponent<UserData>();

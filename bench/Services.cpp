@@ -26,6 +26,7 @@
 #include "game/services/CloudServiceManager.h"
 #include "game/services/JsonLinesEventService.h"
 #include "game/services/RemoteConfigFetcher.h"
+#include "game/services/ServiceContext.h"
 #include "game/services/ServiceSettings.h"
 
 namespace {
@@ -65,7 +66,7 @@ void BM_FrameWhileRemoteFetchIsOutstanding(benchmark::State& state) {
         info.contentDir = SWEET_CONTENT_DIR;
         e->AddSystem(engine::MakeDesktopPlatform(info, true));
         e->AddSystem(std::make_unique<engine::Resources>(SWEET_CONTENT_DIR, *renderer));
-        GameContext::Install(*e, dataDir);
+        QuillmereSDK::ServiceContext::Install(*e, dataDir);
         engine::AudioSystem::Install(*e,
                                      std::make_shared<engine::NullAudioDevice>(SWEET_CONTENT_DIR));
         e->AddSystem(std::make_unique<engine::EventSystem>());

@@ -4,7 +4,6 @@
 #include "engine/core/Log.h"
 #include "engine/platform/Platform.h"
 #include "engine/resources/Resources.h"
-#include "game/services/EventService.h"
 
 GameContext::GameContext(std::unique_ptr<engine::PreferenceStore> prefs,
                          std::unique_ptr<engine::SaveFileStore> saves)
@@ -38,6 +37,6 @@ const engine::AppInfo* GameContext::App() {
     return platform ? &platform->info : nullptr;
 }
 
-void GameContext::SetEvents(std::unique_ptr<QuillmereSDK::EventService> events) {
+void GameContext::SetEvents(std::shared_ptr<QuillmereSDK::EventService> events) {
     _events = std::move(events);
 }

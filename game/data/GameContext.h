@@ -40,14 +40,16 @@ class GameContext final : public engine::EngineSystem {
     // Null when no platform is installed.
     static const engine::AppInfo* App();
 
-    // Where analytics and attribution events go; null drops them.
+    // Where analytics and attribution events go; null drops them. The service is a type of the
+    // services layer, known here only by name: held shared, it is destroyed through the deleter
+    // of whoever hands it in (a unique_ptr converts), so the context never needs its definition.
     QuillmereSDK::EventService* Events() const { return _events.get(); }
-    void SetEvents(std::unique_ptr<QuillmereSDK::EventService> events);
+    void SetEvents(std::shared_ptr<QuillmereSDK::EventService> events);
 
     void OnFrame(engine::Engine&, engine::FramePhase) override {}
 
   private:
     std::unique_ptr<engine::PreferenceStore> _prefs;
     std::unique_ptr<engine::SaveFileStore> _saves;
-    std::unique_ptr<QuillmereSDK::EventService> _events;
+    std::shared_ptr<QuillmereSDK::EventService> _events;
 };

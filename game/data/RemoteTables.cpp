@@ -4,9 +4,8 @@
 #include <vector>
 
 #include "engine/core/Log.h"
+#include "game/data/DataLinks.h"
 #include "game/data/RemoteLimits.h"
-#include "game/services/CloudServiceManager.h"
-#include "game/services/QM_Data.h"
 
 using ITEM_TYPE = Configs::ITEM_TYPE;
 
@@ -60,16 +59,18 @@ std::vector<ITEM_TYPE> TabList(const Json& json, const char* member) {
 }  // namespace
 
 std::optional<std::string> Default(const char* key) {
-    QuillmereSDK::CloudServiceManager* cloud = QuillmereSDK::CloudServiceManager::Instance();
-    const QuillmereSDK::RemoteConfigData* data = cloud ? cloud->GetRemoteConfigData(key) : nullptr;
-    if (!data) {
-        return std::nullopt;
-    }
-    return data->DefaultValue;
+    DataLinks* links = DataLinks::Get();
+    return links && links->remoteDefault ? links->remoteDefault(key) : std::nullopt;
 }
 
 std::optional<std::string> JsonText(const char* key) {
-    std::optional<std::string> text = QuillmereSDK::QM_Data::GetJsonData(key);
+    DataLinks* links = DataLinks::Get();
+    if (!links || !links->remoteJson) {
+        engine::Log::Warning("No remote values are installed; the remote value " +
+                             std::string(key) + " is read as absent.");
+        return std::nullopt;
+    }
+    std::optional<std::string> text = links->remoteJson(key);
     if (text && text->size() > RemoteLimits::kMaxJsonValueBytes) {
         engine::Log::Warning("The stored remote value " + std::string(key) + " is " +
                              std::to_string(text->size()) + " bytes, more than the " +

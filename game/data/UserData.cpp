@@ -10,6 +10,7 @@
 #include "engine/storage/SaveFileStore.h"
 #include "game/data/CategoryTable.h"
 #include "game/data/DataCenter.h"
+#include "game/data/DataLinks.h"
 #include "game/data/GameContext.h"
 #include "game/data/ListItemCosplay.h"
 #include "game/data/LockStates.h"
@@ -17,9 +18,6 @@
 #include "game/data/SaveName.h"
 #include "game/data/UserPrefs.h"
 #include "game/data/UserSaveFiles.h"
-#include "game/shell/links/EventManager.h"
-#include "engine/core/PerRun.h"
-#include "game/shell/popups/UIManager.h"
 
 using ITEM_TYPE = Configs::ITEM_TYPE;
 using STATE_ITEM = Configs::STATE_ITEM;
@@ -41,8 +39,9 @@ void NoteSaveResult(std::optional<bool> written) {
         return;
     }
     gToldSaveFailed.Set(true);
-    if (UIManager::Exists()) {
-        UIManager::Instance()->ShowToast(UserData::SAVE_FAILED_TOAST);
+    DataLinks* links = DataLinks::Get();
+    if (links && links->saveFailed) {
+        links->saveFailed();
     }
 }
 
@@ -129,8 +128,9 @@ float UserData::Gem() const {
 }
 void UserData::SetGem(float value) {
     UserPrefs::SetFloat(PreferenceKeys::kGem, value);
-    if (EventManager* events = EventManager::Instance()) {
-        events->UpdateGem();
+    DataLinks* links = DataLinks::Get();
+    if (links && links->gemChanged) {
+        links->gemChanged();
     }
 }
 int UserData::Heart() {

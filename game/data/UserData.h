@@ -85,7 +85,8 @@ class UserData : public Singleton<UserData> {
     std::string UserName() const;
     void SetUserName(std::string_view value);
     float Gem() const;
-    // Writes, then raises EventManager.UpdateGem (also when the value is unchanged).
+    // Writes, then raises DataLinks.gemChanged, which the shell's EventManager.UpdateGem fills
+    // (also when the value is unchanged).
     void SetGem(float value);
     static int Heart();
     static void SetHeart(int value);

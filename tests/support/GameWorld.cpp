@@ -13,6 +13,7 @@
 #include "game/data/UserData.h"
 #include "game/services/CloudServiceManager.h"
 #include "game/services/SDKManager.h"
+#include "game/services/ServiceContext.h"
 #include "game/shell/links/EventManager.h"
 
 namespace testing_support {
@@ -63,7 +64,7 @@ void GameWorld::Start() {
     _platform = FakePlatform::Install(_world->Engine(), info);
     _resources = &_world->Engine().AddSystem(
         std::make_unique<engine::Resources>(_content.Dir(), *_renderer));
-    _context = &GameContext::Install(_world->Engine(), _dataDir);
+    _context = &QuillmereSDK::ServiceContext::Install(_world->Engine(), _dataDir);
     auto events = std::make_unique<RecordingEventService>();
     _events = events.get();
     _context->SetEvents(std::move(events));

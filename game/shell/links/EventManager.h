@@ -37,6 +37,9 @@ class EventManager : public Singleton<EventManager> {
     // Raised after the gift popup unlocked items.
     Callback updateItem;
 
+    // Links the player data's diamond writes to UpdateGem (DataLinks.gemChanged).
+    void Awake() override;
+
     void UpdateGem() { _updateGem.Invoke(); }
     void UpdateItem() { updateItem.Invoke(); }
 };

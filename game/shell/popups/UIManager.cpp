@@ -6,6 +6,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/ui/Canvas.h"
+#include "game/data/DataLinks.h"
 #include "game/data/UserData.h"
 #include "game/services/QM_Data.h"
 #include "game/shell/popups/IPopupDailyReward.h"
@@ -39,6 +40,14 @@ void UIManager::RegisterShellPopups(PopupRegistry& registry) {
 }
 
 void UIManager::Awake() {
+    if (DataLinks* links = DataLinks::Get()) {
+        // Found again when a save fails rather than captured: the hub may be gone by then.
+        links->saveFailed = [] {
+            if (UIManager::Exists()) {
+                UIManager::Instance()->ShowToast(UserData::SAVE_FAILED_TOAST);
+            }
+        };
+    }
     if (!Object().GetComponentInParent<engine::Canvas>()) {
         // Made by Instance() without a layout: it becomes a canvas of its own.
         Object().AddComponent<engine::Canvas>()->sortingOrder = kOwnCanvasSortingOrder;

@@ -12,6 +12,7 @@
 #include "engine/ui/LayoutSystem.h"
 #include "engine/ui/UiRenderSystem.h"
 #include "game/data/GameContext.h"
+#include "game/services/ServiceContext.h"
 
 namespace game {
 
@@ -33,7 +34,7 @@ RunSystems SetUpRun(engine::Engine& engine, RunParts parts) {
         parts.audio = std::make_shared<engine::NullAudioDevice>(parts.contentDir);
     }
     systems.audio = &engine::AudioSystem::Install(engine, std::move(parts.audio));
-    systems.context = &GameContext::Install(engine, parts.dataDir);
+    systems.context = &QuillmereSDK::ServiceContext::Install(engine, parts.dataDir);
     return systems;
 }
 

@@ -12,6 +12,7 @@
 #include "game/data/UserData.h"
 #include "game/services/CloudServiceManager.h"
 #include "game/services/EventService.h"
+#include "game/services/ServiceContext.h"
 #include "game/shell/audio/SFXManager.h"
 #include "tests/support/FakePlatform.h"
 #include "tests/support/TestWorld.h"
@@ -40,7 +41,8 @@ class RecordingEvents : public QuillmereSDK::EventService {
 class ShellWorld {
   public:
     ShellWorld() {
-        GameContext& context = GameContext::Install(world.Engine(), world.DataDir());
+        GameContext& context =
+            QuillmereSDK::ServiceContext::Install(world.Engine(), world.DataDir());
         auto recorder = std::make_unique<RecordingEvents>();
         events = recorder.get();
         context.SetEvents(std::move(recorder));

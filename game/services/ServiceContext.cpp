@@ -1,0 +1,39 @@
+#include "game/services/ServiceContext.h"
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "game/data/DataLinks.h"
+#include "game/data/GameContext.h"
+#include "game/services/CloudServiceManager.h"
+#include "game/services/QM_Data.h"
+
+namespace QuillmereSDK::ServiceContext {
+namespace {
+
+// Points the engine's DataLinks at the remote values: the declarations of the remote config
+// asset and the values the start-up copied into the preference store (QM_Data). Both ask the
+// services of the engine that is current at the time of the read.
+void LinkRemoteValues(engine::Engine& engine) {
+    DataLinks& links = DataLinks::Of(engine);
+    links.remoteDefault = [](std::string_view key) -> std::optional<std::string> {
+        CloudServiceManager* cloud = CloudServiceManager::Instance();
+        const RemoteConfigData* data = cloud ? cloud->GetRemoteConfigData(key) : nullptr;
+        if (!data) {
+            return std::nullopt;
+        }
+        return data->DefaultValue;
+    };
+    links.remoteJson = [](std::string_view key) { return QM_Data::GetJsonData(key); };
+}
+
+}  // namespace
+
+GameContext& Install(engine::Engine& engine, const std::filesystem::path& dataDir) {
+    GameContext& context = GameContext::Install(engine, dataDir);
+    LinkRemoteValues(engine);
+    return context;
+}
+
+}  // namespace QuillmereSDK::ServiceContext
