@@ -45,7 +45,8 @@ ConsentAnswer Answer(ConsentMode mode) {
 
 void DesktopServices::Configure(engine::Engine& engine, const Options& options) {
     engine.MakeCurrent();
-    QuillmereSDK::ServiceSettings* settings = QuillmereSDK::ServiceSettings::Get();
+    // The run's set-up has installed the settings already; a world without it gets them here.
+    QuillmereSDK::ServiceSettings* settings = &engine.Install<QuillmereSDK::ServiceSettings>();
     if (!options.remoteConfigFile.empty()) {
         settings->remoteConfigSource = options.remoteConfigFile;
     }

@@ -41,6 +41,7 @@
 #include "game/dressing/ItemListLayout.h"
 #include "game/services/CloudServiceManager.h"
 #include "game/services/ServiceContext.h"
+#include "game/shell/startup/RunSetup.h"
 #include "game/shell/audio/SFXManager.h"
 #include "game/shell/popups/IPopupTask.h"
 #include "game/shell/popups/Popup.h"
@@ -119,6 +120,7 @@ struct CatalogueScene {
         std::filesystem::create_directories(dataDir);
         world.AddSystem(std::make_unique<engine::Resources>(SWEET_CONTENT_DIR, *renderer));
         QuillmereSDK::ServiceContext::Install(world, dataDir);
+        game::InstallShellTables(world);
         engine::AudioSystem::Install(world,
                                      std::make_shared<engine::NullAudioDevice>(SWEET_CONTENT_DIR));
         // The managers the game's scenes build, built here on their first lookup.

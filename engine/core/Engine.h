@@ -63,6 +63,13 @@ public:
         _systems.push_back(std::move(system));
         return ref;
     }
+    // Adds a default-made T unless there is one: how a run's set-up installs its link tables
+    // and registries, once, before anything reads them. Their Get() never adds one.
+    template <class T>
+    T& Install() {
+        if (T* found = GetSystem<T>()) return *found;
+        return AddSystem(std::make_unique<T>());
+    }
     template <class T>
     T* GetSystem() const {
         auto it = _systemsByType.find(std::type_index(typeid(T)));

@@ -28,6 +28,21 @@ class Services final : public EngineSystem {
   public:
     // The current engine's services; null without an engine.
     static Services* Current();
+    // The current engine's living T, or null; never builds one.
+    template <class T>
+    static T* FindCurrent() {
+        Services* services = Current();
+        return services ? services->Find<T>() : nullptr;
+    }
+    // Puts `service` among the current engine's services (see Put).
+    template <class T>
+    static void PutCurrent(T* service) {
+        if (Services* services = Current()) services->Put<T>(service);
+    }
+    template <class T>
+    static void PutCurrent(T* service, Component* owner) {
+        if (Services* services = Current()) services->Put<T>(service, owner);
+    }
 
     // Puts `service` as the one T, replacing any earlier one. `owner` is the component whose
     // life it shares (itself when it is a component); without one it must be withdrawn by its

@@ -6,12 +6,9 @@
 
 DataLinks* DataLinks::Get() {
     engine::Engine* engine = engine::Engine::Current();
-    return engine ? &Of(*engine) : nullptr;
+    return engine ? engine->GetSystem<DataLinks>() : nullptr;
 }
 
 DataLinks& DataLinks::Of(engine::Engine& engine) {
-    if (auto* links = engine.GetSystem<DataLinks>()) {
-        return *links;
-    }
-    return engine.AddSystem(std::make_unique<DataLinks>());
+    return engine.Install<DataLinks>();
 }

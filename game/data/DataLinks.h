@@ -17,9 +17,9 @@ class Engine;
 // service it stands for would be absent.
 class DataLinks final : public engine::EngineSystem {
   public:
-    // The current engine's links, added on first use; null without an engine.
+    // The current engine's links, installed by the run's context (Of); null before that.
     static DataLinks* Get();
-    // That engine's links, added on first use.
+    // Installs that engine's links unless it has them, for the layer that fills them.
     static DataLinks& Of(engine::Engine& engine);
 
     // The built-in default a remote key is declared with; nothing for an undeclared key.

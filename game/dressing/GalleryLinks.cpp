@@ -6,11 +6,5 @@
 
 GalleryLinks* GalleryLinks::Get() {
     engine::Engine* engine = engine::Engine::Current();
-    if (!engine) {
-        return nullptr;
-    }
-    if (auto* links = engine->GetSystem<GalleryLinks>()) {
-        return links;
-    }
-    return &engine->AddSystem(std::make_unique<GalleryLinks>());
+    return engine ? engine->GetSystem<GalleryLinks>() : nullptr;
 }

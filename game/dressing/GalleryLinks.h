@@ -15,7 +15,8 @@ class GalleryLinks final : public engine::EngineSystem {
   public:
     using DollData = std::vector<std::string>;
 
-    // The current engine's links, added on first use; null without an engine.
+    // The current engine's links, installed by the run's set-up; null before
+    // that.
     static GalleryLinks* Get();
 
     // The dress-up session's couple (its girl keeps the scenery of the photo).

@@ -1,7 +1,7 @@
 #include "game/services/CheckQC.h"
 
 #include "engine/core/Engine.h"
-#include "engine/core/PerRun.h"
+#include "engine/core/Services.h"
 #include "engine/core/Ref.h"
 #include "game/data/GameContext.h"
 #include "game/services/CloudServiceManager.h"
@@ -12,16 +12,12 @@
 #include "game/services/ServiceSettings.h"
 
 namespace QuillmereSDK {
-namespace {
-PerRun<engine::Ref<CheckQC>> gInstance;
-}  // namespace
-
 CheckQC* CheckQC::Instance() {
-    return gInstance.Get().Get();
+    return engine::Services::FindCurrent<CheckQC>();
 }
 
 void CheckQC::Awake() {
-    gInstance.Set(this);
+    engine::Services::PutCurrent<CheckQC>(this);
     const ServiceSettings* settings = ServiceSettings::Get();
     _isEnableQC = settings ? settings->isEnableQC : true;
     if (GameContext* context = GameContext::Current()) {

@@ -1,20 +1,20 @@
 #include "game/services/ConsentManager.h"
 
 #include "engine/core/PerRun.h"
+#include "engine/core/Services.h"
 #include "engine/core/Ref.h"
 #include "game/services/QM_Utils.h"
 #include "game/services/ServiceSettings.h"
 
 namespace QuillmereSDK {
 namespace {
-PerRun<engine::Ref<ConsentManager>> gInstance;
 PerRun<bool> gIsDoneConsent{false};
 // The consent back end answers its update request after a moment, as a real one does.
 constexpr double kUpdateSeconds = 0.1;
 }  // namespace
 
 ConsentManager* ConsentManager::Instance() {
-    return gInstance.Get().Get();
+    return engine::Services::FindCurrent<ConsentManager>();
 }
 
 bool ConsentManager::IsDoneConsent() {
@@ -26,7 +26,7 @@ void ConsentManager::SetIsDoneConsent(bool done) {
 }
 
 void ConsentManager::Awake() {
-    gInstance.Set(this);
+    engine::Services::PutCurrent<ConsentManager>(this);
 }
 
 void ConsentManager::InitConsent(std::function<void()> callback, std::function<void()> pauseFunc,

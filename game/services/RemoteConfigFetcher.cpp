@@ -34,13 +34,7 @@ bool ReadCapped(const std::string& path, size_t maxBytes, std::string& body, std
 
 RemoteConfigFetcher* RemoteConfigFetcher::Get() {
     engine::Engine* engine = engine::Engine::Current();
-    if (!engine) {
-        return nullptr;
-    }
-    if (auto* fetcher = engine->GetSystem<RemoteConfigFetcher>()) {
-        return fetcher;
-    }
-    return &engine->AddSystem(std::make_unique<RemoteConfigFetcher>());
+    return engine ? engine->GetSystem<RemoteConfigFetcher>() : nullptr;
 }
 
 RemoteConfigFetcher::~RemoteConfigFetcher() {

@@ -32,6 +32,7 @@ struct RemoteFetchRequest {
 // waits for it. One per run (engine); leaving the run cancels and joins the workers.
 class RemoteConfigFetcher final : public engine::EngineSystem {
   public:
+    // The current engine's fetcher, installed by the run's set-up; null before that.
     static RemoteConfigFetcher* Get();
     ~RemoteConfigFetcher() override;
 

@@ -8,13 +8,7 @@ namespace QuillmereSDK {
 
 RewardedLink* RewardedLink::Get() {
     engine::Engine* engine = engine::Engine::Current();
-    if (!engine) {
-        return nullptr;
-    }
-    if (auto* link = engine->GetSystem<RewardedLink>()) {
-        return link;
-    }
-    return &engine->AddSystem(std::make_unique<RewardedLink>());
+    return engine ? engine->GetSystem<RewardedLink>() : nullptr;
 }
 
 }  // namespace QuillmereSDK

@@ -11,7 +11,8 @@ namespace QuillmereSDK {
 // (engine).
 class RewardedLink final : public engine::EngineSystem {
   public:
-    // The current engine's link, added on first use; null without an engine.
+    // The current engine's link, installed by the run's set-up; null before
+    // that.
     static RewardedLink* Get();
 
     // Plays a rewarded video; the callback gets true when the reward was earned.

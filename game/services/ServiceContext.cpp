@@ -8,6 +8,10 @@
 #include "game/data/GameContext.h"
 #include "game/services/CloudServiceManager.h"
 #include "game/services/QM_Data.h"
+#include "game/services/SimulatedAdNetwork.h"
+#include "game/services/ServiceSettings.h"
+#include "game/services/RewardedLink.h"
+#include "game/services/RemoteConfigFetcher.h"
 
 namespace QuillmereSDK::ServiceContext {
 namespace {
@@ -33,6 +37,11 @@ void LinkRemoteValues(engine::Engine& engine) {
 GameContext& Install(engine::Engine& engine, const std::filesystem::path& dataDir) {
     GameContext& context = GameContext::Install(engine, dataDir);
     LinkRemoteValues(engine);
+    // The services' own tables and back ends, before anything reads them.
+    engine.Install<ServiceSettings>();
+    engine.Install<RewardedLink>();
+    engine.Install<SimulatedAdNetwork>();
+    engine.Install<RemoteConfigFetcher>();
     return context;
 }
 

@@ -8,13 +8,7 @@ namespace QuillmereSDK {
 
 ServiceSettings* ServiceSettings::Get() {
     engine::Engine* engine = engine::Engine::Current();
-    if (!engine) {
-        return nullptr;
-    }
-    if (auto* settings = engine->GetSystem<ServiceSettings>()) {
-        return settings;
-    }
-    return &engine->AddSystem(std::make_unique<ServiceSettings>());
+    return engine ? engine->GetSystem<ServiceSettings>() : nullptr;
 }
 
 }  // namespace QuillmereSDK

@@ -23,8 +23,8 @@ enum class AdsBehaviour {
 // what the command line or a test changes before the services start. One per run (engine).
 class ServiceSettings final : public engine::EngineSystem {
   public:
-    // The current engine's settings, added with the defaults on first use; null without an
-    // engine.
+    // The current engine's settings, installed with the defaults by the run's
+    // set-up; null before that.
     static ServiceSettings* Get();
 
     // Remote configuration: a file path or an http(s):// URL; empty: no source, which behaves

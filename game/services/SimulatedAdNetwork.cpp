@@ -24,13 +24,7 @@ AdsBehaviour Behaviour() {
 
 SimulatedAdNetwork* SimulatedAdNetwork::Get() {
     engine::Engine* engine = engine::Engine::Current();
-    if (!engine) {
-        return nullptr;
-    }
-    if (auto* network = engine->GetSystem<SimulatedAdNetwork>()) {
-        return network;
-    }
-    return &engine->AddSystem(std::make_unique<SimulatedAdNetwork>());
+    return engine ? engine->GetSystem<SimulatedAdNetwork>() : nullptr;
 }
 
 void SimulatedAdNetwork::Initialize(const std::string& sdkKey, const std::string& userId,

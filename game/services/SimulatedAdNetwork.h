@@ -36,6 +36,7 @@ class SimulatedAdNetwork final : public engine::EngineSystem {
     static constexpr int kErrorNoFill = 204;
     static constexpr int kErrorDisplay = -23;
 
+    // The current engine's network, installed by the run's set-up; null before that.
     static SimulatedAdNetwork* Get();
 
     // Starts the network; `onInitialized` runs on a later frame.

@@ -138,6 +138,10 @@ void InstallLeaderboardLinks(MainView* mainView) {
 }  // namespace
 
 void RegisterGameScenes(engine::Engine& engine, const StartupOptions& options) {
+    // The links the main scene fills for the screens above the shell.
+    engine.Install<GalleryLinks>();
+    engine.Install<CoinSplash>();
+    engine.Install<LeaderboardLinks>();
     RegisterScenes(engine, options);
     engine.Scenes().Register(
         static_cast<int>(Configs::SCENE_INDEX::MAIN), "Main", [](engine::Scene&) {

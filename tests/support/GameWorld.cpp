@@ -14,6 +14,7 @@
 #include "game/services/CloudServiceManager.h"
 #include "game/services/SDKManager.h"
 #include "game/services/ServiceContext.h"
+#include "game/shell/startup/RunSetup.h"
 #include "game/shell/links/EventManager.h"
 
 namespace testing_support {
@@ -68,6 +69,7 @@ void GameWorld::Start() {
     auto events = std::make_unique<RecordingEventService>();
     _events = events.get();
     _context->SetEvents(std::move(events));
+    game::InstallShellTables(_world->Engine());
     // The managers the loading scene builds in the game, built here when a test first reaches
     // one, after it has written the content and saves they read.
     _world->Provide<UserData>("UserData");

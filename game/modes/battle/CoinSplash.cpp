@@ -8,13 +8,7 @@
 
 CoinSplash* CoinSplash::Get() {
     engine::Engine* engine = engine::Engine::Current();
-    if (!engine) {
-        return nullptr;
-    }
-    if (auto* splash = engine->GetSystem<CoinSplash>()) {
-        return splash;
-    }
-    return &engine->AddSystem(std::make_unique<CoinSplash>());
+    return engine ? engine->GetSystem<CoinSplash>() : nullptr;
 }
 
 void CoinSplash::SplashCoinEffect(engine::GameObject* targetNode, engine::GameObject* btnTarget,

@@ -20,6 +20,7 @@ class CoinSplash final : public engine::EngineSystem {
                                    std::function<void()> perCoin, std::function<void()> first,
                                    std::function<void()> last)>;
 
+    // The current engine's splash, installed by the run's set-up; null before that.
     static CoinSplash* Get();
     static void SplashCoinEffect(engine::GameObject* targetNode, engine::GameObject* btnTarget,
                                  std::function<void()> perCoin, std::function<void()> first,

@@ -6,11 +6,5 @@
 
 LeaderboardLinks* LeaderboardLinks::Get() {
     engine::Engine* engine = engine::Engine::Current();
-    if (!engine) {
-        return nullptr;
-    }
-    if (auto* links = engine->GetSystem<LeaderboardLinks>()) {
-        return links;
-    }
-    return &engine->AddSystem(std::make_unique<LeaderboardLinks>());
+    return engine ? engine->GetSystem<LeaderboardLinks>() : nullptr;
 }

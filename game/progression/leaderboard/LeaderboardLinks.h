@@ -8,6 +8,7 @@
 // main screens install them when they are built; one per run (engine). A missing link is logged.
 class LeaderboardLinks final : public engine::EngineSystem {
   public:
+    // The current engine's links, installed by the run's set-up; null before that.
     static LeaderboardLinks* Get();
 
     std::function<void()> startBattle;

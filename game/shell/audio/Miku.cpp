@@ -4,13 +4,9 @@
 
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Engine.h"
+#include "engine/core/Services.h"
 
 namespace {
-engine::Ref<Miku>& StoredInstance() {
-    static engine::Ref<Miku> instance;
-    return instance;
-}
-
 float FrameTime() {
     engine::Engine* engine = engine::Engine::Current();
     return engine ? engine->Time().deltaTime : 0.0f;
@@ -44,11 +40,12 @@ engine::Routine FadeOut(std::shared_ptr<engine::AudioSource> source, float fadeT
 }  // namespace
 
 Miku* Miku::Instance() {
-    return StoredInstance().Get();
+    return engine::Services::FindCurrent<Miku>();
 }
 
 void Miku::Awake() {
-    StoredInstance() = this;
+    // The latest one built is the one reached.
+    engine::Services::PutCurrent<Miku>(this);
 }
 
 void Miku::StopFades() {

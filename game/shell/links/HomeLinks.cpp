@@ -6,13 +6,7 @@
 
 HomeLinks* HomeLinks::Get() {
     engine::Engine* engine = engine::Engine::Current();
-    if (!engine) {
-        return nullptr;
-    }
-    if (auto* links = engine->GetSystem<HomeLinks>()) {
-        return links;
-    }
-    return &engine->AddSystem(std::make_unique<HomeLinks>());
+    return engine ? engine->GetSystem<HomeLinks>() : nullptr;
 }
 
 void HomeLinks::Call(std::function<void()> HomeLinks::*link) {

@@ -15,7 +15,8 @@ class GameObject;
 // nobody installed is skipped (Call) or logged where the player would miss it.
 class HomeLinks final : public engine::EngineSystem {
   public:
-    // The current engine's links, added on first use; null without an engine.
+    // The current engine's links, installed by the run's set-up; null before
+    // that.
     static HomeLinks* Get();
 
     std::function<void()> showHideNotiTask;

@@ -6,11 +6,5 @@
 
 ShellLinks* ShellLinks::Get() {
     engine::Engine* engine = engine::Engine::Current();
-    if (!engine) {
-        return nullptr;
-    }
-    if (auto* links = engine->GetSystem<ShellLinks>()) {
-        return links;
-    }
-    return &engine->AddSystem(std::make_unique<ShellLinks>());
+    return engine ? engine->GetSystem<ShellLinks>() : nullptr;
 }

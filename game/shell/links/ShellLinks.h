@@ -10,7 +10,8 @@
 // (engine); a link nobody installed is logged when it is needed.
 class ShellLinks final : public engine::EngineSystem {
   public:
-    // The current engine's links, added on first use; null without an engine.
+    // The current engine's links, installed by the run's set-up; null before
+    // that.
     static ShellLinks* Get();
 
     // The running dress-up session's game mode.

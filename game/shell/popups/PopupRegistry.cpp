@@ -7,13 +7,7 @@
 
 PopupRegistry* PopupRegistry::Get() {
     engine::Engine* engine = engine::Engine::Current();
-    if (!engine) {
-        return nullptr;
-    }
-    if (auto* registry = engine->GetSystem<PopupRegistry>()) {
-        return registry;
-    }
-    return &engine->AddSystem(std::make_unique<PopupRegistry>());
+    return engine ? engine->GetSystem<PopupRegistry>() : nullptr;
 }
 
 void PopupRegistry::Register(std::string resourcePath, engine::ObjectTemplate objectTemplate) {

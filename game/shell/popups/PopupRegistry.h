@@ -11,7 +11,8 @@
 // (engine), like the other engine systems.
 class PopupRegistry final : public engine::EngineSystem {
   public:
-    // The current engine's registry, added on first use; null without an engine.
+    // The current engine's registry, installed by the run's set-up; null before
+    // that.
     static PopupRegistry* Get();
 
     // A later registration of the same path replaces the earlier one.

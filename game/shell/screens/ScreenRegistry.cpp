@@ -16,13 +16,7 @@ bool IsScreen(ScreenId id) {
 
 ScreenRegistry* ScreenRegistry::Get() {
     engine::Engine* engine = engine::Engine::Current();
-    if (!engine) {
-        return nullptr;
-    }
-    if (auto* registry = engine->GetSystem<ScreenRegistry>()) {
-        return registry;
-    }
-    return &engine->AddSystem(std::make_unique<ScreenRegistry>());
+    return engine ? engine->GetSystem<ScreenRegistry>() : nullptr;
 }
 
 void ScreenRegistry::Register(ScreenId id, engine::Component* screen) {

@@ -18,7 +18,8 @@
 //   ScreenRegistry::SetFront(ScreenId::Gallery);
 class ScreenRegistry final : public engine::EngineSystem {
   public:
-    // The current engine's registry, added on first use; null without an engine.
+    // The current engine's registry, installed by the run's set-up; null before
+    // that.
     static ScreenRegistry* Get();
 
     // Registers the component that runs the screen; a later registration replaces it.

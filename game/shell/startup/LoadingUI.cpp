@@ -6,7 +6,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/PerRun.h"
+#include "engine/core/Services.h"
 #include "engine/platform/Platform.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Image.h"
@@ -17,8 +17,6 @@
 #include "game/services/MediationManager.h"
 
 namespace {
-PerRun<engine::Ref<LoadingUI>> gInstance;
-
 float FrameTime() {
     engine::Engine* engine = engine::Engine::Current();
     return engine ? engine->Time().deltaTime : 0.0f;
@@ -32,11 +30,11 @@ bool NetworkNotReachable() {
 }  // namespace
 
 LoadingUI* LoadingUI::Instance() {
-    return gInstance.Get().Get();
+    return engine::Services::FindCurrent<LoadingUI>();
 }
 
 void LoadingUI::Awake() {
-    gInstance.Set(this);
+    engine::Services::PutCurrent<LoadingUI>(this);
 }
 
 void LoadingUI::LoadingScreen() {

@@ -12,9 +12,20 @@
 #include "engine/ui/LayoutSystem.h"
 #include "engine/ui/UiRenderSystem.h"
 #include "game/data/GameContext.h"
+#include "game/shell/links/HomeLinks.h"
+#include "game/shell/links/ShellLinks.h"
+#include "game/shell/popups/PopupRegistry.h"
+#include "game/shell/screens/ScreenRegistry.h"
 #include "game/services/ServiceContext.h"
 
 namespace game {
+
+void InstallShellTables(engine::Engine& engine) {
+    engine.Install<PopupRegistry>();
+    engine.Install<ScreenRegistry>();
+    engine.Install<ShellLinks>();
+    engine.Install<HomeLinks>();
+}
 
 RunSystems SetUpRun(engine::Engine& engine, RunParts parts) {
     RunSystems systems;
@@ -35,6 +46,7 @@ RunSystems SetUpRun(engine::Engine& engine, RunParts parts) {
     }
     systems.audio = &engine::AudioSystem::Install(engine, std::move(parts.audio));
     systems.context = &QuillmereSDK::ServiceContext::Install(engine, parts.dataDir);
+    InstallShellTables(engine);
     return systems;
 }
 

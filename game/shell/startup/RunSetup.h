@@ -40,9 +40,13 @@ struct RunSystems {
     GameContext* context = nullptr;
 };
 
+// The shell's link tables and registries (popup templates, screens, the shell's and home's
+// links), which SetUpRun installs; a test world that stands in for a run installs them too.
+void InstallShellTables(engine::Engine& engine);
+
 // Installs the systems of a run of the game on the engine, in the order they run each frame:
 // platform bridges, content, input, layout, UI drawing, sound, then the game's context (the
-// preference store and save files in dataDir). The one place the executable, the test worlds
+// preference store and save files in dataDir, with the services' tables) and the shell's tables. The one place the executable, the test worlds
 // of whole runs and the benchmarks set a run up, so none of them can leave a system out.
 RunSystems SetUpRun(engine::Engine& engine, RunParts parts);
 

@@ -4,17 +4,13 @@
 #include <utility>
 
 #include "engine/core/Engine.h"
+#include "engine/core/Services.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/ui/BlockingPanel.h"
 #include "engine/ui/Text.h"
 
 namespace {
-engine::Ref<Kurumi>& StoredInstance() {
-    static engine::Ref<Kurumi> instance;
-    return instance;
-}
-
 // Floor division, so a negative total still splits into minutes and 0-59 seconds.
 int FloorDiv(int value, int divisor) {
     int q = value / divisor;
@@ -26,11 +22,12 @@ int FloorDiv(int value, int divisor) {
 }  // namespace
 
 Kurumi* Kurumi::Instance() {
-    return StoredInstance().Get();
+    return engine::Services::FindCurrent<Kurumi>();
 }
 
 void Kurumi::Awake() {
-    StoredInstance() = this;
+    // The latest one built is the one reached.
+    engine::Services::PutCurrent<Kurumi>(this);
 }
 
 void Kurumi::BlockUI(bool isBlock) {

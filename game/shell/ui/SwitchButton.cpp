@@ -1,22 +1,17 @@
 #include "game/shell/ui/SwitchButton.h"
 
+#include "engine/core/Services.h"
 #include "engine/tween/Tweens.h"
 #include "game/data/UserData.h"
 #include "game/shell/audio/SFXManager.h"
 
-namespace {
-engine::Ref<SwitchButton>& StoredInstance() {
-    static engine::Ref<SwitchButton> instance;
-    return instance;
-}
-}  // namespace
-
 SwitchButton* SwitchButton::Instance() {
-    return StoredInstance().Get();
+    return engine::Services::FindCurrent<SwitchButton>();
 }
 
 void SwitchButton::Awake() {
-    StoredInstance() = this;
+    // The latest one built is the one reached.
+    engine::Services::PutCurrent<SwitchButton>(this);
 }
 
 float SwitchButton::TrackHalfWidth() const {

@@ -23,6 +23,7 @@ class PlainScreen : public engine::Component {};
 
 TEST(ScreenRegistry, AMissingScreenLogsOneLineAndAnUnaskedOneIsQuiet) {
     testing_support::TestWorld world;
+    world.Engine().Install<ScreenRegistry>();  // as the run set-up does
     EXPECT_EQ(ScreenRegistry::Find<IShowable>(ScreenId::Gallery), nullptr);
     EXPECT_EQ(world.Logs().Count("not available"), 0u) << "Find is quiet";
     EXPECT_EQ(ScreenRegistry::Require<IShowable>(ScreenId::Gallery), nullptr);
@@ -37,6 +38,7 @@ TEST(ScreenRegistry, AMissingScreenLogsOneLineAndAnUnaskedOneIsQuiet) {
 
 TEST(ScreenRegistry, FindsTheRegisteredScreenByItsInterfaceUntilItIsGone) {
     testing_support::TestWorld world;
+    world.Engine().Install<ScreenRegistry>();  // as the run set-up does
     auto* gallery = world.Create("Gallery")->AddComponent<ShowableScreen>();
     auto* plain = world.Create("Plain")->AddComponent<PlainScreen>();
     ScreenRegistry::Register(ScreenId::Gallery, gallery);
@@ -62,6 +64,7 @@ TEST(ScreenRegistry, FindsTheRegisteredScreenByItsInterfaceUntilItIsGone) {
 
 TEST(ScreenRegistry, TheFrontTellsWhichMainScreenCountsAsShown) {
     testing_support::TestWorld world;
+    world.Engine().Install<ScreenRegistry>();  // as the run set-up does
     EXPECT_EQ(ScreenRegistry::Front(), ScreenId::None);
     EXPECT_FALSE(ScreenRegistry::IsShown(ScreenId::Home));
     struct Step {
@@ -88,11 +91,14 @@ TEST(ScreenRegistry, TheFrontTellsWhichMainScreenCountsAsShown) {
 TEST(ScreenRegistry, EveryScreenStartsAfreshWithEachRun) {
     {
         testing_support::TestWorld world;
+    world.Engine().Install<ScreenRegistry>();  // as the run set-up does
+        world.Engine().Install<ScreenRegistry>();  // as the run set-up does
         auto* gallery = world.Create("Gallery")->AddComponent<ShowableScreen>();
         ScreenRegistry::Register(ScreenId::Gallery, gallery);
         ScreenRegistry::SetFront(ScreenId::Gallery);
     }
     testing_support::TestWorld world;
+    world.Engine().Install<ScreenRegistry>();  // as the run set-up does
     EXPECT_EQ(ScreenRegistry::Find<IShowable>(ScreenId::Gallery), nullptr);
     EXPECT_EQ(ScreenRegistry::Front(), ScreenId::None);
 }

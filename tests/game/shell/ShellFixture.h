@@ -13,6 +13,7 @@
 #include "game/services/CloudServiceManager.h"
 #include "game/services/EventService.h"
 #include "game/services/ServiceContext.h"
+#include "game/shell/startup/RunSetup.h"
 #include "game/shell/audio/SFXManager.h"
 #include "tests/support/FakePlatform.h"
 #include "tests/support/TestWorld.h"
@@ -43,6 +44,7 @@ class ShellWorld {
     ShellWorld() {
         GameContext& context =
             QuillmereSDK::ServiceContext::Install(world.Engine(), world.DataDir());
+        game::InstallShellTables(world.Engine());
         auto recorder = std::make_unique<RecordingEvents>();
         events = recorder.get();
         context.SetEvents(std::move(recorder));
