@@ -4,39 +4,25 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/PerRun.h"
+#include "engine/core/Services.h"
 #include "engine/tween/Ease.h"
 #include "game/data/Configs.h"
 #include "game/progression/SplashCoinLayout.h"
 
 namespace {
-PerRun<engine::Ref<SplashCoin>> gInstance;
-
 engine::Vec2 Lerp2(engine::Vec2 a, engine::Vec2 b, float t) {
     return {a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t};
 }
 }  // namespace
 
 SplashCoin* SplashCoin::inst() {
-    if (SplashCoin* alive = gInstance.Get().Get()) {
-        return alive;
-    }
-    if (!engine::Engine::Current()) {
-        return nullptr;
-    }
-    return SplashCoinLayout::Build();
+    return engine::Services::FindCurrent<SplashCoin>();
 }
 
 void SplashCoin::Awake() {
-    gInstance.Set(engine::Ref<SplashCoin>(this));
+    engine::Services::PutCurrent<SplashCoin>(this);
     if (!_coinPrf.build) {
         _coinPrf = SplashCoinLayout::CoinTemplate();
-    }
-}
-
-void SplashCoin::OnDestroy() {
-    if (gInstance.Get().Get() == this) {
-        gInstance.Set({});
     }
 }
 

@@ -14,7 +14,7 @@ class GameObject;
 // The flying-diamonds effect: MAX_COIN_FLY coins burst out of a button and fly to a counter.
 // Each landing coin calls back, so the payer adds its share to the balance as the coins arrive
 // and every counter on screen climbs with them. One instance per run on an overlay canvas above
-// the popups (inst() builds it on first use). The coins come from the object pool and are
+// the popups, which the main scene builds. The coins come from the object pool and are
 // animated here rather than by tweens, so a fly in progress allocates nothing per frame.
 class SplashCoin : public engine::Component {
   public:
@@ -23,7 +23,7 @@ class SplashCoin : public engine::Component {
     static constexpr float kCoinSize = 96;
     static constexpr float kBurstSize = 360;
 
-    // The one instance of the run, built with its overlay on first use; null without an engine.
+    // The one instance of the run, or null before the main scene has built it.
     static SplashCoin* inst();
 
     engine::ObjectTemplate _coinPrf;
@@ -34,7 +34,6 @@ class SplashCoin : public engine::Component {
     float _timeMoveToTarget = 0.5f;
 
     void Awake() override;
-    void OnDestroy() override;
     // Reads the burst area from the component's rectangle.
     void Start() override;
     void Update() override;

@@ -15,6 +15,7 @@
 #include "game/modes/battle/CoinSplash.h"
 #include "game/progression/BuyItemUseGemController.h"
 #include "game/progression/SplashCoin.h"
+#include "game/progression/SplashCoinLayout.h"
 #include "game/progression/leaderboard/LeaderboardLinks.h"
 #include "game/progression/leaderboard/LeaderboardSetup.h"
 #include "game/shell/links/ShellLinks.h"
@@ -91,6 +92,10 @@ void InstallDiamondButtons(MainView* mainView) {
 // The battle result and the cosplay prize pay with progression's coin fly; without the
 // effect the battle pays without a picture.
 void InstallCoinFly() {
+    // The overlay the coins fly on, once per run (it outlives the scene).
+    if (!SplashCoin::inst()) {
+        SplashCoinLayout::Build();
+    }
     CoinSplash* splash = CoinSplash::Get();
     if (!splash) {
         return;
