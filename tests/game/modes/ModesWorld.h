@@ -72,7 +72,7 @@ class ModesWorld {
     // Home's dress-up button, through the screen transition.
     bool EnterDressUp() { return TapThroughTransition("OnClickDressUp"); }
 
-    // A component of the loaded scenes, without creating one (singletons would).
+    // A component of the loaded scenes, found by walking them rather than among the services.
     template <class T>
     T* Find() {
         T* found = nullptr;
