@@ -9,9 +9,10 @@ class ScreenService : public Singleton<ScreenService> {
   public:
     // Looks itself up while it is being built: managers find each other in their Awake.
     void Awake() override { foundInAwake = Instance(); }
-    void OnDestroy() override { destroyed = true; }  // does not call up: the base still notices
+    // Does not call up: the base still notices.
+    void OnDestroy() override { ++destroyedCount; }
     ScreenService* foundInAwake = nullptr;
-    bool destroyed = false;
+    static inline int destroyedCount = 0;
 };
 
 // A session-like service: an interface a component implements, put for as long as it lives.
@@ -42,9 +43,10 @@ TEST(SingletonPattern, IsFoundOnceBuiltAndNeverCreatedByALookup) {
     world.Frames(1);
     EXPECT_EQ(ScreenService::Instance(), placed) << "a duplicate going leaves the instance";
 
+    const int destroyedBefore = ScreenService::destroyedCount;
     engine::GameObject::Destroy(placed->GetGameObject());
     world.Frames(1);
-    EXPECT_TRUE(placed->destroyed);
+    EXPECT_EQ(ScreenService::destroyedCount, destroyedBefore + 1);
     EXPECT_EQ(ScreenService::Instance(), nullptr);
     world.Install<ScreenService>("Late");
     EXPECT_EQ(ScreenService::Instance(), nullptr) << "nothing once the instance has gone";
