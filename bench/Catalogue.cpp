@@ -1,53 +1,36 @@
-// Costs of the dress-up catalogue: opening a tab of 40 items in the item grid (every button set up
-// again: picture, lock, new and hint marks, two task reports each) and one tap on an item up to
-// the recomposed doll with its background layers.
+// Costs of the dress-up catalogue in the real game: opening a tab of 40 items in the item grid
+// (every button set up again: picture, lock, new and hint marks, two task reports each) and one
+// tap on an item up to the recomposed doll with its background layers.
 //
-// Runs on the build's content (the generated Girl and her previews: 40 outfits) with the real
-// tables, a headless engine, the popup hub with a task popup, the sound player on a silent
-// device and a stand-in for the dress-up session. Allocations are counted by replacing the
-// global operator new of this program.
+// The game is started headless at 540 x 960 on the build's content (the generated Girl and her
+// previews: 40 outfits), through loading to home; home's dress-up button opens the session
+// behind the screen-change cover, and the session's own tab bar and item grid are driven from
+// there. The player has saved a dress-up before, as most players opening a tab have.
+// Allocations are counted by replacing the global operator new of this program.
 
 #include <benchmark/benchmark.h>
-#include <unistd.h>
+
+#include "bench/BenchGame.h"
 
 #include <atomic>
 #include <cstdlib>
-#include <filesystem>
-#include <memory>
 #include <new>
 #include <string>
-#include <vector>
 
-#include "engine/audio/AudioSystem.h"
-#include "engine/audio/NullAudioDevice.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
-#include "engine/core/Services.h"
-#include "engine/render/SdlRenderer.h"
-#include "engine/resources/Resources.h"
 #include "engine/skeleton/SkeletonGraphic.h"
-#include "engine/ui/Canvas.h"
-#include "game/data/DataCenter.h"
-#include "game/data/GameContext.h"
+#include "game/data/Configs.h"
 #include "game/data/UserData.h"
-#include "game/dressing/BackgroundController.h"
-#include "game/dressing/BackgroundLayout.h"
-#include "game/dressing/CatalogueSession.h"
+#include "game/dressing/CatalogueBtn.h"
 #include "game/dressing/DollController.h"
-#include "game/dressing/DollFactory.h"
 #include "game/dressing/ItemBtn.h"
 #include "game/dressing/ItemListController.h"
-#include "game/dressing/ItemListLayout.h"
-#include "game/services/CloudServiceManager.h"
-#include "game/services/ServiceContext.h"
-#include "game/shell/startup/RunSetup.h"
-#include "game/shell/audio/SFXManager.h"
-#include "game/shell/popups/IPopupTask.h"
-#include "game/shell/popups/Popup.h"
-#include "game/shell/popups/PopupLayout.h"
-#include "game/shell/popups/PopupRegistry.h"
-#include "game/shell/popups/UIManager.h"
+#include "game/modes/GamePlay.h"
+#include "game/modes/Home.h"
+#include "game/modes/MainView.h"
+#include "game/shell/screens/Transition.h"
 
 namespace {
 std::atomic<long long> gAllocations{0};
@@ -75,186 +58,156 @@ void operator delete(void* p, std::size_t) noexcept {
 namespace {
 
 using ITEM_TYPE = Configs::ITEM_TYPE;
+constexpr float kFrame = 1.0f / 60.0f;
 
-class BenchTaskPopup : public Popup, public IPopupTask {
-  public:
-    void CheckDoTask(TaskType) override { ++steps; }
-    long long steps = 0;
-};
-
-// What GamePlay does for the catalogue, without the rest of the screen.
-class BenchSession : public CatalogueSession {
-  public:
-    ItemListController* itemList = nullptr;
-    DollController* doll = nullptr;
-    ItemBtn* chosen = nullptr;
-    int choiceItemCount = 0;
-
-    Configs::GAME_MODE GameMode() const override { return Configs::GAME_MODE::DRESS_UP; }
-    int IndexBgBattle() const override { return 0; }
-    int ChoiceItemCount() const override { return choiceItemCount; }
-    void SetChoiceItemCount(int value) override { choiceItemCount = value; }
-    void SelectItemPreview(ItemBtn* itemBtn, bool, bool) override {
-        if (chosen && chosen != itemBtn && chosen->Name() != itemBtn->Name()) {
-            chosen->SetBgChosen(false);
-        }
-        chosen = itemBtn;
-    }
-    void HandleSelectBackItemNone() override {}
-    void LoadItemButton(ITEM_TYPE itemType) override { itemList->LoadItemButton(itemType, doll); }
-    void ChangeCatalogueBtn(CatalogueBtn*) override { itemList->ScrollToTop(); }
-    CatalogueBtn* CurrentCatalogueBtn() const override { return nullptr; }
-};
-
-template <class T>
-void ProvideManager(engine::Services& services, const std::string& name) {
-    services.Provide<T>([name] { return engine::GameObject::Create(name)->AddComponent<T>(); });
+long long Allocations() {
+    return gAllocations.load(std::memory_order_relaxed);
 }
 
-struct CatalogueScene {
-    CatalogueScene()
-        : dataDir(std::filesystem::temp_directory_path() /
-                  ("sweetduo-bench-catalogue-" + std::to_string(::getpid()))),
-          renderer(engine::SdlRenderer::CreateHeadless(64, 64)) {
-        std::filesystem::remove_all(dataDir);
-        std::filesystem::create_directories(dataDir);
-        world.AddSystem(std::make_unique<engine::Resources>(SWEET_CONTENT_DIR, *renderer));
-        QuillmereSDK::ServiceContext::Install(world, dataDir);
-        game::InstallShellTables(world);
-        engine::AudioSystem::Install(world,
-                                     std::make_shared<engine::NullAudioDevice>(SWEET_CONTENT_DIR));
-        // The managers the game's scenes build, built here on their first lookup.
-        engine::Services& services = *world.GetSystem<engine::Services>();
-        ProvideManager<QuillmereSDK::CloudServiceManager>(services, "CloudServiceManager");
-        ProvideManager<UIManager>(services, "UIManager");
-        ProvideManager<DataCenter>(services, "DataCenter");
-        ProvideManager<UserData>(services, "UserData");
-        ProvideManager<SFXManager>(services, "SFXManager");
-        QuillmereSDK::CloudServiceManager::OnAnalyticsReady();
-        PopupRegistry::Get()->Register(
-            "Popups\\PopupTask",
-            {"PopupTask", [](engine::GameObject* parent) {
-                 PopupLayout layout = PopupLayout::Build(parent, "PopupTask", "Tasks", {8, 8});
-                 layout.Wire(*layout.root->AddComponent<BenchTaskPopup>());
-                 return layout.root;
-             }});
-        UIManager::Instance();
-        DataCenter::Instance();
-        world.Tick(1.0f / 60);  // the content's first frame loads the previews
-        UserData* data = UserData::Instance();
-        data->LoadDataCatalouge();
-        data->CheckData();
-        data->SetSaveDressUpCount(1);
+// One run of the game in the dress-up session, entered from home as a player enters it.
+struct CatalogueRun : BenchGame {
+    GamePlay* gamePlay = nullptr;
+    ItemListController* itemList = nullptr;
+    CatalogueBtn* outfitTab = nullptr;
+    CatalogueBtn* necklaceTab = nullptr;
 
-        engine::GameObject* canvas = engine::GameObject::Create("Canvas");
-        canvas->AddComponent<engine::Canvas>();
-        BackgroundController* background = BackgroundLayout::Build(canvas);
-        const auto skeleton = DollFactory::Skeleton(DollType::GIRL);
-        if (!skeleton) {
+    CatalogueRun() : BenchGame("sweetduo-bench-catalogue") {
+        engine::Log::SetMinLevel(engine::LogLevel::Error);
+        LoadUntilMainView();
+        MainView* view = MainView::Instance();
+        Home* home = view ? view->GetHome() : nullptr;
+        gamePlay = view ? view->GetGamePlay() : nullptr;
+        if (!home || !gamePlay) {
+            error = "the main view did not come up";
             return;
         }
-        doll = DollFactory::Make(canvas, DollType::GIRL, "DollGirl", skeleton);
-        background->Attach(*doll);
-        doll->ResetSkin();
-        doll->SetDollData(
-            {"Scenery/GirlScenery05", "Pattern/GirlPattern02", "Gradient/GirlGradient07"});
-        itemList = ItemListLayout::Build(canvas, {0, -600}, {1080, 640});
-        session.itemList = itemList;
-        session.doll = doll;
-        CatalogueSession::SetCurrent(&session);
-        world.Tick(1.0f / 60);
+        if (UserData* data = UserData::Instance()) {
+            data->SetSaveDressUpCount(1);
+        }
+        home->OnClickDressUp();
+        // The cover closes, the session starts behind it, the cover opens and input is back.
+        Run(Transition::kEndAt / 1000.0 + 0.5);
+        if (!MainView::IsShowGameplay()) {
+            error = "home's dress-up button did not open the session";
+            return;
+        }
+        itemList = gamePlay->_itemList.Get();
+        for (const auto& ref : gamePlay->ListCatalouge()) {
+            CatalogueBtn* tab = ref.Get();
+            if (!tab) continue;
+            if (tab->GetCatalougeItemType() == ITEM_TYPE::OUTFIT) outfitTab = tab;
+            if (tab->GetCatalougeItemType() == ITEM_TYPE::NECKLACE) necklaceTab = tab;
+        }
+        if (!itemList || !outfitTab || !necklaceTab) {
+            error = "the session has no item grid or no outfit and necklace tabs";
+            return;
+        }
+        // Both tabs once, so every length the grid needs has been seen.
+        outfitTab->HandleChangeCatalouge();
+        necklaceTab->HandleChangeCatalouge();
+        outfitTab->HandleChangeCatalouge();
+        Run(1.5);  // the buttons slide in, the layout settles
+        if (itemList->ShownCount() != 40) {
+            error =
+                "the outfit tab shows " + std::to_string(itemList->ShownCount()) + " items, not 40";
+        }
     }
-    ~CatalogueScene() {
-        CatalogueSession::SetCurrent(nullptr);
-        std::error_code ec;
-        std::filesystem::remove_all(dataDir, ec);
+    void Run(double seconds) {
+        for (int i = 0; i < static_cast<int>(seconds * 60); ++i) engine->Tick(kFrame);
     }
-    size_t Previews(ITEM_TYPE type) const {
-        return DataCenter::Instance()->GetPreview(type, DollType::GIRL).size();
-    }
-
-    std::filesystem::path dataDir;
-    engine::Engine world;
-    std::unique_ptr<engine::SdlRenderer> renderer;
-    DollController* doll = nullptr;
-    ItemListController* itemList = nullptr;
-    BenchSession session;
 };
 
-// Opening the outfit tab (40 items) right after another tab: the grid's fill, as a tab tap runs
-// it. Every length has been seen before timing starts.
+// Opening the outfit tab (40 items) right after the necklace tab, through the tab bar's own
+// switch: the tab's border, the grid's fill, the grid back at its top, the previous tab's
+// border off. The tap's click sound and analytics event are not in it. Every length has been
+// seen before timing starts.
 void BM_OpenTab40Items(benchmark::State& state) {
-    engine::Log::SetMinLevel(engine::LogLevel::Error);
-    CatalogueScene scene;
-    if (!scene.doll || scene.Previews(ITEM_TYPE::OUTFIT) < 40) {
-        state.SkipWithError("the build's content has no girl with 40 outfits");
+    CatalogueRun run;
+    if (!run.error.empty()) {
+        state.SkipWithError(run.error.c_str());
         return;
     }
-    scene.session.LoadItemButton(ITEM_TYPE::OUTFIT);
-    scene.session.LoadItemButton(ITEM_TYPE::NECKLACE);
     long long allocations = 0;
     for (auto _ : state) {
         state.PauseTiming();
-        scene.session.LoadItemButton(ITEM_TYPE::NECKLACE);
-        const long long before = gAllocations.load(std::memory_order_relaxed);
+        run.necklaceTab->HandleChangeCatalouge();
+        const long long before = Allocations();
         state.ResumeTiming();
-        scene.session.LoadItemButton(ITEM_TYPE::OUTFIT);
-        scene.session.ChangeCatalogueBtn(nullptr);
-        allocations += gAllocations.load(std::memory_order_relaxed) - before;
+        run.outfitTab->HandleChangeCatalouge();
+        allocations += Allocations() - before;
     }
-    state.counters["items"] = scene.itemList->ShownCount();
+    if (run.gamePlay->CurrentCatalogueBtn() != run.outfitTab) {
+        state.SkipWithError("the outfit tab did not become the open one");
+    }
+    state.counters["items"] = run.itemList->ShownCount();
     state.counters["allocs/open"] =
         benchmark::Counter(static_cast<double>(allocations), benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(BM_OpenTab40Items)->Unit(benchmark::kMicrosecond);
 
-// The same open followed by the frame that switches the content of the entries in view on.
+// The same open followed by the game's next frame: the visibility watch switches the content
+// of the entries in view on, and everything else of a session frame runs (both dolls' idle
+// animation, the star particles, routines, tweens, layout; nothing is drawn headless).
 void BM_OpenTab40ItemsAndFrame(benchmark::State& state) {
-    engine::Log::SetMinLevel(engine::LogLevel::Error);
-    CatalogueScene scene;
-    if (!scene.doll || scene.Previews(ITEM_TYPE::OUTFIT) < 40) {
-        state.SkipWithError("the build's content has no girl with 40 outfits");
+    CatalogueRun run;
+    if (!run.error.empty()) {
+        state.SkipWithError(run.error.c_str());
         return;
     }
     long long allocations = 0;
     for (auto _ : state) {
         state.PauseTiming();
-        scene.session.LoadItemButton(ITEM_TYPE::NECKLACE);
-        scene.world.Tick(1.0f / 60);
-        const long long before = gAllocations.load(std::memory_order_relaxed);
+        run.necklaceTab->HandleChangeCatalouge();
+        run.engine->Tick(kFrame);
+        const long long before = Allocations();
         state.ResumeTiming();
-        scene.session.LoadItemButton(ITEM_TYPE::OUTFIT);
-        scene.world.Tick(1.0f / 60);
-        allocations += gAllocations.load(std::memory_order_relaxed) - before;
+        run.outfitTab->HandleChangeCatalouge();
+        run.engine->Tick(kFrame);
+        allocations += Allocations() - before;
     }
     state.counters["allocs/open"] =
         benchmark::Counter(static_cast<double>(allocations), benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(BM_OpenTab40ItemsAndFrame)->Unit(benchmark::kMicrosecond);
 
-// One tap on an outfit that is not worn: click sound, tap count, analytics event, vibration
-// check, chosen border, sparkle, ChangeSkin with the whole recomposition and the four
-// background layers, the session's selection.
+// One tap on an outfit that is not worn, through the grid button's click handler: click sound,
+// tap count, analytics event, vibration check, chosen border, sparkle, ChangeSkin with the whole
+// recomposition and the four background layers, the session's selection. Two free outfits of
+// the open tab take turns.
 void BM_TapItemToRecomposedDoll(benchmark::State& state) {
-    engine::Log::SetMinLevel(engine::LogLevel::Error);
-    CatalogueScene scene;
-    if (!scene.doll || scene.Previews(ITEM_TYPE::OUTFIT) < 3) {
-        state.SkipWithError("the build's content has no girl with outfits");
+    CatalogueRun run;
+    if (!run.error.empty()) {
+        state.SkipWithError(run.error.c_str());
         return;
     }
-    scene.session.LoadItemButton(ITEM_TYPE::OUTFIT);
-    ItemBtn* buttons[] = {scene.itemList->ButtonAt(1), scene.itemList->ButtonAt(2)};
-    size_t turn = 0;
+    ItemBtn* buttons[2] = {nullptr, nullptr};
+    int found = 0;
+    for (int i = 1; i < run.itemList->ShownCount() && found < 2; ++i) {
+        ItemBtn* button = run.itemList->ButtonAt(i);
+        if (button && !button->IsLockedDailyReward()) buttons[found++] = button;
+    }
+    DollController* doll = run.gamePlay->GetDoll();
+    if (found < 2 || !doll) {
+        state.SkipWithError("the outfit tab has no two free outfits");
+        return;
+    }
+    const std::string worn = doll->outfit();
+    buttons[0]->OnClickBtn();
+    if (doll->outfit() == worn) {
+        state.SkipWithError("a tap on an outfit did not dress the doll");
+        return;
+    }
+    size_t turn = 1;
     for (auto _ : state) {
         // Taps are far apart: the previous click sound has ended.
         state.PauseTiming();
-        scene.world.Tick(0.3f);
+        run.engine->Tick(0.3f);
         state.ResumeTiming();
         buttons[turn++ & 1]->OnClickBtn();
-        benchmark::DoNotOptimize(scene.doll->outfit().data());
+        benchmark::DoNotOptimize(doll->outfit().data());
     }
     state.counters["attachments"] =
-        static_cast<double>(scene.doll->GetAnim()->GetSkeleton()->GetSkin()->Size());
+        static_cast<double>(doll->GetAnim()->GetSkeleton()->GetSkin()->Size());
 }
 BENCHMARK(BM_TapItemToRecomposedDoll)->Unit(benchmark::kMicrosecond);
 
