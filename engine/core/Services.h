@@ -43,6 +43,18 @@ class Services final : public EngineSystem {
     static void PutCurrent(T* service, Component* owner) {
         if (Services* services = Current()) services->Put<T>(service, owner);
     }
+    // Makes `service` the current engine's T, or takes the T away when null. A service that is
+    // also a component goes with its object; any other must withdraw itself when it goes.
+    template <class T>
+    static void SetCurrent(T* service) {
+        Services* services = Current();
+        if (!services) return;
+        if (!service) {
+            if (T* current = services->Find<T>()) services->Withdraw<T>(current);
+            return;
+        }
+        services->Put<T>(service, dynamic_cast<Component*>(service));
+    }
 
     // Puts `service` as the one T, replacing any earlier one. `owner` is the component whose
     // life it shares (itself when it is a component); without one it must be withdrawn by its

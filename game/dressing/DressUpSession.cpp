@@ -1,6 +1,5 @@
 #include "game/dressing/DressUpSession.h"
 
-#include "engine/core/Component.h"
 #include "engine/core/Services.h"
 
 DressUpSession::~DressUpSession() {
@@ -14,15 +13,5 @@ DressUpSession* DressUpSession::Current() {
 }
 
 void DressUpSession::SetCurrent(DressUpSession* session) {
-    engine::Services* services = engine::Services::Current();
-    if (!services) {
-        return;
-    }
-    if (!session) {
-        if (DressUpSession* current = services->Find<DressUpSession>()) services->Withdraw<DressUpSession>(current);
-        return;
-    }
-    // A screen that is the session goes with its object; any other session withdraws itself
-    // when it is destroyed.
-    services->Put<DressUpSession>(session, dynamic_cast<engine::Component*>(session));
+    engine::Services::SetCurrent<DressUpSession>(session);
 }
