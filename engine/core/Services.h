@@ -39,10 +39,6 @@ class Services final : public EngineSystem {
     static void PutCurrent(T* service) {
         if (Services* services = Current()) services->Put<T>(service);
     }
-    template <class T>
-    static void PutCurrent(T* service, Component* owner) {
-        if (Services* services = Current()) services->Put<T>(service, owner);
-    }
     // Makes `service` the current engine's T, or takes the T away when null. A service that is
     // also a component goes with its object; any other must withdraw itself when it goes.
     template <class T>
