@@ -14,10 +14,15 @@ void ProgressionSystem::OnFrame(engine::Engine& engine, engine::FramePhase phase
         return;
     }
     _done = true;
-    // The main scene's progression managers: the gift box and the store-review request.
-    GiftController* gift =
-        engine::GameObject::Create("GiftController")->AddComponent<GiftController>();
-    engine::GameObject::Create("InAppReview")->AddComponent<InAppReview>();
+    // The main scene's progression managers, unless the run has them already: the gift box and
+    // the store-review request.
+    GiftController* gift = GiftController::Instance();
+    if (!gift) {
+        gift = engine::GameObject::Create("GiftController")->AddComponent<GiftController>();
+    }
+    if (!InAppReview::Exists()) {
+        engine::GameObject::Create("InAppReview")->AddComponent<InAppReview>();
+    }
     DEVTOOL* devTool = DEVTOOL::Instance();
     if (devTool && gift) {
         engine::Ref<GiftController> box = gift;
