@@ -11,6 +11,7 @@
 #include <benchmark/benchmark.h>
 
 #include "bench/BenchGame.h"
+#include "bench/CountingNew.h"
 
 #include <atomic>
 #include <cstdlib>
@@ -33,36 +34,11 @@
 #include "game/shell/screens/Transition.h"
 
 namespace {
-std::atomic<long long> gAllocations{0};
-}  // namespace
-
-// Counting replacements of the global allocation functions (GCC cannot see that the matching
-// delete below frees what this new took from malloc).
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void* operator new(std::size_t size) {
-    gAllocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size ? size : 1)) {
-        return p;
-    }
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept {
-    std::free(p);
-}
-void operator delete(void* p, std::size_t) noexcept {
-    std::free(p);
-}
-#pragma GCC diagnostic pop
-
-namespace {
 
 using ITEM_TYPE = Configs::ITEM_TYPE;
 constexpr float kFrame = 1.0f / 60.0f;
 
-long long Allocations() {
-    return gAllocations.load(std::memory_order_relaxed);
-}
+using bench_alloc::Allocations;
 
 // One run of the game in the dress-up session, entered from home as a player enters it.
 struct CatalogueRun : BenchGame {

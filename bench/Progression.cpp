@@ -7,6 +7,7 @@
 #include <benchmark/benchmark.h>
 
 #include "bench/BenchGame.h"
+#include "bench/CountingNew.h"
 
 #include <atomic>
 #include <cstdlib>
@@ -46,29 +47,6 @@
 #include "game/shell/popups/PopupRegistry.h"
 #include "game/shell/popups/UIManager.h"
 #include "game/shell/startup/LoadingUI.h"
-
-namespace {
-std::atomic<long long> gAllocations{0};
-}  // namespace
-
-// Counting replacements of the global allocation functions (GCC cannot see that the matching
-// delete below frees what this new took from malloc).
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void* operator new(std::size_t size) {
-    gAllocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size ? size : 1)) {
-        return p;
-    }
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept {
-    std::free(p);
-}
-void operator delete(void* p, std::size_t) noexcept {
-    std::free(p);
-}
-#pragma GCC diagnostic pop
 
 namespace {
 
@@ -198,17 +176,17 @@ void BM_CoinFlyFrame(benchmark::State& state) {
     for (auto _ : state) {
         if (coins->FlyingCount() == 0) {
             state.PauseTiming();
-            const long long before = gAllocations.load(std::memory_order_relaxed);
+            const long long before = bench_alloc::Allocations();
             coins->SplashCoinEffect(to, from, perCoin);
-            flyAllocations += gAllocations.load(std::memory_order_relaxed) - before;
+            flyAllocations += bench_alloc::Allocations() - before;
             ++flies;
             // Past the random start delays, so that all 20 are moving.
             for (int i = 0; i < 20; ++i) run.engine->Tick(kFrame);
             state.ResumeTiming();
         }
-        const long long before = gAllocations.load(std::memory_order_relaxed);
+        const long long before = bench_alloc::Allocations();
         coins->Update();
-        frameAllocations += gAllocations.load(std::memory_order_relaxed) - before;
+        frameAllocations += bench_alloc::Allocations() - before;
         state.PauseTiming();
         run.engine->Tick(kFrame);
         state.ResumeTiming();

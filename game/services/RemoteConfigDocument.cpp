@@ -1,41 +1,12 @@
 #include "game/services/RemoteConfigDocument.h"
 
+#include "engine/storage/JsonLimits.h"
+
 namespace QuillmereSDK {
-namespace {
-
-// The deepest nesting of arrays and objects, strings skipped.
-int NestingDepth(std::string_view text) {
-    int depth = 0;
-    int deepest = 0;
-    bool inString = false;
-    bool escaped = false;
-    for (char c : text) {
-        if (inString) {
-            if (escaped) {
-                escaped = false;
-            } else if (c == '\\') {
-                escaped = true;
-            } else if (c == '"') {
-                inString = false;
-            }
-            continue;
-        }
-        if (c == '"') {
-            inString = true;
-        } else if (c == '{' || c == '[') {
-            deepest = std::max(deepest, ++depth);
-        } else if (c == '}' || c == ']') {
-            --depth;
-        }
-    }
-    return deepest;
-}
-
-}  // namespace
 
 std::optional<nlohmann::json> RemoteConfigDocument::Parse(std::string_view text,
                                                           std::string& error) {
-    if (NestingDepth(text) > kMaxDepth) {
+    if (engine::JsonLimits::NestingDepth(text, kMaxDepth) > kMaxDepth) {
         error = "nested deeper than " + std::to_string(kMaxDepth) + " levels";
         return std::nullopt;
     }

@@ -21,15 +21,9 @@
 #include "game/services/SDKManager.h"
 #include "game/shell/audio/SFXManager.h"
 #include "game/shell/screens/ScreenRegistry.h"
+#include "game/shell/ui/Kurisu.h"
 
 namespace {
-
-// A number after a sign, built by appending (GCC 12 warns wrongly on "+" + std::to_string).
-std::string WithPrefix(const char* prefix, int value) {
-    std::string text = prefix;
-    text += std::to_string(value);
-    return text;
-}
 
 void PlaySound(Configs::SOUND_INDEX sound) {
     if (SFXManager* sfx = SFXManager::Instance()) {
@@ -288,7 +282,7 @@ void BattleSceneController::SpawnScoreFly(engine::GameObject* parent, engine::Ve
     fly->Transform().localScale = {1, 1, 1};
     auto* text = fly->GetComponent<engine::Text>();
     if (text) {
-        text->SetText(WithPrefix("+", score));
+        text->SetText(Kurisu::WithPrefix("+", score));
         text->color.a = 1;
     }
     engine::Ref<engine::GameObject> ref = fly;

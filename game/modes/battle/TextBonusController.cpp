@@ -8,16 +8,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/modes/battle/HexColor.h"
-
-namespace {
-
-// A number after a sign, built by appending (GCC 12 warns wrongly on "+" + std::to_string).
-std::string WithPrefix(const char* prefix, int value) {
-    std::string text = prefix;
-    text += std::to_string(value);
-    return text;
-}
-}  // namespace
+#include "game/shell/ui/Kurisu.h"
 
 void TextBonusController::Awake() {
     listStrColor = {"008def", "00d7b7", "d90080", "7a0eff", "f7811d", "f7811d"};
@@ -47,7 +38,7 @@ void TextBonusController::Init(CheerType cheerType, int score) {
         }
     }
     if (engine::Text* text = txtScore.Get()) {
-        text->SetText(WithPrefix("+", score));
+        text->SetText(Kurisu::WithPrefix("+", score));
     }
     engine::GameObject* object = &Object();
     _life.Kill();

@@ -18,24 +18,14 @@
 #include "game/services/SDKManager.h"
 #include "game/shell/screens/ScreenRegistry.h"
 #include "game/shell/ui/Kurisu.h"
+#include "game/shell/ui/LayoutHelpers.h"
 
 namespace {
 
+using LayoutHelpers::SetActive;
+
 int Whole(float percent) {
     return static_cast<int>(std::trunc(percent * 100));
-}
-
-void SetActive(const engine::Ref<engine::GameObject>& object, bool active) {
-    if (engine::GameObject* o = object.Get()) {
-        o->SetActive(active);
-    }
-}
-
-template <class T>
-void SetActive(const engine::Ref<T>& component, bool active) {
-    if (T* c = component.Get()) {
-        c->Object().SetActive(active);
-    }
 }
 
 }  // namespace

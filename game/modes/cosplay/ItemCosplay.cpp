@@ -16,23 +16,13 @@
 #include "game/services/MediationManager.h"
 #include "game/services/SDKManager.h"
 #include "game/shell/screens/ScreenRegistry.h"
+#include "game/shell/ui/LayoutHelpers.h"
 
 namespace {
 
+using LayoutHelpers::SetActive;
+
 using QuillmereSDK::SDKManager;
-
-void SetActive(const engine::Ref<engine::GameObject>& object, bool active) {
-    if (engine::GameObject* o = object.Get()) {
-        o->SetActive(active);
-    }
-}
-
-template <class T>
-void SetActive(const engine::Ref<T>& component, bool active) {
-    if (T* c = component.Get()) {
-        c->Object().SetActive(active);
-    }
-}
 
 void SetText(const engine::Ref<engine::Text>& text, const std::string& value) {
     if (engine::Text* t = text.Get()) {

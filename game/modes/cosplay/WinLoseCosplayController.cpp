@@ -20,16 +20,13 @@
 #include "game/shell/screens/Screen.h"
 #include "game/shell/screens/ScreenRegistry.h"
 #include "game/shell/startup/GameManager.h"
+#include "game/shell/ui/LayoutHelpers.h"
 
 namespace {
 
-using QuillmereSDK::SDKManager;
+using LayoutHelpers::SetActive;
 
-void SetActive(const engine::Ref<engine::GameObject>& object, bool active) {
-    if (engine::GameObject* o = object.Get()) {
-        o->SetActive(active);
-    }
-}
+using QuillmereSDK::SDKManager;
 
 std::string Whole(float value) {
     return std::to_string(static_cast<long long>(std::lround(value)));

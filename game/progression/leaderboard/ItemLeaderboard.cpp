@@ -6,16 +6,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/data/DataCenter.h"
-
-namespace {
-
-// A number after a sign, built by appending (GCC 12 warns wrongly on "+" + std::to_string).
-std::string WithPrefix(const char* prefix, int value) {
-    std::string text = prefix;
-    text += std::to_string(value);
-    return text;
-}
-}  // namespace
+#include "game/shell/ui/Kurisu.h"
 
 void ItemLeaderboard::Init(const UserLeaderBoardData& data) {
     StopRoutine(_rankRoutine);
@@ -45,7 +36,7 @@ void ItemLeaderboard::Init(const UserLeaderBoardData& data) {
 
 void ItemLeaderboard::ShowRank(int rank) {
     if (engine::Text* index = txtIndex.Get()) {
-        index->SetText(WithPrefix("#", rank));
+        index->SetText(Kurisu::WithPrefix("#", rank));
     }
 }
 

@@ -85,3 +85,9 @@ engine::Vec2 Kurisu::GetProperSize(const engine::RectTransform& rectTransform) {
     }
     return size;
 }
+
+std::string Kurisu::WithPrefix(const char* prefix, int value) {
+    std::string text = prefix;
+    text += std::to_string(value);
+    return text;
+}
