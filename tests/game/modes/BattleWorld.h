@@ -43,17 +43,6 @@ struct BattleWorld : modes_tests::ModesWorld {
         }
         return n;
     }
-    std::vector<std::string> Toasts() {
-        std::vector<std::string> texts;
-        run.Engine().ForEachRoot([&](engine::GameObject& root) {
-            std::vector<Toast*> toasts;
-            root.GetComponentsInChildren<Toast>(toasts);
-            for (Toast* toast : toasts) {
-                if (toast->GetText()) texts.push_back(toast->GetText()->GetText());
-            }
-        });
-        return texts;
-    }
 
     // Dresses the session's couple with these links on top of its current data.
     void Wear(const std::vector<std::pair<int, std::string>>& girl,

@@ -4,6 +4,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
 #include "game/modes/GamePlay.h"
 #include "game/modes/Home.h"
 #include "game/modes/MainView.h"
@@ -14,6 +15,7 @@
 #include "game/shell/popups/Popup.h"
 #include "game/shell/popups/PopupLayout.h"
 #include "game/shell/popups/PopupRegistry.h"
+#include "game/shell/popups/Toast.h"
 #include "game/shell/startup/LoadingUI.h"
 #include "tests/game/shell/StartupWorld.h"
 #include "tests/support/UiTestHelpers.h"
@@ -85,6 +87,18 @@ class ModesWorld {
     void RunUntilMainScene() {
         for (int frame = 0; frame < 60 * 5 && !Find<MainView>(); ++frame) Frames(1);
         Frames(1);
+    }
+    // The texts of the toasts on screen.
+    std::vector<std::string> Toasts() {
+        std::vector<std::string> texts;
+        run.Engine().ForEachRoot([&](engine::GameObject& root) {
+            std::vector<Toast*> toasts;
+            root.GetComponentsInChildren<Toast>(toasts);
+            for (Toast* toast : toasts) {
+                if (toast->GetText()) texts.push_back(toast->GetText()->GetText());
+            }
+        });
+        return texts;
     }
     MainView* View() { return Find<MainView>(); }
     Home* GetHome() { return View() ? View()->GetHome() : nullptr; }

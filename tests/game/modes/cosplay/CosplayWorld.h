@@ -113,17 +113,6 @@ struct CosplayWorld : modes_tests::ModesWorld {
         return std::string(std::istreambuf_iterator<char>(in), {});
     }
     std::string PercentText() { return Panel()->txtPercent->GetText(); }
-    std::vector<std::string> Toasts() {
-        std::vector<std::string> texts;
-        run.Engine().ForEachRoot([&](engine::GameObject& root) {
-            std::vector<Toast*> toasts;
-            root.GetComponentsInChildren<Toast>(toasts);
-            for (Toast* toast : toasts) {
-                if (toast->GetText()) texts.push_back(toast->GetText()->GetText());
-            }
-        });
-        return texts;
-    }
 
     std::deque<std::function<void(bool)>> videos;
 };
