@@ -28,7 +28,8 @@ int main(int argc, char** argv) {
         return 0;
     }
     if (ctx.outDir.empty() || ctx.tablesDir.empty() || ctx.reviewDir.empty()) {
-        std::fprintf(stderr, "usage: contentgen --out DIR --tables DIR --review DIR | --icons DIR\n");
+        std::fprintf(stderr,
+                     "usage: contentgen --out DIR --tables DIR --review DIR | --icons DIR\n");
         return 2;
     }
     std::filesystem::create_directories(ctx.outDir);
