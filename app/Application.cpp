@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "app/BattleTour.h"
+#include "app/ContentDir.h"
 #include "app/DesktopServices.h"
 #include "app/ScriptRunner.h"
 #include "app/Showcase.h"
@@ -76,7 +77,8 @@ int Application::Run() {
     if (_options.dataDir.empty()) _options.dataDir = engine::DefaultDataDir("sweetduo").string();
     if (_options.cacheDir.empty()) _options.cacheDir = engine::DefaultCacheDir("sweetduo").string();
     if (_options.picturesDir.empty()) _options.picturesDir = engine::DefaultPicturesDir().string();
-    if (_options.contentDir.empty()) _options.contentDir = (ExecutableDir() / "content").string();
+    if (_options.contentDir.empty())
+        _options.contentDir = DefaultContentDir(ExecutableDir()).string();
     if (_options.dumpPrefs) return DumpPrefs();
     std::error_code ec;
     std::filesystem::create_directories(_options.dataDir, ec);

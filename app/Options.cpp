@@ -65,7 +65,8 @@ ParseResult ParseOptions(int argc, const char* const* argv) {
     path("--data-dir", o.dataDir, "Persistent data folder (preferences, save files)");
     path("--cache-dir", o.cacheDir, "Temporary cache folder");
     path("--pictures-dir", o.picturesDir, "Folder holding the photo album");
-    path("--content-dir", o.contentDir, "Content folder (default: next to the executable)");
+    path("--content-dir", o.contentDir,
+         "Content folder (default: beside the executable, else PREFIX/share/sweetduo)");
     std::string seed;
     auto* seedOpt = cli.add_option("--seed", seed, "Seed of the random source (0 to 2^64-1)");
     std::string now;
