@@ -92,14 +92,9 @@ void CaptureController::Init(const std::vector<std::string>& dollGirlData,
     _indexDollEdit = indexDollEdit;
     _listDollGirlData = dollGirlData;
     _listDollBoyData = dollBoyData;
+    // Dressing the frame's girl also draws her four background layers, the photo's backdrop.
     if (CaptureFrame* frame = _captureFrame.Get()) {
         frame->Init(_listDollGirlData, _listDollBoyData);
-    }
-    // The frame shows the girl's scenery, as the photo's scenery is always hers.
-    CoupleDollController* frameCouple = FrameCouple();
-    BackgroundController* background = _backgroundController.Get();
-    if (background && frameCouple && frameCouple->GetDollGirl()) {
-        background->UpdateBackground(*frameCouple->GetDollGirl());
     }
     if (FilterPanel* panel = _filterPanel.Get()) {
         panel->ShowCurrentFilter();
@@ -212,7 +207,8 @@ void CaptureController::ChangeBackGround() {
         girl = frameCouple ? frameCouple->GetDollGirl() : nullptr;
     }
     if (girl) {
-        background->UpdateBackground(*girl);
+        // All four layers: a scenery picked here may have taken the plain colour off.
+        background->UpdateBackground(girl->GetDollData(), *girl, false);
     }
 }
 
