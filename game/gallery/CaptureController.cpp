@@ -1,8 +1,10 @@
 #include "game/gallery/CaptureController.h"
 
 #include <algorithm>
+#include <charconv>
 #include <filesystem>
 #include <fstream>
+#include <string_view>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -43,6 +45,35 @@ int CodeOf(const std::string& link) {
         return -1;
     }
     return (tens - '0') * 10 + (ones - '0');
+}
+
+// "Couple " + the lowest number no saved couple is named with, so a deletion or a rename frees
+// its number instead of a later save repeating a name.
+std::string FirstFreeCoupleName(const GalleryData& gallery) {
+    static constexpr std::string_view kPrefix = "Couple ";
+    const int count = gallery.GetDataCount();
+    // Of count records at least one of the numbers 1 ... count + 1 is free.
+    std::vector<bool> taken(static_cast<size_t>(count) + 2, false);
+    for (int i = 0; i < count; ++i) {
+        const std::string_view name = gallery.GetDollByIndex(i)->DollName;
+        if (!name.starts_with(kPrefix)) {
+            continue;
+        }
+        const std::string_view digits = name.substr(kPrefix.size());
+        int number = 0;
+        const auto [end, error] =
+            std::from_chars(digits.data(), digits.data() + digits.size(), number);
+        // Only the exact form a save writes: "Couple 03" or "Couple 2b" hold no number.
+        if (error == std::errc{} && end == digits.data() + digits.size() && digits[0] != '0' &&
+            number >= 1 && number <= count + 1) {
+            taken[static_cast<size_t>(number)] = true;
+        }
+    }
+    int number = 1;
+    while (taken[static_cast<size_t>(number)]) {
+        ++number;
+    }
+    return std::string(kPrefix) + std::to_string(number);
 }
 
 std::string WithNoneCode(std::string link) {
@@ -92,14 +123,9 @@ void CaptureController::Init(const std::vector<std::string>& dollGirlData,
     _indexDollEdit = indexDollEdit;
     _listDollGirlData = dollGirlData;
     _listDollBoyData = dollBoyData;
+    // Dressing the frame's girl also draws her four background layers, the photo's backdrop.
     if (CaptureFrame* frame = _captureFrame.Get()) {
         frame->Init(_listDollGirlData, _listDollBoyData);
-    }
-    // The frame shows the girl's scenery, as the photo's scenery is always hers.
-    CoupleDollController* frameCouple = FrameCouple();
-    BackgroundController* background = _backgroundController.Get();
-    if (background && frameCouple && frameCouple->GetDollGirl()) {
-        background->UpdateBackground(*frameCouple->GetDollGirl());
     }
     if (FilterPanel* panel = _filterPanel.Get()) {
         panel->ShowCurrentFilter();
@@ -212,7 +238,8 @@ void CaptureController::ChangeBackGround() {
         girl = frameCouple ? frameCouple->GetDollGirl() : nullptr;
     }
     if (girl) {
-        background->UpdateBackground(*girl);
+        // All four layers: a scenery picked here may have taken the plain colour off.
+        background->UpdateBackground(girl->GetDollData(), *girl, false);
     }
 }
 
@@ -360,9 +387,8 @@ void CaptureController::HandleSaveCharacter(bool isShowGallery) {
     const std::string girl = UserData::ConvertListToStringSkinData(_listDollGirlData);
     GalleryData& gallery = userData->GalleryData;
     if (_indexDollEdit == -1) {
-        gallery.AddDoll(girl, boy, "Couple " + std::to_string(gallery.GetDataCount() + 1),
-                        userData->currentColorFilter, userData->currentAlphaFilter,
-                        userData->currentFlip);
+        gallery.AddDoll(girl, boy, FirstFreeCoupleName(gallery), userData->currentColorFilter,
+                        userData->currentAlphaFilter, userData->currentFlip);
     } else {
         gallery.EditDoll(_indexDollEdit, girl, boy, userData->currentColorFilter,
                          userData->currentAlphaFilter, userData->currentFlip);

@@ -14,6 +14,7 @@
 #include "game/dressing/BackgroundController.h"
 #include "game/dressing/BackgroundLayout.h"
 #include "game/dressing/CoupleDollController.h"
+#include "game/dressing/DollController.h"
 #include "game/dressing/startup/StartupParts.h"
 #include "game/gallery/BtnBgController.h"
 #include "game/gallery/BtnFilterController.h"
@@ -63,8 +64,9 @@ engine::ObjectTemplate EffectTemplate(const char* name, const char* sprite, floa
             }};
 }
 
-// The photo frame: a soft backdrop for a couple without scenery, the scenery layer, the couple
-// standing on the frame's bottom and the filter overlay, all clipped to the frame.
+// The photo frame: a soft backdrop for a couple without backgrounds, the girl's four background
+// layers, the couple standing on the frame's bottom and the filter overlay, all clipped to the
+// frame.
 CaptureFrame* BuildFrame(GameObject* view, Vec2 size, Vec2 position, CaptureController* capture) {
     GameObject* frameObject = Group(view, "CaptureFrame", {0.5f, 0.5f}, position, size);
     frameObject->AddComponent<engine::RectMask>();
@@ -80,6 +82,10 @@ CaptureFrame* BuildFrame(GameObject* view, Vec2 size, Vec2 position, CaptureCont
         frameObject, "CoupleCapture", {0, -size.y * 0.5f + 20}, scale,
         CaptureLayout::kDollSpacing * size.y / CaptureLayout::kFrameSize.y);
     couple->Transform().SetAnchor({0.5f, 0.5f});
+    // The photo's backdrop is the girl's: her four layers follow every outfit she is given.
+    if (DollController* girl = couple->GetDollGirl()) {
+        background->Attach(*girl);
+    }
     couple->ResetSkinCoupleDoll();
     frame->coupleDollCapture = couple;
 

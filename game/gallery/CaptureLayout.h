@@ -8,10 +8,10 @@ class GameObject;
 
 class CaptureController;
 
-// The photo screen over the whole parent: the photo frame (backdrop, scenery, couple, filter
-// overlay) with its decoration, the back and mirror buttons at the top corners, the scenery
-// buttons and the filter panel under the frame and the export, save and add buttons at the
-// bottom. The screen's object stays active; its view (first child) starts hidden.
+// The photo screen over the whole parent: the photo frame (backdrop, backgrounds, couple,
+// filter overlay) with its decoration, the back and mirror buttons at the top corners, the
+// scenery buttons and the filter panel under the frame and the export, save and add buttons at
+// the bottom. The screen's object stays active; its view (first child) starts hidden.
 struct CaptureLayout {
     static constexpr engine::Vec2 kFrameSize{740, 980};
     static constexpr engine::Vec2 kFramePosition{0, 330};

@@ -18,8 +18,8 @@ void CouplePicture::Dress(const DollGalleryData& record, CoupleDollController* c
     couple->InitDataCoupleDoll(
         UserData::ConvertStringToListSkinData(record.DollGirlData, DollType::GIRL),
         UserData::ConvertStringToListSkinData(record.DollBoyData, DollType::BOY));
-    if (background && couple->GetDollGirl()) {
-        background->UpdateBackground(*couple->GetDollGirl());
+    if (DollController* girl = couple->GetDollGirl(); background && girl) {
+        background->UpdateBackground(girl->GetDollData(), *girl, false);
     }
 }
 

@@ -12,8 +12,8 @@ class Image;
 }
 
 // How a saved couple is drawn wherever it is shown (gallery entry, info popup): dressed from
-// its outfit codes, in front of the girl's scenery (a photo's scenery is always hers), mirrored
-// as saved and under its filter at strength x MAX_CAPTURE_ALPHA.
+// its outfit codes, in front of the girl's four background layers (a photo's backdrop is always
+// hers), mirrored as saved and under its filter at strength x MAX_CAPTURE_ALPHA.
 struct CouplePicture {
     static void Dress(const DollGalleryData& record, CoupleDollController* couple,
                       BackgroundController* background);

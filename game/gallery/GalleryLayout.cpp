@@ -40,7 +40,7 @@ struct Picture {
     engine::Image* filter = nullptr;
 };
 
-// A saved couple's picture: backdrop, the girl's scenery, the couple on the bottom edge and
+// A saved couple's picture: backdrop, the girl's backgrounds, the couple on the bottom edge and
 // the filter overlay, clipped to the rectangle.
 Picture MakePicture(GameObject* parent, Vec2 position, Vec2 size, float dollScale, float spacing) {
     Picture p;

@@ -13,9 +13,9 @@ class BackgroundController;
 class CoupleDollController;
 class GallerySceneController;
 
-// One entry of the gallery: the saved couple dressed as saved, in front of the girl's scenery,
-// with its filter, its mirroring and its name. Its content is switched off while the entry
-// is out of the list's view.
+// One entry of the gallery: the saved couple dressed as saved, in front of the girl's
+// backgrounds, with its filter, its mirroring and its name. Its content is switched off while
+// the entry is out of the list's view.
 class ItemGalleryController : public engine::Component {
   public:
     engine::Ref<CoupleDollController> coupleDoll;

@@ -347,11 +347,6 @@ void Home::OnClickDressUp() {
     PlayButtonSound();
     OffHand();
     SDKManager::AddTrackingEvent("ev_open_avatar_mode");
-    if (UserData* userData = UserData::Instance()) {
-        userData->currentColorFilter = FilterColor::None;
-        userData->currentAlphaFilter = 1;
-        userData->currentFlip = 1;
-    }
     MoveIn([] {
         if (MainView* mainView = MainView::Instance()) {
             mainView->ShowDressUp(-1);

@@ -86,6 +86,14 @@ void MainView::ShowBattle() {
 }
 
 void MainView::ShowDressUp(int idDoll) {
+    // A new couple starts without filter or mirror whichever screen starts it; an edited one
+    // keeps what its gallery popup restored.
+    UserData* userData = UserData::Instance();
+    if (idDoll == -1 && userData) {
+        userData->currentColorFilter = FilterColor::None;
+        userData->currentAlphaFilter = 1;
+        userData->currentFlip = 1;
+    }
     StartSession(Configs::GAME_MODE::DRESS_UP, DollType::GIRL, idDoll);
 }
 

@@ -253,4 +253,30 @@ TEST(DailyTasks, AMidnightPassedWhileTheGameRunsBringsTheNewDaysTasks) {
     EXPECT_EQ(UserData::Instance()->Today(), 25);
 }
 
+TEST(DailyTasks, TheSaveTaskSaysItCountsACoupleSavedToTheGalleryNotAnExport) {
+    ProgressionWorld game;
+    game.StartAtHome();
+    UserData::Instance()->SetIsDoneRating(true);
+    StoreFiveTasks({{kTap, 0}, {kWin, 0}, {kPhoto, 0}, {kVideo, 0}, {kSave, 0}});
+    OpenTasks(game);
+    EXPECT_EQ(Row(game, 4)->_taskName->GetText(), "Save a couple to your gallery");
+    ASSERT_TRUE(game.Tap("ItemTask4/OnClickGo"));
+    game.Advance(3);
+    ASSERT_TRUE(game.Tap("OnClickCapture"));
+    game.Advance(1);
+    // Exporting puts the picture into the album but saves no couple.
+    ASSERT_TRUE(game.Tap("OnClickButtonCapture"));
+    game.Advance(3);
+    EXPECT_EQ(game.run.platform.album->saved.size(), 1u);
+    EXPECT_EQ(UserData::Instance()->LoadItemTaskProgress()[4].second, 0);
+    ASSERT_TRUE(game.Tap("OnClickButtonSaveAvatar"));
+    game.Advance(2.5);
+    EXPECT_EQ(UserData::Instance()->GalleryData.GetDataCount(), 1);
+    EXPECT_EQ(UserData::Instance()->LoadItemTaskProgress()[4].second, 1);
+    ASSERT_TRUE(game.TapThroughTransition("OnClickClose"));
+    game.Advance(1);
+    OpenTasks(game);
+    EXPECT_EQ(Row(game, 4)->State(), ItemTaskState::Claim);
+}
+
 }  // namespace
