@@ -93,6 +93,8 @@ class CloudServiceManager : public QM_Singleton<CloudServiceManager> {
     std::optional<QM_RemoteConfig> _remoteConfig;
     bool _remoteConfigLoaded = false;
     bool _runStartup = false;
+    // A fetch of this run has brought the server's values.
+    bool _hasFetched = false;
     int _sessionTimeoutMinutes = 0;
     nlohmann::json _inCodeDefaults = nlohmann::json::object();
     nlohmann::json _fetchedValues = nlohmann::json::object();
