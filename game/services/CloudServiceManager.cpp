@@ -1,5 +1,6 @@
 #include "game/services/CloudServiceManager.h"
 
+#include <cmath>
 #include <cstdint>
 
 #include "engine/core/Engine.h"
@@ -172,6 +173,7 @@ void CloudServiceManager::FetchComplete(RemoteFetchResult result) {
             engine::LogLevel::Warning);
     } else {
         _fetchedValues = std::move(result.values);
+        _hasFetched = true;
         Activate();
         engine::Engine* engine = engine::Engine::Current();
         const std::string when = engine ? engine->Calendar().Now().ToString() : std::string();
@@ -189,6 +191,7 @@ void CloudServiceManager::GetRemoteConfig() {
             // failed attempt keeps what the first one fetched.
             if (result.ok) {
                 self._fetchedValues = std::move(result.values);
+                self._hasFetched = true;
             }
             self.Activate();
             self.CopyToPreferences();
@@ -217,9 +220,10 @@ void CloudServiceManager::CopyToPreferences() {
     for (const RemoteConfigData& declaration : config->Data) {
         const std::string& key = declaration.VariableName;
         // Only keys the service holds a value for are written: a start that never reached the
-        // server must not wipe the declared defaults with empty values.
+        // server must not wipe the declared defaults with empty values. Nor, without an answer
+        // from the server, with the in-code defaults, over what an earlier run fetched.
         auto it = _activeValues.find(key);
-        if (it == _activeValues.end() || !StoreFetchedValue(declaration, *it)) {
+        if (!_hasFetched || it == _activeValues.end() || !StoreFetchedValue(declaration, *it)) {
             continue;
         }
         switch (declaration.Type) {
@@ -319,6 +323,14 @@ bool CloudServiceManager::StoreFetchedValue(const RemoteConfigData& declaration,
                 value.get<int64_t>() <= INT32_MAX) {
                 prefs.SetInt(key, static_cast<int>(value.get<int64_t>()));
                 return true;
+            }
+            // A number with decimals is truncated toward zero, as long as that fits an int.
+            if (value.is_number_float()) {
+                const double truncated = std::trunc(value.get<double>());
+                if (truncated >= INT32_MIN && truncated <= INT32_MAX) {
+                    prefs.SetInt(key, static_cast<int>(truncated));
+                    return true;
+                }
             }
             break;
         case DATA_TYPE::BOOLEAN:

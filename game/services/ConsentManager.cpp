@@ -9,6 +9,7 @@
 namespace QuillmereSDK {
 namespace {
 PerRun<bool> gIsDoneConsent{false};
+PerRun<bool> gIsConsentSettled{false};
 // The consent back end answers its update request after a moment, as a real one does.
 constexpr double kUpdateSeconds = 0.1;
 }  // namespace
@@ -23,6 +24,14 @@ bool ConsentManager::IsDoneConsent() {
 
 void ConsentManager::SetIsDoneConsent(bool done) {
     gIsDoneConsent.Set(done);
+}
+
+bool ConsentManager::IsConsentSettled() {
+    return gIsConsentSettled.Get();
+}
+
+void ConsentManager::SetIsConsentSettled(bool settled) {
+    gIsConsentSettled.Set(settled);
 }
 
 void ConsentManager::Awake() {
@@ -63,6 +72,7 @@ engine::Routine ConsentManager::RunConsent() {
         if (_callback) {
             _callback();
         }
+        SetIsConsentSettled(true);
         co_return;
     }
     PauseGame();
@@ -72,11 +82,13 @@ engine::Routine ConsentManager::RunConsent() {
     ResumeGame();
     if (answer == ConsentAnswer::Refused) {
         QM_Utils::Log("Consent refused; ads may not be requested", engine::LogLevel::Info);
+        SetIsConsentSettled(true);
         co_return;
     }
     if (_callback) {
         _callback();
     }
+    SetIsConsentSettled(true);
 }
 
 }  // namespace QuillmereSDK

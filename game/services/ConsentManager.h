@@ -15,6 +15,10 @@ class ConsentManager : public engine::Component {
     // False at the start of every run; once set it stays set for the run.
     static bool IsDoneConsent();
     static void SetIsDoneConsent(bool done);
+    // The consent flow has ended this run, whichever way: ads allowed, refused, the update
+    // failed. Unlike IsDoneConsent it does not say whether the ads started.
+    static bool IsConsentSettled();
+    static void SetIsConsentSettled(bool settled);
 
     void Awake() override;
 

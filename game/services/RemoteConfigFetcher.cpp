@@ -102,12 +102,14 @@ void RemoteConfigFetcher::Fetch(const RemoteFetchRequest& request,
     _workers.emplace_back([this, engine, request, done = std::move(done)]() mutable {
         RemoteFetchResult result = FetchNow(request, &_cancel);
         auto shared = std::make_shared<RemoteFetchResult>(std::move(result));
-        engine->Post([this, shared, done = std::move(done)] {
-            --_outstanding;
+        engine->Post([shared, done = std::move(done)] {
             if (done) {
                 done(std::move(*shared));
             }
         });
+        // Counted down once the answer is queued, so a caller that sees none outstanding
+        // knows every answer arrives by the next frame.
+        --_outstanding;
     });
 }
 

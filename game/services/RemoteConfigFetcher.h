@@ -37,7 +37,7 @@ class RemoteConfigFetcher final : public engine::EngineSystem {
     ~RemoteConfigFetcher() override;
 
     void Fetch(const RemoteFetchRequest& request, std::function<void(RemoteFetchResult)> done);
-    // Fetches still on a worker.
+    // Fetches still on a worker; an answer already queued for the main thread is not counted.
     int Outstanding() const { return _outstanding.load(); }
 
     // The blocking fetch a worker runs.

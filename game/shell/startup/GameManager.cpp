@@ -168,11 +168,28 @@ void GameManager::CompareVersion() {
     engine::Log::Info(CompareVersionText(stored, RunningVersion()));
 }
 
+bool GameManager::ServicesSettled() {
+    using QuillmereSDK::ConsentManager;
+    return QuillmereSDK::CloudServiceManager::IsDoneRemote() &&
+           (ConsentManager::IsDoneConsent() || ConsentManager::IsConsentSettled());
+}
+
 engine::Routine GameManager::WaitForRemoteAndConsent() {
-    co_await engine::WaitUntil([] {
-        return QuillmereSDK::ConsentManager::IsDoneConsent() &&
-               QuillmereSDK::CloudServiceManager::IsDoneRemote();
+    // Game time the services have been up without settling: a fetch or consent answer that
+    // takes longer no longer holds the start (its values apply when they come, or next run).
+    // Services that never came up keep the wait open, and the bar runs its whole length.
+    float waitedOnServices = 0;
+    engine::detail::WaitAwaiter settled = engine::WaitUntil([&waitedOnServices] {
+        if (ServicesSettled()) {
+            return true;
+        }
+        if (QuillmereSDK::CloudServiceManager::IsReady()) {
+            engine::Engine* engine = engine::Engine::Current();
+            waitedOnServices += engine ? engine->Time().deltaTime : 0.0f;
+        }
+        return waitedOnServices >= kServicesWaitSeconds;
     });
+    co_await settled;
     LoadingUI* loading = LoadingUI::Instance();
     if (!loading) {
         co_return;
@@ -181,6 +198,8 @@ engine::Routine GameManager::WaitForRemoteAndConsent() {
     const bool showOpenAdsFirstOpen =
         QuillmereSDK::QM_Data::GetBoolData("show_open_ads_first_open");
     if (!showOpenAds || (QuillmereSDK::MediationManager::IsNewUserAOA() && !showOpenAdsFirstOpen)) {
-        loading->DecreaseTimeLoading(kTimeLoadingShortened, false);
+        // No app-open ad to wait for: whatever shortening or consent resume came before, the
+        // bar ends within the short time from here.
+        loading->EndWithin(kTimeLoadingShortened);
     }
 }

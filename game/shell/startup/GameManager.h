@@ -22,6 +22,9 @@ class GameManager : public Singleton<GameManager> {
     static constexpr float kTabletMaxRatio = 1.7f;
     static constexpr float kSceneLoadDelay = 0.2f;
     static constexpr float kTimeLoadingShortened = 3.0f;
+    // The longest the start waits, in game time, for services that are up but have not
+    // settled: as long as the loading cover waits for the remote values.
+    static constexpr float kServicesWaitSeconds = 1.0f;
 
     GameManager() = default;
     // The scene's wiring: the root canvas, the cover and the loading screen must be known
@@ -48,6 +51,8 @@ class GameManager : public Singleton<GameManager> {
     // "version1 is greater", "version2 is greater" or "versions are equal".
     static const char* CompareVersionText(const std::string& version1, const std::string& version2);
     engine::Routine WaitForRemoteAndConsent();
+    // The remote values are in and the consent flow has ended, whichever way it ended.
+    static bool ServicesSettled();
 
     void Awake() override;
     void Start() override;

@@ -60,6 +60,16 @@ void LoadingUI::DecreaseTimeLoading(float timeAdd, bool ignoreCheck) {
     }
     _isStart = true;
     _loadingTime = _loadingTimeTracking + timeAdd;
+    if (_loadingTimeLimit) {
+        _loadingTime = std::min(_loadingTime, *_loadingTimeLimit);
+    }
+}
+
+void LoadingUI::EndWithin(float seconds) {
+    QuillmereSDK::MediationManager::SetIsLoadingComplete(true);
+    const float limit = _loadingTimeTracking + seconds;
+    _loadingTimeLimit = _loadingTimeLimit ? std::min(*_loadingTimeLimit, limit) : limit;
+    _loadingTime = std::min(_loadingTime, *_loadingTimeLimit);
 }
 
 void LoadingUI::Start() {

@@ -1,5 +1,6 @@
 #pragma once
 #include <functional>
+#include <optional>
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
@@ -42,6 +43,9 @@ class LoadingUI : public engine::Component {
     bool _isStart = false;
     bool _isLoadDataDone = false;
     bool _isLoadThemeConfigDone = false;
+    // Once the services have settled with no app-open ad to show, the latest end of the bar
+    // (on _loadingTimeTracking); no later call moves the end past it.
+    std::optional<float> _loadingTimeLimit;
 
     bool IsStart() const { return _isStart; }
     void SetIsStart(bool value) { _isStart = value; }
@@ -51,6 +55,10 @@ class LoadingUI : public engine::Component {
     // Moves the end of the bar to timeAdd seconds after the time already run. Unforced, only
     // the first call of the run does so.
     void DecreaseTimeLoading(float timeAdd, bool ignoreCheck);
+    // Ends the bar at most `seconds` after the time already run, for good: it never lengthens
+    // the bar, spends the unforced shortening, and later calls (the consent resume's forced
+    // ten seconds among them) cannot move the end past this.
+    void EndWithin(float seconds);
 
     void Awake() override;
     void Start() override;

@@ -141,6 +141,7 @@ TEST_P(RemoteStartup, BadAnswersLeaveTheStoredValuesAndTheStartUpGoesOn) {
     game.Start();
     // A value of an earlier run, which every bad answer must leave in force.
     game.Prefs().SetInt("tutorial_mode", 7);
+    game.Prefs().SetInt("draw_theme", 3);
     auto* settings = QuillmereSDK::ServiceSettings::Get();
     settings->remoteConfigSource = server.Url(path);
     settings->fetchTimeoutMs = 300;
@@ -160,6 +161,10 @@ TEST_P(RemoteStartup, BadAnswersLeaveTheStoredValuesAndTheStartUpGoesOn) {
     EXPECT_EQ(QuillmereSDK::QM_Data::GetIntData("tutorial_mode"), good ? 0 : 7) << path;
     EXPECT_EQ(QuillmereSDK::QM_Data::GetBoolData("ui_theme_christmas"), good) << path;
     EXPECT_FALSE(game.Prefs().HasKey("list_tab_show")) << "the declared default stays in force";
+    // An answer, even one of wrong kinds, brings the service's in-code default; a failed fetch
+    // writes nothing.
+    const bool fetched = line.rfind("Fetch failed", 0) != 0;
+    EXPECT_EQ(game.Prefs().GetInt("draw_theme", -1), fetched ? 1 : 3) << path;
     if (!good) {
         EXPECT_GE(game.Logs().Count(line), 1u) << path;
     }

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
+#include <optional>
 
 #include "game/services/CloudServiceManager.h"
 #include "game/services/QM_Data.h"
@@ -110,7 +111,7 @@ TEST_F(RemoteValues, FetchedValuesAreStoredInTheFormTheReadersExpect) {
         bool stored;
     } cases[] = {
         {"count", 7, true},          {"count", "8", false},
-        {"count", 2.5, false},       {"count", 4294967296LL, false},
+        {"count", true, false},      {"count", 4294967296LL, false},
         {"flag_upper", false, true}, {"flag_false", "TRUE", true},
         {"flag_one", 1, false},      {"title", "Hi", true},
         {"title", 3, false},         {"table", {{"b", {1, 2}}}, true},
@@ -127,6 +128,32 @@ TEST_F(RemoteValues, FetchedValuesAreStoredInTheFormTheReadersExpect) {
     EXPECT_EQ(QM_Data::GetStringData("title"), "Hi");
     EXPECT_EQ(QM_Data::GetJsonData("table"), "[3]");
     EXPECT_EQ(game.Logs().Count("is not of its declared type"), 6u);
+}
+
+TEST_F(RemoteValues, FetchedNumbersWithDecimalsAreTruncatedTowardZero) {
+    using QuillmereSDK::CloudServiceManager;
+    const auto& count = *CloudServiceManager::Instance()->GetRemoteConfigData("count");
+    const struct {
+        double value;
+        std::optional<int> stored;  // none: refused, the earlier value stays
+    } cases[] = {
+        {2.7, 2},
+        {-2.7, -2},
+        {0.5, 0},
+        {-0.5, 0},
+        {7.0, 7},
+        {2147483647.9, 2147483647},
+        {-2147483648.5, -2147483648},
+        {2147483648.0, std::nullopt},
+        {1e300, std::nullopt},
+    };
+    for (const auto& c : cases) {
+        game.Prefs().SetInt("count", 40);
+        EXPECT_EQ(CloudServiceManager::StoreFetchedValue(count, c.value), c.stored.has_value())
+            << c.value;
+        EXPECT_EQ(QM_Data::GetIntData("count"), c.stored.value_or(40)) << c.value;
+    }
+    EXPECT_EQ(game.Logs().Count("is not of its declared type"), 2u);
 }
 
 TEST(RemoteValuesWithoutAsset, EveryReadLogsAndGivesNothing) {

@@ -132,6 +132,7 @@ TEST_F(StartupChain, OnlineTheValuesAreCopiedThenConsentThenTheAdsStart) {
 
 TEST_F(StartupChain, WithoutNetworkTheFailedFirstFetchStartsConsentAndDefaultsStay) {
     Serve(R"({"tutorial_mode": 0})");
+    game.Prefs().SetInt("draw_theme", 3);  // fetched by an earlier run
     Run([&](ServiceSettings& s) {
         s.remoteConfigSource = remoteFile;
         s.offline = true;
@@ -150,6 +151,8 @@ TEST_F(StartupChain, WithoutNetworkTheFailedFirstFetchStartsConsentAndDefaultsSt
     }
     EXPECT_EQ(QM_Data::GetIntData("tutorial_mode"), 1);
     EXPECT_FALSE(QM_Data::GetJsonData("list_tab_show").value_or("").empty());
+    EXPECT_EQ(QM_Data::GetIntData("draw_theme"), 3) << "not the in-code default of the service";
+    EXPECT_EQ(game.Logs().Count("Remote Config fetch success!"), 0u);
 }
 
 TEST_F(StartupChain, MissingDependenciesStopTheChainAndEventsStayHeld) {

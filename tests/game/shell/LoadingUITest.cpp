@@ -145,6 +145,7 @@ struct Shortening {
     float at;
     float timeAdd;
     bool ignoreCheck;
+    bool endWithin = false;  // EndWithin(timeAdd) instead
 };
 struct ShorteningCase {
     const char* name;
@@ -164,7 +165,11 @@ TEST_P(DecreaseTimeLoadingCases, MovesTheEndOfTheBar) {
                 w.game.World().Frames(1);
             }
         }
-        w.loading->DecreaseTimeLoading(call.timeAdd, call.ignoreCheck);
+        if (call.endWithin) {
+            w.loading->EndWithin(call.timeAdd);
+        } else {
+            w.loading->DecreaseTimeLoading(call.timeAdd, call.ignoreCheck);
+        }
         EXPECT_TRUE(w.loading->IsStart());
     }
     EXPECT_NEAR(w.loading->_loadingTime, c.expectedEnd, 0.02f) << c.name;
@@ -181,7 +186,20 @@ INSTANTIATE_TEST_SUITE_P(
                       ShorteningCase{"unforced after forced still moves it once",
                                      {{1, 10, true}, {2, 3, false}},
                                      5},
-                      ShorteningCase{"before the cover has gone", {{0, 3, false}}, 3}),
+                      ShorteningCase{"before the cover has gone", {{0, 3, false}}, 3},
+                      ShorteningCase{"a limit never lengthens the bar",
+                                     {{2, 3, false}, {4, 3, false, true}},
+                                     5},
+                      ShorteningCase{"the consent resume cannot pass the limit",
+                                     {{0, 3, false}, {0, 10, true}, {1, 3, false, true},
+                                      {2, 10, true}},
+                                     4},
+                      ShorteningCase{"a shorter forced call still shortens under it",
+                                     {{1, 3, false, true}, {2, 0.5f, true}},
+                                     2.5f},
+                      ShorteningCase{"a limit spends the unforced shortening",
+                                     {{1, 5, false, true}, {2, 1, false}},
+                                     6}),
     [](const auto& info) { return "Case" + std::to_string(info.index); });
 
 TEST(LoadingScreen, AShorteningBeforeTheCoverGoesStillWaitsForTheCover) {
