@@ -357,6 +357,30 @@ TEST(LeaderboardClimb, AfterARenameTheBattleViewShowsTheNewNameAndAvatar) {
     }
 }
 
+// A name of 30,000 characters in the preference store, as only damage or a hand edit leaves
+// it: the leaderboard and the profile show it cut to the name field's 20 characters.
+TEST(LeaderboardClimb, AHugeStoredNameIsShownCutToTheNameFieldsLimit) {
+    progression_tests::ProgressionWorld game;
+    game.StartAtHome();
+    std::string name;
+    while (name.size() < 30000) name += "Mimi\xE2\x99\xA5";
+    UserData::Instance()->SetUserName(name);
+    const std::string cut = "Mimi\xE2\x99\xA5Mimi\xE2\x99\xA5Mimi\xE2\x99\xA5Mimi\xE2\x99\xA5";
+    ASSERT_TRUE(game.Tap("OnClickLeaderboard"));
+    game.Advance(0.5);
+    PopupLeaderboard* board = game.Find<PopupLeaderboard>();
+    ASSERT_TRUE(board->Object().ActiveSelf());
+    ASSERT_NE(board->PlayerItem(), nullptr);
+    EXPECT_EQ(board->PlayerItem()->txtName->GetText(), cut);
+    ASSERT_TRUE(game.Tap("OnClickClose"));
+    game.Advance(0.5);
+    ASSERT_TRUE(game.Tap("OnClickBtnProfile"));
+    game.Advance(0.5);
+    auto* field = game.Find<engine::InputField>();
+    ASSERT_NE(field, nullptr);
+    EXPECT_EQ(field->GetText(), cut);
+}
+
 TEST(ProgressGift, MilestonesStepByFiftyTenAndOne) {
     struct Case {
         int rank;
