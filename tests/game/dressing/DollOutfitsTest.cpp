@@ -331,14 +331,15 @@ class FaceCovers : public ::testing::Test {
 TEST_F(FaceCovers, NeitherAnOpponentNorAMixWearsAMaskAndABlindfoldTogether) {
     struct Dress {
         const char* what;
-        void (DollController::*dress)();
+        void (*dress)(DollController&);
     };
-    const Dress dresses[] = {{"versus", &DollController::SetDollItemSetVersus},
-                             {"mix", &DollController::SetDollItemSetGameplay}};
+    ASSERT_NE(girl, nullptr);
+    const Dress dresses[] = {{"versus", [](DollController& doll) { doll.SetDollItemSetVersus(); }},
+                             {"mix", [](DollController& doll) { doll.SetDollItemSetGameplay(); }}};
     for (const Dress& d : dresses) {
         int masks = 0, blindfolds = 0;
         for (int run = 0; run < 300; ++run) {
-            (girl->*d.dress)();
+            d.dress(*girl);
             ASSERT_FALSE(Wears(T::MASK) && Wears(T::BLINDFOLD))
                 << d.what << ": " << *girl->LinkOf(T::MASK) << " and "
                 << *girl->LinkOf(T::BLINDFOLD);
