@@ -15,6 +15,7 @@ constexpr int kMaxPictureSide = 8192;
 }  // namespace
 
 int TextLayout::Measure(std::string_view text) const {
+    _measuredBytes += text.size();
     if (text.empty()) return 0;
     int w = 0, h = 0;
     const std::string copy(text);
@@ -84,15 +85,11 @@ void TextLayout::BreakParagraph(std::string_view paragraph) {
             continue;
         }
         if (!line.empty()) flush();
-        // The word alone: break it between characters when it is wider than a line.
-        while (!word.empty() && Measure(word) > limit) {
-            size_t cut = 0, next = 0;
-            while (next < word.size()) {
-                size_t probe = next;
-                DecodeUtf8(word, probe);
-                if (cut > 0 && Measure(word.substr(0, probe)) > limit) break;
-                cut = next = probe;
-            }
+        // The word alone: break it between characters when it is wider than a line. Each piece
+        // is found by measuring about one line's worth, never the rest of the word.
+        while (!word.empty()) {
+            const size_t cut = FitPrefix(word, limit);
+            if (cut == word.size()) break;
             line.assign(word.substr(0, cut));
             flush();
             word.remove_prefix(cut);
@@ -100,6 +97,41 @@ void TextLayout::BreakParagraph(std::string_view paragraph) {
         line.assign(word);
     }
     if (!line.empty() || _lines.empty()) flush();
+}
+
+size_t TextLayout::FitPrefix(std::string_view text, int limit) const {
+    // ends[k] is the byte length of the first k + 1 characters, found as far as probes reach.
+    std::vector<size_t> ends;
+    const auto bytesOf = [&](size_t count) {
+        while (ends.size() < count && (ends.empty() ? 0 : ends.back()) < text.size()) {
+            size_t i = ends.empty() ? 0 : ends.back();
+            DecodeUtf8(text, i);
+            ends.push_back(i);
+        }
+        return ends[std::min(count, ends.size()) - 1];
+    };
+    const auto fits = [&](size_t count) {
+        return Measure(text.substr(0, bytesOf(count))) <= limit;
+    };
+    // The first character goes on the line even when it alone is too wide. Doubling finds a
+    // count that does not fit within twice the answer; halving then finds the answer.
+    size_t good = 1, bad = 0;
+    for (size_t count = 2; bad == 0; count *= 2) {
+        const bool whole = bytesOf(count) == text.size();
+        const size_t probe = std::min(count, ends.size());
+        if (!fits(probe)) {
+            bad = probe;
+        } else if (whole) {
+            return text.size();
+        } else {
+            good = probe;
+        }
+    }
+    while (bad - good > 1) {
+        const size_t middle = good + (bad - good) / 2;
+        (fits(middle) ? good : bad) = middle;
+    }
+    return bytesOf(good);
 }
 
 int TextLayout::LineX(size_t line, HorizontalAlign align) const {

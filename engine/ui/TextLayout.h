@@ -34,6 +34,9 @@ class TextLayout {
     int FontHeight() const { return _fontHeight; }
     int PixelSize() const { return _options.pixelSize; }
     bool Valid() const { return _font != nullptr; }
+    // Bytes of text handed to the font for measuring while building: breaking stays linear in
+    // the text's length.
+    size_t MeasuredBytes() const { return _measuredBytes; }
     // Left edge of line i inside the layout's box when lines align that way.
     int LineX(size_t line, HorizontalAlign align) const;
     // White glyphs with coverage in alpha. With an outline of n pixels the picture grows by n on
@@ -43,6 +46,9 @@ class TextLayout {
   private:
     void BreakParagraph(std::string_view paragraph);
     int Measure(std::string_view text) const;
+    // The byte length of the longest run of whole characters at the start of text that fits in
+    // limit pixels, at least one character.
+    size_t FitPrefix(std::string_view text, int limit) const;
 
     TextLayoutOptions _options;
     FontLibrary::Face _face = FontLibrary::Face::Regular;
@@ -53,6 +59,7 @@ class TextLayout {
     int _height = 0;
     int _lineStep = 0;
     int _fontHeight = 0;
+    mutable size_t _measuredBytes = 0;
 };
 
 }  // namespace engine

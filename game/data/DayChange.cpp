@@ -19,6 +19,13 @@ int DateKey(const engine::DateTime& date) {
     return date.year * 10000 + date.month * 100 + date.day;
 }
 
+// The full date of the last claim while it agrees with the stored day of the month, else 0.
+int LastClaimDate(const UserData& userData) {
+    const int last = userData.LastDayClaimDaily();
+    const int lastDate = ReadInt(kLastDateClaimDaily, 0);
+    return last != 0 && lastDate > 0 && lastDate % 100 == last ? lastDate : 0;
+}
+
 }  // namespace
 
 void NoteDay(const char* dateKey, int day) {
@@ -50,12 +57,21 @@ void CheckNewDay(UserData& userData) {
     userData.SaveItemTaskProgress({{0, 0}, {1, 0}, {2, 0}, {3, 0}, {4, 0}}, {0, 0, 0, 0, 0});
 }
 
+int NoteClaim(UserData& userData) {
+    const engine::DateTime now = Now();
+    if (DateKey(now) >= LastClaimDate(userData)) {
+        userData.SetLastDayClaimDaily(now.day);
+    }
+    return userData.LastDayClaimDaily();
+}
+
 void CheckCanReceiveDailyReward(UserData& userData) {
     const engine::DateTime now = Now();
     const int last = userData.LastDayClaimDaily();
-    const int lastDate = ReadInt(kLastDateClaimDaily, 0);
-    const bool dateKnown = last != 0 && lastDate > 0 && lastDate % 100 == last;
-    const bool newClaimDay = last == 0 || (dateKnown ? lastDate != DateKey(now) : last != now.day);
+    const int lastDate = LastClaimDate(userData);
+    const bool dateKnown = lastDate > 0;
+    // A clock set back must not open another claim: only a day after the last claim's does.
+    const bool newClaimDay = last == 0 || (dateKnown ? DateKey(now) > lastDate : last != now.day);
     if (newClaimDay) {
         userData.SetIsClaimedDailyRewardNormal(false);
         userData.SetIsClaimedDailyRewardAds(false);

@@ -16,7 +16,11 @@ inline constexpr const char* kLastDateClaimDaily = "lastDateClaimDaily";
 void NoteDay(const char* dateKey, int day);
 // A new day: today's tasks are drawn again from empty slots.
 void CheckNewDay(UserData& userData);
-// A new claim day: both of today's claims are open again; a complete calendar stays closed.
+// Records a claim made now and gives the day of the month stored for it. With the clock set
+// back before the last claim, that later claim's date stays, so this one opens nothing sooner.
+int NoteClaim(UserData& userData);
+// A new claim day, a day later than the last claim's: both of today's claims are open again; a
+// complete calendar stays closed.
 void CheckCanReceiveDailyReward(UserData& userData);
 
 }  // namespace DayChange

@@ -6,6 +6,9 @@
 
 // One saved couple: both outfit code strings, its name, its colour filter and its flip.
 struct DollGalleryData {
+    // Characters a name keeps: what the name field takes.
+    static constexpr int kDollNameLimit = 24;
+
     std::string DollGirlData;
     std::string DollBoyData;
     std::string DollName;

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/core/Log.h"
+#include "engine/ui/Utf8.h"
 #include "game/data/SaveName.h"
 #include "game/data/UserData.h"
 
@@ -139,6 +140,14 @@ GalleryData GalleryData::FromJson(const JsonFields::Json& json) {
         doll.DollGirlData = JsonFields::String(record, "DollGirlData", where);
         doll.DollBoyData = JsonFields::String(record, "DollBoyData", where);
         doll.DollName = JsonFields::String(record, "DollName", where);
+        // A longer name was not typed into the game; cut, it cannot slow every screen drawing it.
+        if (const size_t keep = engine::Utf8Prefix(doll.DollName, DollGalleryData::kDollNameLimit);
+            keep < doll.DollName.size()) {
+            engine::Log::Warning("The name of " + where + " is longer than " +
+                                 std::to_string(DollGalleryData::kDollNameLimit) +
+                                 " characters; it is cut.");
+            doll.DollName.resize(keep);
+        }
         if (const JsonFields::Json* color = JsonFields::Member(record, "DollFilterColor")) {
             std::optional<FilterColor> parsed;
             if (color->is_string()) {

@@ -8,6 +8,7 @@
 #include "engine/storage/AsideFile.h"
 #include "engine/storage/PreferenceStore.h"
 #include "engine/storage/SaveFileStore.h"
+#include "engine/ui/Utf8.h"
 #include "game/data/CategoryTable.h"
 #include "game/data/DataCenter.h"
 #include "game/data/DataLinks.h"
@@ -118,7 +119,9 @@ void UserData::SetCurrentAvatarIndex(int value) {
     UserPrefs::SetInt(PreferenceKeys::kCurrentAvatarIndex, value);
 }
 std::string UserData::UserName() const {
-    return UserPrefs::GetText(PreferenceKeys::kUserName);
+    std::string name = UserPrefs::GetText(PreferenceKeys::kUserName);
+    name.resize(engine::Utf8Prefix(name, kUserNameLimit));
+    return name;
 }
 void UserData::SetUserName(std::string_view value) {
     UserPrefs::SetText(PreferenceKeys::kUserName, value);

@@ -82,6 +82,9 @@ class UserData : public Singleton<UserData> {
     // avatar it shows).
     std::optional<int> ChosenAvatarIndex() const;
     void SetCurrentAvatarIndex(int value);
+    // Characters a name keeps: what the profile's name field takes. A longer stored name reads
+    // cut to it.
+    static constexpr int kUserNameLimit = 20;
     std::string UserName() const;
     void SetUserName(std::string_view value);
     float Gem() const;

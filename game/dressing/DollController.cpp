@@ -36,6 +36,37 @@ bool IsCategory(ITEM_TYPE type) {
     return Index(type) >= 0 && Index(type) < kCategoryCount;
 }
 
+// A mask and a blindfold worn together leave the doll without a face: generated outfits wear
+// one of the two at most.
+bool IsFaceCover(ITEM_TYPE type) {
+    return type == ITEM_TYPE::MASK || type == ITEM_TYPE::BLINDFOLD;
+}
+ITEM_TYPE OtherFaceCover(ITEM_TYPE type) {
+    return type == ITEM_TYPE::MASK ? ITEM_TYPE::BLINDFOLD : ITEM_TYPE::MASK;
+}
+// The set's pairs without a second face cover (item 00 of a cover is none and stays).
+std::vector<std::array<int, 2>> WithOneFaceCover(const ItemSetConfigData& set) {
+    std::vector<std::array<int, 2>> pairs;
+    pairs.reserve(set.ArrItem.size());
+    bool covered = false;
+    for (const auto& pair : set.ArrItem) {
+        if (IsFaceCover(Type(pair[0])) && pair[1] != 0) {
+            if (covered) {
+                engine::Log::Info("Item set " + std::to_string(set.Id) +
+                                  " holds both a mask and a blindfold; the second is left out.");
+                continue;
+            }
+            covered = true;
+        }
+        pairs.push_back(pair);
+    }
+    return pairs;
+}
+bool CoversFace(const std::vector<std::array<int, 2>>& pairs) {
+    return std::any_of(pairs.begin(), pairs.end(),
+                       [](const auto& pair) { return IsFaceCover(Type(pair[0])) && pair[1] != 0; });
+}
+
 // The item code: the last two characters (the whole link when it is shorter).
 std::string_view Code(std::string_view link) {
     return link.size() < 2 ? link : link.substr(link.size() - 2);
@@ -322,9 +353,13 @@ void DollController::PickExtraCategories(std::vector<ITEM_TYPE>& pool,
     for (int i = 0; i < n && !pool.empty(); ++i) {
         // The pool's last entry is never drawn while there is more than one.
         const int k = RandomRange(0, static_cast<int>(pool.size()) - 1);
-        categories.push_back(pool[static_cast<size_t>(k)]);
-        _lastExtraCategories.push_back(pool[static_cast<size_t>(k)]);
+        const ITEM_TYPE picked = pool[static_cast<size_t>(k)];
+        categories.push_back(picked);
+        _lastExtraCategories.push_back(picked);
         pool.erase(pool.begin() + k);
+        if (IsFaceCover(picked)) {
+            pool.erase(std::remove(pool.begin(), pool.end(), OtherFaceCover(picked)), pool.end());
+        }
     }
 }
 
@@ -455,7 +490,7 @@ std::string DollController::ItemSetLink(int type, int code) const {
 std::vector<std::string> DollController::GetItemSetLinks(const ItemSetConfigData& set) const {
     std::vector<std::string> links;
     links.reserve(set.ArrItem.size());
-    for (const auto& pair : set.ArrItem) {
+    for (const auto& pair : WithOneFaceCover(set)) {
         if (std::string link = ItemSetLink(pair[0], pair[1]); !link.empty()) {
             links.push_back(std::move(link));
         }
@@ -491,7 +526,7 @@ void DollController::SetDollItemSetGameplay() {
     const std::optional<ITEM_TYPE> openTab = OpenCatalogueType();
     DataCenter* content = DataCenter::Instance();
     std::vector<std::string> links;
-    for (const auto& pair : set->ArrItem) {
+    for (const auto& pair : WithOneFaceCover(*set)) {
         if (std::string link = ItemSetLink(pair[0], pair[1]); !link.empty()) {
             links.push_back(std::move(link));
         }
@@ -519,11 +554,12 @@ void DollController::SetDollItemSetVersus() {
         return;
     }
     std::vector<std::string> links = GetItemSetLinks(*set);
+    const bool setCoversFace = CoversFace(set->ArrItem);
     std::vector<ITEM_TYPE> pool;
     for (ITEM_TYPE type : _listTabAll) {
         const bool inSet = std::any_of(set->ArrItem.begin(), set->ArrItem.end(),
                                        [type](const auto& pair) { return pair[0] == Index(type); });
-        if (!inSet) {
+        if (!inSet && !(setCoversFace && IsFaceCover(type))) {
             pool.push_back(type);
         }
     }

@@ -21,7 +21,7 @@ class ItemGalleryController;
 // photo screen, whose save then overwrites this couple).
 class PopupGalleryInfoController : public Popup, public IPopupGalleryInfo {
   public:
-    static constexpr int kNameLimit = 24;
+    static constexpr int kNameLimit = DollGalleryData::kDollNameLimit;
 
     engine::Ref<engine::InputField> inputFieldDollName;
     engine::Ref<CoupleDollController> coupleDoll;

@@ -6,6 +6,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/ui/Text.h"
+#include "game/data/DayChange.h"
 #include "game/data/UserData.h"
 #include "game/progression/ItemDailyReward.h"
 #include "game/progression/PopupGiftController.h"
@@ -155,8 +156,7 @@ void PopupDailyReward::TakeReward(bool byVideo) {
     QuillmereSDK::SDKManager::AddTrackingEvent("ev_claim_daily_day_" +
                                                std::to_string(userData->DailyRewardCount() + 1));
     userData->SetDailyRewardCount(userData->DailyRewardCount() + 1);
-    const int day = Now().day;
-    userData->SetLastDayClaimDaily(day);
+    const int day = DayChange::NoteClaim(*userData);
     engine::Log::Debug("LastDayClaimDaily  " + std::to_string(day));
     if (byVideo) {
         userData->SetIsClaimedDailyRewardAds(true);

@@ -7,12 +7,13 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
+#include "game/data/UserData.h"
 #include "game/progression/PopupProfileController.h"
 #include "game/shell/popups/PopupLayout.h"
 #include "game/shell/ui/UiParts.h"
 
 namespace {
-constexpr int kNameLimit = 20;
+constexpr int kNameLimit = UserData::kUserNameLimit;
 
 // Appended rather than concatenated: GCC 12 sees a false overlap in "Row" + name.
 std::string RowName(const char* name) {

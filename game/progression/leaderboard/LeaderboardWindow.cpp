@@ -62,3 +62,33 @@ int LeaderboardWindow::PlayerPositionFromTop() const {
     }
     return -1;
 }
+
+void LeaderboardWindow::SetPlayer(const std::string& userName, int userAvatar) {
+    for (UserLeaderBoardData& row : rows) {
+        if (row.isPlayer) {
+            row.userName = userName;
+            row.userAvatar = userAvatar;
+        }
+    }
+}
+
+std::vector<UserLeaderBoardData> LeaderboardWindow::Podium(
+    const std::vector<UserLeaderBoardData>& table, const UserLeaderBoardData& player) {
+    const int size = static_cast<int>(table.size());
+    std::vector<UserLeaderBoardData> podium;
+    for (int rank = 3; rank >= 1; --rank) {
+        if (rank == player.userRank) {
+            podium.push_back(player);
+            continue;
+        }
+        const int index = rank < player.userRank ? size - rank : size + 1 - rank;
+        if (index < 0 || index >= size) {
+            continue;
+        }
+        UserLeaderBoardData row = table[static_cast<size_t>(index)];
+        row.userRank = rank;
+        row.isPlayer = false;
+        podium.push_back(std::move(row));
+    }
+    return podium;
+}

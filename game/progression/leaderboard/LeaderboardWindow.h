@@ -23,4 +23,10 @@ struct LeaderboardWindow {
     static int RankFor(const std::vector<UserLeaderBoardData>& table, int heart);
     // Position of the player's row counted from the best row (0), or -1.
     int PlayerPositionFromTop() const;
+    // Gives the player's row this name and avatar.
+    void SetPlayer(const std::string& userName, int userAvatar);
+    // The three best of the whole ranking with the player at player.userRank, worst first as
+    // the podium reads them: the generated players it has passed one rank down.
+    static std::vector<UserLeaderBoardData> Podium(const std::vector<UserLeaderBoardData>& table,
+                                                   const UserLeaderBoardData& player);
 };

@@ -38,6 +38,10 @@ void PopupLeaderboard::GetListLeaderboard(int numShow, int heart) {
 }
 
 void PopupLeaderboard::UpdateRank(int numShow) {
+    // The window was built at the last home view; a rename since must not show the old name.
+    if (UserData* data = UserData::Instance()) {
+        _window.SetPlayer(data->UserName(), data->CurrentAvatarIndex());
+    }
     _window.Extend(_listUserLeaderboard, numShow);
 }
 
@@ -186,7 +190,7 @@ engine::Routine PopupLeaderboard::RunAnimUpRank(int target) {
         slotY.push_back(item ? item->Transform().anchoredPosition.y : 0.0f);
     }
     ItemLeaderboard* player = _playerItem.Get();
-    const float time = static_cast<float>(target) * 0.1f;
+    const float time = std::min(static_cast<float>(p0 - target) * 0.1f, kMaxClimbSeconds);
     if (player) {
         engine::GameObject* object = &player->Object();
         object->Transform().localScale = {1.1f, 1.1f, 1};
@@ -210,7 +214,9 @@ engine::Routine PopupLeaderboard::RunAnimUpRank(int target) {
             engine::GameObject* object = &passed->Object();
             object->Transform().localScale = {0.95f, 0.95f, 1};
             passed->UpdateRank(1, 0);
-            const float move = std::max(0.0f, static_cast<float>(target - k) * 0.1f);
+            // Every passed row lands together, just after the player's row.
+            const float move =
+                std::clamp(static_cast<float>(p0 - target - k) * 0.1f, 0.0f, kMaxClimbSeconds);
             const float back = std::max(0.0f, static_cast<float>(k) * 0.1f);
             engine::tweens::NewSequence()
                 .Append(engine::tweens::DOAnchorPosY(object, slotY[static_cast<size_t>(k)], move))
@@ -227,6 +233,11 @@ engine::Routine PopupLeaderboard::RunAnimUpRank(int target) {
             data->SetIndexCurLeaderboard(p->GetRank());
         }
         LogEventUserReachTop(p->GetRank());
+        if (TopLeaderboard* top = topLeaderboard.Get()) {
+            UserLeaderBoardData row = p->Data();
+            row.userRank = p->GetRank();
+            top->InitTop3(LeaderboardWindow::Podium(_listUserLeaderboard, row));
+        }
     }
     if (ProgressGift* bar = progressGift.Get()) {
         bar->RunProgress(0.5f);

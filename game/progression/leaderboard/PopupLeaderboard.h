@@ -24,6 +24,8 @@ class TopLeaderboard;
 class PopupLeaderboard : public Popup, public IPopupLeaderboard {
   public:
     static constexpr float kRowHeight = 150;
+    // The player's row climbs 0.1 s per place passed, never longer than this.
+    static constexpr float kMaxClimbSeconds = 2.0f;
 
     engine::Ref<engine::ScrollRect> scrLeaderboard;
     engine::ObjectTemplate itemLeaderboard;

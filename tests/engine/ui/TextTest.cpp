@@ -3,6 +3,7 @@
 #include "engine/ui/FontLibrary.h"
 #include "engine/ui/LayoutUtility.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/TextLayout.h"
 #include "tests/engine/ui/HeadlessUi.h"
 
 using engine::Color;
@@ -235,4 +236,58 @@ TEST_F(TextTest, LayoutsAskTheTextForItsSize) {
     EXPECT_GT(longWidth, shortWidth * 2);
     // Wrapped to 150 units the long label takes two lines.
     EXPECT_GT(engine::layout::PreferredSize(text->Object(), 1), 1.5f * 20);
+}
+
+TEST_F(TextTest, BreakingAMegabyteTextMeasuresEachByteABoundedNumberOfTimes) {
+    struct Case {
+        const char* what;
+        std::string_view piece;  // repeated to the size
+    };
+    std::string longWord(3001, 'w');
+    longWord.back() = ' ';
+    const Case cases[] = {
+        {"one word of letters", "x"},
+        {"one word of two-byte letters", "\xC3\xA9"},
+        {"words as long as a line", "abcdefghijklmno "},
+        {"long words between spaces", longWord},
+        {"lines", "a few words on a line\n"},
+    };
+    engine::TextLayoutOptions options;
+    options.pixelSize = 20;
+    options.maxWidth = 300;
+    // Small first, so that a quadratic breaking fails quickly instead of running for hours.
+    for (const size_t size : {size_t{64} * 1024, size_t{1024} * 1024}) {
+        for (const Case& c : cases) {
+            std::string text;
+            text.reserve(size + c.piece.size());
+            while (text.size() < size) text += c.piece;
+            const engine::TextLayout layout = engine::TextLayout::Build(text, options);
+            ASSERT_TRUE(layout.Valid());
+            ASSERT_LE(layout.MeasuredBytes(), 32 * text.size()) << c.what << ", " << size;
+            EXPECT_GT(layout.Lines().size(), 10u) << c.what;
+            for (int width : layout.LineWidths()) ASSERT_LE(width, 300) << c.what;
+        }
+    }
+}
+
+TEST_F(TextTest, AWordWiderThanTheLineBreaksWhereThePrefixStopsFitting) {
+    engine::TextLayoutOptions options;
+    options.pixelSize = 20;
+    options.maxWidth = 120;
+    const std::string word = "abcdefghijklmnopqrstuvwxyz0123456789";
+    const engine::TextLayout layout = engine::TextLayout::Build(word, options);
+    ASSERT_GE(layout.Lines().size(), 2u);
+    std::string joined;
+    for (size_t i = 0; i < layout.Lines().size(); ++i) {
+        const std::string& line = layout.Lines()[i];
+        joined += line;
+        if (i + 1 == layout.Lines().size()) break;
+        // One more character would not have fitted.
+        const std::string longer = line + word[joined.size()];
+        engine::TextLayoutOptions oneLine;
+        oneLine.pixelSize = 20;
+        oneLine.wrap = false;
+        EXPECT_GT(engine::TextLayout::Build(longer, oneLine).Width(), 120) << line;
+    }
+    EXPECT_EQ(joined, word);
 }

@@ -96,6 +96,9 @@ TEST_F(DayChange, AClaimOpensTheNextClaimOnAnyLaterDay) {
         {"the next day", {2026, 11, 25, 7, 0, 0}, true},
         {"exactly one month later", {2026, 12, 24, 7, 0, 0}, true},
         {"exactly two months later", {2027, 1, 24, 7, 0, 0}, true},
+        {"the clock set back a day", {2026, 11, 23, 7, 0, 0}, false},
+        {"the clock set back a month", {2026, 10, 24, 7, 0, 0}, false},
+        {"the clock set back a year, later in the month", {2025, 11, 30, 7, 0, 0}, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
 #include "tests/game/data/GameDataRun.h"
 
 using testing_support::GameWorld;
@@ -128,6 +130,30 @@ TEST_F(Gallery, OutOfRangeFieldsAreBroughtBackIntoRange) {
               DollGalleryData("", "", "A", FilterColor::None, 1.0f, 1.0f));
     EXPECT_EQ(*userData->GalleryData.GetDollByIndex(1),
               DollGalleryData("", "", "B", FilterColor::None, 0.0f, -1.0f));
+}
+
+TEST_F(Gallery, StoredNamesLongerThanTheNameFieldAreCutToWholeCharacters) {
+    struct Case {
+        std::string stored;
+        std::string read;
+    };
+    std::string big;
+    while (big.size() < 100 * 1024) big += "\xC3\x89milie et Th\xC3\xA9o \xC3\xA0 la plage ";
+    const Case cases[] = {
+        {"Exactly twenty-four char", "Exactly twenty-four char"},
+        {"Twenty-five characters!!!", "Twenty-five characters!!"},
+        {big, "\xC3\x89milie et Th\xC3\xA9o \xC3\xA0 la plag"},
+        // A four-byte character that would end past the limit goes whole.
+        {std::string(23, 'a') + "\xF0\x9F\x8C\xB8\xF0\x9F\x8C\xB8",
+         std::string(23, 'a') + "\xF0\x9F\x8C\xB8"},
+    };
+    for (const Case& c : cases) {
+        nlohmann::json file = {{"_listDollGalleryData", {{{"DollName", c.stored}}}}};
+        game.Saves().Write("galleryDataSaveName", file.dump());
+        game.Restart();
+        userData = UserData::Instance();
+        EXPECT_EQ(Names(), std::vector<std::string>{c.read}) << c.stored.substr(0, 40);
+    }
 }
 
 }  // namespace

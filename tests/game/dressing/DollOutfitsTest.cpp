@@ -301,3 +301,60 @@ TEST_F(DollOutfits, VersusAddsFiveToSevenCategoriesIgnoringLocks) {
     // Positions 2 up to the last: the last item too.
     EXPECT_EQ(codes, (std::set<std::string>{"02", "03", "05", "22"}));
 }
+
+namespace {
+
+// Sets by position: a mask, a blindfold, both (a faulty table), neither.
+class FaceCovers : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        WriteCatalogue(world.game.Content());
+        const char* sets = R"([{"Id":0,"StrArrItem":"0-1,10-2,13-2"},
+                               {"Id":1,"StrArrItem":"0-1,10-3,15-3"},
+                               {"Id":2,"StrArrItem":"0-1,10-5,13-3,15-2"},
+                               {"Id":3,"StrArrItem":"0-1,10-22,13-0"}])";
+        world.game.Content().WriteText("Json/ItemSetConfigGirl.json", sets);
+        world.game.Content().WriteText("Json/ItemSetConfigBoy.json", sets);
+        world.Start();
+        girl = world.MakeDoll(DollType::GIRL, "Girl");
+    }
+    bool Wears(T type) {
+        const std::string* link = girl->LinkOf(type);
+        return link && !link->empty() && CodeOf(*link) != "00";
+    }
+    DollWorld world;
+    DollController* girl = nullptr;
+};
+
+}  // namespace
+
+TEST_F(FaceCovers, NeitherAnOpponentNorAMixWearsAMaskAndABlindfoldTogether) {
+    struct Dress {
+        const char* what;
+        void (*dress)(DollController&);
+    };
+    ASSERT_NE(girl, nullptr);
+    const Dress dresses[] = {{"versus", [](DollController& doll) { doll.SetDollItemSetVersus(); }},
+                             {"mix", [](DollController& doll) { doll.SetDollItemSetGameplay(); }}};
+    for (const Dress& d : dresses) {
+        int masks = 0, blindfolds = 0;
+        for (int run = 0; run < 300; ++run) {
+            d.dress(*girl);
+            ASSERT_FALSE(Wears(T::MASK) && Wears(T::BLINDFOLD))
+                << d.what << ": " << *girl->LinkOf(T::MASK) << " and "
+                << *girl->LinkOf(T::BLINDFOLD);
+            masks += Wears(T::MASK) ? 1 : 0;
+            blindfolds += Wears(T::BLINDFOLD) ? 1 : 0;
+        }
+        // Each still comes up on its own.
+        EXPECT_GT(masks, 0) << d.what;
+        EXPECT_GT(blindfolds, 0) << d.what;
+    }
+    // The faulty set keeps its first cover.
+    for (int run = 0; run < 100 && girl->outfit() != "Outfit/GirlOutfit05"; ++run) {
+        girl->SetDollItemSetGameplay();
+    }
+    ASSERT_EQ(girl->outfit(), "Outfit/GirlOutfit05");
+    EXPECT_EQ(*girl->LinkOf(T::MASK), "Mask/GirlMask03");
+    EXPECT_FALSE(Wears(T::BLINDFOLD));
+}

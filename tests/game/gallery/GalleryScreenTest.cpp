@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <fstream>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
@@ -41,6 +43,35 @@ std::vector<std::string> Names(const GalleryData& gallery) {
         names.push_back(gallery.GetDollByIndex(i)->DollName);
     }
     return names;
+}
+
+// Names far longer than the name field takes, as a damaged or hand-edited save holds them: the
+// gallery draws them cut to the field's limit.
+TEST(GalleryScreen, CouplesWithHugeStoredNamesShowTheirNamesCut) {
+    modes_tests::ModesWorld game;
+    std::string accented, wide;
+    while (accented.size() < 100 * 1024)
+        accented += "\xC3\x89milie et Th\xC3\xA9o \xC3\xA0 la plage ";
+    std::string wideCut;
+    for (int i = 0; i < 24; ++i) wideCut += "\xE3\x81\x82";
+    while (wide.size() < 100 * 1024) wide += wideCut;
+    const nlohmann::json save = {
+        {"_listDollGalleryData",
+         {{{"DollGirlData", ""}, {"DollBoyData", ""}, {"DollName", accented}},
+          {{"DollGirlData", ""}, {"DollBoyData", ""}, {"DollName", wide}}}}};
+    std::ofstream(game.run.world->DataDir() / "galleryDataSaveName") << save.dump();
+    game.Start();
+    game.RunUntilHome();
+    UserData::Instance()->SetIsClaimedDailyRewardNormal(true);
+    game.Advance(1.5);
+    ASSERT_TRUE(game.TapThroughTransition("OnClickGallery"));
+    game.Frames(2);
+    GallerySceneController* gallery = game.Find<GallerySceneController>();
+    ASSERT_TRUE(gallery->IsShown());
+    ASSERT_NE(gallery->EntryAt(1), nullptr);
+    EXPECT_EQ(gallery->EntryAt(0)->_txtDollName->GetText(),
+              "\xC3\x89milie et Th\xC3\xA9o \xC3\xA0 la plag");
+    EXPECT_EQ(gallery->EntryAt(1)->_txtDollName->GetText(), wideCut);
 }
 
 TEST(GalleryScreen, WithNoCouplesOnlyTheEmptyStateShows) {

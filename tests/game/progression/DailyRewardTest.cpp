@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include "engine/ui/Text.h"
 #include "game/progression/DailyRewardTable.h"
 #include "game/progression/ItemDailyReward.h"
@@ -238,6 +240,78 @@ TEST(DailyReward, AMidnightPassedWithThePopupClosedOpensTheNewDaysClaims) {
     EXPECT_TRUE(Shown(daily->_btnClaim)) << "the new day's free claim";
     EXPECT_FALSE(Shown(daily->_btnClaimX2));
     EXPECT_TRUE(daily->_listItem[1]->IsTodayShown());
+}
+
+// Starts the game anew on the same data, on that date.
+void RestartOn(std::unique_ptr<ProgressionWorld>& game, engine::DateTime date) {
+    auto next = std::make_unique<ProgressionWorld>();
+    game->CopyDataTo(next->run.world->DataDir());
+    game.reset();
+    next->run.Engine().SetCalendar(engine::CalendarClock(date));
+    game = std::move(next);
+    StartFresh(*game);
+    game->AnswerVideos(true);
+}
+
+TEST(DailyReward, ASetBackClockOpensNoClaimBeforeTheDayAfterTheLastClaim) {
+    auto game = std::make_unique<ProgressionWorld>();
+    game->run.Engine().SetCalendar(engine::CalendarClock({2027, 1, 5, 10, 0, 0}));
+    StartFresh(*game);
+    game->AnswerVideos(true);
+    UserData::Instance()->SetDailyRewardCount(1);
+    OpenDaily(*game);
+    ASSERT_TRUE(game->Tap("PopupDailyReward/Panel/OnClickClaim"));
+    game->Advance(0.5);
+    CloseReceived(*game);
+    ASSERT_TRUE(game->Tap("OnClickClaimAds"));
+    game->Advance(0.5);
+    CloseReceived(*game);
+    ASSERT_EQ(UserData::Instance()->DailyRewardCount(), 3);
+
+    struct Step {
+        engine::DateTime date;
+        bool open;
+    };
+    const Step steps[] = {
+        {{2027, 1, 4, 10, 0, 0}, false},
+        {{2027, 1, 5, 12, 0, 0}, false},
+        {{2026, 6, 1, 10, 0, 0}, false},
+        {{2027, 1, 6, 8, 0, 0}, true},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(std::to_string(step.date.year) + "-" + std::to_string(step.date.month) + "-" +
+                     std::to_string(step.date.day));
+        RestartOn(game, step.date);
+        OpenDaily(*game);
+        PopupDailyReward* daily = Daily(*game);
+        EXPECT_EQ(Shown(daily->_btnClaim), step.open);
+        EXPECT_FALSE(Shown(daily->_btnClaimX2));
+        EXPECT_EQ(game->Tap("PopupDailyReward/Panel/OnClickClaim"), step.open);
+        EXPECT_EQ(UserData::Instance()->DailyRewardCount(), step.open ? 4 : 3);
+    }
+}
+
+// Today's video claim taken with the clock set back keeps the later claim's day, so going back
+// to that day opens nothing.
+TEST(DailyReward, AClaimTakenOnASetBackClockOpensNothingSooner) {
+    auto game = std::make_unique<ProgressionWorld>();
+    game->run.Engine().SetCalendar(engine::CalendarClock({2027, 1, 5, 10, 0, 0}));
+    StartFresh(*game);
+    OpenDaily(*game);
+    ASSERT_TRUE(game->Tap("PopupDailyReward/Panel/OnClickClaim"));
+    game->Advance(0.5);
+    CloseReceived(*game);
+    RestartOn(game, {2027, 1, 3, 10, 0, 0});
+    OpenDaily(*game);
+    ASSERT_TRUE(game->Tap("OnClickClaimAds")) << "the day's unused video claim";
+    EXPECT_EQ(UserData::Instance()->DailyRewardCount(), 2);
+    EXPECT_EQ(UserData::Instance()->LastDayClaimDaily(), 5);
+    game->Advance(0.5);
+    CloseReceived(*game);
+    RestartOn(game, {2027, 1, 5, 10, 0, 0});
+    OpenDaily(*game);
+    EXPECT_FALSE(Shown(Daily(*game)->_btnClaim));
+    EXPECT_FALSE(Shown(Daily(*game)->_btnClaimX2));
 }
 
 }  // namespace

@@ -4,13 +4,16 @@
 #include <vector>
 
 #include "engine/ui/Image.h"
+#include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
 #include "game/progression/leaderboard/ItemLeaderboard.h"
 #include "game/progression/leaderboard/LeaderboardWindow.h"
 #include "game/progression/leaderboard/ListUserLeaderBoardData.h"
 #include "game/progression/leaderboard/PopupLeaderboard.h"
 #include "game/progression/leaderboard/ProgressGift.h"
+#include "game/progression/leaderboard/TopLeaderboard.h"
 #include "tests/game/modes/BattleWorld.h"
+#include "tests/game/progression/ProgressionWorld.h"
 #include "tests/support/TestLog.h"
 
 namespace {
@@ -209,6 +212,173 @@ TEST(LeaderboardClimb, AJumpFrom1000To800SendsTop950NowAndTop900OnTheNextClimb) 
     EXPECT_EQ(game.CountEvent("ev_leaderboard_top_950"), 1);
     EXPECT_EQ(game.CountEvent("ev_leaderboard_top_900"), 1);
     EXPECT_EQ(game.CountEvent("ev_leaderboard_top_500"), 0);
+}
+
+std::vector<std::string> PodiumNames(const PopupLeaderboard& board) {
+    std::vector<std::string> names;
+    for (const auto& text : board.topLeaderboard->txtName) names.push_back(text->GetText());
+    return names;
+}
+
+TEST(LeaderboardClimb, ThePodiumFollowsAClimbFromThirdToFirst) {
+    const std::vector<UserLeaderBoardData> table = Table();
+    BoardWorld game(table[996].numHeart + 1);
+    ASSERT_EQ(UserData::Instance()->IndexCurLeaderboard(), 3);
+    ASSERT_EQ(PodiumNames(*game.board), (std::vector<std::string>{"Bot998", "Bot997", "Player"}));
+    UserData::Instance()->SetCurrentAvatarIndex(2);
+    game.Climb(table[998].numHeart + 1);
+    ASSERT_EQ(game.board->PlayerItem()->txtIndex->GetText(), "#1");
+    EXPECT_EQ(PodiumNames(*game.board), (std::vector<std::string>{"Player", "Bot998", "Bot997"}));
+    const auto& avatars = DataCenter::Instance()->_listAvatar;
+    const TopLeaderboard& top = *game.board->topLeaderboard;
+    EXPECT_EQ(top.imgAvatar[0]->sprite.get(), avatars[2].get());
+    EXPECT_EQ(top.imgAvatar[1]->sprite.get(),
+              avatars[static_cast<size_t>(table[998].userAvatar)].get());
+}
+
+TEST(LeaderboardWindow, ThePodiumPutsThePlayerAtItsRankAndThePassedPlayersBelow) {
+    const std::vector<UserLeaderBoardData> table = Table();
+    struct Case {
+        int rank;
+        std::vector<std::string> names;  // worst to best
+        std::vector<int> ranks;
+    };
+    const Case cases[] = {
+        {1, {"Bot997", "Bot998", "Me"}, {3, 2, 1}},
+        {2, {"Bot997", "Me", "Bot998"}, {3, 2, 1}},
+        {3, {"Me", "Bot997", "Bot998"}, {3, 2, 1}},
+        {500, {"Bot996", "Bot997", "Bot998"}, {3, 2, 1}},
+    };
+    for (const Case& c : cases) {
+        UserLeaderBoardData me{c.rank, 1, "Me", 0, true};
+        std::vector<std::string> names;
+        std::vector<int> ranks;
+        for (const auto& row : LeaderboardWindow::Podium(table, me)) {
+            names.push_back(row.userName);
+            ranks.push_back(row.userRank);
+        }
+        EXPECT_EQ(names, c.names) << c.rank;
+        EXPECT_EQ(ranks, c.ranks) << c.rank;
+    }
+}
+
+// The climb's length follows the places passed: a climb to the window's top moves too.
+TEST(LeaderboardClimb, TheClimbLastsOneTenthOfASecondPerPlacePassed) {
+    const std::vector<UserLeaderBoardData> table = Table();
+    struct Case {
+        const char* what;
+        int startHeart, endHeart;
+        int places;
+    };
+    const Case cases[] = {
+        {"from #7 to the top", table[992].numHeart + 1, table[998].numHeart + 1, 6},
+        {"17 places, the longest the window holds", 0, table[16].numHeart + 1, 17},
+        {"3 places below the window's top", table[9].numHeart + 1, table[12].numHeart + 1, 3},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        BoardWorld game(c.startHeart);
+        UserData::SetHeart(c.endHeart);
+        UIManager::Instance()->ShowPopupLeaderboard(18);
+        PopupLeaderboard* board = game.board;
+        ItemLeaderboard* player = board->PlayerItem();
+        ASSERT_NE(player, nullptr);
+        const int p0 = board->CurIndexPlayer();
+        const float startY = player->Transform().anchoredPosition.y;
+        const float endY =
+            -PopupLeaderboard::kRowHeight * (static_cast<float>(p0 - c.places) + 0.5f);
+        const double length = 0.1 * c.places;
+        // The climb starts half a second in; halfway through the row is halfway up.
+        game.Advance(0.5 + length / 2);
+        const float y = player->Transform().anchoredPosition.y;
+        EXPECT_GT(y, startY + PopupLeaderboard::kRowHeight * 0.5f);
+        EXPECT_LT(y, endY - PopupLeaderboard::kRowHeight * 0.5f);
+        EXPECT_FALSE(player->IsFinishRunFxUpRank) << "the rank still counts";
+        // The counter's ten steps each end on a frame, so it may finish a few frames late.
+        game.Advance(length / 2 + 0.25);
+        EXPECT_NEAR(player->Transform().anchoredPosition.y, endY, 0.5f);
+        EXPECT_TRUE(player->IsFinishRunFxUpRank);
+        game.Advance(3.0 - 0.75 - length);
+        EXPECT_FALSE(board->IsRunFxUpRank()) << "the whole climb is over within 3 s";
+    }
+}
+
+// Renames through the profile popup and picks an avatar, then wins a battle from the dress-up
+// session on: the after-battle view shows the row as the player has it now.
+TEST(LeaderboardClimb, AfterARenameTheBattleViewShowsTheNewNameAndAvatar) {
+    progression_tests::ProgressionWorld game;
+    game.StartAtHome();
+    UserData::Instance()->SetIsDoneRating(true);  // no rating prompt over the result
+    // The popup hub built the home view at start, under the old name.
+    ASSERT_TRUE(game.Tap("OnClickBtnProfile"));
+    game.Advance(0.5);
+    ASSERT_TRUE(game.Tap("InputFieldPlayerName"));
+    engine::InputField* field = engine::InputField::Focused();
+    ASSERT_NE(field, nullptr);
+    for (size_t i = 0; i < std::string("Player").size(); ++i) {
+        field->OnKeyDown(engine::InputEvent::Key::Backspace);
+    }
+    field->OnTextInput("Mimi");
+    field->OnKeyDown(engine::InputEvent::Key::Return);
+    ASSERT_EQ(UserData::Instance()->UserName(), "Mimi");
+    ASSERT_TRUE(game.Tap("OnClickBtnAvatar"));
+    game.Advance(0.5);
+    ASSERT_TRUE(game.Tap("BtnAvatar4"));
+    ASSERT_TRUE(game.Tap("PopupAvatar/Panel/OnClickClose"));
+    game.Advance(0.5);
+    ASSERT_TRUE(game.Tap("PopupProfile/Panel/OnClickClose"));
+    game.Advance(0.5);
+
+    game.Session()->SetChoiceItemCount(1);  // the first battle is then always won
+    game.Session()->InitBattleInfo(1, "Rival");
+    game.View()->ShowBattle();
+    game.Advance(1.2);
+    ASSERT_TRUE(game.Tap("PopupHintBattle/Panel/OnClickClose"));
+    game.Advance(0.6);
+    ASSERT_TRUE(game.Tap("OnClickBtnPK"));
+    ASSERT_TRUE(game.Tap("OnClickBtnEnterPK"));
+    game.Advance(7.5);
+    auto* result = game.Find<WinLoseController>();
+    for (int frame = 0; frame < 60 * 20 && !result->Object().ActiveSelf(); ++frame) game.Frames(1);
+    game.Advance(0.7);
+    ASSERT_TRUE(game.Tap("OnClickNothank"));
+    game.Advance(2.0);
+
+    PopupLeaderboard* board = game.Find<PopupLeaderboard>();
+    ASSERT_TRUE(board->Object().ActiveSelf());
+    ASSERT_TRUE(board->IsShowLbInWinBattle());
+    const auto& avatar = DataCenter::Instance()->_listAvatar.at(4);
+    for (const char* when : {"before the climb", "after it"}) {
+        ItemLeaderboard* player = board->PlayerItem();
+        ASSERT_NE(player, nullptr);
+        EXPECT_EQ(player->txtName->GetText(), "Mimi") << when;
+        EXPECT_EQ(player->imgAvatar->sprite.get(), avatar.get()) << when;
+        for (int frame = 0; frame < 60 * 10 && board->IsRunFxUpRank(); ++frame) game.Frames(1);
+    }
+}
+
+// A name of 30,000 characters in the preference store, as only damage or a hand edit leaves
+// it: the leaderboard and the profile show it cut to the name field's 20 characters.
+TEST(LeaderboardClimb, AHugeStoredNameIsShownCutToTheNameFieldsLimit) {
+    progression_tests::ProgressionWorld game;
+    game.StartAtHome();
+    std::string name;
+    while (name.size() < 30000) name += "Mimi\xE2\x99\xA5";
+    UserData::Instance()->SetUserName(name);
+    const std::string cut = "Mimi\xE2\x99\xA5Mimi\xE2\x99\xA5Mimi\xE2\x99\xA5Mimi\xE2\x99\xA5";
+    ASSERT_TRUE(game.Tap("OnClickLeaderboard"));
+    game.Advance(0.5);
+    PopupLeaderboard* board = game.Find<PopupLeaderboard>();
+    ASSERT_TRUE(board->Object().ActiveSelf());
+    ASSERT_NE(board->PlayerItem(), nullptr);
+    EXPECT_EQ(board->PlayerItem()->txtName->GetText(), cut);
+    ASSERT_TRUE(game.Tap("OnClickClose"));
+    game.Advance(0.5);
+    ASSERT_TRUE(game.Tap("OnClickBtnProfile"));
+    game.Advance(0.5);
+    auto* field = game.Find<engine::InputField>();
+    ASSERT_NE(field, nullptr);
+    EXPECT_EQ(field->GetText(), cut);
 }
 
 TEST(ProgressGift, MilestonesStepByFiftyTenAndOne) {
