@@ -68,4 +68,14 @@ void CheckCanReceiveDailyReward(UserData& userData) {
     }
 }
 
+void RecordDailyRewardClaim(UserData& userData, bool byVideo) {
+    userData.SetDailyRewardCount(userData.DailyRewardCount() + 1);
+    userData.SetLastDayClaimDaily(Now().day);
+    if (byVideo) {
+        userData.SetIsClaimedDailyRewardAds(true);
+    } else {
+        userData.SetIsClaimedDailyRewardNormal(true);
+    }
+}
+
 }  // namespace DayChange

@@ -18,5 +18,8 @@ void NoteDay(const char* dateKey, int day);
 void CheckNewDay(UserData& userData);
 // A new claim day: both of today's claims are open again; a complete calendar stays closed.
 void CheckCanReceiveDailyReward(UserData& userData);
+// Today's claim of the calendar, by its free button or its video: one day further, claimed on
+// today's day.
+void RecordDailyRewardClaim(UserData& userData, bool byVideo);
 
 }  // namespace DayChange

@@ -6,6 +6,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/ui/Text.h"
+#include "game/data/DayChange.h"
 #include "game/data/UserData.h"
 #include "game/progression/ItemDailyReward.h"
 #include "game/progression/PopupGiftController.h"
@@ -154,15 +155,8 @@ void PopupDailyReward::TakeReward(bool byVideo) {
     if (!userData) return;
     QuillmereSDK::SDKManager::AddTrackingEvent("ev_claim_daily_day_" +
                                                std::to_string(userData->DailyRewardCount() + 1));
-    userData->SetDailyRewardCount(userData->DailyRewardCount() + 1);
-    const int day = Now().day;
-    userData->SetLastDayClaimDaily(day);
-    engine::Log::Debug("LastDayClaimDaily  " + std::to_string(day));
-    if (byVideo) {
-        userData->SetIsClaimedDailyRewardAds(true);
-    } else {
-        userData->SetIsClaimedDailyRewardNormal(true);
-    }
+    DayChange::RecordDailyRewardClaim(*userData, byVideo);
+    engine::Log::Debug("LastDayClaimDaily  " + std::to_string(userData->LastDayClaimDaily()));
     UnlockDailyRewardItem();
     CheckAllItem();
     HomeLinks::Call(&HomeLinks::showHideNotiDaily);
