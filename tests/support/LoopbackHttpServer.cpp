@@ -108,7 +108,8 @@ void LoopbackHttpServer::Respond(int client) {
     // Holds the answer back, unless the server stops meanwhile.
     {
         std::unique_lock<std::mutex> lock(_stopMutex);
-        _stopping.wait_for(lock, std::chrono::milliseconds(answer.delayMs), [this] { return _stop.load(); });
+        _stopping.wait_for(lock, std::chrono::milliseconds(answer.delayMs),
+                           [this] { return _stop.load(); });
     }
     const long length =
         answer.declaredLength >= 0 ? answer.declaredLength : static_cast<long>(answer.body.size());

@@ -109,7 +109,8 @@ TEST_F(SdlAudioDeviceTest, PlaysLoopsAndOneShotsOnTheDummyDriver) {
     const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(5);
     while (device->IsPlaying(shot)) {
         std::unique_lock<std::mutex> lock(gFinishedMutex);
-        if (!gFinished.wait_until(lock, giveUp, [&seen] { return gFinishedChannels > seen; })) break;
+        if (!gFinished.wait_until(lock, giveUp, [&seen] { return gFinishedChannels > seen; }))
+            break;
         seen = gFinishedChannels;
     }
     Mix_ChannelFinished(nullptr);

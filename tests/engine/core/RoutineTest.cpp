@@ -151,7 +151,8 @@ TEST(Routines, WaitingForPostedWorkEndsWhenAWorkerPostsOrAtTheDeadline) {
     EXPECT_FALSE(e.WaitForPosted(past)) << "nothing posted";
     int calls = 0;
     std::thread worker([&e, &calls] { e.Post([&calls] { ++calls; }); });
-    const bool posted = e.WaitForPosted(std::chrono::steady_clock::now() + std::chrono::seconds(60));
+    const bool posted =
+        e.WaitForPosted(std::chrono::steady_clock::now() + std::chrono::seconds(60));
     worker.join();
     EXPECT_TRUE(posted);
     EXPECT_EQ(calls, 0) << "the frame runs it, not the wait";

@@ -24,7 +24,8 @@ TEST(ItemNaming, DefaultTabsAndCosplayTabs) {
         const bool expected = (i >= 0 && i <= 6) || i == 10;
         EXPECT_EQ(Slave::IsTabDefault(i), expected) << i;
     }
-    const std::vector<T> compared{T::EYE, T::EYEBROW, T::FRONT_HAIR, T::BACK_HAIR, T::MOUTH, T::OUTFIT};
+    const std::vector<T> compared{T::EYE,       T::EYEBROW, T::FRONT_HAIR,
+                                  T::BACK_HAIR, T::MOUTH,   T::OUTFIT};
     EXPECT_EQ(Slave::GetTabDefaultCosplay(), compared);
     // Records are built on copies of the defaults with their bonus categories added: neither a
     // later call nor a record built on them may grow the defaults.

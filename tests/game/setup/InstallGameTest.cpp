@@ -25,7 +25,8 @@ TEST(InstallGame, BringsTheProgressionLayerBesideTheScenes) {
             game::RegisterGameScenes(e);
         }
         EXPECT_EQ(e.GetSystem<ProgressionSystem>() != nullptr, c.expectProgression);
-        for (const char* popup : {"Popups\\PopupTask", "Popups\\PopupDailyReward", "Popups\\PopupSetting"}) {
+        for (const char* popup :
+             {"Popups\\PopupTask", "Popups\\PopupDailyReward", "Popups\\PopupSetting"}) {
             EXPECT_EQ(PopupRegistry::Get()->Has(popup), c.expectProgression) << popup;
         }
     }

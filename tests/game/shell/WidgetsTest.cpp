@@ -89,11 +89,11 @@ TEST(DressUpSlideIn, ButtonsStartOffScreenAndSlideBackToTheirLaidOutPlace) {
         float start;
     };
     const Case cases[] = {
-        {&FxButtons::btnHome, true, -120, 300},         {&FxButtons::barDiamond, true, -105, 300},
-        {&FxButtons::btnReset, false, -100, 300},       {&FxButtons::btnMix, false, -100, 300},
-        {&FxButtons::btnTakePhoto, false, -140, 300},   {&FxButtons::btnPK, false, -140, 300},
-        {&FxButtons::btnSwapDoll, false, 140, -300},    {&FxButtons::imgBarProgress, false, 440, 840},
-        {&FxButtons::btnCosplay, false, 440, 840},      {&FxButtons::imgDollPreview, false, 25, -300},
+        {&FxButtons::btnHome, true, -120, 300},       {&FxButtons::barDiamond, true, -105, 300},
+        {&FxButtons::btnReset, false, -100, 300},     {&FxButtons::btnMix, false, -100, 300},
+        {&FxButtons::btnTakePhoto, false, -140, 300}, {&FxButtons::btnPK, false, -140, 300},
+        {&FxButtons::btnSwapDoll, false, 140, -300},  {&FxButtons::imgBarProgress, false, 440, 840},
+        {&FxButtons::btnCosplay, false, 440, 840},    {&FxButtons::imgDollPreview, false, 25, -300},
     };
     // The other coordinate differs per element, so one copied from a neighbour shows.
     auto laidOut = [](const Case& c, float other) {
