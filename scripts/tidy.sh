@@ -2,7 +2,7 @@
 # clang-tidy with the checks of .clang-tidy over engine/, game/, app/ and tools/, from the release
 # build's compile commands. Prints each finding once (a header's finding comes from every file
 # that includes it) and the count per check; fails when there is one.
-# scripts/tidy.sh [path regex]   e.g. scripts/tidy.sh 'game/services/'
+# scripts/tidy.sh [regex of paths from the root]   e.g. scripts/tidy.sh 'game/services/'
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 cd "$root"
@@ -20,11 +20,17 @@ if [ ! -f "$build/compile_commands.json" ]; then
 fi
 
 sources="^$root/(engine|game|app|tools)/"
-[ -n "$filter" ] && sources="^$root/(engine|game|app|tools)/.*$filter"
+[ -n "$filter" ] && sources="^$root/$filter"
 log=$build/tidy.log
 "$tidy" -p "$build" -j "${TIDY_JOBS:-4}" -quiet -header-filter="^$root/(engine|game|app|tools)/" \
   "$sources" >"$log" 2>&1 || true
 
+if ! grep -q "clang-tidy" "$log"; then
+  echo "tidy: no file of the compile commands matches '$sources'" >&2
+  exit 2
+fi
+# Without colour codes, which run-clang-tidy adds.
+sed -i -E 's/\x1b\[[0-9;]*m//g' "$log"
 findings=$(grep -E '^/.*: (warning|error): .*\[[a-z0-9.,-]+\]$' "$log" | sed "s|^$root/||" | sort -u || true)
 if grep -qE '^/.*: error: ' "$log" && [ -z "$findings" ]; then
   grep -E ': error: ' "$log" | head -20 >&2
