@@ -27,7 +27,6 @@
 #include "game/data/Configs.h"
 #include "game/data/GameContext.h"
 #include "game/data/UserData.h"
-#include "game/progression/ProgressionSetup.h"
 #include "game/services/JsonLinesEventService.h"
 #include "game/setup/GameSceneSetup.h"
 #include "game/shell/startup/LoadingUI.h"
@@ -196,8 +195,7 @@ bool Application::SetupGame() {
     DesktopServices::Configure(e, _options);
     StartupOptions startup;
     startup.dev = _options.dev;
-    game::RegisterGameScenes(e, startup);
-    ProgressionSetup::Install(e);
+    game::InstallGame(e, startup);
     return e.Scenes().LoadScene(static_cast<int>(Configs::SCENE_INDEX::LOAD));
 }
 

@@ -11,7 +11,6 @@
 #include "engine/ui/UiRenderSystem.h"
 #include "game/data/Configs.h"
 #include "game/modes/MainView.h"
-#include "game/progression/ProgressionSetup.h"
 #include "game/services/CloudServiceManager.h"
 #include "game/services/ConsentManager.h"
 #include "game/setup/GameSceneSetup.h"
@@ -61,9 +60,10 @@ struct BenchGame {
     // the main view is in front.
     void LoadUntilMainView(bool withProgression = false) {
         engine::Engine& e = *engine;
-        game::RegisterGameScenes(e);
         if (withProgression) {
-            ProgressionSetup::Install(e);
+            game::InstallGame(e);
+        } else {
+            game::RegisterGameScenes(e);
         }
         e.Scenes().LoadScene(static_cast<int>(Configs::SCENE_INDEX::LOAD));
         while (e.Time().unscaledTime < 30 && (LoadingUI::Instance() || !MainView::Exists())) {

@@ -35,8 +35,16 @@ Engine* Engine::Current() { return gCurrent; }
 void Engine::MakeCurrent() { gCurrent = this; }
 
 void Engine::Post(std::function<void()> fn) {
-    std::lock_guard<std::mutex> lock(_postedMutex);
-    _posted.push_back(std::move(fn));
+    {
+        std::lock_guard<std::mutex> lock(_postedMutex);
+        _posted.push_back(std::move(fn));
+    }
+    _postedChanged.notify_all();
+}
+
+bool Engine::WaitForPosted(std::chrono::steady_clock::time_point deadline) {
+    std::unique_lock<std::mutex> lock(_postedMutex);
+    return _postedChanged.wait_until(lock, deadline, [this] { return !_posted.empty(); });
 }
 
 void Engine::RunPosted() {

@@ -1,4 +1,6 @@
 #pragma once
+#include <chrono>
+#include <condition_variable>
 #include <functional>
 #include <memory>
 #include <mutex>
@@ -79,6 +81,9 @@ public:
     // Thread-safe: runs fn on the main thread at the start of the next frame. The only way a
     // worker thread may hand a result to the game.
     void Post(std::function<void()> fn);
+    // Blocks until something is posted for the next frame, or until the deadline; true when
+    // something is. How a headless run waits for a worker's answer without sleeping.
+    bool WaitForPosted(std::chrono::steady_clock::time_point deadline);
 
     // Deferred destruction (GameObject::Destroy).
     void QueueDestroy(GameObject* object);
@@ -113,6 +118,7 @@ private:
     std::vector<std::weak_ptr<GameObject>> _destroyObjects;
     std::vector<std::weak_ptr<Component>> _destroyComponents;
     std::mutex _postedMutex;
+    std::condition_variable _postedChanged;
     std::vector<std::function<void()>> _posted;
     std::vector<std::function<void()>> _postedRunning;
     Engine* _previous = nullptr;

@@ -105,7 +105,7 @@ bool DecodeTexturePage(const std::filesystem::path& page, int width, int height,
     std::vector<size_t> offsets(header.bandCount + 1);
     offsets[0] = header.TableSize();
     for (uint32_t k = 0; k < header.bandCount; ++k) {
-        const uint32_t size = texture_page::GetU32(data.data() + 4 * k);
+        const uint32_t size = texture_page::GetU32(data.data() + 4 * static_cast<size_t>(k));
         const int raw = static_cast<int>(header.RowsOfBand(k)) * rowBytes;
         if (size == 0 || size > static_cast<uint32_t>(LZ4_compressBound(raw))) {
             error = "has a band of impossible size";

@@ -84,4 +84,14 @@ void CheckCanReceiveDailyReward(UserData& userData) {
     }
 }
 
+void RecordDailyRewardClaim(UserData& userData, bool byVideo) {
+    userData.SetDailyRewardCount(userData.DailyRewardCount() + 1);
+    NoteClaim(userData);
+    if (byVideo) {
+        userData.SetIsClaimedDailyRewardAds(true);
+    } else {
+        userData.SetIsClaimedDailyRewardNormal(true);
+    }
+}
+
 }  // namespace DayChange

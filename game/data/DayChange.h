@@ -22,5 +22,8 @@ int NoteClaim(UserData& userData);
 // A new claim day, a day later than the last claim's: both of today's claims are open again; a
 // complete calendar stays closed.
 void CheckCanReceiveDailyReward(UserData& userData);
+// Today's claim of the calendar, by its free button or its video: one day further, claimed on
+// today's day.
+void RecordDailyRewardClaim(UserData& userData, bool byVideo);
 
 }  // namespace DayChange

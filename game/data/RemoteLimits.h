@@ -6,7 +6,7 @@
 // longer lists are cut (logged) to these sizes.
 struct RemoteLimits {
     // The built-in defaults are under 1 KB; a full cosplay table of kMaxCosplayEntries fits.
-    static constexpr std::size_t kMaxJsonValueBytes = 64 * 1024;
+    static constexpr std::size_t kMaxJsonValueBytes = std::size_t{64} * 1024;
     // Cosplay targets the list screen can offer.
     static constexpr std::size_t kMaxCosplayEntries = 200;
     // Item numbers are two digits, so no category has more than 99 lockable items.

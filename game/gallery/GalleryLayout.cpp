@@ -104,7 +104,7 @@ engine::ObjectTemplate GalleryLayout::ItemTemplate() {
                 name->bestFit = true;
                 name->bestFitMinSize = 24;
                 entry->_txtDollName = name;
-                entry->_UI = ui;
+                entry->_ui = ui;
                 Bind(button, entry, &ItemGalleryController::OnClickItem);
                 return object;
             }};

@@ -25,7 +25,7 @@ void ItemGalleryController::RefreshUI() {
 }
 
 void ItemGalleryController::OnOffGalleryItem(bool on) {
-    if (engine::GameObject* ui = _UI.Get()) {
+    if (engine::GameObject* ui = _ui.Get()) {
         ui->SetActive(on);
     }
 }

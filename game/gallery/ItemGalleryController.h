@@ -22,7 +22,7 @@ class ItemGalleryController : public engine::Component {
     engine::Ref<BackgroundController> _background;
     engine::Ref<engine::Text> _txtDollName;
     engine::Ref<engine::Image> _filter;
-    engine::Ref<engine::GameObject> _UI;
+    engine::Ref<engine::GameObject> _ui;
     engine::Ref<GallerySceneController> _gallery;
     DollGalleryData _dollGalleryData;
 

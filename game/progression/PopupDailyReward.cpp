@@ -155,14 +155,8 @@ void PopupDailyReward::TakeReward(bool byVideo) {
     if (!userData) return;
     QuillmereSDK::SDKManager::AddTrackingEvent("ev_claim_daily_day_" +
                                                std::to_string(userData->DailyRewardCount() + 1));
-    userData->SetDailyRewardCount(userData->DailyRewardCount() + 1);
-    const int day = DayChange::NoteClaim(*userData);
-    engine::Log::Debug("LastDayClaimDaily  " + std::to_string(day));
-    if (byVideo) {
-        userData->SetIsClaimedDailyRewardAds(true);
-    } else {
-        userData->SetIsClaimedDailyRewardNormal(true);
-    }
+    DayChange::RecordDailyRewardClaim(*userData, byVideo);
+    engine::Log::Debug("LastDayClaimDaily  " + std::to_string(userData->LastDayClaimDaily()));
     UnlockDailyRewardItem();
     CheckAllItem();
     HomeLinks::Call(&HomeLinks::showHideNotiDaily);

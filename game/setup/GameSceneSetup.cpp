@@ -14,6 +14,7 @@
 #include "game/modes/MainView.h"
 #include "game/modes/battle/CoinSplash.h"
 #include "game/progression/BuyItemUseGemController.h"
+#include "game/progression/ProgressionSetup.h"
 #include "game/progression/SplashCoin.h"
 #include "game/progression/SplashCoinLayout.h"
 #include "game/progression/leaderboard/LeaderboardLinks.h"
@@ -167,6 +168,11 @@ void RegisterGameScenes(engine::Engine& engine, const StartupOptions& options) {
             InstallCoinFly();
             InstallLeaderboardLinks(mainView);
         });
+}
+
+void InstallGame(engine::Engine& engine, const StartupOptions& options) {
+    RegisterGameScenes(engine, options);
+    ProgressionSetup::Install(engine);
 }
 
 }  // namespace game

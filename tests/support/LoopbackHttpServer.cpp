@@ -63,7 +63,11 @@ LoopbackHttpServer::LoopbackHttpServer(Handler handler) : _handler(std::move(han
 }
 
 LoopbackHttpServer::~LoopbackHttpServer() {
-    _stop = true;
+    {
+        std::lock_guard<std::mutex> lock(_stopMutex);
+        _stop = true;
+    }
+    _stopping.notify_all();
     _thread.join();
     for (std::thread& connection : _connections) connection.join();
     ::close(_listener);
@@ -101,10 +105,11 @@ void LoopbackHttpServer::Respond(int client) {
     const size_t pathStart = request.find(' ') + 1;
     const std::string path = request.substr(pathStart, request.find(' ', pathStart) - pathStart);
     const LoopbackHttpServer::Answer answer = _handler(path);
-    // Waits in small steps so that the server can stop while it holds an answer back.
-    const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(answer.delayMs);
-    while (!_stop && std::chrono::steady_clock::now() < until) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    // Holds the answer back, unless the server stops meanwhile.
+    {
+        std::unique_lock<std::mutex> lock(_stopMutex);
+        _stopping.wait_for(lock, std::chrono::milliseconds(answer.delayMs),
+                           [this] { return _stop.load(); });
     }
     const long length =
         answer.declaredLength >= 0 ? answer.declaredLength : static_cast<long>(answer.body.size());

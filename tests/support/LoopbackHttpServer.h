@@ -1,5 +1,6 @@
 #pragma once
 #include <atomic>
+#include <condition_variable>
 #include <functional>
 #include <mutex>
 #include <string>
@@ -39,6 +40,9 @@ class LoopbackHttpServer {
     int _listener = -1;
     int _port = 0;
     std::atomic<bool> _stop{false};
+    // Wakes the answers held back when the server stops.
+    std::mutex _stopMutex;
+    std::condition_variable _stopping;
     std::atomic<int> _requests{0};
     std::thread _thread;
     std::vector<std::thread> _connections;

@@ -1,8 +1,11 @@
 #include "tests/support/UiTestHelpers.h"
 
+#include <cstdlib>
+#include <filesystem>
 #include <memory>
 
 #include "engine/ui/RaycastArea.h"
+#include "engine/ui/UiRenderSystem.h"
 
 namespace engine {
 void PrintTo(const Rect& r, std::ostream* os) {
@@ -104,6 +107,15 @@ std::shared_ptr<engine::Texture> RecordingRenderer::CreateTexture(const engine::
 
 std::shared_ptr<engine::Texture> RecordingRenderer::CreateRenderTexture(int w, int h) {
     return std::make_shared<PlainTexture>(w, h);
+}
+
+void KeepScreenshot(engine::UiRenderSystem& ui, const std::string& name) {
+    const char* dir = std::getenv("SWEET_SCREENSHOT_DIR");
+    if (!dir || !*dir) {
+        return;
+    }
+    std::filesystem::create_directories(dir);
+    ui.SaveScreenshot(std::filesystem::path(dir) / name);
 }
 
 }  // namespace testing_support

@@ -12,6 +12,7 @@
 #include "tests/support/TestWorld.h"
 
 namespace engine {
+class UiRenderSystem;
 // Readable failure messages for the UI's value types.
 void PrintTo(const Rect& r, std::ostream* os);
 void PrintTo(const Vec2& v, std::ostream* os);
@@ -50,6 +51,10 @@ void TapPixel(TestWorld& world, engine::Vec2 pixel);
 // Taps the visible tappable object of that name or path, as the script command `tap` does, and
 // runs one frame. False (and a log line) when there is none.
 bool TapName(TestWorld& world, std::string_view nameOrPath);
+
+// Saves the frame as `name` in the folder SWEET_SCREENSHOT_DIR names, for a person to look at;
+// does nothing when it names none.
+void KeepScreenshot(engine::UiRenderSystem& ui, const std::string& name);
 
 // Records what is drawn, to check graphics without a real back end.
 class RecordingRenderer : public engine::Renderer {

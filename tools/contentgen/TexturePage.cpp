@@ -63,10 +63,10 @@ void WriteTexturePage(cairo_surface_t* surface, const std::filesystem::path& fil
         const int raw = static_cast<int>(header.RowsOfBand(k) * rowBytes);
         block.resize(static_cast<size_t>(LZ4_compressBound(raw)));
         const int size = LZ4_compress_HC(
-            reinterpret_cast<const char*>(pixels.data() + k * header.bandRows * rowBytes),
+            reinterpret_cast<const char*>(pixels.data() + size_t{k} * header.bandRows * rowBytes),
             block.data(), raw, static_cast<int>(block.size()), LZ4HC_CLEVEL_DEFAULT);
         if (size <= 0) throw std::runtime_error("cannot compress " + file.string());
-        tp::PutU32(table.data() + 4 * k, static_cast<uint32_t>(size));
+        tp::PutU32(table.data() + 4 * size_t{k}, static_cast<uint32_t>(size));
         blocks.insert(blocks.end(), block.begin(), block.begin() + size);
     }
     uint8_t head[tp::kHeaderSize];

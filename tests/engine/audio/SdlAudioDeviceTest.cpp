@@ -1,16 +1,37 @@
 #include "engine/audio/SdlAudioDevice.h"
 
+#include <SDL_mixer.h>
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <condition_variable>
 #include <cstdlib>
-#include <thread>
+#include <mutex>
 
 #include "engine/audio/AudioSource.h"
 #include "tests/engine/audio/TestWav.h"
 #include "tests/support/TestLog.h"
 
 namespace {
+
+// Counts the channels the mixer finished, from its thread. The wait holds the lock only while
+// waiting: the mixer calls in with its own lock held, so no mixer call is made under this one.
+std::mutex gFinishedMutex;
+std::condition_variable gFinished;
+int gFinishedChannels = 0;
+
+void ChannelFinished(int) {
+    {
+        std::lock_guard<std::mutex> lock(gFinishedMutex);
+        ++gFinishedChannels;
+    }
+    gFinished.notify_all();
+}
+
+int FinishedChannels() {
+    std::lock_guard<std::mutex> lock(gFinishedMutex);
+    return gFinishedChannels;
+}
 
 // Sets SDL_AUDIODRIVER for one test and puts the old value back.
 class ScopedAudioDriver {
@@ -80,12 +101,19 @@ TEST_F(SdlAudioDeviceTest, PlaysLoopsAndOneShotsOnTheDummyDriver) {
     music.Resume();
     EXPECT_TRUE(music.IsPlaying());
 
+    // The mixer consumes the 50 ms tick on its own thread and says when a channel is done.
+    Mix_ChannelFinished(&ChannelFinished);
+    int seen = FinishedChannels();
     const engine::AudioVoice shot = device->PlayOneShot(*tick, 1.0f);
     ASSERT_NE(shot, engine::kNoVoice);
-    // The mixer consumes the 50 ms tick in its own time; give it far longer than it needs.
-    for (int i = 0; i < 500 && device->IsPlaying(shot); ++i) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    while (device->IsPlaying(shot)) {
+        std::unique_lock<std::mutex> lock(gFinishedMutex);
+        if (!gFinished.wait_until(lock, giveUp, [&seen] { return gFinishedChannels > seen; }))
+            break;
+        seen = gFinishedChannels;
     }
+    Mix_ChannelFinished(nullptr);
     EXPECT_FALSE(device->IsPlaying(shot));
     EXPECT_TRUE(music.IsPlaying());  // the loop is still going round
 

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <thread>
 #include <vector>
 
 #include "tests/support/TestWorld.h"
@@ -140,4 +142,22 @@ TEST(Routines, PostedWorkRunsOnTheNextFrame) {
     EXPECT_EQ(calls, 0);
     world.Frames(1);
     EXPECT_EQ(calls, 1);
+}
+
+TEST(Routines, WaitingForPostedWorkEndsWhenAWorkerPostsOrAtTheDeadline) {
+    TestWorld world;
+    engine::Engine& e = world.Engine();
+    const auto past = std::chrono::steady_clock::now() - std::chrono::seconds(1);
+    EXPECT_FALSE(e.WaitForPosted(past)) << "nothing posted";
+    int calls = 0;
+    std::thread worker([&e, &calls] { e.Post([&calls] { ++calls; }); });
+    const bool posted =
+        e.WaitForPosted(std::chrono::steady_clock::now() + std::chrono::seconds(60));
+    worker.join();
+    EXPECT_TRUE(posted);
+    EXPECT_EQ(calls, 0) << "the frame runs it, not the wait";
+    EXPECT_TRUE(e.WaitForPosted(past)) << "still there for the next frame";
+    world.Frames(1);
+    EXPECT_EQ(calls, 1);
+    EXPECT_FALSE(e.WaitForPosted(past)) << "run, so no longer waiting";
 }

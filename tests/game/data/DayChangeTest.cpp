@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "game/data/DayChange.h"
 #include "tests/game/data/GameDataRun.h"
 
 using engine::DateTime;
@@ -35,12 +36,8 @@ class DayChange : public ::testing::Test {
         return !userData.FirstInitTaskPerDay() && userData.UnClaimTaskLeft() == 0 &&
                !userData.IsClaimedTaskFull() && userData.LoadItemTaskProgress() == kFreshTasks;
     }
-    // Claims the day's free reward the way the calendar does.
-    void ClaimToday(UserData& userData) {
-        userData.SetDailyRewardCount(userData.DailyRewardCount() + 1);
-        userData.SetLastDayClaimDaily(game.Engine().Calendar().Now().day);
-        userData.SetIsClaimedDailyRewardNormal(true);
-    }
+    // Claims the day's free reward as the calendar's claim button does.
+    void ClaimToday(UserData& userData) { ::DayChange::RecordDailyRewardClaim(userData, false); }
     GameWorld game;
 };
 
@@ -83,6 +80,27 @@ TEST_F(DayChange, TasksLastTheDayAndAreResetByANewOne) {
             EXPECT_EQ(userData->LoadItemTaskProgress(),
                       (UserData::TaskProgress{{5, 1}, {2, 3}, {0, 2}, {6, 0}, {1, 9}}));
         }
+    }
+}
+
+TEST_F(DayChange, AClaimCountsADayAndClosesOnlyItsOwnButton) {
+    struct Case {
+        bool byVideo;
+        bool normalClosed;
+        bool videoClosed;
+    };
+    for (const Case c : {Case{false, true, false}, Case{true, false, true}}) {
+        SCOPED_TRACE(c.byVideo ? "by video" : "free");
+        game.Restart();
+        game.Prefs().DeleteAll();
+        UserData& userData = StartOn({2026, 11, 24, 8, 0, 0});
+        userData.SetDailyRewardCount(2);
+        ::DayChange::RecordDailyRewardClaim(userData, c.byVideo);
+        EXPECT_EQ(userData.DailyRewardCount(), 3);
+        EXPECT_EQ(game.Prefs().GetInt("lastDayClaimDaily", -1), 24);
+        EXPECT_EQ(game.Prefs().GetInt("lastDateClaimDaily", -1), 20261124);
+        EXPECT_EQ(userData.IsClaimedDailyRewardNormal(), c.normalClosed);
+        EXPECT_EQ(userData.IsClaimedDailyRewardAds(), c.videoClosed);
     }
 }
 

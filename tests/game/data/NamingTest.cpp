@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "game/data/Configs.h"
+#include "game/data/CosplayData.h"
 #include "game/data/Slave.h"
 
 using T = Configs::ITEM_TYPE;
@@ -23,10 +24,18 @@ TEST(ItemNaming, DefaultTabsAndCosplayTabs) {
         const bool expected = (i >= 0 && i <= 6) || i == 10;
         EXPECT_EQ(Slave::IsTabDefault(i), expected) << i;
     }
-    const auto& first = Slave::GetTabDefaultCosplay();
-    const auto& second = Slave::GetTabDefaultCosplay();
-    EXPECT_EQ(&first, &second);
-    EXPECT_EQ(second, (std::vector<T>{T::EYE, T::EYEBROW, T::FRONT_HAIR, T::BACK_HAIR, T::MOUTH, T::OUTFIT}));
+    const std::vector<T> compared{T::EYE,       T::EYEBROW, T::FRONT_HAIR,
+                                  T::BACK_HAIR, T::MOUTH,   T::OUTFIT};
+    EXPECT_EQ(Slave::GetTabDefaultCosplay(), compared);
+    // Records are built on copies of the defaults with their bonus categories added: neither a
+    // later call nor a record built on them may grow the defaults.
+    CosplayData records;
+    records.HoldSaves();
+    records.AddNewCosplay(ItemCosplayData{1, 0, 0, 0, {}}, Slave::GetTabDefaultCosplay());
+    records.EditDataCosplay(0, ItemCosplayData{1, 0, 0, 0, {18, 19}});
+    ASSERT_NE(records.GetCosplayByIndex(0), nullptr);
+    EXPECT_EQ(records.GetCosplayByIndex(0)->totalItemType.size(), 8u);
+    EXPECT_EQ(Slave::GetTabDefaultCosplay(), compared);
 }
 
 TEST(EnumNames, RoundTripAndRejectUnknown) {

@@ -167,7 +167,7 @@ TEST(CoupleBackdrop, TheExportedPictureShowsEveryBackgroundLayerTheSessionChose)
     ASSERT_TRUE(game.Gallery()->IsShown());
     ItemGalleryController* entry = game.Gallery()->EntryAt(0);
     ASSERT_NE(entry, nullptr);
-    ASSERT_TRUE(entry->_UI->ActiveInHierarchy()) << "the first entry is in view";
+    ASSERT_TRUE(entry->_ui->ActiveInHierarchy()) << "the first entry is in view";
     const std::vector<engine::Bitmap> saved = {scenery, pattern, gradient};
     EXPECT_GE(
         BackdropMatch(Draw(entry->_background->GetGameObject()->Parent(), entry->GetGameObject()),

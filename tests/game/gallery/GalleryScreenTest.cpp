@@ -127,12 +127,12 @@ TEST(GalleryScreen, EntriesOutOfViewAreSwitchedOff) {
     game.OpenGallery();
     GallerySceneController* gallery = game.Gallery();
     ASSERT_EQ(gallery->_listItemGallery.size(), 12u);
-    EXPECT_TRUE(gallery->EntryAt(0)->_UI->ActiveSelf());
-    EXPECT_FALSE(gallery->EntryAt(11)->_UI->ActiveSelf());
+    EXPECT_TRUE(gallery->EntryAt(0)->_ui->ActiveSelf());
+    EXPECT_FALSE(gallery->EntryAt(11)->_ui->ActiveSelf());
     gallery->_scroll->SetVerticalNormalizedPosition(0);
     game.Frames(3);
-    EXPECT_FALSE(gallery->EntryAt(0)->_UI->ActiveSelf());
-    EXPECT_TRUE(gallery->EntryAt(11)->_UI->ActiveSelf());
+    EXPECT_FALSE(gallery->EntryAt(0)->_ui->ActiveSelf());
+    EXPECT_TRUE(gallery->EntryAt(11)->_ui->ActiveSelf());
 }
 
 TEST(GalleryScreen, DeletingTheHomeCoupleFallsBackToTheDefaultCouple) {

@@ -70,10 +70,27 @@ TEST(BattleScoring, TheShowHasFiveOrSixStepsAndComparesAtElevenOrThirteenSeconds
         EXPECT_TRUE(battle->IsCompared()) << c.themeItems;
         // The shown totals are the sums of the sheets (the bot's bonus lands with the fifth
         // step, the player's theme bonus alone on the sixth).
-        EXPECT_EQ(battle->_playerScore, BattleScoring::Sum(battle->_listPlayerCheerData,
-                                                           battle->_listPlayerCheerData.size()));
-        EXPECT_EQ(battle->_botScore, BattleScoring::Sum(battle->_listBotCheerData, 5));
+        auto firstFive = [](const std::vector<CheerData>& sheet) {
+            int total = 0;
+            for (size_t i = 0; i < 5; ++i) total += sheet[i].Score;
+            return total;
+        };
+        EXPECT_EQ(battle->_playerScore, firstFive(battle->_listPlayerCheerData) + c.recommend);
+        EXPECT_EQ(battle->_botScore, firstFive(battle->_listBotCheerData));
     }
+}
+
+TEST(BattleScoring, SumAddsTheFirstStepsOfASheet) {
+    const std::vector<CheerData> sheet = {
+        {CheerType::Custom, 3}, {CheerType::Custom, 40}, {CheerType::Recommend, 500}};
+    struct Case {
+        size_t count;
+        int total;
+    };
+    for (const Case c : {Case{0, 0}, Case{1, 3}, Case{2, 43}, Case{3, 543}, Case{9, 543}}) {
+        EXPECT_EQ(BattleScoring::Sum(sheet, c.count), c.total) << c.count;
+    }
+    EXPECT_EQ(BattleScoring::Sum({}, 5), 0);
 }
 
 TEST(BattleScoring, ThreeAndSixThemeItemsBothGiveFifty) {

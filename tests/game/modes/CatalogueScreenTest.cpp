@@ -63,14 +63,7 @@ struct CatalogueScreen : modes_tests::ModesWorld {
         }
         return false;
     }
-    void Keep(const std::string& name) {
-        const char* dir = std::getenv("SWEET_SCREENSHOT_DIR");
-        if (!dir || !*dir) {
-            return;
-        }
-        std::filesystem::create_directories(dir);
-        run.ui->SaveScreenshot(std::filesystem::path(dir) / name);
-    }
+    void Keep(const std::string& name) { testing_support::KeepScreenshot(*run.ui, name); }
 
     bool entered = false;
     CatalogueListController* bar = nullptr;

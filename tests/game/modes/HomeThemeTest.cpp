@@ -13,10 +13,7 @@ using modes_tests::ModesWorld;
 namespace {
 
 void Keep(ModesWorld& game, const std::string& name) {
-    const char* dir = std::getenv("SWEET_SCREENSHOT_DIR");
-    if (!dir || !*dir) return;
-    std::filesystem::create_directories(dir);
-    game.run.ui->SaveScreenshot(std::filesystem::path(dir) / name);
+    testing_support::KeepScreenshot(*game.run.ui, name);
 }
 
 TEST(HomeTheme, TheChristmasSwitchDressesTheWholeHomeScreen) {

@@ -20,10 +20,7 @@ using QuillmereSDK::SimulatedAdNetwork;
 namespace {
 
 void Keep(ModesWorld& game, const std::string& name) {
-    const char* dir = std::getenv("SWEET_SCREENSHOT_DIR");
-    if (!dir || !*dir) return;
-    std::filesystem::create_directories(dir);
-    game.run.ui->SaveScreenshot(std::filesystem::path(dir) / name);
+    testing_support::KeepScreenshot(*game.run.ui, name);
 }
 
 // Home's gift button played on the local ad network: the sponsor break comes up over home,

@@ -154,7 +154,8 @@ TEST_P(RemoteStartup, BadAnswersLeaveTheStoredValuesAndTheStartUpGoesOn) {
            std::chrono::steady_clock::now() < giveUp) {
         game.World().Frames(1);
         ++frames;
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        game.Engine().WaitForPosted(std::chrono::steady_clock::now() +
+                                    std::chrono::milliseconds(1));
     }
     ASSERT_TRUE(QuillmereSDK::CloudServiceManager::IsDoneRemote()) << path;
     const bool good = line.empty();

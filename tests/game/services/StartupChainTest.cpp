@@ -4,7 +4,6 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "engine/core/Engine.h"
@@ -13,6 +12,7 @@
 #include "game/services/ConsentManager.h"
 #include "game/services/MediationManager.h"
 #include "game/services/QM_Data.h"
+#include "game/services/RemoteConfigFetcher.h"
 #include "game/services/Rewarded.h"
 #include "game/services/SDKManager.h"
 #include "game/services/ServiceSettings.h"
@@ -74,8 +74,10 @@ class StartupChain : public ::testing::Test {
                               std::to_string(static_cast<int>(game.Engine().TimeScale())));
             }
             if (!wasConsent && ConsentManager::IsDoneConsent()) log.push_back("IsDoneConsent");
-            // A file fetch answers on a worker thread: give it real time.
-            std::this_thread::sleep_for(std::chrono::microseconds(200));
+            // A file fetch answers on a worker thread: the next frame waits for its answer, so
+            // the answer lands on the same frame however busy the machine is.
+            const auto* fetcher = QuillmereSDK::RemoteConfigFetcher::Get();
+            if (fetcher && fetcher->Outstanding() > 0) game.Engine().WaitForPosted(giveUp);
         }
     }
 

@@ -21,6 +21,7 @@
 #include "game/shell/timing/Kurumi.h"
 #include "tests/engine/ui/HeadlessUi.h"
 #include "tests/game/shell/StartupWorld.h"
+#include "tests/support/UiTestHelpers.h"
 
 namespace {
 
@@ -28,14 +29,8 @@ using startup_tests::StartupWorld;
 using testing_support::PixelAt;
 using testing_support::Rgba;
 
-// Screenshots go where SWEET_SCREENSHOT_DIR says, for a person to look at; otherwise nowhere.
 void Keep(StartupWorld& run, const std::string& name) {
-    const char* dir = std::getenv("SWEET_SCREENSHOT_DIR");
-    if (!dir || !*dir) {
-        return;
-    }
-    std::filesystem::create_directories(dir);
-    run.ui->SaveScreenshot(std::filesystem::path(dir) / name);
+    testing_support::KeepScreenshot(*run.ui, name);
 }
 
 int Distance(const Rgba& a, const Rgba& b) {

@@ -77,48 +77,49 @@ TEST(SwitchWidget, MusicSwitchLeavesTheMusicPlaying) {
     EXPECT_TRUE(sfx->BgMusic()->IsPlaying()) << "the settings popup stops it, not the widget";
 }
 
-TEST(DressUpSlideIn, ButtonsStartOffTheirLaidOutPlaceAndSlideBackToIt) {
+TEST(DressUpSlideIn, ButtonsStartOffScreenAndSlideBackToTheirLaidOutPlace) {
     shell_tests::ShellWorld w;
     auto* fx = w.world.Create("FxButtons", w.canvas->GetGameObject())->AddComponent<FxButtons>();
+    // The dress-up screen's places and the off-screen starts of its design, on the one axis
+    // each element slides along.
     struct Case {
         engine::Ref<engine::GameObject> FxButtons::*field;
         bool vertical;
-        float offset;  // towards the nearest edge of the screen
+        float place;
+        float start;
     };
     const Case cases[] = {
-        {&FxButtons::btnHome, true, 420},       {&FxButtons::barDiamond, true, 405},
-        {&FxButtons::btnReset, false, 400},     {&FxButtons::btnMix, false, 400},
-        {&FxButtons::btnTakePhoto, false, 440}, {&FxButtons::btnPK, false, 440},
-        {&FxButtons::btnSwapDoll, false, -440}, {&FxButtons::imgBarProgress, false, 400},
-        {&FxButtons::btnCosplay, false, 400},   {&FxButtons::imgDollPreview, false, -325},
+        {&FxButtons::btnHome, true, -120, 300},       {&FxButtons::barDiamond, true, -105, 300},
+        {&FxButtons::btnReset, false, -100, 300},     {&FxButtons::btnMix, false, -100, 300},
+        {&FxButtons::btnTakePhoto, false, -140, 300}, {&FxButtons::btnPK, false, -140, 300},
+        {&FxButtons::btnSwapDoll, false, 140, -300},  {&FxButtons::imgBarProgress, false, 440, 840},
+        {&FxButtons::btnCosplay, false, 440, 840},    {&FxButtons::imgDollPreview, false, 25, -300},
     };
-    // Each element laid out at its own place.
-    float n = 0;
+    // The other coordinate differs per element, so one copied from a neighbour shows.
+    auto laidOut = [](const Case& c, float other) {
+        return c.vertical ? engine::Vec2{other, c.place} : engine::Vec2{c.place, other};
+    };
+    float other = 0;
     for (const Case& c : cases) {
         engine::GameObject* o = w.world.Create("Element", fx->GetGameObject());
-        o->Transform().anchoredPosition = {7 + n, 9 - n};
-        n += 10;
+        o->Transform().anchoredPosition = laidOut(c, other += 11);
         fx->*(c.field) = o;
     }
-    auto laidOut = [](float i) { return engine::Vec2{7 + i, 9 - i}; };
     for (int run = 0; run < 2; ++run) {
         fx->RunFxButtons();
-        n = 0;
+        other = 0;
         for (const Case& c : cases) {
             const engine::Vec2 p = (fx->*(c.field))->Transform().anchoredPosition;
-            const engine::Vec2 rest = laidOut(n);
-            n += 10;
-            EXPECT_FLOAT_EQ(c.vertical ? p.y : p.x, (c.vertical ? rest.y : rest.x) + c.offset);
-            EXPECT_FLOAT_EQ(c.vertical ? p.x : p.y, c.vertical ? rest.x : rest.y)
-                << "the other coordinate stays";
+            other += 11;
+            EXPECT_FLOAT_EQ(c.vertical ? p.y : p.x, c.start);
+            EXPECT_FLOAT_EQ(c.vertical ? p.x : p.y, other) << "the other coordinate stays";
         }
         // A second run half-way through starts again and still ends at the laid-out places.
         w.Advance(run == 0 ? 0.4 : 0.55);
     }
-    n = 0;
+    other = 0;
     for (const Case& c : cases) {
-        EXPECT_EQ((fx->*(c.field))->Transform().anchoredPosition, laidOut(n));
-        n += 10;
+        EXPECT_EQ((fx->*(c.field))->Transform().anchoredPosition, laidOut(c, other += 11));
     }
 }
 
