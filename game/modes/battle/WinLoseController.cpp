@@ -195,6 +195,12 @@ void WinLoseController::StopSpin() {
     _spin.Kill();
 }
 
+void WinLoseController::OnScreenResized() {
+    if (Object().ActiveInHierarchy()) {
+        RefreshUI();
+    }
+}
+
 void WinLoseController::RefreshUI() {
     const bool tablet = GameManager::IsDeviceTablet(Screen::Width(), Screen::Height());
     engine::GameObject* loseBar = _loseBar ? &_loseBar->Object() : nullptr;

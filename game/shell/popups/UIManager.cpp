@@ -50,7 +50,9 @@ void UIManager::Awake() {
     }
     if (!Object().GetComponentInParent<engine::Canvas>()) {
         // Made by Instance() without a layout: it becomes a canvas of its own.
-        Object().AddComponent<engine::Canvas>()->sortingOrder = kOwnCanvasSortingOrder;
+        auto* canvas = Object().AddComponent<engine::Canvas>();
+        canvas->sortingOrder = kOwnCanvasSortingOrder;
+        canvas->matchByShape = true;
     }
     engine::GameObject* parent = Object().Find("PopupParent");
     if (!parent) {
