@@ -29,6 +29,7 @@
 #include "game/shell/popups/UIManager.h"
 #include "game/shell/screens/CameraScaler.h"
 #include "game/shell/screens/Screen.h"
+#include "game/shell/screens/KeyboardShortcuts.h"
 #include "game/shell/screens/Transition.h"
 #include "game/shell/ui/GameBackdrop.h"
 #include "game/shell/startup/GameManager.h"
@@ -93,6 +94,7 @@ void BuildManagers(GameObject* root) {
         block->Object().MarkPersistent();
         kurumi->SetBlockScreen(&block->Object());
     }
+    GameObject::Create("KeyboardShortcuts", managers)->AddComponent<KeyboardShortcuts>();
     GameBackdrop::Build();
 }
 
