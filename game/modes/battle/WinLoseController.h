@@ -69,6 +69,7 @@ class WinLoseController : public engine::Component, public engine::IScreenResize
     static void PlaySound(int soundIndex);
 
     bool _isWin = false;
+    bool _tabletLayout = false;  // the layout RefreshUI last chose
     bool _isSpin = false;
     int _baseGem = 100;
     int _rewardGem = 0;
