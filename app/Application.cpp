@@ -12,6 +12,7 @@
 #include "app/ContentDir.h"
 #include "app/DesktopServices.h"
 #include "app/ScriptRunner.h"
+#include "app/WindowControl.h"
 #include "app/Showcase.h"
 #include "engine/audio/AudioDevice.h"
 #include "engine/core/Engine.h"
@@ -147,7 +148,11 @@ bool Application::Setup() {
     info.contentDir = _options.contentDir;
     engine::Renderer* renderer = nullptr;
     if (!_options.headless) {
-        _window = engine::Window::Create("Sweet Duo", _options.width, _options.height);
+        const RememberedWindow remembered = ReadRememberedWindow(_options.dataDir);
+        engine::Window::Placement placement = remembered.placement;
+        if (_options.sizeGiven || !remembered.known) placement = {_options.width, _options.height};
+        _window = engine::Window::Create("Sweet Duo", placement,
+                                         _options.fullscreen.value_or(remembered.fullscreen));
         if (_window) {
             renderer = _window->Renderer();
         } else {
@@ -166,6 +171,11 @@ bool Application::Setup() {
 
     game::RunParts parts;
     parts.platform = engine::MakeDesktopPlatform(info, !_options.offline);
+    if (_window) {
+        parts.platform->display = std::make_unique<WindowDisplay>(*_window);
+    } else if (_options.fullscreen) {
+        parts.platform->display->SetFullscreen(*_options.fullscreen);
+    }
     parts.renderer = renderer;
     parts.contentDir = _options.contentDir;
     parts.dataDir = _options.dataDir;
@@ -342,7 +352,18 @@ int Application::RunLoop(const std::string& scriptText) {
             return 2;
         }
         runner = std::make_unique<ScriptRunner>(std::move(parsed.steps));
+        runner->resize = [this](int width, int height) {
+            if (_window) {
+                _window->SetSize(width, height);
+                return true;
+            }
+            return _headlessRenderer && _headlessRenderer->ResizeOutput(width, height);
+        };
     }
+    // The window as the player leaves it, for the next start.
+    auto remember = [this] {
+        if (_window) RememberWindow(*_window);
+    };
     auto* events = engine::EventSystem::Current();
     std::vector<engine::InputEvent> input;
     // Headless runs without a script play a short while on their own and end.
@@ -357,10 +378,14 @@ int Application::RunLoop(const std::string& scriptText) {
             input.clear();
             _window->PollEvents(input);
             for (auto& ev : input) {
-                if (ev.type == engine::InputEvent::Type::Quit) return 0;
+                if (ev.type == engine::InputEvent::Type::Quit) {
+                    remember();
+                    return 0;
+                }
                 if (ev.type == engine::InputEvent::Type::FocusGained && UserData::Exists()) {
                     UserData::Instance()->OnApplicationFocus(true);
                 }
+                if (ev.type == engine::InputEvent::Type::FocusLost) remember();
                 if (events) events->Enqueue(ev);
             }
             const auto now = std::chrono::steady_clock::now();
@@ -368,6 +393,10 @@ int Application::RunLoop(const std::string& scriptText) {
             last = now;
         }
         e.Tick(dt);
+        if (e.QuitRequested()) {
+            remember();
+            return 0;
+        }
         if (runner) {
             const auto state = runner->Advance(e.Time().unscaledTime);
             if (state == ScriptRunner::State::Failed) {

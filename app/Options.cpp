@@ -87,6 +87,10 @@ ParseResult ParseOptions(int argc, const char* const* argv) {
     cli.add_flag("--dump-prefs", o.dumpPrefs, "Print every preference as JSON and exit");
     cli.add_flag("--dev", o.dev, "Show the developer panel and frame-rate read-out");
     cli.add_flag("--showcase", o.showcase, "Show the engine showcase scene instead of the game");
+    bool fullscreen = false, windowed = false;
+    auto* fullscreenOpt =
+        cli.add_flag("--fullscreen", fullscreen, "Start fullscreen (F11 or Alt+Enter switches)");
+    cli.add_flag("--windowed", windowed, "Start in a window")->excludes(fullscreenOpt);
     std::string size;
     auto* sizeOpt = cli.add_option("--size", size,
                                    "Window or headless frame size WIDTHxHEIGHT (default 540x960)");
@@ -143,7 +147,9 @@ ParseResult ParseOptions(int argc, const char* const* argv) {
             return fail("--size wants WIDTHxHEIGHT between 64 and 8192, got '" + size + "'");
         o.width = parsed->first;
         o.height = parsed->second;
+        o.sizeGiven = true;
     }
+    if (fullscreen || windowed) o.fullscreen = fullscreen;
     if (!o.demoDir.empty() && !o.scriptFile.empty()) return fail("--demo and --script cannot be combined");
     result.options = o;
     return result;

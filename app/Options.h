@@ -34,6 +34,9 @@ struct Options {
     bool dev = false;
     bool showcase = false;  // the engine showcase scene instead of the game
     int width = 540, height = 960;  // window or headless frame, in pixels
+    bool sizeGiven = false;          // --size: this size rather than the window's remembered one
+    // --fullscreen / --windowed for this run; nothing: the player's remembered choice.
+    std::optional<bool> fullscreen;
 };
 
 struct ParseResult {

@@ -29,6 +29,26 @@ std::pair<std::string, std::string> SplitFirst(const std::string& s) {
 
 }  // namespace
 
+std::optional<std::pair<engine::InputEvent::Key, bool>> ParseKeyName(const std::string& name) {
+    using Key = engine::InputEvent::Key;
+    static const std::pair<const char*, Key> kKeys[] = {
+        {"Escape", Key::Escape}, {"Enter", Key::Return},   {"Return", Key::Return},
+        {"F11", Key::F11},       {"Tab", Key::Tab},        {"Backspace", Key::Backspace},
+        {"Delete", Key::Delete}, {"Left", Key::Left},      {"Right", Key::Right},
+        {"Home", Key::Home},     {"End", Key::End},
+    };
+    std::string key = name;
+    bool alt = false;
+    if (key.rfind("Alt+", 0) == 0) {
+        alt = true;
+        key = key.substr(4);
+    }
+    for (const auto& [keyName, value] : kKeys) {
+        if (key == keyName) return std::make_pair(value, alt);
+    }
+    return std::nullopt;
+}
+
 ParsedScript ParseScript(const std::string& text) {
     ParsedScript result;
     std::istringstream in(text);
@@ -82,6 +102,26 @@ ParsedScript ParseScript(const std::string& text) {
         } else if (command == "type") {
             step.kind = ScriptStep::Kind::Type;
             step.text = rest;
+        } else if (command == "key") {
+            step.kind = ScriptStep::Kind::Key;
+            const auto key = ParseKeyName(rest);
+            if (!key) {
+                return fail("key needs one of Escape, Enter, F11, Tab, Backspace, Delete, Left, "
+                            "Right, Home, End (Alt+ before one for Alt held), got '" + rest + "'");
+            }
+            step.key = key->first;
+            step.alt = key->second;
+        } else if (command == "resize") {
+            step.kind = ScriptStep::Kind::Resize;
+            auto [ws, hs] = SplitFirst(rest);
+            double w = 0, h = 0;
+            if (!ParseNumber(ws, w) || !ParseNumber(hs, h) || w != std::floor(w) ||
+                h != std::floor(h) || w < 64 || h < 64 || w > 8192 || h > 8192) {
+                return fail("resize needs a width and a height in whole pixels from 64 to 8192, got '" +
+                            rest + "'");
+            }
+            step.width = static_cast<int>(w);
+            step.height = static_cast<int>(h);
         } else if (command == "screenshot") {
             step.kind = ScriptStep::Kind::Screenshot;
             if (rest.empty()) return fail("screenshot needs a file name");

@@ -1,13 +1,18 @@
 #pragma once
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
+
+#include "engine/render/InputEvent.h"
 
 namespace app {
 
 // One step of an automation script.
 struct ScriptStep {
-    enum class Kind { Wait, Tap, TapAt, Drag, Type, Screenshot, ExpectText, ListButtons, Quit };
+    enum class Kind {
+        Wait, Tap, TapAt, Drag, Type, Key, Resize, Screenshot, ExpectText, ListButtons, Quit
+    };
     Kind kind = Kind::Wait;
     int line = 0;          // 1-based line in the script file
     double seconds = 0;    // wait
@@ -15,7 +20,13 @@ struct ScriptStep {
     std::string text;      // type, expect-text, screenshot and list-buttons file
     float x = 0, y = 0;    // tap-at, drag start, in output pixels from the top-left
     float toX = 0, toY = 0;  // drag end
+    engine::InputEvent::Key key = engine::InputEvent::Key::None;  // key
+    bool alt = false;                                             // key: with Alt held
+    int width = 0, height = 0;                                    // resize, in pixels
 };
+
+// The key of a key step's name ("Escape", "F11", "Alt+Enter"...); nothing for another name.
+std::optional<std::pair<engine::InputEvent::Key, bool>> ParseKeyName(const std::string& name);
 
 struct ScriptError {
     int line = 0;

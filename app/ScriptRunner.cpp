@@ -189,6 +189,23 @@ bool ScriptRunner::RunStep(const ScriptStep& step, double now) {
             _yieldFrame = true;
             return true;
         }
+        case Kind::Key: {
+            if (!events) return Fail(step, "no event system is running");
+            engine::InputEvent e;
+            e.type = engine::InputEvent::Type::KeyDown;
+            e.key = step.key;
+            e.alt = step.alt;
+            events->Enqueue(e);
+            _yieldFrame = true;
+            return true;
+        }
+        case Kind::Resize:
+            if (!resize || !resize(step.width, step.height)) {
+                return Fail(step, "the window could not take the size " + std::to_string(step.width) +
+                                      "x" + std::to_string(step.height));
+            }
+            _yieldFrame = true;
+            return true;
         case Kind::Screenshot: {
             auto* render = engine::UiRenderSystem::Current();
             if (!render) return Fail(step, "nothing draws in this run");

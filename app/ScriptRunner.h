@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -16,6 +17,8 @@ public:
     enum class State { Running, Done, Quit, Failed };
 
     explicit ScriptRunner(std::vector<ScriptStep> steps) : _steps(std::move(steps)) {}
+    // How a resize step changes the window or the headless frame; false when it can't.
+    std::function<bool(int width, int height)> resize;
     State Advance(double now);
     State CurrentState() const { return _state; }
     // "line N: what went wrong" once failed.

@@ -52,6 +52,10 @@ public:
     void SetCalendar(CalendarClock calendar) { _calendar = calendar; }
     Random& Rng() { return _random; }
 
+    // Asks the loop that runs this engine to end the run after the frame (a quit button).
+    void RequestQuit() { _quitRequested = true; }
+    bool QuitRequested() const { return _quitRequested; }
+
     // Runs one frame of the given unscaled length.
     void Tick(float unscaledDeltaTime);
     // True while a frame runs up to its scene step.
@@ -106,6 +110,7 @@ private:
 
     FrameTime _time;
     int _targetFrameRate = 60;
+    bool _quitRequested = false;
     Scheduler _scheduler;
     SceneManager _scenes;
     Scene _persistent{-1, "DontDestroyOnLoad"};

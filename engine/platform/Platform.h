@@ -49,6 +49,29 @@ public:
     virtual void OpenStorePage(const std::string& url) = 0;
 };
 
+// Whether the game fills the screen. A window changes mode; a run without one keeps the
+// choice, so what the game asked for reads back the same.
+class Display {
+public:
+    virtual ~Display() = default;
+    virtual bool IsFullscreen() const = 0;
+    // True when the display is in that mode afterwards.
+    virtual bool SetFullscreen(bool fullscreen) = 0;
+};
+
+// The display of a run without a window.
+class RememberedDisplay : public Display {
+public:
+    bool IsFullscreen() const override { return _fullscreen; }
+    bool SetFullscreen(bool fullscreen) override {
+        _fullscreen = fullscreen;
+        return true;
+    }
+
+private:
+    bool _fullscreen = false;
+};
+
 // Facts about the application and its folders.
 struct AppInfo {
     std::string version = "1.0.0";
@@ -68,6 +91,7 @@ public:
     std::unique_ptr<PhotoAlbum> album;
     std::unique_ptr<Network> network;
     std::unique_ptr<ReviewService> review;
+    std::unique_ptr<Display> display = std::make_unique<RememberedDisplay>();
 
     // The current engine's platform; null before one is installed.
     static Platform* Get();

@@ -21,7 +21,7 @@ struct InputEvent {
     };
     // Keys the UI cares about; everything else arrives as Key::Other.
     enum class Key {
-        None, Backspace, Delete, Return, Escape, Left, Right, Home, End, Tab, Back, Other
+        None, Backspace, Delete, Return, Escape, Left, Right, Home, End, Tab, Back, F11, Other
     };
 
     Type type = Type::PointerMove;
@@ -30,6 +30,7 @@ struct InputEvent {
     float wheelY = 0;
     std::string text;
     Key key = Key::None;
+    bool alt = false;  // key: an Alt key was held
 };
 
 }  // namespace engine

@@ -93,12 +93,30 @@ std::unique_ptr<SdlRenderer> SdlRenderer::CreateForWindow(SDL_Window* window) {
 
 SdlRenderer::~SdlRenderer() {
     _target.reset();
+    _output.reset();
     _alive.reset();  // textures still held elsewhere must not free their SDL objects now
     SDL_DestroyRenderer(_renderer);
     if (_surface) SDL_FreeSurface(_surface);
 }
 
+bool SdlRenderer::ResizeOutput(int width, int height) {
+    if (!_surface) return false;
+    if (width == OutputWidth() && height == OutputHeight()) return true;
+    if (width <= 0 || height <= 0 || width > _maxTextureSize || height > _maxTextureSize) {
+        Log::Error("The headless frame size " + std::to_string(width) + "x" +
+                   std::to_string(height) + " is not usable.");
+        return false;
+    }
+    std::shared_ptr<Texture> output = CreateRenderTexture(width, height);
+    if (!output) return false;
+    output->SetName("HeadlessFrame");
+    _output = std::move(output);
+    if (!_target) SetTarget(nullptr);
+    return true;
+}
+
 int SdlRenderer::OutputWidth() const {
+    if (_output) return _output->Width();
     if (_surface) return _surface->w;
     int w = 0, h = 0;
     SDL_GetRendererOutputSize(_renderer, &w, &h);
@@ -106,6 +124,7 @@ int SdlRenderer::OutputWidth() const {
 }
 
 int SdlRenderer::OutputHeight() const {
+    if (_output) return _output->Height();
     if (_surface) return _surface->h;
     int w = 0, h = 0;
     SDL_GetRendererOutputSize(_renderer, &w, &h);
@@ -283,7 +302,7 @@ void SdlRenderer::SetTarget(const std::shared_ptr<Texture>& target) {
         _target = target;
         _targetClips.clear();
     } else {
-        SDL_SetRenderTarget(_renderer, nullptr);
+        SDL_SetRenderTarget(_renderer, _output ? HandleOf(*_output) : nullptr);
         _target.reset();
     }
     ApplyClip();

@@ -30,6 +30,9 @@ class SdlRenderer final : public Renderer {
 
     int OutputWidth() const override;
     int OutputHeight() const override;
+    // Headless: the frame takes a new size (a script's resize, a test's window shape); false
+    // (logged) when that size is not possible. A window's output follows the window instead.
+    bool ResizeOutput(int width, int height);
     int TargetWidth() const override;
     int TargetHeight() const override;
     bool ShowsWindow() const override { return _window != nullptr; }
@@ -82,6 +85,8 @@ class SdlRenderer final : public Renderer {
     SDL_Renderer* _renderer;
     SDL_Window* _window;    // not owned
     SDL_Surface* _surface;  // owned; headless only
+    // Headless after a resize: the frame, since SDL's software renderer can't change surface.
+    std::shared_ptr<Texture> _output;
     std::shared_ptr<const void> _alive;
     std::shared_ptr<Texture> _target;
     std::vector<Rect> _outputClips;

@@ -31,6 +31,8 @@ InputEvent::Key ToKey(SDL_Keycode key) {
             return InputEvent::Key::Tab;
         case SDLK_AC_BACK:
             return InputEvent::Key::Back;
+        case SDLK_F11:
+            return InputEvent::Key::F11;
         default:
             return InputEvent::Key::Other;
     }
@@ -62,6 +64,27 @@ std::unique_ptr<Window> Window::Create(const std::string& title, int width, int 
     return std::unique_ptr<Window>(new Window(window));
 }
 
+std::unique_ptr<Window> Window::Create(const std::string& title, const Placement& placement,
+                                       bool fullscreen) {
+    std::unique_ptr<Window> window = Create(title, placement.width, placement.height, true);
+    if (!window) return nullptr;
+    if (placement.x && placement.y) {
+        // A place remembered on a display that is gone would leave the window out of sight.
+        const SDL_Point corner{*placement.x, *placement.y};
+        bool onDisplay = false;
+        const int displays = SDL_GetNumVideoDisplays();
+        for (int i = 0; i < displays && !onDisplay; ++i) {
+            SDL_Rect bounds;
+            if (SDL_GetDisplayUsableBounds(i, &bounds) == 0) {
+                onDisplay = SDL_PointInRect(&corner, &bounds) == SDL_TRUE;
+            }
+        }
+        if (onDisplay) SDL_SetWindowPosition(window->_window, corner.x, corner.y);
+    }
+    if (fullscreen) window->SetFullscreen(true);
+    return window;
+}
+
 Window::~Window() {
     _renderer.reset();
     SDL_DestroyWindow(_window);
@@ -87,6 +110,41 @@ int Window::Height() const {
     int w = 0, h = 0;
     SDL_GetWindowSize(_window, &w, &h);
     return h;
+}
+
+void Window::SetSize(int width, int height) {
+    if (width <= 0 || height <= 0) return;
+    if (IsFullscreen()) SetFullscreen(false);
+    SDL_SetWindowSize(_window, width, height);
+}
+
+bool Window::IsFullscreen() const {
+    return (SDL_GetWindowFlags(_window) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+}
+
+Window::Placement Window::CurrentPlacement() const {
+    Placement p;
+    SDL_GetWindowSize(_window, &p.width, &p.height);
+    int x = 0, y = 0;
+    SDL_GetWindowPosition(_window, &x, &y);
+    p.x = x;
+    p.y = y;
+    return p;
+}
+
+Window::Placement Window::WindowedPlacement() const {
+    if (IsFullscreen() && _beforeFullscreen) return *_beforeFullscreen;
+    return CurrentPlacement();
+}
+
+bool Window::SetFullscreen(bool fullscreen) {
+    if (fullscreen == IsFullscreen()) return true;
+    if (fullscreen) _beforeFullscreen = CurrentPlacement();
+    if (SDL_SetWindowFullscreen(_window, fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) {
+        Log::Warning(std::string("Could not change the fullscreen mode: ") + SDL_GetError());
+        return false;
+    }
+    return true;
 }
 
 float Window::PixelRatioX() const {
@@ -151,6 +209,7 @@ bool Window::TranslateEvent(const SDL_Event& event, float ratioX, float ratioY, 
         case SDL_KEYDOWN:
             out.type = InputEvent::Type::KeyDown;
             out.key = ToKey(event.key.keysym.sym);
+            out.alt = (event.key.keysym.mod & KMOD_ALT) != 0;
             return true;
         default:
             return false;

@@ -1,5 +1,6 @@
 #pragma once
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -19,9 +20,20 @@ class Window {
     static constexpr int kDefaultWidth = 540;
     static constexpr int kDefaultHeight = 960;
 
+    // Where a window stands and its size while it is not fullscreen, in window coordinates.
+    struct Placement {
+        int width = kDefaultWidth;
+        int height = kDefaultHeight;
+        std::optional<int> x, y;  // centred when absent
+    };
+
     // Null (with a log line) when there is no display to open a window on.
     static std::unique_ptr<Window> Create(const std::string& title, int width = kDefaultWidth,
                                           int height = kDefaultHeight, bool resizable = true);
+    // A resizable window at that place (moved onto a display when it would be off every one),
+    // fullscreen on the desktop's own mode when asked.
+    static std::unique_ptr<Window> Create(const std::string& title, const Placement& placement,
+                                          bool fullscreen);
     ~Window();
     Window(const Window&) = delete;
     Window& operator=(const Window&) = delete;
@@ -33,6 +45,13 @@ class Window {
     // Size in window coordinates and in output pixels.
     int Width() const;
     int Height() const;
+    void SetSize(int width, int height);
+
+    // Desktop fullscreen: the display's own mode, so nothing flickers through a mode change.
+    bool SetFullscreen(bool fullscreen);
+    bool IsFullscreen() const;
+    // The window's place while windowed; while fullscreen, the place it will come back to.
+    Placement WindowedPlacement() const;
 
     // Takes every waiting platform event and appends what the game cares about.
     void PollEvents(std::vector<InputEvent>& out);
@@ -48,11 +67,13 @@ class Window {
 
   private:
     explicit Window(SDL_Window* window) : _window(window) {}
+    Placement CurrentPlacement() const;
     float PixelRatioX() const;
     float PixelRatioY() const;
 
     SDL_Window* _window;
     std::unique_ptr<SdlRenderer> _renderer;
+    std::optional<Placement> _beforeFullscreen;
 };
 
 }  // namespace engine

@@ -61,9 +61,9 @@ void BlockingPanel::FitToOtherCanvases() {
     }
     own->referenceResolution = reference->referenceResolution;
     own->matchWidthOrHeight = reference->matchWidthOrHeight;
-    const Vec2 output = reference->OutputSize();
-    if (output != own->OutputSize() || own->Transform().Size() != output / own->ScaleFactor()) {
-        own->Fit(static_cast<int>(std::lround(output.x)), static_cast<int>(std::lround(output.y)));
+    const Rect area = reference->OutputArea();
+    if (area != own->OutputArea() || own->Transform().Size() != area.Size() / own->ScaleFactor()) {
+        own->Fit(area);
     }
 }
 

@@ -9,14 +9,21 @@ namespace engine {
 
 void Canvas::Awake() {
     if (GetGameObject()->Parent()) return;
-    if (UiRenderSystem* ui = UiRenderSystem::Current()) {
-        Fit(ui->GetRenderer().OutputWidth(), ui->GetRenderer().OutputHeight());
-    }
+    if (UiRenderSystem* ui = UiRenderSystem::Current()) ui->FitCanvas(*this);
 }
 
 void Canvas::Fit(int outputWidth, int outputHeight) {
-    if (outputWidth <= 0 || outputHeight <= 0) return;
-    _output = {static_cast<float>(outputWidth), static_cast<float>(outputHeight)};
+    Fit(Rect{0, 0, static_cast<float>(outputWidth), static_cast<float>(outputHeight)});
+}
+
+void Canvas::Fit(const Rect& area) {
+    if (!(area.width > 0) || !(area.height > 0)) return;
+    _origin = {area.x, area.y};
+    _output = {area.width, area.height};
+    if (matchByShape) {
+        matchWidthOrHeight = MatchForOutput(static_cast<int>(std::lround(area.width)),
+                                            static_cast<int>(std::lround(area.height)));
+    }
     // Logarithmic blend between matching width and height, the usual scaler rule.
     const float logW = std::log2(_output.x / referenceResolution.x);
     const float logH = std::log2(_output.y / referenceResolution.y);

@@ -11,6 +11,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/UiRenderSystem.h"
 
 namespace engine {
 namespace {
@@ -326,9 +327,13 @@ bool EventSystem::TapByName(std::string_view nameOrPath) {
     return Tap(object);
 }
 
-void EventSystem::OnFrame(Engine&, FramePhase phase) {
+void EventSystem::OnFrame(Engine& engine, FramePhase phase) {
     if (phase != FramePhase::Early) {
         return;
+    }
+    // Input may follow a resize in the same frame: it must meet the layout of the new size.
+    if (UiRenderSystem* ui = engine.GetSystem<UiRenderSystem>()) {
+        ui->FitToOutput(engine);
     }
     // A click handler disabled while the pointer is held has lost that press for good, even if
     // it comes back before the release.
@@ -374,8 +379,8 @@ void EventSystem::ProcessEvents() {
 RaycastHit EventSystem::Raycast(Vec2 pixel) const {
     RaycastHit hit;
     for (Canvas* canvas : CanvasesTopFirst()) {
-        const Vec2 out = canvas->OutputSize();
-        if (pixel.x < 0 || pixel.y < 0 || pixel.x > out.x || pixel.y > out.y) {
+        // Outside the game area (beside a window wider than the game) nothing is hit.
+        if (!canvas->OutputArea().Contains(pixel)) {
             continue;
         }
         RaycastWalk walk{PixelToWorld(*canvas, pixel), hit, _kinds};
@@ -557,7 +562,14 @@ void EventSystem::HandleWheel(float wheelY) {
 }
 
 void EventSystem::HandleText(const InputEvent& event) {
-    Send<ITextInputHandler>(_selected.Get(), [&](ITextInputHandler& h) {
+    GameObject* selected = _selected.Get();
+    // A key the text field in edit takes is that field's alone: Esc ends the edit, nothing more.
+    if (event.type == InputEvent::Type::KeyDown &&
+        !(selected && !selected->IsDestroyed() && HasHandler<ITextInputHandler>(*selected))) {
+        onKeyDown.Invoke(event);
+        return;
+    }
+    Send<ITextInputHandler>(selected, [&](ITextInputHandler& h) {
         if (event.type == InputEvent::Type::TextInput) {
             h.OnTextInput(event.text);
         } else {

@@ -9,6 +9,7 @@
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
 #include "engine/render/InputEvent.h"
+#include "engine/ui/CallbackList.h"
 #include "engine/ui/PointerHandlers.h"
 
 namespace engine {
@@ -87,6 +88,9 @@ class EventSystem : public EngineSystem {
     // hidden even if a sliver of it shows.
     void CollectTappables(std::vector<Tappable>& out) const;
     GameObject* FindTappable(std::string_view nameOrPath) const;
+
+    // Keys pressed while no text field has the focus (the game's keyboard shortcuts).
+    CallbackList<const InputEvent&> onKeyDown;
 
     // Keyboard focus: the object whose ITextInputHandlers receive typed text and keys.
     GameObject* Selected() const { return _selected.Get(); }

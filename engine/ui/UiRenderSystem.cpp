@@ -1,6 +1,7 @@
 #include "engine/ui/UiRenderSystem.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -10,6 +11,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectMask.h"
+#include "engine/ui/ScreenResizeHandler.h"
 
 namespace engine {
 
@@ -23,8 +25,7 @@ UiRenderSystem* UiRenderSystem::Current() {
 
 void UiRenderSystem::OnFrame(Engine& engine, FramePhase phase) {
     if (phase == FramePhase::Late) return;
-    CollectCanvases(engine);
-    FitCanvases();
+    FitToOutput(engine);
     if (phase != FramePhase::Render) return;
     if (!_continuous && !_frameRequested) return;
     _frameRequested = false;
@@ -44,9 +45,64 @@ void UiRenderSystem::CollectCanvases(Engine& engine) {
     });
 }
 
+void UiRenderSystem::SetGameAspect(float minAspect, float maxAspect) {
+    _minAspect = minAspect > 0 ? minAspect : 0;
+    _maxAspect = maxAspect > 0 ? std::max(maxAspect, _minAspect) : 0;
+}
+
+Rect UiRenderSystem::GameArea() const {
+    const float w = static_cast<float>(_renderer.OutputWidth());
+    const float h = static_cast<float>(_renderer.OutputHeight());
+    if (w <= 0 || h <= 0) return {0, 0, w, h};
+    const float aspect = w / h;
+    if (_maxAspect > 0 && aspect > _maxAspect) {
+        // Whole pixels, so the canvases' edges fall on the backdrop's pixel grid.
+        const float width = std::round(h * _maxAspect);
+        return {std::floor((w - width) / 2), 0, width, h};
+    }
+    if (_minAspect > 0 && aspect < _minAspect) {
+        const float height = std::round(w / _minAspect);
+        return {0, std::floor((h - height) / 2), w, height};
+    }
+    return {0, 0, w, h};
+}
+
+void UiRenderSystem::FitCanvas(Canvas& canvas) const {
+    if (canvas.fillsOutput) {
+        canvas.Fit(_renderer.OutputWidth(), _renderer.OutputHeight());
+    } else {
+        canvas.Fit(GameArea());
+    }
+}
+
 void UiRenderSystem::FitCanvases() {
-    const int w = _renderer.OutputWidth(), h = _renderer.OutputHeight();
-    for (Canvas* canvas : _canvases) canvas->Fit(w, h);
+    for (Canvas* canvas : _canvases) FitCanvas(*canvas);
+}
+
+void UiRenderSystem::FitToOutput(Engine& engine) {
+    CollectCanvases(engine);
+    FitCanvases();
+    const Vec2 area = GameArea().Size();
+    if (area == _fittedArea) return;
+    const bool first = _fittedArea.x < 0;
+    _fittedArea = area;
+    if (first) return;
+    ++_resizes;
+    NotifyResized(engine);
+}
+
+void UiRenderSystem::NotifyResized(Engine& engine) {
+    std::vector<IScreenResizeHandler*> handlers;
+    engine.ForEachRoot([&](GameObject& root) {
+        if (!root.IsDestroyed()) root.GetComponentsInChildren<IScreenResizeHandler>(handlers, true);
+    });
+    // A handler may build or remove objects; the ones found first are the ones told.
+    std::vector<Ref<Component>> alive;
+    alive.reserve(handlers.size());
+    for (IScreenResizeHandler* h : handlers) alive.emplace_back(dynamic_cast<Component*>(h));
+    for (size_t i = 0; i < handlers.size(); ++i) {
+        if (alive[i].Get()) handlers[i]->OnScreenResized();
+    }
 }
 
 void UiRenderSystem::RenderNow() {
@@ -58,8 +114,16 @@ void UiRenderSystem::RenderNow() {
 void UiRenderSystem::DrawCanvases() {
     _renderer.SetTarget(nullptr);
     _renderer.Clear(clearColor);
-    for (Canvas* canvas : _canvases)
+    const Rect area = GameArea();
+    const bool clipped = area.width < static_cast<float>(_renderer.OutputWidth()) ||
+                         area.height < static_cast<float>(_renderer.OutputHeight());
+    for (Canvas* canvas : _canvases) {
+        // What slides in from off the canvas or scales past it stays inside the game area.
+        const bool clip = clipped && !canvas->fillsOutput;
+        if (clip) _renderer.PushClip(area);
         DrawTree(canvas->Object(), canvas->CanvasToScreenMatrix(), 1.0f);
+        if (clip) _renderer.PopClip();
+    }
     ++_framesDrawn;
 }
 

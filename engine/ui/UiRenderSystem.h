@@ -18,6 +18,11 @@ class GameObject;
 // when one was requested (screenshots, photos), since nobody looks at a headless frame.
 // Canvases draw in ascending sortingOrder, each tree in hierarchy order; inactive objects are
 // skipped, canvas group alphas multiply, rect masks clip their children.
+//
+// The canvases cover the game area: the whole output, or with SetGameAspect a centred area
+// whose shape stays within bounds, each canvas clipped to it; canvases that fill the output
+// (a backdrop) cover the rest. When the game area changes size, the canvases are refitted and
+// every IScreenResizeHandler of the loaded scenes is told, at once.
 class UiRenderSystem final : public EngineSystem {
   public:
     explicit UiRenderSystem(Renderer& renderer);
@@ -33,6 +38,20 @@ class UiRenderSystem final : public EngineSystem {
     void SetContinuous(bool continuous) { _continuous = continuous; }
     bool Continuous() const { return _continuous; }
     Color clearColor = Color::Black();
+
+    // Bounds of the game area's width / height; outside them the area is as wide (or as tall)
+    // as the bounds allow, centred. 0 leaves a side unbounded (the default: the whole output).
+    void SetGameAspect(float minAspect, float maxAspect);
+    // The area of the output the canvases cover, in output pixels.
+    Rect GameArea() const;
+    // Fits one root canvas to its area of the output.
+    void FitCanvas(Canvas& canvas) const;
+    // Refits the root canvases to the output now; when the game area changed size since the
+    // last fit, tells the resize handlers. Both this system and the input call it first thing
+    // in a frame, so a press after a resize already meets the new layout.
+    void FitToOutput(Engine& engine);
+    // Changes of the game area's size handled so far.
+    uint64_t Resizes() const { return _resizes; }
 
     // Fits the root canvases to the output and draws every canvas into it now.
     void RenderNow();
@@ -58,6 +77,7 @@ class UiRenderSystem final : public EngineSystem {
   private:
     void CollectCanvases(Engine& engine);
     void FitCanvases();
+    static void NotifyResized(Engine& engine);
     void DrawCanvases();
     void DrawTree(const GameObject& object, const Affine& canvasToTarget, float alpha);
     static float InheritedAlpha(const GameObject& object);
@@ -66,6 +86,10 @@ class UiRenderSystem final : public EngineSystem {
     bool _continuous;
     bool _frameRequested = false;
     uint64_t _framesDrawn = 0;
+    uint64_t _resizes = 0;
+    float _minAspect = 0;
+    float _maxAspect = 0;
+    Vec2 _fittedArea{-1, -1};
     std::vector<Canvas*> _canvases;
 };
 

@@ -82,6 +82,13 @@ inline constexpr Key kIsSaveImageFirstTime =
     Bool(Configs::IS_SAVE_IMAGE_FIRST_TIME, false, "IsSaveImageFirstTime");
 inline constexpr Key kCountPlayBattle = Int("countPlayBattle", 1, "CountPlayBattle");
 inline constexpr Key kTimePlayShowRate = Int("timePlayShowRate", 5, "TimePlayShowRate");
+// The desktop window: fullscreen or not, and its windowed size and place (a width of 0 means
+// none was kept yet).
+inline constexpr Key kIsFullscreen = Bool("isFullscreen", false, "IsFullscreen");
+inline constexpr Key kWindowWidth = Int("windowWidth", 0, "WindowWidth");
+inline constexpr Key kWindowHeight = Int("windowHeight", 0, "WindowHeight");
+inline constexpr Key kWindowX = Int("windowX", 0, "WindowX");
+inline constexpr Key kWindowY = Int("windowY", 0, "WindowY");
 
 // Every property key above, for diagnostics and for the tests that hold each to its default.
 inline constexpr std::array kAll{
@@ -122,6 +129,11 @@ inline constexpr std::array kAll{
     kIsSaveImageFirstTime,
     kCountPlayBattle,
     kTimePlayShowRate,
+    kIsFullscreen,
+    kWindowWidth,
+    kWindowHeight,
+    kWindowX,
+    kWindowY,
 };
 
 // The entry of a key; null when the store keeps no property under it.

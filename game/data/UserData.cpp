@@ -77,6 +77,36 @@ bool UserData::IsVibrate() const {
 void UserData::SetIsVibrate(bool value) {
     UserPrefs::SetBool(PreferenceKeys::kIsVibrate, value);
 }
+bool UserData::IsFullscreen() const {
+    return UserPrefs::GetBool(PreferenceKeys::kIsFullscreen);
+}
+void UserData::SetIsFullscreen(bool value) {
+    UserPrefs::SetBool(PreferenceKeys::kIsFullscreen, value);
+}
+int UserData::WindowWidth() const {
+    return UserPrefs::GetInt(PreferenceKeys::kWindowWidth);
+}
+void UserData::SetWindowWidth(int value) {
+    UserPrefs::SetInt(PreferenceKeys::kWindowWidth, value);
+}
+int UserData::WindowHeight() const {
+    return UserPrefs::GetInt(PreferenceKeys::kWindowHeight);
+}
+void UserData::SetWindowHeight(int value) {
+    UserPrefs::SetInt(PreferenceKeys::kWindowHeight, value);
+}
+int UserData::WindowX() const {
+    return UserPrefs::GetInt(PreferenceKeys::kWindowX);
+}
+void UserData::SetWindowX(int value) {
+    UserPrefs::SetInt(PreferenceKeys::kWindowX, value);
+}
+int UserData::WindowY() const {
+    return UserPrefs::GetInt(PreferenceKeys::kWindowY);
+}
+void UserData::SetWindowY(int value) {
+    UserPrefs::SetInt(PreferenceKeys::kWindowY, value);
+}
 bool UserData::IsShowTut() const {
     return UserPrefs::GetBool(PreferenceKeys::kIsShowTut);
 }

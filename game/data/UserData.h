@@ -70,6 +70,17 @@ class UserData : public Singleton<UserData> {
     void SetIsSound(bool value);
     bool IsVibrate() const;
     void SetIsVibrate(bool value);
+    bool IsFullscreen() const;
+    void SetIsFullscreen(bool value);
+    // The desktop window's size and place while windowed.
+    int WindowWidth() const;
+    void SetWindowWidth(int value);
+    int WindowHeight() const;
+    void SetWindowHeight(int value);
+    int WindowX() const;
+    void SetWindowX(int value);
+    int WindowY() const;
+    void SetWindowY(int value);
     bool IsShowTut() const;
     void SetIsShowTut(bool value);
     bool IsNewUser() const;

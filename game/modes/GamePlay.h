@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/ui/ScreenResizeHandler.h"
 #include <optional>
 #include <string>
 #include <vector>
@@ -36,7 +37,10 @@ class ItemListController;
 // buttons) are found in the ScreenRegistry by their ScreenId, as the session's view of them
 // (ICaptureController, ...); a missing one is skipped, and a button that needs one logs that
 // its screen is not available yet.
-class GamePlay : public Singleton<GamePlay>, public DressUpSession, public CatalogueSession {
+class GamePlay : public Singleton<GamePlay>,
+                 public DressUpSession,
+                 public CatalogueSession,
+                 public engine::IScreenResizeHandler {
   public:
     using ITEM_TYPE = Configs::ITEM_TYPE;
     using GAME_MODE = Configs::GAME_MODE;
@@ -143,6 +147,8 @@ class GamePlay : public Singleton<GamePlay>, public DressUpSession, public Catal
     void UpdateCaptureBg();
     void SpawnFXChangeBg();
     void CalculateSizeContentItems();
+    // The catalogue's sizes follow the canvas's height and the screen's shape.
+    void OnScreenResized() override { CalculateSizeContentItems(); }
     static void SetPadding(engine::GameObject* rect, float left, float top, float right,
                            float bottom);
     void UpdateGem();

@@ -23,6 +23,7 @@
 #include "game/dressing/DollController.h"
 #include "game/dressing/ItemListController.h"
 #include "game/dressing/ItemListLayout.h"
+#include "game/dressing/startup/BakedPicture.h"
 #include "game/dressing/startup/StartupParts.h"
 #include "game/modes/DressedDollMarker.h"
 #include "game/modes/GamePlay.h"
@@ -278,31 +279,31 @@ void BuildDressUpUI(GameObject* controls, GamePlay* gamePlay, FxButtons* fx) {
 // blended full-screen layers. Without a renderer the layers stay as they are.
 void BuildBackdrop(GameObject* view) {
     constexpr engine::Color kFallback{1.0f, 0.9f, 0.96f, 1};
-    GameObject* art = Stretched("BackdropArt", view);
-    for (const char* layer : {GamePlayLayout::kBackdropPlain, GamePlayLayout::kBackdropPattern,
-                              GamePlayLayout::kBackdropGradient}) {
-        StartupParts::MakeBackground(art, "Layer", layer, kFallback)->raycastTarget = false;
-    }
+    auto layers = [kFallback](GameObject* stage) {
+        for (const char* layer : {GamePlayLayout::kBackdropPlain, GamePlayLayout::kBackdropPattern,
+                                  GamePlayLayout::kBackdropGradient}) {
+            StartupParts::MakeBackground(stage, "Layer", layer, kFallback)->raycastTarget = false;
+        }
+    };
     if (Screen::Width() <= 0) {
-        art->SetName("Backdrop");
-        return;
-    }
-    const Vec2 size = view->Transform().Size();
-    std::shared_ptr<engine::Sprite> picture =
-        StartupParts::Bake(art, {-size.x / 2, -size.y / 2, size.x, size.y}, Screen::Width(),
-                           Screen::Height(), kFallback);
-    if (!picture) {
-        StartupParts::MakeBackground(view, "Backdrop", GamePlayLayout::kBackdropPlain, kFallback)
-            ->Object()
-            .SetAsFirstSibling();
+        GameObject* art = Stretched("Backdrop", view);
+        layers(art);
         return;
     }
     GameObject* object = Stretched("Backdrop", view);
     object->SetAsFirstSibling();
     auto* image = object->AddComponent<engine::Image>();
-    image->sprite = std::move(picture);
     image->raycastTarget = false;
     image->blend = engine::BlendMode::None;
+    auto* picture = object->AddComponent<BakedPicture>();
+    picture->buildLayers = layers;
+    picture->clear = kFallback;
+    if (!picture->Bake()) {
+        GameObject::Destroy(object);
+        StartupParts::MakeBackground(view, "Backdrop", GamePlayLayout::kBackdropPlain, kFallback)
+            ->Object()
+            .SetAsFirstSibling();
+    }
 }
 
 }  // namespace

@@ -14,6 +14,7 @@ void GiftControllerLayout::Build(GiftController& controller) {
         auto* canvas = root->AddComponent<engine::Canvas>();
         canvas->sortingOrder = GiftController::kCanvasSortingOrder;
         canvas->matchWidthOrHeight = CameraScaler::MatchFor(Screen::Width(), Screen::Height());
+        canvas->matchByShape = true;
     }
     engine::Button* box = UiParts::MakePictureButton(root, "OnClickBtnGift", "Ui/Gift/GiftBig",
                                                      UiParts::kHotPink, {0, 0}, {230, 230});

@@ -5,6 +5,7 @@
 #include "game/services/SDKManager.h"
 #include "game/shell/audio/Miku.h"
 #include "game/shell/audio/SFXManager.h"
+#include "game/shell/ui/Fullscreen.h"
 
 namespace {
 constexpr float kMusicFadeSeconds = 1;
@@ -21,8 +22,9 @@ void PopupSettingController::Init() {
 void PopupSettingController::ShowSwitches() {
     UserData* userData = UserData::Instance();
     if (!userData) return;
-    const bool on[3] = {userData->IsSound(), userData->IsMusic(), userData->IsVibrate()};
-    for (size_t i = 0; i < 3; ++i) {
+    const bool on[4] = {userData->IsSound(), userData->IsMusic(), userData->IsVibrate(),
+                        Fullscreen::IsOn()};
+    for (size_t i = 0; i < 4; ++i) {
         if (engine::GameObject* object = _btnOnList[i].Get()) object->SetActive(on[i]);
         if (engine::GameObject* object = _btnOffList[i].Get()) object->SetActive(!on[i]);
     }
@@ -61,5 +63,11 @@ void PopupSettingController::OnClickVibrate() {
     if (!userData) return;
     userData->SetIsVibrate(!userData->IsVibrate());
     QuillmereSDK::SDKManager::AddTrackingEvent("ev_btn_vibration");
+    ShowSwitches();
+}
+
+void PopupSettingController::OnClickFullscreen() {
+    PlayButton();
+    Fullscreen::Toggle();
     ShowSwitches();
 }

@@ -9,18 +9,20 @@ namespace engine {
 class GameObject;
 }
 
-// The sound effects, music and vibration switches. Each tap clicks first, by the sound
-// setting as it was, then flips its setting.
+// The sound effects, music, vibration and fullscreen switches. Each tap clicks first, by the
+// sound setting as it was, then flips its setting.
 class PopupSettingController : public Popup, public IPopupInit {
   public:
-    // In the order sound effects, music, vibration.
-    std::array<engine::Ref<engine::GameObject>, 3> _btnOnList;
-    std::array<engine::Ref<engine::GameObject>, 3> _btnOffList;
+    // In the order sound effects, music, vibration, fullscreen.
+    std::array<engine::Ref<engine::GameObject>, 4> _btnOnList;
+    std::array<engine::Ref<engine::GameObject>, 4> _btnOffList;
 
     void Init() override;
     void OnClickSFX();
     void OnClickMusic();
     void OnClickVibrate();
+    // The display's mode, as F11 switches it.
+    void OnClickFullscreen();
 
   private:
     void ShowSwitches();

@@ -57,20 +57,24 @@ engine::Button* SwitchRow(engine::GameObject* panel, PopupSettingController* pop
 engine::ObjectTemplate PopupSettingTemplate() {
     return {
         "PopupSetting", [](engine::GameObject* parent) {
-            PopupLayout layout = PopupLayout::Build(parent, "PopupSetting", "Settings", {880, 900});
+            PopupLayout layout =
+                PopupLayout::Build(parent, "PopupSetting", "Settings", {880, 1100});
             engine::GameObject* panel = layout.Panel();
             auto* popup = layout.root->AddComponent<PopupSettingController>();
             layout.Wire(*popup);
             layout.AddCloseButton(*popup);
             SwitchRow(panel, popup, 0, "OnClickSFX", "Sound", "Ui/Icon/SoundOn", "Ui/Icon/SoundOff",
-                      200)
+                      300)
                 ->onClick.AddListener([popup] { popup->OnClickSFX(); });
             SwitchRow(panel, popup, 1, "OnClickMusic", "Music", "Ui/Icon/MusicOn",
-                      "Ui/Icon/MusicOff", 0)
+                      "Ui/Icon/MusicOff", 100)
                 ->onClick.AddListener([popup] { popup->OnClickMusic(); });
             SwitchRow(panel, popup, 2, "OnClickVibrate", "Vibration", "Ui/Icon/VibrateOn",
-                      "Ui/Icon/VibrateOff", -200)
+                      "Ui/Icon/VibrateOff", -100)
                 ->onClick.AddListener([popup] { popup->OnClickVibrate(); });
+            SwitchRow(panel, popup, 3, "OnClickFullscreen", "Fullscreen", "Ui/Icon/Zoom",
+                      "Ui/Icon/Zoom", -300)
+                ->onClick.AddListener([popup] { popup->OnClickFullscreen(); });
             return layout.root;
         }};
 }

@@ -18,6 +18,7 @@
 #include "game/shell/audio/SFXManager.h"
 #include "game/shell/links/HomeLinks.h"
 #include "game/shell/popups/UIManager.h"
+#include "game/shell/screens/Screen.h"
 #include "game/shell/timing/Kurumi.h"
 
 namespace {
@@ -115,6 +116,17 @@ void PopupTaskController::CheckDayChange() {
     if (_isLoaded && !userData->FirstInitTaskPerDay()) {
         _isLoaded = false;
         HomeLinks::Call(&HomeLinks::showHideNotiTask);
+    }
+}
+
+bool PopupTaskController::IsTallScreen() {
+    return Screen::Width() > 0 &&
+           static_cast<float>(Screen::Height()) / static_cast<float>(Screen::Width()) > 1.7f;
+}
+
+void PopupTaskController::OnScreenResized() {
+    if (engine::GameObject* decor = diamondTask.Get()) {
+        decor->SetActive(IsTallScreen());
     }
 }
 

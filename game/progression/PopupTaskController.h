@@ -5,6 +5,7 @@
 
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
+#include "engine/ui/ScreenResizeHandler.h"
 #include "engine/ui/Text.h"
 #include "game/data/Configs.h"
 #include "game/data/TaskSO.h"
@@ -23,7 +24,10 @@ class ItemTaskController;
 // (UIManager.CheckDoTask) and is claimed for 50 diamonds; claiming all five opens a claim
 // gift once a day. The day's table is loaded (or drawn) the first time it is needed, by an
 // event or by the first opening, so that no event of the day is lost.
-class PopupTaskController : public Popup, public IPopupInit, public IPopupTask {
+class PopupTaskController : public Popup,
+                            public IPopupInit,
+                            public IPopupTask,
+                            public engine::IScreenResizeHandler {
   public:
     static constexpr int kDiamondPerTask = 50;
     static constexpr float kGiftWaitSeconds = 1;
@@ -47,6 +51,9 @@ class PopupTaskController : public Popup, public IPopupInit, public IPopupTask {
     engine::Ref<engine::GameObject> _claimLayer;
     engine::Ref<engine::GameObject> _itemGiftClaim;
     engine::Ref<engine::GameObject> diamondTask;
+    // Tall screens have room for the decoration under the list.
+    static bool IsTallScreen();
+    void OnScreenResized() override;
     // The layout's row factory, one per position.
     std::function<ItemTaskController*(int position)> makeRow;
     TaskSO taskData;

@@ -129,15 +129,11 @@ engine::ObjectTemplate PopupTaskTemplate() {
                 return BuildRow(popup, list, position);
             };
 
-            // Tall screens have room for the decoration under the list.
             engine::Image* decor = UiParts::MakeImage(panel, "DiamondTask", "Ui/Gift/DiamondPile",
                                                       UiParts::kLilac, {0, -700}, {260, 160});
             decor->raycastTarget = false;
             popup->diamondTask = &decor->Object();
-            const bool tall =
-                Screen::Width() > 0 &&
-                static_cast<float>(Screen::Height()) / static_cast<float>(Screen::Width()) > 1.7f;
-            decor->Object().SetActive(tall);
+            decor->Object().SetActive(PopupTaskController::IsTallScreen());
             return layout.root;
         }};
 }

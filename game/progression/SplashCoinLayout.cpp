@@ -23,6 +23,7 @@ SplashCoin* SplashCoinLayout::Build() {
     auto* canvas = root->AddComponent<engine::Canvas>();
     canvas->sortingOrder = SplashCoin::kCanvasSortingOrder;
     canvas->matchWidthOrHeight = CameraScaler::MatchFor(Screen::Width(), Screen::Height());
+    canvas->matchByShape = true;
     root->MarkPersistent();
     engine::GameObject* object = engine::GameObject::Create("SplashCoin", root);
     object->Transform().sizeDelta = {SplashCoin::kBurstSize, SplashCoin::kBurstSize};

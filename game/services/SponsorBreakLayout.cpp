@@ -27,7 +27,6 @@ constexpr Color kInk{0.45f, 0.18f, 0.42f, 1};
 constexpr Color kBadge{0.96f, 0.42f, 0.62f, 1};
 constexpr Vec2 kCardSize{860, 1040};
 // Same rule as the game's screens: match height on outputs wider than 9:16.
-constexpr float kPortraitRatio = 9.0f / 16.0f;
 
 std::shared_ptr<engine::Sprite> Sprite(const char* path) {
     engine::Resources* resources = engine::Resources::Current();
@@ -72,15 +71,9 @@ SponsorBreak* SponsorBreakLayout::Build() {
     root->MarkPersistent();
     auto* canvas = root->AddComponent<engine::Canvas>();
     canvas->sortingOrder = SponsorBreak::kSortingOrder;
+    canvas->matchByShape = true;
     if (engine::UiRenderSystem* ui = engine::UiRenderSystem::Current()) {
-        const int width = ui->GetRenderer().OutputWidth();
-        const int height = ui->GetRenderer().OutputHeight();
-        if (width > 0 && height > 0) {
-            canvas->matchWidthOrHeight =
-                static_cast<float>(width) / static_cast<float>(height) > kPortraitRatio ? 1.0f
-                                                                                        : 0.0f;
-            canvas->Fit(width, height);
-        }
+        ui->FitCanvas(*canvas);
     }
 
     GameObject* screen = GameObject::Create("SponsorBreak", root);

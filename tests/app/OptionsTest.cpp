@@ -75,3 +75,21 @@ TEST(CommandLine, ValuesWithAnythingLeftOverOrOutOfRangeAreRefused) {
     ASSERT_TRUE(zero.options) << zero.output;
     EXPECT_EQ(zero.options->seed, 0u);
 }
+
+TEST(CommandLine, FullscreenOrWindowedForThisRunOnly) {
+    struct Case {
+        std::vector<const char*> args;
+        std::optional<bool> fullscreen;
+    };
+    const Case cases[] = {{{}, std::nullopt}, {{"--fullscreen"}, true}, {{"--windowed"}, false}};
+    for (const Case& c : cases) {
+        auto r = Parse(c.args);
+        ASSERT_TRUE(r.options) << r.output;
+        EXPECT_EQ(r.options->fullscreen, c.fullscreen);
+    }
+    auto both = Parse({"--fullscreen", "--windowed"});
+    EXPECT_FALSE(both.options);
+    EXPECT_NE(both.exitCode, 0);
+    EXPECT_FALSE(Parse({}).options->sizeGiven);
+    EXPECT_TRUE(Parse({"--size", "720x1280"}).options->sizeGiven);
+}

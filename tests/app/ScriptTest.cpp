@@ -63,3 +63,32 @@ TEST(ScriptParse, BadLinesAreReportedWithTheirNumber) {
         EXPECT_NE(parsed.error->message.find(c.fragment), std::string::npos) << parsed.error->message;
     }
 }
+
+TEST(ScriptParse, KeyAndResizeSteps) {
+    using Key = engine::InputEvent::Key;
+    const auto parsed = ParseScript("key Escape\nkey F11\nkey Alt+Enter\nresize 1200 900\n");
+    ASSERT_FALSE(parsed.error) << parsed.error->message;
+    ASSERT_EQ(parsed.steps.size(), 4u);
+    EXPECT_EQ(parsed.steps[0].kind, Kind::Key);
+    EXPECT_EQ(parsed.steps[0].key, Key::Escape);
+    EXPECT_FALSE(parsed.steps[0].alt);
+    EXPECT_EQ(parsed.steps[1].key, Key::F11);
+    EXPECT_EQ(parsed.steps[2].key, Key::Return);
+    EXPECT_TRUE(parsed.steps[2].alt);
+    EXPECT_EQ(parsed.steps[3].kind, Kind::Resize);
+    EXPECT_EQ(parsed.steps[3].width, 1200);
+    EXPECT_EQ(parsed.steps[3].height, 900);
+
+    const std::pair<const char*, const char*> bad[] = {
+        {"key\n", "key needs"},           {"key Space\n", "key needs"},
+        {"key Alt+\n", "key needs"},      {"resize 1200\n", "resize needs"},
+        {"resize 1200 x\n", "resize needs"}, {"resize 63 900\n", "resize needs"},
+        {"resize 1200 9000\n", "resize needs"}, {"resize 1200.5 900\n", "resize needs"},
+        {"resize -1200 900\n", "resize needs"},
+    };
+    for (const auto& [script, fragment] : bad) {
+        const auto result = ParseScript(script);
+        ASSERT_TRUE(result.error) << script;
+        EXPECT_NE(result.error->message.find(fragment), std::string::npos) << result.error->message;
+    }
+}

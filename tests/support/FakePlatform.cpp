@@ -18,14 +18,17 @@ std::unique_ptr<engine::Platform> FakePlatform::Make(const engine::AppInfo& info
     auto album = std::make_unique<RecordingAlbum>();
     auto network = std::make_unique<SwitchableNetwork>();
     auto review = std::make_unique<RecordingReview>();
+    auto display = std::make_unique<RecordingDisplay>();
     fakes.haptics = haptics.get();
     fakes.album = album.get();
     fakes.network = network.get();
     fakes.review = review.get();
+    fakes.display = display.get();
     platform->haptics = std::move(haptics);
     platform->album = std::move(album);
     platform->network = std::move(network);
     platform->review = std::move(review);
+    platform->display = std::move(display);
     platform->info = info;
     fakes.platform = platform.get();
     return platform;

@@ -52,6 +52,18 @@ class RecordingReview : public engine::ReviewService {
     Result launchResult{true, {}};
 };
 
+class RecordingDisplay : public engine::Display {
+  public:
+    bool IsFullscreen() const override { return fullscreen; }
+    bool SetFullscreen(bool on) override {
+        changes.push_back(on);
+        fullscreen = on;
+        return true;
+    }
+    bool fullscreen = false;
+    std::vector<bool> changes;
+};
+
 // Installs recording fakes of every platform bridge into an engine; the pointers stay valid
 // while the engine lives.
 struct FakePlatform {
@@ -59,6 +71,7 @@ struct FakePlatform {
     RecordingAlbum* album = nullptr;
     SwitchableNetwork* network = nullptr;
     RecordingReview* review = nullptr;
+    RecordingDisplay* display = nullptr;
     engine::Platform* platform = nullptr;
     static FakePlatform Install(engine::Engine& engine, const engine::AppInfo& info);
     // The platform with the fakes, for a run set up by game::SetUpRun; fills `fakes`.

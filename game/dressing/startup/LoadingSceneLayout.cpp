@@ -14,6 +14,7 @@
 #include "game/data/DataCenter.h"
 #include "game/data/UserData.h"
 #include "game/dressing/CoupleDollController.h"
+#include "game/dressing/startup/BakedPicture.h"
 #include "game/dressing/startup/StartupParts.h"
 #include "game/services/CheckQC.h"
 #include "game/services/Rewarded.h"
@@ -28,7 +29,9 @@
 #include "game/shell/popups/UIManager.h"
 #include "game/shell/screens/CameraScaler.h"
 #include "game/shell/screens/Screen.h"
+#include "game/shell/screens/KeyboardShortcuts.h"
 #include "game/shell/screens/Transition.h"
+#include "game/shell/ui/GameBackdrop.h"
 #include "game/shell/startup/GameManager.h"
 #include "game/shell/startup/LoadingUI.h"
 #include "game/shell/startup/ShowAfterFirstFrame.h"
@@ -91,6 +94,8 @@ void BuildManagers(GameObject* root) {
         block->Object().MarkPersistent();
         kurumi->SetBlockScreen(&block->Object());
     }
+    GameObject::Create("KeyboardShortcuts", managers)->AddComponent<KeyboardShortcuts>();
+    GameBackdrop::Build();
 }
 
 using LayoutHelpers::Stretched;
@@ -98,22 +103,21 @@ using LayoutHelpers::Stretched;
 // The cover is the screen's own picture with the logo, drawn once into one image, so the couple
 // and the bar appear on it as the cover fades. Without a renderer it is the picture alone.
 engine::Image* BuildCover(GameObject* screen) {
-    GameObject* art = Stretched("CoverArt", screen);
-    StartupParts::MakeBackground(art, "Background", LoadingSceneLayout::kBackground,
-                                 kBackgroundFallback);
-    StartupParts::MakeLogo(art, kLogoPosition, 1.0f)->Transform().SetAnchor({0.5f, 1});
-    const engine::Vec2 size = screen->Transform().Size();
-    std::shared_ptr<engine::Sprite> picture =
-        StartupParts::Bake(art, {-size.x / 2, -size.y / 2, size.x, size.y}, Screen::Width(),
-                           Screen::Height(), kBackgroundFallback);
-    if (!picture) {
-        return StartupParts::MakeBackground(screen, "FadeAwayBackground",
-                                            LoadingSceneLayout::kBackground, kBackgroundFallback);
-    }
     GameObject* object = Stretched("FadeAwayBackground", screen);
     auto* cover = object->AddComponent<engine::Image>();
-    cover->sprite = std::move(picture);
-    return cover;
+    auto* picture = object->AddComponent<BakedPicture>();
+    picture->clear = kBackgroundFallback;
+    picture->buildLayers = [](GameObject* art) {
+        StartupParts::MakeBackground(art, "Background", LoadingSceneLayout::kBackground,
+                                     kBackgroundFallback);
+        StartupParts::MakeLogo(art, kLogoPosition, 1.0f)->Transform().SetAnchor({0.5f, 1});
+    };
+    if (picture->Bake()) {
+        return cover;
+    }
+    GameObject::Destroy(object);
+    return StartupParts::MakeBackground(screen, "FadeAwayBackground",
+                                        LoadingSceneLayout::kBackground, kBackgroundFallback);
 }
 
 // The couple's home dressing, for a shell component that may not know the couple's type.

@@ -3,10 +3,11 @@
 #include "engine/core/ObjectPool.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
+#include "engine/ui/ScreenResizeHandler.h"
 
 // The spectator comments of the scoring show: one line a second, at most 60, rising through a
 // window above the like button.
-class CommentController : public engine::Component {
+class CommentController : public engine::Component, public engine::IScreenResizeHandler {
   public:
     static constexpr int kMaxComments = 60;
     static constexpr float kMaskMargin = 170;
@@ -19,6 +20,7 @@ class CommentController : public engine::Component {
 
     // Sizes the window from the canvas height: called once its references are wired.
     void SizeWindow();
+    void OnScreenResized() override { SizeWindow(); }
     void Init();
     int CommentCount() const { return _count; }
 

@@ -195,8 +195,17 @@ void WinLoseController::StopSpin() {
     _spin.Kill();
 }
 
+void WinLoseController::OnScreenResized() {
+    // Refreshing also replays the ribbon's entrance: only a change of layout is worth that.
+    const bool tablet = GameManager::IsDeviceTablet(Screen::Width(), Screen::Height());
+    if (Object().ActiveInHierarchy() && tablet != _tabletLayout) {
+        RefreshUI();
+    }
+}
+
 void WinLoseController::RefreshUI() {
     const bool tablet = GameManager::IsDeviceTablet(Screen::Width(), Screen::Height());
+    _tabletLayout = tablet;
     engine::GameObject* loseBar = _loseBar ? &_loseBar->Object() : nullptr;
     if (tablet) {
         SetShown(_winBar.Get(), false);

@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/ui/ScreenResizeHandler.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
@@ -15,7 +16,7 @@ class CoupleDollController;
 // The battle result: win or lose, the counters, and the diamond prize a swinging needle
 // multiplies when the player watches a rewarded video; then the leaderboard (after a win) or
 // home (after a loss).
-class WinLoseController : public engine::Component {
+class WinLoseController : public engine::Component, public engine::IScreenResizeHandler {
   public:
     static constexpr float kMaxPosX = 290;
     static constexpr float kBandFive = 65;
@@ -50,6 +51,8 @@ class WinLoseController : public engine::Component {
     void StopSpin();
     void SpinEffect();
     void RefreshUI();
+    // The tablet layout is chosen by the screen's shape.
+    void OnScreenResized() override;
     void ResetData();
     void DelayClose(bool isReward);
     void HandleBackHome();
@@ -66,6 +69,7 @@ class WinLoseController : public engine::Component {
     static void PlaySound(int soundIndex);
 
     bool _isWin = false;
+    bool _tabletLayout = false;  // the layout RefreshUI last chose
     bool _isSpin = false;
     int _baseGem = 100;
     int _rewardGem = 0;

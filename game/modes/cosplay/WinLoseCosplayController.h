@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/ui/ScreenResizeHandler.h"
 #include <array>
 #include <memory>
 #include <string>
@@ -24,7 +25,9 @@ class CoupleDollController;
 
 // The cosplay result: the player's doll, how much of the target it matched, win or lose, and
 // the prize in diamonds that a rewarded video multiplies by the needle's band. Then home.
-class WinLoseCosplayController : public engine::Component, public IWinLoseCosplayController {
+class WinLoseCosplayController : public engine::Component,
+                                 public IWinLoseCosplayController,
+                                 public engine::IScreenResizeHandler {
   public:
     static constexpr float kFirstSwingSeconds = 0.5f;
     static constexpr float kSwingSeconds = 1.0f;
@@ -72,6 +75,10 @@ class WinLoseCosplayController : public engine::Component, public IWinLoseCospla
     void StopSpin();
     void ShowProgress(float percent);
     void RefreshUI();
+    // The tablet layout is chosen by the screen's shape.
+    void OnScreenResized() override {
+        if (IsShown()) RefreshUI();
+    }
     void PayOut(engine::GameObject* from, int prize);
     engine::Routine DelayClose();
 

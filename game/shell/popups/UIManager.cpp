@@ -21,6 +21,7 @@
 #include "game/shell/popups/PopupAskQuitLayout.h"
 #include "game/shell/popups/PopupNewItem.h"
 #include "game/shell/popups/PopupNewItemLayout.h"
+#include "game/shell/popups/PopupQuitGameLayout.h"
 #include "game/shell/popups/PopupRegistry.h"
 #include "game/shell/popups/Toast.h"
 #include "game/shell/popups/ToastLayout.h"
@@ -33,6 +34,9 @@ constexpr int kOwnCanvasSortingOrder = 50;
 void UIManager::RegisterShellPopups(PopupRegistry& registry) {
     if (!registry.Has("Popups\\PopupAskQuit")) {
         registry.Register("Popups\\PopupAskQuit", PopupAskQuitTemplate());
+    }
+    if (!registry.Has("Popups\\PopupQuitGame")) {
+        registry.Register("Popups\\PopupQuitGame", PopupQuitGameTemplate());
     }
     if (!registry.Has("Popups\\PopupNewItem")) {
         registry.Register("Popups\\PopupNewItem", PopupNewItemTemplate());
@@ -50,7 +54,9 @@ void UIManager::Awake() {
     }
     if (!Object().GetComponentInParent<engine::Canvas>()) {
         // Made by Instance() without a layout: it becomes a canvas of its own.
-        Object().AddComponent<engine::Canvas>()->sortingOrder = kOwnCanvasSortingOrder;
+        auto* canvas = Object().AddComponent<engine::Canvas>();
+        canvas->sortingOrder = kOwnCanvasSortingOrder;
+        canvas->matchByShape = true;
     }
     engine::GameObject* parent = Object().Find("PopupParent");
     if (!parent) {
@@ -145,6 +151,28 @@ void UIManager::ShowPopupAskQuit() {
     if (Popup* popup = LoadPopup(_popupAskQuit, "PopupAskQuit")) {
         ShowPopup(popup->GetGameObject());
     }
+}
+
+void UIManager::ShowPopupQuitGame() {
+    if (Popup* popup = LoadPopup(_popupQuitGame, "PopupQuitGame")) {
+        ShowPopup(popup->GetGameObject());
+    }
+}
+
+Popup* UIManager::TopmostPopup() const {
+    engine::GameObject* parent = _popupParent.Get();
+    if (!parent) {
+        return nullptr;
+    }
+    for (size_t i = parent->ChildCount(); i-- > 0;) {
+        engine::GameObject* child = parent->Child(i);
+        if (child && child->ActiveSelf() && !child->IsDestroyed()) {
+            if (auto* popup = child->GetComponent<Popup>()) {
+                return popup;
+            }
+        }
+    }
+    return nullptr;
 }
 
 void UIManager::ShowPopupClaimGift() {
@@ -294,6 +322,7 @@ engine::Ref<Popup>* UIManager::SlotFor(std::string_view name) {
     };
     static const Entry entries[] = {
         {"PopupAskQuit", &UIManager::_popupAskQuit},
+        {"PopupQuitGame", &UIManager::_popupQuitGame},
         {"PopupLeaderboard", &UIManager::_popupLeaderboard},
         {"PopupProfile", &UIManager::_popupProfileController},
         {"PopupAvatar", &UIManager::_popupAvatarController},

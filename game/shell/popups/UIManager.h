@@ -43,6 +43,8 @@ class UIManager : public Singleton<UIManager> {
     void ShowPopupDailyReward();
     void ShowTaskPopup();
     void ShowPopupAskQuit();
+    // "Leave the game?", for backing out of home.
+    void ShowPopupQuitGame();
     void ShowPopupClaimGift();
     void ShowPopupProfile();
     void ShowPopupAvatar();
@@ -67,6 +69,8 @@ class UIManager : public Singleton<UIManager> {
 
     // The popup loaded under that template name ("PopupAskQuit"), or null before first use.
     Popup* LoadedPopup(std::string_view name) const;
+    // The visible popup drawn above the others, or null.
+    Popup* TopmostPopup() const;
     PopupAskQuit* GetPopupAskQuit() const;
     PopupNewItem* GetPopupNewItem() const;
     engine::GameObject* PopupParent() const { return _popupParent.Get(); }
@@ -91,6 +95,7 @@ class UIManager : public Singleton<UIManager> {
     std::string _rootFolder = "Popups\\";
 
     engine::Ref<Popup> _popupAskQuit;
+    engine::Ref<Popup> _popupQuitGame;
     engine::Ref<Popup> _popupLeaderboard;
     engine::Ref<Popup> _popupProfileController;
     engine::Ref<Popup> _popupAvatarController;

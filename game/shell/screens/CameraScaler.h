@@ -2,13 +2,14 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Singleton.h"
+#include "engine/ui/ScreenResizeHandler.h"
 
 class SceneCamera;
 
 // Sits on the main camera: on its first frame it picks the canvas scaler's match for the
 // screen's shape and, a moment later, when the canvas has been refitted, frames the canvas
 // with the camera.
-class CameraScaler : public Singleton<CameraScaler> {
+class CameraScaler : public Singleton<CameraScaler>, public engine::IScreenResizeHandler {
   public:
     // Screens wider than 9:16 match the canvas's height, the others its width.
     static constexpr float kPortraitRatio = 0.5625f;
@@ -27,4 +28,6 @@ class CameraScaler : public Singleton<CameraScaler> {
 
     // The camera's orthographic size: half the canvas's height in world units.
     void FitCamera();
+    // The canvas has been refitted by then (its match follows the shape): frame it again.
+    void OnScreenResized() override { FitCamera(); }
 };

@@ -39,8 +39,8 @@ float SceneCamera::UnitsPerPixel() const {
 engine::Vec2 SceneCamera::ScreenToWorldPoint(engine::Vec2 pixel) const {
     const float k = UnitsPerPixel();
     const engine::Vec2 centre = Transform().Position();
-    const float w = static_cast<float>(Screen::Width()), h = static_cast<float>(Screen::Height());
-    return {centre.x + (pixel.x - w * 0.5f) * k, centre.y + (h * 0.5f - pixel.y) * k};
+    const engine::Vec2 mid = Screen::Area().Center();
+    return {centre.x + (pixel.x - mid.x) * k, centre.y + (mid.y - pixel.y) * k};
 }
 
 engine::Vec2 SceneCamera::WorldToScreenPoint(engine::Vec2 world) const {
@@ -49,6 +49,6 @@ engine::Vec2 SceneCamera::WorldToScreenPoint(engine::Vec2 world) const {
         return {0, 0};
     }
     const engine::Vec2 centre = Transform().Position();
-    const float w = static_cast<float>(Screen::Width()), h = static_cast<float>(Screen::Height());
-    return {w * 0.5f + (world.x - centre.x) / k, h * 0.5f - (world.y - centre.y) / k};
+    const engine::Vec2 mid = Screen::Area().Center();
+    return {mid.x + (world.x - centre.x) / k, mid.y - (world.y - centre.y) / k};
 }

@@ -1,13 +1,18 @@
 #include "game/shell/screens/Screen.h"
 
+#include <cmath>
+
 #include "engine/ui/UiRenderSystem.h"
 
-int Screen::Width() {
+engine::Rect Screen::Area() {
     engine::UiRenderSystem* ui = engine::UiRenderSystem::Current();
-    return ui ? ui->GetRenderer().OutputWidth() : 0;
+    return ui ? ui->GameArea() : engine::Rect{};
+}
+
+int Screen::Width() {
+    return static_cast<int>(std::lround(Area().width));
 }
 
 int Screen::Height() {
-    engine::UiRenderSystem* ui = engine::UiRenderSystem::Current();
-    return ui ? ui->GetRenderer().OutputHeight() : 0;
+    return static_cast<int>(std::lround(Area().height));
 }

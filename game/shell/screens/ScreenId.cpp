@@ -5,19 +5,23 @@
 namespace {
 
 // In ScreenId order.
+// The session's back buttons: the battle and cosplay confirmations' own way out, then home.
+constexpr std::array<std::string_view, 3> kSessionBack{"OnClickBtnExitPK", "OnClickExitLayoutCosplay",
+                                                       "OnClickBackHomeDressUp"};
+
 constexpr std::array<ScreenInfo, 13> kScreens{{
     {ScreenId::Home, "home screen", ScreenId::Home},
-    {ScreenId::DressUp, "dress-up session", ScreenId::DressUp},
+    {ScreenId::DressUp, "dress-up session", ScreenId::DressUp, kSessionBack},
     {ScreenId::BattleChooser, "battle background chooser", ScreenId::Home},
-    {ScreenId::CosplayList, "cosplay screen", ScreenId::Home},
-    {ScreenId::Gallery, "gallery screen", ScreenId::Home},
-    {ScreenId::Capture, "photo screen", std::nullopt},
+    {ScreenId::CosplayList, "cosplay screen", ScreenId::Home, {"OnClickClose"}},
+    {ScreenId::Gallery, "gallery screen", ScreenId::Home, {"OnClickClose"}},
+    {ScreenId::Capture, "photo screen", std::nullopt, {"OnClickButtonBack"}},
     {ScreenId::Versus, "versus screen", ScreenId::Versus},
     {ScreenId::BattleScoring, "battle screen", ScreenId::BattleScoring},
-    {ScreenId::BattleResult, "battle result screen", ScreenId::BattleResult},
-    {ScreenId::CosplayPanel, "cosplay target panel", ScreenId::DressUp},
-    {ScreenId::CosplayResult, "cosplay result screen", ScreenId::CosplayResult},
-    {ScreenId::DiamondButtons, "diamond buttons", ScreenId::DressUp},
+    {ScreenId::BattleResult, "battle result screen", ScreenId::BattleResult, {"OnClickNothank"}},
+    {ScreenId::CosplayPanel, "cosplay target panel", ScreenId::DressUp, kSessionBack},
+    {ScreenId::CosplayResult, "cosplay result screen", ScreenId::CosplayResult, {"OnClickNothank"}},
+    {ScreenId::DiamondButtons, "diamond buttons", ScreenId::DressUp, kSessionBack},
     {ScreenId::None, "no screen", ScreenId::None},
 }};
 

@@ -1,4 +1,5 @@
 #pragma once
+#include <array>
 #include <optional>
 #include <string_view>
 
@@ -30,6 +31,10 @@ struct ScreenInfo {
     // screens home opens over itself); nothing for a screen shown over whichever was in front
     // (the photo screen comes from the session or from the gallery).
     std::optional<ScreenId> countsAs;
+    // The buttons that take the player back from this screen (what Esc presses), the first
+    // one tappable winning: a panel's own way out before the screen's home button. Empty for
+    // a screen with no way back of its own (home asks to leave the game instead).
+    std::array<std::string_view, 3> backButtons{};
 };
 
 // The row of a screen; every id has one.

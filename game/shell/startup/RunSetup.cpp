@@ -40,6 +40,7 @@ RunSystems SetUpRun(engine::Engine& engine, RunParts parts) {
     systems.layout = &engine.AddSystem(std::make_unique<engine::LayoutSystem>());
     if (parts.renderer) {
         systems.ui = &engine.AddSystem(std::make_unique<engine::UiRenderSystem>(*parts.renderer));
+        systems.ui->SetGameAspect(kNarrowestAspect, kWidestAspect);
     }
     if (!parts.audio) {
         parts.audio = std::make_shared<engine::NullAudioDevice>(parts.contentDir);

@@ -29,6 +29,11 @@ struct RunParts {
     std::shared_ptr<engine::AudioDevice> audio;  // none: a silent device
 };
 
+// The shapes (width / height) the game is laid out for, from a tall phone to a tablet. A
+// window outside them shows the game at the nearest of them, centred, with a backdrop beside.
+inline constexpr float kNarrowestAspect = 9.0f / 21.0f;
+inline constexpr float kWidestAspect = 3.0f / 4.0f;
+
 // The systems SetUpRun installed.
 struct RunSystems {
     engine::Platform* platform = nullptr;

@@ -1,6 +1,7 @@
 #include "game/shell/ui/LayoutHelpers.h"
 
 #include "engine/ui/Canvas.h"
+#include "engine/ui/UiRenderSystem.h"
 #include "game/shell/screens/CameraScaler.h"
 #include "game/shell/screens/Screen.h"
 
@@ -17,8 +18,9 @@ engine::Canvas* MakeRootCanvas(const std::string& name, int sortingOrder) {
     auto* canvas = root->AddComponent<engine::Canvas>();
     canvas->sortingOrder = sortingOrder;
     canvas->matchWidthOrHeight = CameraScaler::MatchFor(Screen::Width(), Screen::Height());
-    if (Screen::Width() > 0) {
-        canvas->Fit(Screen::Width(), Screen::Height());
+    canvas->matchByShape = true;
+    if (engine::UiRenderSystem* ui = engine::UiRenderSystem::Current()) {
+        ui->FitCanvas(*canvas);
     }
     return canvas;
 }

@@ -75,6 +75,7 @@ std::vector<BoolProperty> BoolProperties() {
         BOOL_PROPERTY("logEventTop10", false, IsLogEventTop10),
         BOOL_PROPERTY("isDoneRating", false, IsDoneRating),
         BOOL_PROPERTY("isSaveImageFirstTime", false, IsSaveImageFirstTime),
+        BOOL_PROPERTY("isFullscreen", false, IsFullscreen),
     };
 }
 
@@ -114,6 +115,10 @@ std::vector<IntProperty> IntProperties() {
         INT_PROPERTY("indexCoupleShowHome", -1, IndexCoupleShowHome),
         INT_PROPERTY("countPlayBattle", 1, CountPlayBattle),
         INT_PROPERTY("timePlayShowRate", 5, TimePlayShowRate),
+        INT_PROPERTY("windowWidth", 0, WindowWidth),
+        INT_PROPERTY("windowHeight", 0, WindowHeight),
+        INT_PROPERTY("windowX", 0, WindowX),
+        INT_PROPERTY("windowY", 0, WindowY),
     };
 }
 
