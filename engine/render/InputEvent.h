@@ -30,6 +30,11 @@ struct InputEvent {
     float wheelY = 0;
     std::string text;
     Key key = Key::None;
+    // KeyDown only: the letter key pressed ('a'-'z', else 0) and the modifiers held, for the
+    // game's shortcuts (Ctrl+Z); text entry goes through TextInput instead.
+    char letter = 0;
+    bool ctrl = false;
+    bool shift = false;
 };
 
 }  // namespace engine

@@ -556,7 +556,24 @@ void EventSystem::HandleWheel(float wheelY) {
                          [&](IScrollHandler& h) { h.OnScroll(e); });
 }
 
+int EventSystem::AddShortcutListener(std::function<void(const InputEvent&)> listener) {
+    _shortcutListeners.emplace_back(_nextShortcutId, std::move(listener));
+    return _nextShortcutId++;
+}
+
+void EventSystem::RemoveShortcutListener(int id) {
+    std::erase_if(_shortcutListeners, [id](const auto& entry) { return entry.first == id; });
+}
+
 void EventSystem::HandleText(const InputEvent& event) {
+    if (event.type == InputEvent::Type::KeyDown && !_selected.Get()) {
+        // A copy: a listener may add or remove listeners.
+        const auto listeners = _shortcutListeners;
+        for (const auto& [id, listener] : listeners) {
+            if (listener) listener(event);
+        }
+        return;
+    }
     Send<ITextInputHandler>(_selected.Get(), [&](ITextInputHandler& h) {
         if (event.type == InputEvent::Type::TextInput) {
             h.OnTextInput(event.text);

@@ -175,6 +175,20 @@ void DollController::SetSkinById(int id) {
 }
 
 void DollController::SetDollData(const std::vector<std::string>& list) {
+    RouteDollData(list);
+    UpdateCabinedSkin(false);
+    _isDefaultSkin = false;
+}
+
+void DollController::RestoreDollData(const std::vector<std::string>& links, bool isDefaultSkin) {
+    for (size_t t = 0; t < _links.size(); ++t) {
+        _links[t] = t < links.size() ? links[t] : std::string();
+    }
+    UpdateCabinedSkin(false);
+    _isDefaultSkin = isDefaultSkin;
+}
+
+void DollController::RouteDollData(const std::vector<std::string>& list) {
     // The list may be this doll's own _listData: nothing below refills it before the recompose.
     SetDefaultSkin();
     std::array<std::string, kCategoryCount> prefixes;
@@ -191,8 +205,6 @@ void DollController::SetDollData(const std::vector<std::string>& list) {
             }
         }
     }
-    UpdateCabinedSkin(false);
-    _isDefaultSkin = false;
 }
 
 std::vector<std::string>& DollController::GetDollData() {
@@ -480,7 +492,7 @@ void DollController::SetDollItemSetHome() {
     SetDollData(GetItemSetLinks(*set));
 }
 
-void DollController::SetDollItemSetGameplay() {
+void DollController::SetDollItemSetGameplay(const std::bitset<Configs::ITEM_TYPE_COUNT>& keep) {
     if (_listTabAll.empty()) {
         LoadDataFirst();
     }
@@ -492,6 +504,9 @@ void DollController::SetDollItemSetGameplay() {
     DataCenter* content = DataCenter::Instance();
     std::vector<std::string> links;
     for (const auto& pair : set->ArrItem) {
+        if (pair[0] >= 0 && pair[0] < kCategoryCount && keep.test(static_cast<size_t>(pair[0]))) {
+            continue;
+        }
         if (std::string link = ItemSetLink(pair[0], pair[1]); !link.empty()) {
             links.push_back(std::move(link));
         }
@@ -507,7 +522,17 @@ void DollController::SetDollItemSetGameplay() {
             updateSelectItemPreview(index);
         }
     }
-    SetDollData(links);
+    if (keep.none()) {
+        SetDollData(links);
+        return;
+    }
+    const std::array<std::string, Configs::ITEM_TYPE_COUNT> kept = _links;
+    RouteDollData(links);
+    for (size_t t = 0; t < _links.size(); ++t) {
+        if (keep.test(t)) _links[t] = kept[t];
+    }
+    UpdateCabinedSkin(false);
+    _isDefaultSkin = false;
 }
 
 void DollController::SetDollItemSetVersus() {

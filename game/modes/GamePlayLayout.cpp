@@ -205,6 +205,18 @@ void BuildCommonUI(GameObject* controls, GamePlay* gamePlay, FxButtons* fx) {
     home->onClick.AddListener([gamePlay] { gamePlay->OnClickBackHomeDressUp(); });
     fx->btnHome = &home->Object();
 
+    // Undo and redo sit under the home button in every mode, disabled until there is a step.
+    engine::Button* undo =
+        ModesUi::MakeIconButton(common, "OnClickUndo", "Ui/Button/IconUndo", "Undo", {0, 0});
+    Place(&undo->Object(), {0, 1}, {110, -330});
+    undo->onClick.AddListener([gamePlay] { gamePlay->OnClickUndo(); });
+    gamePlay->_btnUndoStep = undo;
+    engine::Button* redoStep =
+        ModesUi::MakeIconButton(common, "OnClickRedo", "Ui/Button/IconRedoStep", "Redo", {0, 0});
+    Place(&redoStep->Object(), {0, 1}, {110, -540});
+    redoStep->onClick.AddListener([gamePlay] { gamePlay->OnClickRedo(); });
+    gamePlay->_btnRedoStep = redoStep;
+
     engine::Text* gem = ModesUi::MakeDiamondBar(common, "BarDiamond", {0, 0}, 300);
     GameObject* bar = gem->Object().Parent();
     Place(bar, {1, 1}, {-240, -105});
@@ -222,7 +234,7 @@ void BuildDressUpUI(GameObject* controls, GamePlay* gamePlay, FxButtons* fx) {
     gamePlay->dressUpUI = dressUp;
 
     engine::Button* redo =
-        ModesUi::MakeIconButton(dressUp, "OnClickUseReset", "Ui/Button/IconRedo", "Redo", {0, 0});
+        ModesUi::MakeIconButton(dressUp, "OnClickUseReset", "Ui/Button/IconRedo", "Reset", {0, 0});
     Place(&redo->Object(), {1, 0.5f}, {-100, 470});
     auto* reset = redo->Object().AddComponent<ButtonReset>();
     redo->onClick.AddListener([reset] { reset->OnClickUseReset(); });
