@@ -205,15 +205,17 @@ void BuildCommonUI(GameObject* controls, GamePlay* gamePlay, FxButtons* fx) {
     home->onClick.AddListener([gamePlay] { gamePlay->OnClickBackHomeDressUp(); });
     fx->btnHome = &home->Object();
 
-    // Undo and redo sit under the home button in every mode, disabled until there is a step.
-    engine::Button* undo =
-        ModesUi::MakeIconButton(common, "OnClickUndo", "Ui/Button/IconUndo", "Undo", {0, 0});
-    Place(&undo->Object(), {0, 1}, {110, -330});
+    // Undo and redo sit under the home button in every mode, disabled until there is a step;
+    // a size smaller than the side buttons so that both fit above the doll switch.
+    constexpr Vec2 kHistoryButton{112, 112};
+    engine::Button* undo = ModesUi::MakeIconButton(common, "OnClickUndo", "Ui/Button/IconUndo",
+                                                   "Undo", {0, 0}, kHistoryButton);
+    Place(&undo->Object(), {0, 1}, {100, -285});
     undo->onClick.AddListener([gamePlay] { gamePlay->OnClickUndo(); });
     gamePlay->_btnUndoStep = undo;
-    engine::Button* redoStep =
-        ModesUi::MakeIconButton(common, "OnClickRedo", "Ui/Button/IconRedoStep", "Redo", {0, 0});
-    Place(&redoStep->Object(), {0, 1}, {110, -540});
+    engine::Button* redoStep = ModesUi::MakeIconButton(
+        common, "OnClickRedo", "Ui/Button/IconRedoStep", "Redo", {0, 0}, kHistoryButton);
+    Place(&redoStep->Object(), {0, 1}, {100, -455});
     redoStep->onClick.AddListener([gamePlay] { gamePlay->OnClickRedo(); });
     gamePlay->_btnRedoStep = redoStep;
 
