@@ -638,12 +638,22 @@ void GamePlay::RestoreStep(const DressingStep& step, bool undo) {
     const std::array<DollLook, 2>& looks = undo ? step.before : step.after;
     DollController* dressed = GetDoll();
     DollController* target = _history.DollOf(step.doll);
-    const std::optional<ITEM_TYPE> tab = CurrentCatalogueType();
     ICosplayUI* cosplay =
         GameModes::Of(_gameMode).checksCosplayTarget ? Find<ICosplayUI>(ScreenId::CosplayPanel)
                                                      : nullptr;
     int skipped = 0;
     _history.SetRestoring(true);
+    if (target && dressed && target != dressed &&
+        GameModes::Of(_gameMode).showsDressUpControls) {
+        // The change was made on the other doll: the player sees it where it happens. The
+        // switch comes first, since it re-applies the doll it switches to.
+        if (step.doll == DollType::GIRL) {
+            ChooseDollGirl();
+        } else {
+            ChooseDollBoy();
+        }
+        dressed = GetDoll();
+    }
     for (DollType type : {DollType::GIRL, DollType::BOY}) {
         DollController* doll = _history.DollOf(type);
         const DollLook& look = looks[type == DollType::BOY ? 1 : 0];
@@ -663,15 +673,8 @@ void GamePlay::RestoreStep(const DressingStep& step, bool undo) {
             }
         }
     }
-    if (target && dressed && target != dressed &&
-        GameModes::Of(_gameMode).showsDressUpControls) {
-        // The change was made on the other doll: the player sees it where it happens.
-        if (step.doll == DollType::GIRL) {
-            ChooseDollGirl();
-        } else {
-            ChooseDollBoy();
-        }
-    } else if (DollController* doll = GetDoll(); doll && tab) {
+    const std::optional<ITEM_TYPE> tab = CurrentCatalogueType();
+    if (DollController* doll = GetDoll(); doll && tab) {
         UpdateSelectItemPreview(ButtonReset::WornPosition(*doll, tab));
     }
     _history.SetRestoring(false);
