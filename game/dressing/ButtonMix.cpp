@@ -7,8 +7,8 @@
 #include "game/data/GameModes.h"
 #include "game/data/MixLocks.h"
 #include "game/dressing/DollController.h"
-#include "game/dressing/DressingHistory.h"
 #include "game/dressing/DressUpSession.h"
+#include "game/dressing/DressingHistory.h"
 #include "game/services/SDKManager.h"
 #include "game/shell/audio/SFXManager.h"
 

@@ -9,8 +9,8 @@
 #include "game/data/GameModes.h"
 #include "game/data/Slave.h"
 #include "game/dressing/DollController.h"
-#include "game/dressing/DressingHistory.h"
 #include "game/dressing/DressUpSession.h"
+#include "game/dressing/DressingHistory.h"
 #include "game/services/SDKManager.h"
 #include "game/shell/audio/SFXManager.h"
 

@@ -4,8 +4,8 @@
 #include <string>
 
 #include "engine/core/Log.h"
-#include "engine/skeleton/SkeletonGraphic.h"  // DollController.h needs it complete
 #include "engine/render/InputEvent.h"
+#include "engine/skeleton/SkeletonGraphic.h"  // DollController.h needs it complete
 #include "engine/ui/Button.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
@@ -638,13 +638,12 @@ void GamePlay::RestoreStep(const DressingStep& step, bool undo) {
     const std::array<DollLook, 2>& looks = undo ? step.before : step.after;
     DollController* dressed = GetDoll();
     DollController* target = _history.DollOf(step.doll);
-    ICosplayUI* cosplay =
-        GameModes::Of(_gameMode).checksCosplayTarget ? Find<ICosplayUI>(ScreenId::CosplayPanel)
-                                                     : nullptr;
+    ICosplayUI* cosplay = GameModes::Of(_gameMode).checksCosplayTarget
+                              ? Find<ICosplayUI>(ScreenId::CosplayPanel)
+                              : nullptr;
     int skipped = 0;
     _history.SetRestoring(true);
-    if (target && dressed && target != dressed &&
-        GameModes::Of(_gameMode).showsDressUpControls) {
+    if (target && dressed && target != dressed && GameModes::Of(_gameMode).showsDressUpControls) {
         // The change was made on the other doll: the player sees it where it happens. The
         // switch comes first, since it re-applies the doll it switches to.
         if (step.doll == DollType::GIRL) {

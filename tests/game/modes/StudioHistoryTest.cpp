@@ -130,10 +130,10 @@ TEST(StudioHistory, UndoAndRedoWalkTheStepsOfItemsMixWithALockAndReset) {
         bool canUndo, canRedo;
     };
     const Step steps[] = {
-        {"OnClickUndo", 3, true, true},  {"OnClickUndo", 2, true, true},
-        {"OnClickUndo", 1, true, true},  {"OnClickUndo", 0, false, true},
-        {"OnClickRedo", 1, true, true},  {"OnClickRedo", 2, true, true},
-        {"OnClickRedo", 3, true, true},  {"OnClickRedo", 4, true, false},
+        {"OnClickUndo", 3, true, true}, {"OnClickUndo", 2, true, true},
+        {"OnClickUndo", 1, true, true}, {"OnClickUndo", 0, false, true},
+        {"OnClickRedo", 1, true, true}, {"OnClickRedo", 2, true, true},
+        {"OnClickRedo", 3, true, true}, {"OnClickRedo", 4, true, false},
         {"OnClickUndo", 3, true, true},
     };
     int n = 0;
@@ -208,9 +208,9 @@ TEST(StudioHistory, UndoLeavesOffAnItemThatIsNowDailyLockedAndSaysSo) {
         }
     }
     ASSERT_GE(position, 0);
-    data->dataGirl[ITEM_TYPE::OUTFIT] = UserData::SwapData(
-        data->GetDataByItemType(ITEM_TYPE::OUTFIT, DollType::GIRL), position,
-        Configs::STATE_ITEM::LOCK_DAILY);
+    data->dataGirl[ITEM_TYPE::OUTFIT] =
+        UserData::SwapData(data->GetDataByItemType(ITEM_TYPE::OUTFIT, DollType::GIRL), position,
+                           Configs::STATE_ITEM::LOCK_DAILY);
 
     ASSERT_TRUE(studio.TapAndWait("OnClickUndo"));
     EXPECT_EQ(girl->outfit(), second) << "the locked outfit is not put back on";
