@@ -281,7 +281,24 @@ std::string Application::GameDemoScript() const {
            "tap OnClickYes\nwait 0.9\n" + shot("16-back-transition.png") +
            "wait 2.4\n" + shot("17-home-again.png") + ProgressionDemoSteps(dir) +
            BattleTourSteps(dir) + CosplayDemoScript(dir) + PhotoDemoSteps(dir) +
-           "tap OnClickClose\nwait 2\n" + shot("68-home-from-gallery.png") + "quit\n";
+           "tap OnClickClose\nwait 2\n" + shot("68-home-from-gallery.png") +
+           StudioDemoSteps(dir) + "quit\n";
+}
+
+// The studio tools last, so that the tour before them draws the same random numbers: an
+// outfit, undo and redo, a padlock on the outfit tab, then a Mix that keeps the outfit.
+std::string Application::StudioDemoSteps(const std::string& dir) {
+    auto shot = [&dir](const char* name) { return "screenshot " + dir + name + "\n"; };
+    return "wait 1.5\ntap OnClickDressUp\nwait 3.2\n" + shot("68a-studio.png") +
+           "tap FRONT_HAIR\nwait 0.4\ntap GirlFrontHair12\nwait 0.3\n" +
+           "drag 300 905 60 905\nwait 1.5\ntap OUTFIT\nwait 0.4\ntap GirlOutfit07\nwait 0.6\n" +
+           shot("68b-studio-dressed.png") + "tap OnClickUndo\nwait 0.6\n" +
+           shot("68c-studio-undo.png") + "tap OnClickRedo\nwait 0.6\n" +
+           shot("68d-studio-redo.png") + "tap LockOUTFIT\nwait 0.3\n" +
+           shot("68e-studio-lock.png") + "tap OnClickUseMix\nwait 0.6\n" +
+           shot("68f-studio-lock-mix.png") + "tap OnClickUndo\nwait 0.6\n" +
+           shot("68g-studio-mix-undone.png") + "tap LockOUTFIT\nwait 0.3\n" +
+           "tap OnClickBackHomeDressUp\nwait 0.8\ntap OnClickYes\nwait 3.2\n";
 }
 
 std::string Application::ProgressionDemoSteps(const std::string& dir) {

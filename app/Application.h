@@ -40,6 +40,7 @@ private:
     std::string GameDemoScript() const;
     // The progression part of the game tour: calendar, tasks, free diamonds, profile, settings.
     static std::string ProgressionDemoSteps(const std::string& dir);
+    static std::string StudioDemoSteps(const std::string& dir);
     static std::string TapDollSteps();
     // Watching a rewarded video to its end on the local ad network, and closing it.
     static std::string WatchVideoSteps();

@@ -127,4 +127,32 @@ void BM_SessionOpenTab(benchmark::State& state) {
 }
 BENCHMARK(BM_SessionOpenTab)->Unit(benchmark::kMillisecond);
 
+// One undo or redo of an item tap, to the doll with its skin composed again and the grid's
+// mark moved (target: 0.2 ms of logic). Taps, undos and redos alternate over two steps.
+void BM_SessionUndoRedo(benchmark::State& state) {
+    SessionRun run;
+    if (!run.error.empty()) {
+        state.SkipWithError(run.error.c_str());
+        return;
+    }
+    const auto& buttons = run.gamePlay->ListButtonItems();
+    buttons[3]->OnClickBtn();
+    buttons[4]->OnClickBtn();
+    if (run.gamePlay->GetHistory().Size() != 2) {
+        state.SkipWithError("the two taps did not make two steps");
+        return;
+    }
+    bool undo = true;
+    for (auto _ : state) {
+        if (undo) {
+            run.gamePlay->OnClickUndo();
+        } else {
+            run.gamePlay->OnClickRedo();
+        }
+        undo = !undo;
+    }
+    if (run.gamePlay->GetHistory().Size() != 2) state.SkipWithError("a step was lost");
+}
+BENCHMARK(BM_SessionUndoRedo)->Unit(benchmark::kMicrosecond);
+
 }  // namespace

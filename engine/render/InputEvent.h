@@ -31,6 +31,11 @@ struct InputEvent {
     std::string text;
     Key key = Key::None;
     bool alt = false;  // key: an Alt key was held
+    // KeyDown only: the letter key pressed ('a'-'z', else 0) and the modifiers held, for the
+    // game's shortcuts (Ctrl+Z); text entry goes through TextInput instead.
+    char letter = 0;
+    bool ctrl = false;
+    bool shift = false;
 };
 
 }  // namespace engine

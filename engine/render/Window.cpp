@@ -210,6 +210,11 @@ bool Window::TranslateEvent(const SDL_Event& event, float ratioX, float ratioY, 
             out.type = InputEvent::Type::KeyDown;
             out.key = ToKey(event.key.keysym.sym);
             out.alt = (event.key.keysym.mod & KMOD_ALT) != 0;
+            if (event.key.keysym.sym >= SDLK_a && event.key.keysym.sym <= SDLK_z) {
+                out.letter = static_cast<char>(event.key.keysym.sym);
+            }
+            out.ctrl = (event.key.keysym.mod & KMOD_CTRL) != 0;
+            out.shift = (event.key.keysym.mod & KMOD_SHIFT) != 0;
             return true;
         default:
             return false;

@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <string>
 #include <string_view>
 #include <typeinfo>
@@ -75,6 +76,11 @@ class EventSystem : public EngineSystem {
     // The visible tappable object of that name (or path), the topmost when several are visible.
     bool TapByName(std::string_view nameOrPath);
 
+    // Keys pressed while no text field has the focus go to these listeners (the game's
+    // shortcuts), in the order they were added. Remove with the id returned.
+    int AddShortcutListener(std::function<void(const InputEvent&)> listener);
+    void RemoveShortcutListener(int id);
+
     // Handles everything queued so far; the Early phase calls it.
     void ProcessEvents();
     size_t QueuedCount() const { return _queue.size(); }
@@ -120,6 +126,8 @@ class EventSystem : public EngineSystem {
     bool FindReachablePixel(GameObject& area, GameObject& target, Vec2& pixel) const;
 
     std::vector<InputEvent> _queue;
+    std::vector<std::pair<int, std::function<void(const InputEvent&)>>> _shortcutListeners;
+    int _nextShortcutId = 1;
     std::vector<InputEvent> _processing;
     bool _pointerDown = false;
     bool _moved = false;

@@ -5,8 +5,10 @@
 #include "engine/core/Log.h"
 #include "engine/skeleton/SkeletonGraphic.h"  // DollController.h needs it complete
 #include "game/data/GameModes.h"
+#include "game/data/MixLocks.h"
 #include "game/dressing/DollController.h"
 #include "game/dressing/DressUpSession.h"
+#include "game/dressing/DressingHistory.h"
 #include "game/services/SDKManager.h"
 #include "game/shell/audio/SFXManager.h"
 
@@ -24,6 +26,7 @@ void ButtonMix::OnClickUseMix() {
         QuillmereSDK::SDKManager::AddTrackingEvent(event);
     }
     if (DollController* doll = session->GetDoll()) {
-        doll->SetDollItemSetGameplay();
+        const DressingHistory::Record step;
+        doll->SetDollItemSetGameplay(MixLocks::Get(doll->dollType));
     }
 }

@@ -10,6 +10,7 @@
 #include "game/data/Slave.h"
 #include "game/dressing/DollController.h"
 #include "game/dressing/DressUpSession.h"
+#include "game/dressing/DressingHistory.h"
 #include "game/services/SDKManager.h"
 #include "game/shell/audio/SFXManager.h"
 
@@ -30,6 +31,7 @@ void ButtonReset::OnClickUseReset() {
     if (!doll || doll->IsDefaultSkin()) {
         return;
     }
+    const DressingHistory::Record step;
     doll->ResetSkin();
     session->UpdateSelectItemPreview(WornPosition(*doll, session->CurrentCatalogueType()));
 }

@@ -4,12 +4,16 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/skeleton/SkeletonGraphic.h"  // DollController.h needs it complete
 #include "engine/ui/Image.h"
 #include "game/data/CategoryTable.h"
 #include "game/data/DataCenter.h"
 #include "game/data/GameModes.h"
+#include "game/data/MixLocks.h"
 #include "game/data/UserData.h"
 #include "game/dressing/CatalogueSession.h"
+#include "game/dressing/DollController.h"
+#include "game/dressing/DressUpSession.h"
 #include "game/services/QM_Data.h"
 #include "game/services/SDKManager.h"
 #include "game/shell/audio/SFXManager.h"
@@ -21,6 +25,12 @@ using ITEM_TYPE = Configs::ITEM_TYPE;
 
 void SetShown(const engine::Ref<engine::GameObject>& object, bool shown) {
     LayoutHelpers::SetActive(object, shown);
+}
+
+// The doll the dress-up session dresses, whose padlocks the tabs show.
+const DollController* DressedDoll() {
+    DressUpSession* session = DressUpSession::Current();
+    return session ? session->GetDoll() : nullptr;
 }
 
 }  // namespace
@@ -39,6 +49,7 @@ void CatalogueBtn::Init(ITEM_TYPE type, int catalogueIndex) {
     _catalogueIndex = catalogueIndex;
     _type = type;
     UpdateImageCatalouge();
+    RefreshLock();
     if (_initCount == 0) {
         SetShown(_uiItem, false);
     }
@@ -121,4 +132,33 @@ void CatalogueBtn::CheckHideCatalouge(bool show) {
 bool CatalogueBtn::IsMovedOn() const {
     const engine::GameObject* border = _border.Get();
     return border && border->ActiveSelf();
+}
+
+bool CatalogueBtn::IsLocked() const {
+    const DollController* doll = DressedDoll();
+    return doll && MixLocks::IsLocked(doll->dollType, _type);
+}
+
+void CatalogueBtn::RefreshLock() {
+    engine::Image* lock = imgLock.Get();
+    if (!lock) {
+        return;
+    }
+    lock->Object().SetName("Lock" + std::string(EnumName(_type)));
+    CatalogueSession* session = CatalogueSession::Current();
+    const bool mixes = session && GameModes::Of(session->GameMode()).showsDressUpControls;
+    lock->Object().SetActive(mixes && DressedDoll());
+    lock->color.a = IsLocked() ? 1.0f : kUnlockedAlpha;
+}
+
+void CatalogueBtn::OnClickLock() {
+    if (SFXManager* sound = SFXManager::Instance()) {
+        sound->PlaySound(Configs::SOUND_INDEX::BUTTON, 1.0f);
+    }
+    const DollController* doll = DressedDoll();
+    if (!doll) {
+        return;
+    }
+    MixLocks::SetLocked(doll->dollType, _type, !IsLocked());
+    RefreshLock();
 }

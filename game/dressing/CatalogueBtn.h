@@ -23,8 +23,14 @@ class CatalogueBtn : public engine::Component {
     // Action events are sent for this many tab taps of a run before the first saved dress-up.
     static constexpr int kMaxActionEvents = 20;
 
+    static constexpr const char* kLockSprite = "Ui/Mark/Lock";
+    // The padlock of an open category is drawn this faint.
+    static constexpr float kUnlockedAlpha = 0.35f;
+
     // ---- Parts, set by the layout ----
     engine::Ref<engine::Image> imgCatalouge;
+    // The Mix padlock in the tab's corner, named "Lock" + the category (LockOUTFIT).
+    engine::Ref<engine::Image> imgLock;
     void SetParts(engine::GameObject* border, engine::GameObject* uiItem);
 
     // ---- Operations ----
@@ -50,6 +56,12 @@ class CatalogueBtn : public engine::Component {
     bool IsMovedOn() const;
 
     static bool IsBackgroundTab(ITEM_TYPE type);
+
+    // The padlock's tap: Mix leaves the category of the dressed doll as it is, or mixes it again.
+    void OnClickLock();
+    // Shows the dressed doll's padlock state; hidden where the session has no Mix (cosplay).
+    void RefreshLock();
+    bool IsLocked() const;
 
   private:
     engine::Ref<engine::GameObject> _border;

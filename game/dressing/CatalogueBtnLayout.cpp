@@ -32,6 +32,20 @@ engine::ObjectTemplate CatalogueBtnLayout::Template() {
 
                 tab->SetParts(border->GetGameObject(), uiItem);
 
+                // The Mix padlock: its own button in the tab's corner, so a tap on it does not
+                // open the tab.
+                engine::Button* lock = UiParts::MakePictureButton(
+                    uiItem, "LockTab", CatalogueBtn::kLockSprite, UiParts::kPlum,
+                    {kSize.x / 2 - 26, kSize.y / 2 - 26}, {52, 52});
+                lock->transition = engine::Button::Transition::None;
+                tab->imgLock = lock->Object().GetComponent<engine::Image>();
+                engine::Ref<CatalogueBtn> owner(tab);
+                lock->onClick.AddListener([owner] {
+                    if (CatalogueBtn* t = owner.Get()) {
+                        t->OnClickLock();
+                    }
+                });
+
                 auto* button = root->AddComponent<engine::Button>();
                 button->targetGraphic = icon;
                 engine::Ref<CatalogueBtn> self(tab);

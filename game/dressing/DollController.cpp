@@ -206,6 +206,20 @@ void DollController::SetSkinById(int id) {
 }
 
 void DollController::SetDollData(const std::vector<std::string>& list) {
+    RouteDollData(list);
+    UpdateCabinedSkin(false);
+    _isDefaultSkin = false;
+}
+
+void DollController::RestoreDollData(const std::vector<std::string>& links, bool isDefaultSkin) {
+    for (size_t t = 0; t < _links.size(); ++t) {
+        _links[t] = t < links.size() ? links[t] : std::string();
+    }
+    UpdateCabinedSkin(false);
+    _isDefaultSkin = isDefaultSkin;
+}
+
+void DollController::RouteDollData(const std::vector<std::string>& list) {
     // The list may be this doll's own _listData: nothing below refills it before the recompose.
     SetDefaultSkin();
     std::array<std::string, kCategoryCount> prefixes;
@@ -222,8 +236,6 @@ void DollController::SetDollData(const std::vector<std::string>& list) {
             }
         }
     }
-    UpdateCabinedSkin(false);
-    _isDefaultSkin = false;
 }
 
 std::vector<std::string>& DollController::GetDollData() {
@@ -515,7 +527,7 @@ void DollController::SetDollItemSetHome() {
     SetDollData(GetItemSetLinks(*set));
 }
 
-void DollController::SetDollItemSetGameplay() {
+void DollController::SetDollItemSetGameplay(const std::bitset<Configs::ITEM_TYPE_COUNT>& keep) {
     if (_listTabAll.empty()) {
         LoadDataFirst();
     }
@@ -526,7 +538,20 @@ void DollController::SetDollItemSetGameplay() {
     const std::optional<ITEM_TYPE> openTab = OpenCatalogueType();
     DataCenter* content = DataCenter::Instance();
     std::vector<std::string> links;
+    // A padlocked face cover that is worn stays, so the set's other cover is left out.
+    bool lockedCoverWorn = false;
+    for (ITEM_TYPE cover : {ITEM_TYPE::MASK, ITEM_TYPE::BLINDFOLD}) {
+        const std::string& worn = _links[static_cast<size_t>(Index(cover))];
+        lockedCoverWorn |= keep.test(static_cast<size_t>(Index(cover))) && !worn.empty() &&
+                           Code(worn) != "00";
+    }
     for (const auto& pair : WithOneFaceCover(*set)) {
+        if (pair[0] >= 0 && pair[0] < kCategoryCount && keep.test(static_cast<size_t>(pair[0]))) {
+            continue;
+        }
+        if (lockedCoverWorn && IsFaceCover(Type(pair[0])) && pair[1] != 0) {
+            continue;
+        }
         if (std::string link = ItemSetLink(pair[0], pair[1]); !link.empty()) {
             links.push_back(std::move(link));
         }
@@ -542,7 +567,17 @@ void DollController::SetDollItemSetGameplay() {
             updateSelectItemPreview(index);
         }
     }
-    SetDollData(links);
+    if (keep.none()) {
+        SetDollData(links);
+        return;
+    }
+    const std::array<std::string, Configs::ITEM_TYPE_COUNT> kept = _links;
+    RouteDollData(links);
+    for (size_t t = 0; t < _links.size(); ++t) {
+        if (keep.test(t)) _links[t] = kept[t];
+    }
+    UpdateCabinedSkin(false);
+    _isDefaultSkin = false;
 }
 
 void DollController::SetDollItemSetVersus() {

@@ -1,5 +1,6 @@
 #pragma once
 #include <array>
+#include <bitset>
 #include <functional>
 #include <optional>
 #include <set>
@@ -172,12 +173,17 @@ class DollController : public engine::Component {
     // to the setup pose, then lets the background controller redraw.
     void UpdateCabinedSkin(bool isChooseItem);
     bool IsDefaultSkin() const { return _isDefaultSkin; }
+    // Puts back a look taken earlier with GetDollData (an undo step): all 23 links exactly as
+    // given (a shorter list leaves the rest empty), one composition, and the default flag.
+    void RestoreDollData(const std::vector<std::string>& links, bool isDefaultSkin);
 
     // ---- Outfits from the catalogue and the item sets ----
     // The mixed categories plus 5-7 more of the shown tabs, each an unlocked or free item.
     void RandomSkin();
     void SetDollItemSetHome();
-    void SetDollItemSetGameplay();
+    // The Mix: a random item set; the categories in keep (the player's padlocks) stay exactly
+    // as they are.
+    void SetDollItemSetGameplay(const std::bitset<Configs::ITEM_TYPE_COUNT>& keep = {});
     // The battle opponent: a random item set plus 5-7 random categories, locks ignored.
     void SetDollItemSetVersus();
     // Null for a doll type other than GIRL or BOY, or when the type has no item sets.
@@ -217,6 +223,8 @@ class DollController : public engine::Component {
     // Looks the name up and adds it to the combined skin; a missing name is retried once with
     // its item code replaced by 01 (must-have categories) or 00 (optional ones).
     void AddSkin(std::string_view name, ITEM_TYPE category);
+    // SetDollData's routing without the composition.
+    void RouteDollData(const std::vector<std::string>& list);
     // "part/ + P + part + C" for the multi-skin categories.
     void AddPart(std::string_view slotFolder, std::string_view code, ITEM_TYPE category);
     void Subscribe();

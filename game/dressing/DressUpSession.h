@@ -4,6 +4,7 @@
 #include "game/data/Configs.h"
 
 class DollController;
+class DressingHistory;
 
 // What the couple controls need of the running dress-up session (GamePlay): its mode, the
 // dressed doll, the swap, the rebuild of the catalogue tabs and the selection mark of the
@@ -24,4 +25,6 @@ class DressUpSession {
     virtual void UpdateSelectItemPreview(int index) = 0;
     // The category of the open catalogue tab; nothing when no tab is open.
     virtual std::optional<Configs::ITEM_TYPE> CurrentCatalogueType() const = 0;
+    // The session's undo history; null where there is none.
+    virtual DressingHistory* History() { return nullptr; }
 };

@@ -13,6 +13,7 @@
 #include "game/data/UserData.h"
 #include "game/dressing/CatalogueSession.h"
 #include "game/dressing/DollController.h"
+#include "game/dressing/DressingHistory.h"
 #include "game/services/SDKManager.h"
 #include "game/shell/audio/SFXManager.h"
 #include "game/shell/popups/UIManager.h"
@@ -170,6 +171,9 @@ void ItemBtn::OnClickBtn() {
     if (session) {
         session->SetChoiceItemCount(session->ChoiceItemCount() + 1);
     }
+    // The tap is one undo step, whatever it comes to (an item on, the none item, a background
+    // layer and the layer it excludes).
+    const DressingHistory::Record step;
     UserData* data = UserData::Instance();
     if (_isNew) {
         _isNew = false;

@@ -4,8 +4,10 @@
 #include <string>
 
 #include "engine/core/Log.h"
+#include "engine/render/InputEvent.h"
 #include "engine/skeleton/SkeletonGraphic.h"  // DollController.h needs it complete
 #include "engine/ui/Button.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
@@ -14,6 +16,7 @@
 #include "game/data/GameModes.h"
 #include "game/data/Slave.h"
 #include "game/data/UserData.h"
+#include "game/dressing/ButtonReset.h"
 #include "game/dressing/ButtonSwapDoll.h"
 #include "game/dressing/CatalogueBtn.h"
 #include "game/dressing/CatalogueListController.h"
@@ -64,6 +67,26 @@ engine::Text* GamePlay::TxtGem() const {
 void GamePlay::Awake() {
     DressUpSession::SetCurrent(this);
     CatalogueSession::SetCurrent(this);
+    engine::Ref<GamePlay> self = this;
+    _history.onChanged = [self] {
+        if (GamePlay* gamePlay = self.Get()) {
+            gamePlay->RefreshHistoryButtons();
+        }
+    };
+    if (engine::EventSystem* events = engine::EventSystem::Current()) {
+        _shortcutListener = events->AddShortcutListener([self](const engine::InputEvent& key) {
+            if (GamePlay* gamePlay = self.Get()) {
+                gamePlay->HandleShortcut(key);
+            }
+        });
+    }
+}
+
+void GamePlay::OnDestroy() {
+    if (engine::EventSystem* events = engine::EventSystem::Current(); events && _shortcutListener) {
+        events->RemoveShortcutListener(_shortcutListener);
+    }
+    _history.onChanged = nullptr;
 }
 
 void GamePlay::PlayButtonSound() {
@@ -129,6 +152,9 @@ void GamePlay::Show(bool isShow) {
     if (engine::GameObject* view = Object().Child(0)) {
         view->SetActive(isShow);
     }
+    if (!isShow) {
+        _history.Clear();
+    }
     if (isShow) {
         StartRoutine(LayoutAfterShow());
     }
@@ -150,7 +176,9 @@ void GamePlay::SetGameMode(GAME_MODE mode, DollType dollType, int idDoll) {
     SetActive(starGameplay, row.showsStars);
     if (CoupleDollController* couple = coupleDoll.Get()) {
         couple->InitDoll(mode, idDoll, dollType);
+        _history.SetCouple(couple->GetDollGirl(), couple->GetDollBoy());
     }
+    _history.Clear();
     ShowEditedDollBackground();
     if (FxButtons* fx = fxButtons.Get()) {
         fx->RunFxButtons();
@@ -296,6 +324,12 @@ void GamePlay::ShowHandTutBattle(bool isShowPkPanel) {
 }
 
 void GamePlay::ShowButtonWhenPrepareBattle(bool isShow) {
+    // The history buttons give way to the confirmation panels with the diamond buttons.
+    for (const engine::Ref<engine::Button>& button : {_btnUndoStep, _btnRedoStep}) {
+        if (engine::Button* b = button.Get()) {
+            b->Object().SetActive(isShow);
+        }
+    }
     if (auto* buttons = Find<IBuyItemUseGemController>(ScreenId::DiamondButtons)) {
         buttons->ShowButtonWhenPrepareBattle(isShow);
         return;
@@ -563,6 +597,104 @@ void GamePlay::OnClickCheckWinLoseCosplay() {
     ScreenRegistry::SetFront(ScreenId::CosplayResult);
     cosplay->SaveUserCosplayData();
     SDKManager::AddTrackingEvent("ev_btn_cosplay");
+}
+
+void GamePlay::OnClickUndo() {
+    PlayButtonSound();
+    if (const DressingStep* step = _history.TakeUndo()) {
+        RestoreStep(*step, true);
+    }
+}
+
+void GamePlay::OnClickRedo() {
+    PlayButtonSound();
+    if (const DressingStep* step = _history.TakeRedo()) {
+        RestoreStep(*step, false);
+    }
+}
+
+void GamePlay::HandleShortcut(const engine::InputEvent& key) {
+    if (key.type != engine::InputEvent::Type::KeyDown || !key.ctrl) {
+        return;
+    }
+    const engine::GameObject* controls = _gamePlay.Get();
+    if (!controls || !controls->ActiveInHierarchy() ||
+        ScreenRegistry::Front() != ScreenId::DressUp) {
+        return;
+    }
+    // The keys do what the buttons do, and only while the buttons are there to tap.
+    const auto available = [](const engine::Ref<engine::Button>& button) {
+        const engine::Button* b = button.Get();
+        return b && b->Object().ActiveInHierarchy() && b->interactable;
+    };
+    if (key.letter == 'z' && !key.shift) {
+        if (available(_btnUndoStep)) OnClickUndo();
+    } else if ((key.letter == 'z' && key.shift) || key.letter == 'y') {
+        if (available(_btnRedoStep)) OnClickRedo();
+    }
+}
+
+void GamePlay::RestoreStep(const DressingStep& step, bool undo) {
+    const std::array<DollLook, 2>& looks = undo ? step.before : step.after;
+    DollController* dressed = GetDoll();
+    DollController* target = _history.DollOf(step.doll);
+    ICosplayUI* cosplay = GameModes::Of(_gameMode).checksCosplayTarget
+                              ? Find<ICosplayUI>(ScreenId::CosplayPanel)
+                              : nullptr;
+    int skipped = 0;
+    _history.SetRestoring(true);
+    if (target && dressed && target != dressed && GameModes::Of(_gameMode).showsDressUpControls) {
+        // The change was made on the other doll: the player sees it where it happens. The
+        // switch comes first, since it re-applies the doll it switches to.
+        if (step.doll == DollType::GIRL) {
+            ChooseDollGirl();
+        } else {
+            ChooseDollBoy();
+        }
+        dressed = GetDoll();
+    }
+    for (DollType type : {DollType::GIRL, DollType::BOY}) {
+        DollController* doll = _history.DollOf(type);
+        const DollLook& look = looks[type == DollType::BOY ? 1 : 0];
+        if (!doll || DollLook::Of(*doll) == look) {
+            continue;
+        }
+        const std::vector<std::string> worn = doll->GetDollData();
+        const std::vector<std::string> wanted =
+            DressingHistory::WithoutLockedItems(look.Links(), worn, type, skipped);
+        doll->RestoreDollData(wanted, look.isDefault && wanted == look.Links());
+        if (cosplay && doll == dressed) {
+            for (size_t t = 0; t < wanted.size() && t < worn.size(); ++t) {
+                if (wanted[t] != worn[t]) {
+                    cosplay->CheckPickCorrectItem(static_cast<ITEM_TYPE>(t),
+                                                  DataCenter::ItemNumberOf(wanted[t]).value_or(0));
+                }
+            }
+        }
+    }
+    const std::optional<ITEM_TYPE> tab = CurrentCatalogueType();
+    if (DollController* doll = GetDoll(); doll && tab) {
+        UpdateSelectItemPreview(ButtonReset::WornPosition(*doll, tab));
+    }
+    _history.SetRestoring(false);
+    if (skipped > 0) {
+        if (UIManager* ui = UIManager::Instance()) {
+            ui->ShowToast(DressingHistory::kToastLockedSkipped);
+        }
+    }
+}
+
+void GamePlay::RefreshHistoryButtons() {
+    const auto refresh = [](const engine::Ref<engine::Button>& button, bool can) {
+        engine::Button* b = button.Get();
+        if (!b) return;
+        b->interactable = can;
+        if (engine::Image* face = b->Object().GetComponent<engine::Image>()) {
+            face->color.a = can ? 1.0f : kHistoryDisabledAlpha;
+        }
+    };
+    refresh(_btnUndoStep, _history.CanUndo());
+    refresh(_btnRedoStep, _history.CanRedo());
 }
 
 void GamePlay::OnClickCapture() {

@@ -12,8 +12,10 @@
 #include "game/data/UserCosplayData.h"
 #include "game/dressing/CatalogueSession.h"
 #include "game/dressing/DressUpSession.h"
+#include "game/dressing/DressingHistory.h"
 
 namespace engine {
+struct InputEvent;
 class Button;
 class Image;
 class ParticleSystem;
@@ -50,6 +52,8 @@ class GamePlay : public Singleton<GamePlay>,
     // The first-battle hand shows from this many worn items on (more than 4).
     static constexpr int kHandTutBattleAfter = 4;
     static constexpr float kShortScreenRatio = 1.7f;
+    // A history button with nothing to undo or redo is drawn this faint.
+    static constexpr float kHistoryDisabledAlpha = 0.4f;
 
     // ---- Scene references ----
     engine::Ref<engine::GameObject> _gamePlay;
@@ -80,6 +84,9 @@ class GamePlay : public Singleton<GamePlay>,
     // fills its slot.
     engine::Ref<engine::GameObject> _btnRedo;
     engine::Ref<engine::GameObject> _btnMix;
+    // Undo and redo of the session's dressing changes (OnClickUndo, OnClickRedo).
+    engine::Ref<engine::Button> _btnUndoStep;
+    engine::Ref<engine::Button> _btnRedoStep;
 
     // ---- Session state ----
     // A gallery couple handed to capture (kept, not read again).
@@ -98,6 +105,7 @@ class GamePlay : public Singleton<GamePlay>,
 
     void Awake() override;
     void Start() override;
+    void OnDestroy() override;
 
     // ---- Properties ----
     CatalogueBtn* GetCatalogueBtn() const;
@@ -162,6 +170,14 @@ class GamePlay : public Singleton<GamePlay>,
     void OnClickCapture();
     void OnClickBackHomeDressUp();
     void OnClickBtnFreeDiamond();
+    // Take back the last dressing change, or make the last taken back one again; a doll
+    // other than the dressed one becomes the dressed one. Also Ctrl+Z, Ctrl+Shift+Z, Ctrl+Y.
+    void OnClickUndo();
+    void OnClickRedo();
+    // A key pressed while the session is in front.
+    void HandleShortcut(const engine::InputEvent& key);
+    DressingHistory* History() override { return &_history; }
+    const DressingHistory& GetHistory() const { return _history; }
 
     // ---- The catalogue's and couple controls' view of the session ----
     GAME_MODE GameMode() const override { return _gameMode; }
@@ -177,6 +193,11 @@ class GamePlay : public Singleton<GamePlay>,
     // In dress-up mode the edited doll's background is the one behind the couple.
     void ShowEditedDollBackground();
     static void PlayButtonSound();
+    // Puts the before (undo) or after looks of a step back on the couple.
+    void RestoreStep(const DressingStep& step, bool undo);
+    void RefreshHistoryButtons();
 
     int _indexBgBattle = 0;
+    DressingHistory _history;
+    int _shortcutListener = 0;
 };

@@ -206,6 +206,20 @@ void BuildCommonUI(GameObject* controls, GamePlay* gamePlay, FxButtons* fx) {
     home->onClick.AddListener([gamePlay] { gamePlay->OnClickBackHomeDressUp(); });
     fx->btnHome = &home->Object();
 
+    // Undo and redo sit under the home button in every mode, disabled until there is a step;
+    // a size smaller than the side buttons so that both fit above the doll switch.
+    constexpr Vec2 kHistoryButton{112, 112};
+    engine::Button* undo = ModesUi::MakeIconButton(common, "OnClickUndo", "Ui/Button/IconUndo",
+                                                   "Undo", {0, 0}, kHistoryButton);
+    Place(&undo->Object(), {0, 1}, {100, -285});
+    undo->onClick.AddListener([gamePlay] { gamePlay->OnClickUndo(); });
+    gamePlay->_btnUndoStep = undo;
+    engine::Button* redoStep = ModesUi::MakeIconButton(
+        common, "OnClickRedo", "Ui/Button/IconRedoStep", "Redo", {0, 0}, kHistoryButton);
+    Place(&redoStep->Object(), {0, 1}, {100, -455});
+    redoStep->onClick.AddListener([gamePlay] { gamePlay->OnClickRedo(); });
+    gamePlay->_btnRedoStep = redoStep;
+
     engine::Text* gem = ModesUi::MakeDiamondBar(common, "BarDiamond", {0, 0}, 300);
     GameObject* bar = gem->Object().Parent();
     Place(bar, {1, 1}, {-240, -105});
@@ -223,7 +237,7 @@ void BuildDressUpUI(GameObject* controls, GamePlay* gamePlay, FxButtons* fx) {
     gamePlay->dressUpUI = dressUp;
 
     engine::Button* redo =
-        ModesUi::MakeIconButton(dressUp, "OnClickUseReset", "Ui/Button/IconRedo", "Redo", {0, 0});
+        ModesUi::MakeIconButton(dressUp, "OnClickUseReset", "Ui/Button/IconRedo", "Reset", {0, 0});
     Place(&redo->Object(), {1, 0.5f}, {-100, 470});
     auto* reset = redo->Object().AddComponent<ButtonReset>();
     redo->onClick.AddListener([reset] { reset->OnClickUseReset(); });

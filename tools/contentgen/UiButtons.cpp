@@ -221,6 +221,7 @@ void AddButtons(AtlasBuilder& atlas) {
         {"Diamond", palette::kSky},    {"Like", palette::kPink},
         {"Edit", palette::kLemon},     {"Delete", palette::kCoral},
         {"Bulb", palette::kLemon},     {"Plus", palette::kMint},
+        {"Undo", palette::kSky},       {"RedoStep", palette::kSky},
     };
     for (const auto& [icon, ring] : iconButtons) {
         Add(atlas, std::string("Ui/Button/Icon") + icon, IconButton(icon, ring));

@@ -452,6 +452,36 @@ void Redo(cairo_t* cr) {
         12, palette::kMint);
 }
 
+// A hooked arrow pointing back (mirrored: forward), the usual undo and redo glyph; a half
+// turn rather than Redo's full circle, so the reset button keeps its own look.
+void HookArrow(cairo_t* cr, bool forward) {
+    LineSticker(
+        cr,
+        [forward](cairo_t* c) {
+            const double m = forward ? -1 : 1;
+            cairo_move_to(c, m * -28, -12);
+            cairo_line_to(c, m * 6, -12);
+            if (forward) {
+                cairo_arc_negative(c, -6, 6, 18, Deg(-90), Deg(90));
+            } else {
+                cairo_arc(c, 6, 6, 18, Deg(-90), Deg(90));
+            }
+            cairo_line_to(c, m * -16, 24);
+            cairo_move_to(c, m * -12, -30);
+            cairo_line_to(c, m * -30, -12);
+            cairo_line_to(c, m * -12, 6);
+        },
+        12, palette::kSky);
+}
+
+void Undo(cairo_t* cr) {
+    HookArrow(cr, false);
+}
+
+void RedoStep(cairo_t* cr) {
+    HookArrow(cr, true);
+}
+
 void Swap(cairo_t* cr) {
     LineSticker(
         cr,
@@ -1161,6 +1191,7 @@ const std::map<std::string, IconFn>& Registry() {
         {"Plus", Plus},
         {"Profile", Profile},
         {"Redo", Redo},
+        {"RedoStep", RedoStep},
         {"Settings", Gear},
         {"Snowflake", Snowflake},
         {"SoundOff", SoundOff},
@@ -1170,6 +1201,7 @@ const std::map<std::string, IconFn>& Registry() {
         {"Swap", Swap},
         {"Tasks", Tasks},
         {"Trophy", Trophy},
+        {"Undo", Undo},
         {"VibrateOff", VibrateOff},
         {"VibrateOn", VibrateOn},
         {"Video", Video},

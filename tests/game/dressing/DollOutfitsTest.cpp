@@ -358,3 +358,24 @@ TEST_F(FaceCovers, NeitherAnOpponentNorAMixWearsAMaskAndABlindfoldTogether) {
     EXPECT_EQ(*girl->LinkOf(T::MASK), "Mask/GirlMask03");
     EXPECT_FALSE(Wears(T::BLINDFOLD));
 }
+
+TEST_F(FaceCovers, APadlockedCoverKeepsMixFromAddingTheOther) {
+    ASSERT_NE(girl, nullptr);
+    // Dressed once with a mask (set 0) or a blindfold (set 1), then padlocked: the Mixes that
+    // follow draw sets holding the other cover.
+    for (T locked : {T::MASK, T::BLINDFOLD}) {
+        for (int run = 0; run < 100 && !Wears(locked); ++run) {
+            girl->SetDollItemSetGameplay();
+        }
+        ASSERT_TRUE(Wears(locked));
+        const std::string kept = *girl->LinkOf(locked);
+        std::bitset<Configs::ITEM_TYPE_COUNT> keep;
+        keep.set(static_cast<size_t>(locked));
+        for (int run = 0; run < 100; ++run) {
+            girl->SetDollItemSetGameplay(keep);
+            ASSERT_EQ(*girl->LinkOf(locked), kept);
+            ASSERT_FALSE(Wears(T::MASK) && Wears(T::BLINDFOLD))
+                << *girl->LinkOf(T::MASK) << " and " << *girl->LinkOf(T::BLINDFOLD);
+        }
+    }
+}

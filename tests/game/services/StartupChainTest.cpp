@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -76,8 +77,14 @@ class StartupChain : public ::testing::Test {
             if (!wasConsent && ConsentManager::IsDoneConsent()) log.push_back("IsDoneConsent");
             // A file fetch answers on a worker thread: the next frame waits for its answer, so
             // the answer lands on the same frame however busy the machine is.
+            // The count drops just after the answer is queued, so an answer already run can
+            // leave it up for a moment: wait in short slices, not for a post that never comes.
             const auto* fetcher = QuillmereSDK::RemoteConfigFetcher::Get();
-            if (fetcher && fetcher->Outstanding() > 0) game.Engine().WaitForPosted(giveUp);
+            while (fetcher && fetcher->Outstanding() > 0 &&
+                   std::chrono::steady_clock::now() < giveUp) {
+                const auto slice = std::chrono::steady_clock::now() + std::chrono::milliseconds(5);
+                if (game.Engine().WaitForPosted(std::min(slice, giveUp))) break;
+            }
         }
     }
 
