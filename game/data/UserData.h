@@ -228,10 +228,21 @@ class UserData : public Singleton<UserData> {
     }
 
   private:
+    // The stored lock states of a category whose previews are only partly there this run, and
+    // each present preview's position in the whole catalogue.
+    struct HeldStates {
+        std::string stored;
+        std::vector<int> positions;
+    };
+
     void SetPlayerSkin(std::string_view value);
+    std::vector<int> WholeCataloguePositions(Configs::ITEM_TYPE itemType, DollType dollType) const;
+    // The lock states as the files keep them: the run's, except where content was missing.
+    ItemTypeDictionary<std::string> StatesToStore(DollType dollType) const;
 
     // The cosplay file's text as last read or written, so that a save that changes nothing
     // does not rewrite it.
     std::optional<std::string> _cosplaySavedText;
     PerDoll<RemoteTables::LockTable> _lockTable;
+    PerDoll<ItemTypeDictionary<HeldStates>> _heldStates;
 };

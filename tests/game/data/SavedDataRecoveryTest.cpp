@@ -3,6 +3,9 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <utility>
+
+#include <nlohmann/json.hpp>
 
 #include "tests/game/data/GameDataRun.h"
 
@@ -91,6 +94,71 @@ TEST_F(LockStatesOnBadContent, TheDamagedAtlasIsNamedInTheLog) {
     game.Content().WriteText("Atlas/GirlChoker.atlas.json", text.substr(0, text.size() / 2));
     game.Restart();
     EXPECT_TRUE(game.Logs().Contains("The sprite atlas Atlas/GirlChoker.atlas.json is not valid"));
+}
+
+// The chokers lie on two atlases; one of them is unusable for one start.
+TEST(LockStatesOnPartContent, APageLostForOneStartKeepsEveryStoredState) {
+    const std::vector<int> first = {0, 1, 2};
+    const std::vector<int> second = {3, 5, 14};
+    auto lostPage = [](testing_support::ContentFixture& content) {
+        content.Remove("Atlas/ChokerA_0.png");
+    };
+    auto unreadablePage = [](testing_support::ContentFixture& content) {
+        content.WriteText("Atlas/ChokerA_0.png", "not a picture");
+    };
+    auto pageSmallerThanItsSprites = [&first](testing_support::ContentFixture& content) {
+        nlohmann::json sprites = nlohmann::json::array();
+        for (int n : first) {
+            sprites.push_back({{"path", testing_support::ContentFixture::PreviewPath(DollType::GIRL,
+                                                                                     T::CHOKER, n)},
+                               {"page", 0},
+                               {"x", 8},
+                               {"y", 8},
+                               {"w", 8},
+                               {"h", 8}});
+        }
+        content.WriteText(
+            "Atlas/ChokerA.atlas.json",
+            nlohmann::json{{"pages", {"ChokerA_0.png"}}, {"sprites", sprites}}.dump());
+    };
+    const std::pair<const char*, std::function<void(testing_support::ContentFixture&)>> cases[] = {
+        {"a missing page", lostPage},
+        {"a page that is not a picture", unreadablePage},
+        {"a page smaller than its sprites", pageSmallerThanItsSprites}};
+    for (const auto& [name, damage] : cases) {
+        SCOPED_TRACE(name);
+        GameWorld game;
+        game.Content().CopyTables();
+        game.Content().AddPreviewAtlas("ChokerA", DollType::GIRL, T::CHOKER, first);
+        game.Content().AddPreviewAtlas("ChokerB", DollType::GIRL, T::CHOKER, second);
+        game.Start();
+        game.Prefs().SetString("list_item_lock", game_data_run::LockTable(12, {2, 5}, {3}));
+        UserData* userData = &game_data_run::BootAndLoad(game);
+        ASSERT_EQ(userData->GetDataByItemType(T::CHOKER, DollType::GIRL), "440203");
+        userData->HandleItemData(T::CHOKER, 2, DollType::GIRL);  // item 02
+        userData->HandleItemData(T::CHOKER, 5, DollType::GIRL);  // the daily item 14
+        ASSERT_EQ(userData->GetDataByItemType(T::CHOKER, DollType::GIRL), "441201");
+
+        damage(game.Content());
+        game.Restart();
+        game.Logs().Clear();
+        userData = &game_data_run::BootAndLoad(game);
+        EXPECT_EQ(userData->GetDataByItemType(T::CHOKER, DollType::GIRL), "201")
+            << "this run's items 03, 05 and 14, each with its own stored state";
+        EXPECT_TRUE(game.Logs().Contains("Atlas/ChokerA_0.png could not be read"));
+        EXPECT_NE(game.SaveText("dataGirl").find("\"CHOKER\":\"441201\""), std::string::npos)
+            << game.SaveText("dataGirl");
+        userData->HandleItemData(T::CHOKER, 1, DollType::GIRL);  // item 05, bought this run
+        EXPECT_EQ(userData->GetDataByItemType(T::CHOKER, DollType::GIRL), "211");
+        EXPECT_NE(game.SaveText("dataGirl").find("\"CHOKER\":\"441211\""), std::string::npos)
+            << "kept at its place in the whole catalogue: " << game.SaveText("dataGirl");
+
+        game.Content().AddPreviewAtlas("ChokerA", DollType::GIRL, T::CHOKER, first);
+        game.Restart();
+        userData = &game_data_run::BootAndLoad(game);
+        EXPECT_EQ(userData->GetDataByItemType(T::CHOKER, DollType::GIRL), "441211")
+            << "the unlocks of before and during the bad start are all there";
+    }
 }
 
 class CosplayRecordRecovery : public ::testing::Test {
