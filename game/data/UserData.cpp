@@ -4,7 +4,6 @@
 #include <optional>
 
 #include "engine/core/Log.h"
-#include "engine/core/PerRun.h"
 #include "engine/storage/AsideFile.h"
 #include "engine/storage/PreferenceStore.h"
 #include "engine/storage/SaveFileStore.h"
@@ -15,6 +14,7 @@
 #include "game/data/ListItemCosplay.h"
 #include "game/data/LockStates.h"
 #include "game/data/OutfitCode.h"
+#include "game/data/SaveFailureNotice.h"
 #include "game/data/SaveName.h"
 #include "game/data/UserPrefs.h"
 #include "game/data/UserSaveFiles.h"
@@ -29,29 +29,16 @@ bool IsCategory(ITEM_TYPE itemType) {
     return ItemTypeFromInt(static_cast<int>(itemType)).has_value();
 }
 
-// Whether the player has been told, in this run, that a save could not be written.
-PerRun<bool> gToldSaveFailed{false};
-
-// The store has logged what went wrong and kept the old file; the player hears of it once a
-// run, since every later change would fail the same way (a full disk, a read-only folder).
-void NoteSaveResult(std::optional<bool> written) {
-    if (!written || *written || gToldSaveFailed.Get()) {
-        return;
-    }
-    gToldSaveFailed.Set(true);
-    DataLinks* links = DataLinks::Get();
-    if (links && links->saveFailed) {
-        links->saveFailed();
-    }
-}
-
-void WriteSave(const char* identifier, const Json& json) {
-    NoteSaveResult(UserSaveFiles::Write(identifier, json));
+// The store has logged what went wrong and kept the old file; false when the write failed.
+bool WriteSave(const char* identifier, const Json& json) {
+    const std::optional<bool> written = UserSaveFiles::Write(identifier, json);
+    SaveFailureNotice::Note(written);
+    return written.value_or(true);
 }
 
 void WriteSaveUnlessSame(const char* identifier, const Json& json,
                          std::optional<std::string>& current) {
-    NoteSaveResult(UserSaveFiles::WriteUnlessSame(identifier, json, current));
+    SaveFailureNotice::Note(UserSaveFiles::WriteUnlessSame(identifier, json, current));
 }
 
 }  // namespace
@@ -346,8 +333,8 @@ void UserData::SaveDataItemsNewDoll() {
     WriteSave(Configs::DATA_ITEMS_NEW_BOY, LockStates::NewMarksToJson(dataItemNewBoy));
 }
 
-void UserData::SaveGalleryData() {
-    WriteSave(SaveName::GALLERY_DATA_SAVE_NAME, GalleryData.ToJson());
+bool UserData::SaveGalleryData() {
+    return WriteSave(SaveName::GALLERY_DATA_SAVE_NAME, GalleryData.ToJson());
 }
 
 void UserData::SaveCosplayData() {

@@ -56,8 +56,10 @@ class UserData : public Singleton<UserData> {
     // The full dates beside "today" and "lastDayClaimDaily" (see DayChange).
     static constexpr const char* TODAY_DATE = DayChange::kTodayDate;
     static constexpr const char* LAST_DATE_CLAIM_DAILY = DayChange::kLastDateClaimDaily;
-    // Shown once a run when a save file could not be written.
+    // Shown when a save file or a preference could not be written, once per burst.
     static constexpr const char* SAVE_FAILED_TOAST = "Progress could not be saved!";
+    // Shown once, when the run starts on a damaged preference store.
+    static constexpr const char* READ_FAILED_TOAST = "Some progress could not be read!";
     // Remote values read here.
     static constexpr const char* REMOTE_LIST_ITEM_LOCK = RemoteTables::kListItemLock;
     static constexpr const char* REMOTE_LIST_TAB_SHOW = RemoteTables::kListTabShow;
@@ -205,7 +207,8 @@ class UserData : public Singleton<UserData> {
     void SavePlayerSkin(const std::vector<std::string>& dollData);
     void LoadDataCatalouge();
     void LoadDataCosplay();
-    void SaveGalleryData();
+    // False when the file could not be written (the player has been told).
+    bool SaveGalleryData();
     void SaveCosplayData();
     void CheckNewDay();
     void CheckCanReceiveDailyReward();
