@@ -47,6 +47,23 @@ void BindKey(sqlite3_stmt* statement, std::string_view key) {
     sqlite3_bind_text(statement, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
 }
 
+// The path as an SQLite file URI that opens the database as unchanging: nothing is created
+// beside it and no lock is taken.
+std::string ImmutableUri(const std::string& path) {
+    std::string uri = "file:";
+    for (const char c : path) {
+        if (c == '?' || c == '#' || c == '%') {
+            static constexpr char kHex[] = "0123456789ABCDEF";
+            uri += '%';
+            uri += kHex[(static_cast<unsigned char>(c) >> 4) & 0xF];
+            uri += kHex[static_cast<unsigned char>(c) & 0xF];
+        } else {
+            uri += c;
+        }
+    }
+    return uri + "?immutable=1";
+}
+
 bool IsDamage(int code) {
     const int primary = code & 0xFF;
     return primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT || primary == SQLITE_FORMAT;
@@ -171,19 +188,8 @@ PreferenceStore::OpenResult PreferenceStore::OpenForReading(std::string& error) 
     // be made (a read-only file system). Opened as unchanging it reads the database file
     // itself, which holds everything once the game has closed the store.
     Close();
-    std::string uri = "file:";
-    for (const char c : _path) {
-        if (c == '?' || c == '#' || c == '%') {
-            static constexpr char kHex[] = "0123456789ABCDEF";
-            uri += '%';
-            uri += kHex[(static_cast<unsigned char>(c) >> 4) & 0xF];
-            uri += kHex[static_cast<unsigned char>(c) & 0xF];
-        } else {
-            uri += c;
-        }
-    }
     std::string immutableError;
-    result = Open(uri + "?immutable=1", immutableError, true);
+    result = Open(ImmutableUri(_path), immutableError, true);
     if (result != OpenResult::Ok) {
         error += "; " + immutableError;
     }
@@ -555,10 +561,13 @@ std::vector<PreferenceStore::Entry> PreferenceStore::Entries() const {
 std::vector<PreferenceStore::Entry> PreferenceStore::Salvage(const std::string& path) {
     std::map<std::string, Entry> found;
     sqlite3* db = nullptr;
-    if (sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX, nullptr) ==
-        SQLITE_OK) {
-        // As the game held it: the log index in memory, so no shared-memory file is needed.
-        sqlite3_exec(db, "PRAGMA locking_mode=EXCLUSIVE", nullptr, nullptr, nullptr);
+    // Without a write-ahead log to read, as unchanging: nothing is made beside the copy.
+    std::error_code error;
+    const bool hasLog = std::filesystem::exists(path + "-wal", error);
+    const std::string name = hasLog ? path : ImmutableUri(path);
+    if (sqlite3_open_v2(name.c_str(), &db,
+                        SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX | SQLITE_OPEN_URI,
+                        nullptr) == SQLITE_OK) {
         // A damaged page ends a scan; reading from both ends gets the rows on either side.
         for (const char* sql : {"SELECT key, value FROM prefs ORDER BY key",
                                 "SELECT key, value FROM prefs ORDER BY key DESC"}) {

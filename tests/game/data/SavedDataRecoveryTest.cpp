@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -7,6 +10,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/ui/Text.h"
+#include "game/shell/popups/Toast.h"
+#include "game/shell/popups/UIManager.h"
 #include "tests/game/data/GameDataRun.h"
 
 using testing_support::GameWorld;
@@ -159,6 +165,76 @@ TEST(LockStatesOnPartContent, APageLostForOneStartKeepsEveryStoredState) {
         EXPECT_EQ(userData->GetDataByItemType(T::CHOKER, DollType::GIRL), "441211")
             << "the unlocks of before and during the bad start are all there";
     }
+}
+
+TEST(GalleryFileInTheWay, AFolderAPipeOrALinkToNothingIsLoggedAndTheGalleryStartsEmpty) {
+    struct Case {
+        const char* kind;
+        void (*make)(const std::filesystem::path& path);
+    } cases[] = {
+        {"a folder", [](const auto& path) { std::filesystem::create_directories(path / "x"); }},
+        {"a named pipe", [](const auto& path) { ASSERT_EQ(::mkfifo(path.c_str(), 0644), 0); }},
+        {"a link to nothing",
+         [](const auto& path) { std::filesystem::create_symlink(path.string() + ".gone", path); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.kind);
+        GameWorld game;
+        game.Start();
+        UserData::Instance()->GalleryData.AddDoll("01", "11", "Couple 1", FilterColor::None, 1, 1);
+        const auto path = game.DataDir() / "galleryDataSaveName";
+        std::filesystem::remove(path);
+        c.make(path);
+        game.Restart();
+        game.Logs().Clear();
+        UserData& userData = game_data_run::Boot(game);
+        EXPECT_EQ(userData.GalleryData.GetDataCount(), 0);
+        EXPECT_EQ(game.Logs().Count(std::string("galleryDataSaveName is ") + c.kind), 1u);
+    }
+}
+
+// The preference store is damaged: what can still be read is kept, and the player hears once
+// that some progress could not be read.
+TEST(DamagedPreferenceStore, WhatCanBeReadIsKeptAndThePlayerIsToldOnce) {
+    GameWorld game;
+    game.Start();
+    UserData::Instance()->SetGem(250);
+    UserData::Instance()->SetUserName("Mina");
+    for (int i = 0; i < 200; ++i) {
+        game.Prefs().SetString("padding" + std::to_string(i), std::string(100, 'p'));
+    }
+    game.Prefs().Flush();
+    game.Stop();
+    const auto path = game.DataDir() / "prefs.db";
+    std::string bytes = FileText(path);
+    ASSERT_GT(bytes.size(), 6 * 4096u);
+    const size_t page = bytes.size() / 4096 / 2;
+    std::fill(bytes.begin() + static_cast<long>(page * 4096),
+              bytes.begin() + static_cast<long>((page + 1) * 4096), '\x5a');
+    {
+        std::ofstream out(path, std::ios::binary | std::ios::trunc);
+        out << bytes;
+    }
+    game.Start();
+    game.World().Provide<UIManager>("UIManager");
+    UserData& userData = game_data_run::Boot(game);
+    EXPECT_FLOAT_EQ(userData.Gem(), 250) << "the diamonds were on a page that can be read";
+    EXPECT_EQ(userData.UserName(), "Mina");
+    auto told = [] {
+        std::vector<Toast*> toasts;
+        UIManager* ui = UIManager::Instance();
+        if (ui) ui->GetGameObject()->GetComponentsInChildren(toasts);
+        size_t count = 0;
+        for (Toast* toast : toasts) {
+            count += toast->GetText() && toast->GetText()->GetText() == UserData::READ_FAILED_TOAST;
+        }
+        return count;
+    };
+    UIManager::Instance();
+    game.World().Advance(0.5);
+    EXPECT_EQ(told(), 1u);
+    game.World().Advance(3);
+    EXPECT_EQ(told(), 0u) << "once";
 }
 
 class CosplayRecordRecovery : public ::testing::Test {
