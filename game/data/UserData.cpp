@@ -14,6 +14,7 @@
 #include "game/data/ListItemCosplay.h"
 #include "game/data/LockStates.h"
 #include "game/data/OutfitCode.h"
+#include "game/data/RemoteLimits.h"
 #include "game/data/SaveFailureNotice.h"
 #include "game/data/SaveName.h"
 #include "game/data/UserPrefs.h"
@@ -589,6 +590,7 @@ void UserData::LoadDataCosplay() {
     cosplayData = {};
     _cosplaySavedText.reset();
     std::vector<int> unreadable;
+    bool dropRewrite = false;
     engine::SaveFileStore* saves = UserSaveFiles::Store();
     if (saves && saves->Exists(SaveName::COSPLAY_DATA_SAVE_NAME)) {
         std::optional<std::string> saved;
@@ -618,6 +620,24 @@ void UserData::LoadDataCosplay() {
         }
         if (loaded) {
             cosplayData = std::move(*loaded);
+        }
+        // No table names records past the longest list the game takes, and every one would be
+        // built by the cosplay screen at every start.
+        const int most = static_cast<int>(RemoteLimits::kMaxCosplayEntries);
+        if (cosplayData.GetDataCount() > most) {
+            std::optional<std::string> copy =
+                engine::CopyFileAside(saves->PathOf(SaveName::COSPLAY_DATA_SAVE_NAME));
+            const int dropped = cosplayData.DropAfter(most);
+            unreadable.erase(std::remove_if(unreadable.begin(), unreadable.end(),
+                                            [most](int index) { return index >= most; }),
+                             unreadable.end());
+            _cosplaySavedText.reset();
+            dropRewrite = true;
+            engine::Log::Warning("The cosplay save holds " + std::to_string(most + dropped) +
+                                 " records, more than the " + std::to_string(most) +
+                                 " targets any table can have; the " + std::to_string(dropped) +
+                                 " after them are dropped" +
+                                 (copy ? ", the file as it was is kept as " + *copy : "") + ".");
         }
     }
 
@@ -649,8 +669,8 @@ void UserData::LoadDataCosplay() {
         }
     }
     cosplayData.ReleaseSaves();
-    if (!unreadable.empty()) {
-        SaveCosplayData();  // also when the bad records lie beyond the table
+    if (!unreadable.empty() || dropRewrite) {
+        SaveCosplayData();  // also when the changed records lie beyond the table
     }
     engine::Log::Info("LoadDataCosplay done");
 }
