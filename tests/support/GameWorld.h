@@ -64,7 +64,6 @@ class GameWorld {
     std::string SaveText(const std::string& identifier) const;
 
   private:
-
     std::filesystem::path _root;
     std::filesystem::path _dataDir;
     ContentFixture _content;

@@ -96,8 +96,8 @@ int CosplaySceneController::EntriesInView() const {
     const engine::GameObject* content = _contentHolder.Get();
     const engine::GameObject* viewport = content ? content->Parent() : nullptr;
     const float height = viewport ? viewport->Transform().Size().y : 0;
-    const int rows = static_cast<int>(std::ceil(std::max(0.0f, height - kPaddingTop) /
-                                                (kCellSize.y + kSpacing.y)));
+    const int rows = static_cast<int>(
+        std::ceil(std::max(0.0f, height - kPaddingTop) / (kCellSize.y + kSpacing.y)));
     return (rows + 1) * kColumns;
 }
 

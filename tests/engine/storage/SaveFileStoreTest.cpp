@@ -257,7 +257,8 @@ TEST(SaveFileStore, WhatIsNotAFileIsNamedOnceAndReadsAsMissing) {
         void (*make)(const std::string& path);
     } cases[] = {
         {"a folder", [](const std::string& path) { std::filesystem::create_directory(path); }},
-        {"a named pipe", [](const std::string& path) { ASSERT_EQ(::mkfifo(path.c_str(), 0644), 0); }},
+        {"a named pipe",
+         [](const std::string& path) { ASSERT_EQ(::mkfifo(path.c_str(), 0644), 0); }},
         {"a link to nothing",
          [](const std::string& path) { std::filesystem::create_symlink(path + ".gone", path); }},
     };
