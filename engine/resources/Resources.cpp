@@ -340,7 +340,8 @@ const std::vector<std::string>& Resources::LoosePicturesIn(const std::string& fo
     return _looseFolders.emplace(folder, std::move(names)).first->second;
 }
 
-std::vector<std::shared_ptr<Sprite>> Resources::LoadAllSprites(std::string_view folder) {
+std::vector<std::shared_ptr<Sprite>> Resources::LoadAllSprites(
+    std::string_view folder, std::vector<UnusableSprite>* unusable) {
     std::vector<std::shared_ptr<Sprite>> result;
     std::string normalized;
     if (!Normalize(folder, normalized)) {
@@ -351,8 +352,14 @@ std::vector<std::shared_ptr<Sprite>> Resources::LoadAllSprites(std::string_view 
     if (auto it = _atlasFolders.find(normalized); it != _atlasFolders.end()) names = it->second;
     for (const std::string& name : LoosePicturesIn(normalized)) names.insert(name);
     for (const std::string& name : names) {
-        if (auto sprite = MakeSprite(normalized + "/" + name, true))
+        const std::string path = normalized + "/" + name;
+        if (auto sprite = MakeSprite(path, true)) {
             result.push_back(std::move(sprite));
+        } else if (unusable) {
+            auto atlas = _atlasSprites.find(path);
+            unusable->push_back(
+                {name, atlas != _atlasSprites.end() ? atlas->second.page : path + ".png"});
+        }
     }
     if (names.empty()) LogMissingOnce("sprite folder", normalized);
     return result;

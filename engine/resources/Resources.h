@@ -40,8 +40,16 @@ class Resources final : public EngineSystem {
     std::shared_ptr<Sprite> LoadSprite(std::string_view path);
     // Whether LoadSprite would find it, without loading or logging anything.
     bool HasSprite(std::string_view path);
+    // A sprite the content names that could not be made, and the picture file at fault.
+    struct UnusableSprite {
+        std::string name;
+        std::string file;
+    };
     // The sprites whose parent folder is `folder`, in ascending byte-wise order of their names.
-    std::vector<std::shared_ptr<Sprite>> LoadAllSprites(std::string_view folder);
+    // Those an atlas lists but whose page is missing or damaged, and loose pictures that can't
+    // be decoded, are left out; `unusable` (when given) receives them, in the same order.
+    std::vector<std::shared_ptr<Sprite>> LoadAllSprites(
+        std::string_view folder, std::vector<UnusableSprite>* unusable = nullptr);
     // A text asset: <path>.json, else <path>.txt, else the path as given (with its extension).
     std::optional<std::string> LoadText(std::string_view path);
     // The bytes of a file named with its extension ("Audio/Click.wav").

@@ -6,7 +6,9 @@
 #include <cmath>
 #include <filesystem>
 #include <limits>
+#include <map>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <system_error>
 #include <type_traits>
 #include <variant>
@@ -43,6 +45,23 @@ std::string Quoted(std::string_view text) {
 
 void BindKey(sqlite3_stmt* statement, std::string_view key) {
     sqlite3_bind_text(statement, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
+}
+
+// The path as an SQLite file URI that opens the database as unchanging: nothing is created
+// beside it and no lock is taken.
+std::string ImmutableUri(const std::string& path) {
+    std::string uri = "file:";
+    for (const char c : path) {
+        if (c == '?' || c == '#' || c == '%') {
+            static constexpr char kHex[] = "0123456789ABCDEF";
+            uri += '%';
+            uri += kHex[(static_cast<unsigned char>(c) >> 4) & 0xF];
+            uri += kHex[static_cast<unsigned char>(c) & 0xF];
+        } else {
+            uri += c;
+        }
+    }
+    return uri + "?immutable=1";
 }
 
 bool IsDamage(int code) {
@@ -121,9 +140,19 @@ PreferenceStore::PreferenceStore(const std::string& folder, const std::string& f
         }
         Close();
         if (auto aside = MoveFileAside(_path, {"-wal", "-shm"})) {
+            const std::vector<Entry> salvaged = Salvage(*aside);
             Log::Warning("The preference store " + _path + " is damaged or not a database (" +
-                         error + "). Kept it as " + *aside + " and started with defaults.");
+                         error + "). Kept it as " + *aside + "; " +
+                         std::to_string(salvaged.size()) +
+                         " value(s) could be read from it into a new store, the others start "
+                         "with defaults.");
             result = Open(_path, error);
+            if (result == OpenResult::Ok) {
+                _movedAside = *aside;
+                for (const Entry& entry : salvaged) {
+                    Put(entry);
+                }
+            }
         } else {
             result = OpenResult::Failed;
             error = "it is damaged and could not be moved aside";
@@ -159,19 +188,8 @@ PreferenceStore::OpenResult PreferenceStore::OpenForReading(std::string& error) 
     // be made (a read-only file system). Opened as unchanging it reads the database file
     // itself, which holds everything once the game has closed the store.
     Close();
-    std::string uri = "file:";
-    for (const char c : _path) {
-        if (c == '?' || c == '#' || c == '%') {
-            static constexpr char kHex[] = "0123456789ABCDEF";
-            uri += '%';
-            uri += kHex[(static_cast<unsigned char>(c) >> 4) & 0xF];
-            uri += kHex[static_cast<unsigned char>(c) & 0xF];
-        } else {
-            uri += c;
-        }
-    }
     std::string immutableError;
-    result = Open(uri + "?immutable=1", immutableError, true);
+    result = Open(ImmutableUri(_path), immutableError, true);
     if (result != OpenResult::Ok) {
         error += "; " + immutableError;
     }
@@ -190,20 +208,24 @@ bool PreferenceStore::OpenReadOnlyCopy(std::string& error) {
         return false;
     }
     for (const Entry& entry : entries) {
-        std::visit(
-            [&](const auto& value) {
-                using V = std::decay_t<decltype(value)>;
-                if constexpr (std::is_same_v<V, int>) {
-                    SetInt(entry.key, value);
-                } else if constexpr (std::is_same_v<V, float>) {
-                    SetFloat(entry.key, value);
-                } else {
-                    SetString(entry.key, value);
-                }
-            },
-            entry.value);
+        Put(entry);
     }
     return true;
+}
+
+void PreferenceStore::Put(const Entry& entry) {
+    std::visit(
+        [&](const auto& value) {
+            using V = std::decay_t<decltype(value)>;
+            if constexpr (std::is_same_v<V, int>) {
+                SetInt(entry.key, value);
+            } else if constexpr (std::is_same_v<V, float>) {
+                SetFloat(entry.key, value);
+            } else {
+                SetString(entry.key, value);
+            }
+        },
+        entry.value);
 }
 
 PreferenceStore::OpenResult PreferenceStore::Open(const std::string& path, std::string& error,
@@ -325,6 +347,7 @@ bool PreferenceStore::Execute(sqlite3_stmt* statement, const char* what,
     if (code == SQLITE_DONE) {
         return true;
     }
+    ++_writesFailed;
     Log::Error(std::string("Could not ") + what + " the preference " + Quoted(key) + " in " +
                _path + ": " + sqlite3_errmsg(_db) + ".");
     return false;
@@ -469,6 +492,54 @@ bool PreferenceStore::Flush() {
     return false;
 }
 
+namespace {
+
+// One row (key, value) of the table as an entry; nothing, logged, for a key that is not UTF-8
+// text or a value no get could return. The typed getters decide what is readable, so the
+// listing matches what a get returns.
+std::optional<PreferenceStore::Entry> ReadRow(sqlite3_stmt* statement) {
+    const auto* keyText = reinterpret_cast<const char*>(sqlite3_column_text(statement, 0));
+    std::string key(keyText ? keyText : "",
+                    static_cast<std::size_t>(sqlite3_column_bytes(statement, 0)));
+    if (sqlite3_column_type(statement, 0) != SQLITE_TEXT || !IsValidUtf8(key)) {
+        Log::Warning("Skipped a preference whose key is not UTF-8 text: " + Quoted(key) + ".");
+        return std::nullopt;
+    }
+    switch (sqlite3_column_type(statement, 1)) {
+        case SQLITE_INTEGER: {
+            const sqlite3_int64 stored = sqlite3_column_int64(statement, 1);
+            if (stored >= std::numeric_limits<int>::min() &&
+                stored <= std::numeric_limits<int>::max()) {
+                return PreferenceStore::Entry{std::move(key), static_cast<int>(stored)};
+            }
+            break;
+        }
+        case SQLITE_FLOAT: {
+            const double stored = sqlite3_column_double(statement, 1);
+            if (std::isfinite(stored) && std::fabs(stored) <= std::numeric_limits<float>::max()) {
+                return PreferenceStore::Entry{std::move(key), static_cast<float>(stored)};
+            }
+            break;
+        }
+        case SQLITE_TEXT: {
+            const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, 1));
+            std::string value(text ? text : "",
+                              static_cast<std::size_t>(sqlite3_column_bytes(statement, 1)));
+            if (IsValidUtf8(value)) {
+                return PreferenceStore::Entry{std::move(key), std::move(value)};
+            }
+            break;
+        }
+        default:
+            break;
+    }
+    Log::Warning("Skipped the preference " + Quoted(key) +
+                 ": its value is not an int, float or UTF-8 text.");
+    return std::nullopt;
+}
+
+}  // namespace
+
 std::vector<PreferenceStore::Entry> PreferenceStore::Entries() const {
     std::vector<Entry> entries;
     if (!_db) {
@@ -477,51 +548,48 @@ std::vector<PreferenceStore::Entry> PreferenceStore::Entries() const {
     StatementReset reset(_all);
     int code = SQLITE_ROW;
     while ((code = sqlite3_step(_all)) == SQLITE_ROW) {
-        const auto* keyText = reinterpret_cast<const char*>(sqlite3_column_text(_all, 0));
-        std::string key(keyText ? keyText : "",
-                        static_cast<std::size_t>(sqlite3_column_bytes(_all, 0)));
-        if (sqlite3_column_type(_all, 0) != SQLITE_TEXT || !IsValidUtf8(key)) {
-            Log::Warning("Skipped a preference whose key is not UTF-8 text: " + Quoted(key) + ".");
-            continue;
+        if (std::optional<Entry> entry = ReadRow(_all)) {
+            entries.push_back(std::move(*entry));
         }
-        // The typed getters decide what is readable, so the listing matches what a get returns.
-        switch (sqlite3_column_type(_all, 1)) {
-            case SQLITE_INTEGER: {
-                const sqlite3_int64 stored = sqlite3_column_int64(_all, 1);
-                if (stored >= std::numeric_limits<int>::min() &&
-                    stored <= std::numeric_limits<int>::max()) {
-                    entries.push_back({std::move(key), static_cast<int>(stored)});
-                    continue;
-                }
-                break;
-            }
-            case SQLITE_FLOAT: {
-                const double stored = sqlite3_column_double(_all, 1);
-                if (std::isfinite(stored) &&
-                    std::fabs(stored) <= std::numeric_limits<float>::max()) {
-                    entries.push_back({std::move(key), static_cast<float>(stored)});
-                    continue;
-                }
-                break;
-            }
-            case SQLITE_TEXT: {
-                const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(_all, 1));
-                std::string value(text ? text : "",
-                                  static_cast<std::size_t>(sqlite3_column_bytes(_all, 1)));
-                if (IsValidUtf8(value)) {
-                    entries.push_back({std::move(key), std::move(value)});
-                    continue;
-                }
-                break;
-            }
-            default:
-                break;
-        }
-        Log::Warning("Skipped the preference " + Quoted(key) +
-                     ": its value is not an int, float or UTF-8 text.");
     }
     if (code != SQLITE_DONE) {
         Log::Error("Could not list the preferences of " + _path + ": " + sqlite3_errmsg(_db) + ".");
+    }
+    return entries;
+}
+
+std::vector<PreferenceStore::Entry> PreferenceStore::Salvage(const std::string& path) {
+    std::map<std::string, Entry> found;
+    sqlite3* db = nullptr;
+    // Without a write-ahead log to read, as unchanging: nothing is made beside the copy.
+    std::error_code error;
+    const bool hasLog = std::filesystem::exists(path + "-wal", error);
+    const std::string name = hasLog ? path : ImmutableUri(path);
+    if (sqlite3_open_v2(name.c_str(), &db,
+                        SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX | SQLITE_OPEN_URI,
+                        nullptr) == SQLITE_OK) {
+        // A damaged page ends a scan; reading from both ends gets the rows on either side.
+        for (const char* sql : {"SELECT key, value FROM prefs ORDER BY key",
+                                "SELECT key, value FROM prefs ORDER BY key DESC"}) {
+            sqlite3_stmt* scan = nullptr;
+            if (sqlite3_prepare_v2(db, sql, -1, &scan, nullptr) != SQLITE_OK) {
+                sqlite3_finalize(scan);
+                break;  // not even the table can be found
+            }
+            while (sqlite3_step(scan) == SQLITE_ROW) {
+                if (std::optional<Entry> entry = ReadRow(scan)) {
+                    std::string key = entry->key;
+                    found.emplace(std::move(key), std::move(*entry));
+                }
+            }
+            sqlite3_finalize(scan);
+        }
+    }
+    sqlite3_close_v2(db);
+    std::vector<Entry> entries;
+    entries.reserve(found.size());
+    for (auto& [key, entry] : found) {
+        entries.push_back(std::move(entry));
     }
     return entries;
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -18,7 +19,8 @@ namespace engine {
 // A get returns the default when the key is absent or holds a value of another type. Keys are
 // any valid UTF-8 text; a key or string value that is not valid UTF-8 is logged and refused.
 // A database that is damaged or is not one is moved aside (prefs.db.corrupt-N, never
-// overwriting an earlier copy) and the store starts empty. When the folder cannot hold a
+// overwriting an earlier copy) and the store starts with every value that could still be read
+// from it. When the folder cannot hold a
 // database at all, the store keeps its values in memory for this run and says so in the log.
 class PreferenceStore {
   public:
@@ -60,6 +62,9 @@ class PreferenceStore {
     Status GetStatus() const { return _status; }
     // Why the status is not Opened; empty otherwise.
     const std::string& Problem() const { return _problem; }
+    // Where a damaged store found at opening was moved to; empty when none was. The values
+    // that could still be read from it are in this store, the others read as their defaults.
+    const std::string& MovedAside() const { return _movedAside; }
 
     void SetInt(std::string_view key, int value);
     int GetInt(std::string_view key, int defaultValue = 0) const;
@@ -84,6 +89,10 @@ class PreferenceStore {
     // write-ahead log). Called when the game regains focus.
     bool Flush();
 
+    // Sets and deletes that reached the database and failed there (a full disk); each is
+    // logged. Refused keys and values are not counted.
+    size_t WritesFailed() const { return _writesFailed; }
+
     // Every readable key in ascending byte order of the key.
     std::vector<Entry> Entries() const;
     // Entries() as one compact JSON object: {"key":{"type":"int","value":1},...}; types are
@@ -100,6 +109,9 @@ class PreferenceStore {
     OpenResult OpenForReading(std::string& error);
     // Opens the file read-only, copies its values into a new in-memory database and uses that.
     bool OpenReadOnlyCopy(std::string& error);
+    // Every row of a damaged store at path that can still be read.
+    static std::vector<Entry> Salvage(const std::string& path);
+    void Put(const Entry& entry);
     void Close();
     bool CheckKey(std::string_view key, const char* operation) const;
     // Runs a prepared statement to its end after binding the key (and a value bound by the
@@ -112,12 +124,14 @@ class PreferenceStore {
     bool _persistent = false;
     Status _status = Status::Opened;
     std::string _problem;
+    std::string _movedAside;
     sqlite3* _db = nullptr;
     sqlite3_stmt* _set = nullptr;
     sqlite3_stmt* _get = nullptr;
     sqlite3_stmt* _delete = nullptr;
     sqlite3_stmt* _deleteAll = nullptr;
     sqlite3_stmt* _all = nullptr;
+    mutable size_t _writesFailed = 0;
 };
 
 }  // namespace engine

@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <optional>
 #include <system_error>
 
 #include "engine/core/Log.h"
@@ -27,6 +28,34 @@ constexpr off_t kMaxFileBytes = off_t{64} * 1024 * 1024;
 
 std::string ErrnoText() {
     return std::strerror(errno);
+}
+
+const char* KindOf(mode_t mode) {
+    if (S_ISDIR(mode)) return "a folder";
+    if (S_ISFIFO(mode)) return "a named pipe";
+    if (S_ISSOCK(mode)) return "a socket";
+    if (S_ISCHR(mode) || S_ISBLK(mode)) return "a device";
+    return "not a regular file";
+}
+
+// What stands at a save file's place when it is not a file that can be read: nothing when
+// the place is empty or holds a regular file (directly or through a link).
+std::optional<std::string> NotAFile(const std::string& path) {
+    struct stat link {};
+    if (::lstat(path.c_str(), &link) != 0 || S_ISREG(link.st_mode)) {
+        return std::nullopt;
+    }
+    if (!S_ISLNK(link.st_mode)) {
+        return KindOf(link.st_mode);
+    }
+    struct stat target {};
+    if (::stat(path.c_str(), &target) != 0) {
+        return "a link to nothing (" + ErrnoText() + ")";
+    }
+    if (S_ISREG(target.st_mode)) {
+        return std::nullopt;
+    }
+    return std::string("a link to ") + KindOf(target.st_mode);
 }
 
 // Closes a descriptor on every path out of a function.
@@ -220,16 +249,21 @@ std::optional<std::string> SaveFileStore::Read(std::string_view identifier) {
         return std::nullopt;
     }
     const std::string path = PathOf(identifier);
-    FileDescriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
+    // Not blocking: a named pipe in the file's place would otherwise wait for a writer.
+    FileDescriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
     if (file.Get() < 0) {
-        if (errno != ENOENT) {
+        if (errno == ENOENT) {
+            ReportNotAFile(path);
+        } else {
             Log::Error("Could not open the save file " + path + ": " + ErrnoText() + ".");
         }
         return std::nullopt;
     }
     struct stat info {};
     if (::fstat(file.Get(), &info) != 0 || !S_ISREG(info.st_mode)) {
-        Log::Error("The save file " + path + " is not a regular file; read as empty.");
+        if (!ReportNotAFile(path)) {
+            Log::Error("The save file " + path + " is not a regular file; read as empty.");
+        }
         return std::nullopt;
     }
     if (info.st_size > kMaxFileBytes) {
@@ -269,8 +303,25 @@ bool SaveFileStore::Exists(std::string_view identifier) const {
     if (!CheckIdentifier(identifier, "look up")) {
         return false;
     }
+    const std::string path = PathOf(identifier);
     std::error_code error;
-    return std::filesystem::is_regular_file(PathOf(identifier), error);
+    if (std::filesystem::is_regular_file(path, error)) {
+        return true;
+    }
+    ReportNotAFile(path);
+    return false;
+}
+
+bool SaveFileStore::ReportNotAFile(const std::string& path) const {
+    const std::optional<std::string> kind = NotAFile(path);
+    if (!kind) {
+        return false;
+    }
+    if (_reportedNotAFile.insert(path).second) {
+        Log::Error("The save file " + path + " is " + *kind +
+                   ", not a file: it is read as missing and left as it is.");
+    }
+    return true;
 }
 
 bool SaveFileStore::Delete(std::string_view identifier) {

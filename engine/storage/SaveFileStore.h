@@ -1,6 +1,7 @@
 #pragma once
 #include <nlohmann/json.hpp>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 
@@ -39,6 +40,8 @@ class SaveFileStore {
     // As Read, and the text must parse as JSON; a file that does not is moved aside too.
     std::optional<nlohmann::ordered_json> ReadJson(std::string_view identifier);
 
+    // True for a regular file (also through a link). Something else in the file's place (a
+    // folder, a named pipe, a link to nothing) is logged once and reads as missing.
     bool Exists(std::string_view identifier) const;
 
     // False when the folder cannot be written (a read-only file system or no permission):
@@ -55,11 +58,15 @@ class SaveFileStore {
     void MoveAside(const std::string& path, const std::string& reason);
     void RemoveLeftoverTemporaryFiles();
     bool SyncFolder() const;
+    // Logs (once per path) what stands at the path when it is not a file; false when nothing
+    // or a regular file is there.
+    bool ReportNotAFile(const std::string& path) const;
 
     std::string _folder;
     bool _writable = true;
     int _writesDone = 0;
     int _writesFailed = 0;
+    mutable std::set<std::string> _reportedNotAFile;
 };
 
 }  // namespace engine

@@ -109,6 +109,15 @@ UserCosplayData* CosplayData::GetCosplayByIndex(int index) {
     return &_listUserCosplayData[static_cast<size_t>(index)];
 }
 
+int CosplayData::DropAfter(int count) {
+    if (count < 0 || count >= GetDataCount()) {
+        return 0;
+    }
+    const int dropped = GetDataCount() - count;
+    _listUserCosplayData.resize(static_cast<size_t>(count));
+    return dropped;
+}
+
 const UserCosplayData* CosplayData::GetCosplayByIndex(int index) const {
     if (index < 0 || index >= GetDataCount()) {
         return nullptr;

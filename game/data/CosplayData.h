@@ -25,6 +25,8 @@ class CosplayData {
     // when there was one: the start-up merge touches every record.
     void HoldSaves();
     void ReleaseSaves();
+    // Removes the records after the first `count` (not saved); returns how many went.
+    int DropAfter(int count);
     // Null when index is not a position of the list.
     UserCosplayData* GetCosplayByIndex(int index);
     const UserCosplayData* GetCosplayByIndex(int index) const;

@@ -65,6 +65,14 @@ const DataCenter::SpriteList& DataCenter::GetPreview(Configs::ITEM_TYPE itemType
     return list ? *list : kNoSprites;
 }
 
+const std::vector<engine::Resources::UnusableSprite>& DataCenter::UnreadablePreviews(
+    Configs::ITEM_TYPE itemType, DollType dollType) const {
+    static const std::vector<engine::Resources::UnusableSprite> kNone;
+    const auto& lists = dollType == DollType::BOY ? _unreadable.boy : _unreadable.girl;
+    const auto* list = lists.Find(itemType);
+    return list ? *list : kNone;
+}
+
 void DataCenter::LoadPreview() {
     engine::Log::Info("Load Preview Sprite");
     // Cheap: a sprite is its page's header and a rectangle; the item pages are decoded when the
@@ -72,15 +80,21 @@ void DataCenter::LoadPreview() {
     engine::Resources* resources = engine::Resources::Current();
     for (DollType doll : {DollType::GIRL, DollType::BOY}) {
         auto& lists = *previews.Find(doll);
+        auto& unreadable = *_unreadable.Find(doll);
         lists = {};
+        unreadable = {};
         for (int c = 0; c < Configs::ITEM_TYPE_COUNT; ++c) {
             const auto category = static_cast<Configs::ITEM_TYPE>(c);
             SpriteList sprites;
+            std::vector<engine::Resources::UnusableSprite> missing;
             if (resources) {
-                sprites = resources->LoadAllSprites(
-                    CategoryTable::PreviewFolder(category, doll));
+                sprites = resources->LoadAllSprites(CategoryTable::PreviewFolder(category, doll),
+                                                    &missing);
             }
             lists.Set(category, std::move(sprites));
+            if (!missing.empty()) {
+                unreadable.Set(category, std::move(missing));
+            }
         }
     }
     engine::Log::Info("Load Done Preview");

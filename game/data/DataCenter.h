@@ -8,6 +8,7 @@
 #include "engine/core/Math.h"
 #include "engine/core/Singleton.h"
 #include "engine/render/Sprite.h"
+#include "engine/resources/Resources.h"
 #include "game/data/Configs.h"
 #include "game/data/HintBattleSO.h"
 #include "game/data/ItemNewSO.h"
@@ -15,7 +16,6 @@
 #include "game/data/ItemTypeDictionary.h"
 #include "game/data/ListItemCosplay.h"
 #include "game/data/PerDoll.h"
-#include "engine/core/Singleton.h"
 
 // The game's read-only content: the preview sprites of every item (which are the catalogue:
 // position k of a category's previews is catalogue position k everywhere), the item sets, the
@@ -74,6 +74,10 @@ class DataCenter : public Singleton<DataCenter> {
     // The previews of a category of the boy (BOY) or of the girl (any other value); empty for
     // a category outside 0-22 or before the previews are loaded.
     const SpriteList& GetPreview(Configs::ITEM_TYPE itemType, DollType dollType) const;
+    // Previews the content lists for a category but could not give this run (a missing or
+    // damaged picture); the catalogue positions of the others then differ from a whole start.
+    const std::vector<engine::Resources::UnusableSprite>& UnreadablePreviews(
+        Configs::ITEM_TYPE itemType, DollType dollType) const;
     void LoadPreview();
     void LoadItemSetConfigGirl();
     void LoadItemSetConfigBoy();
@@ -92,4 +96,5 @@ class DataCenter : public Singleton<DataCenter> {
     void LoadItemSetConfig(const char* path, std::vector<ItemSetConfigData>& into);
 
     PerDoll<std::vector<ItemSetConfigData>> _listItemSetConfig;
+    PerDoll<ItemTypeDictionary<std::vector<engine::Resources::UnusableSprite>>> _unreadable;
 };

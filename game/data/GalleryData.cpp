@@ -1,6 +1,7 @@
 #include "game/data/GalleryData.h"
 
 #include <cmath>
+#include <utility>
 
 #include "engine/core/Log.h"
 #include "engine/ui/Utf8.h"
@@ -29,10 +30,9 @@ float CleanFlip(float flip, const std::string& where) {
 
 }  // namespace
 
-void GalleryData::Save() {
-    if (UserData* userData = UserData::Instance()) {
-        userData->SaveGalleryData();
-    }
+bool GalleryData::Save() {
+    UserData* userData = UserData::Instance();
+    return !userData || userData->SaveGalleryData();
 }
 
 bool GalleryData::IsIndex(int index, const char* operation) const {
@@ -45,39 +45,60 @@ bool GalleryData::IsIndex(int index, const char* operation) const {
     return false;
 }
 
-void GalleryData::AddDoll(std::string dollGirlData, std::string dollBoyData, std::string dollName,
+bool GalleryData::AddDoll(std::string dollGirlData, std::string dollBoyData, std::string dollName,
                           FilterColor dollFilterColor, float dollFilterAlpha, float dollFlip) {
     _listDollGalleryData.emplace_back(std::move(dollGirlData), std::move(dollBoyData),
                                       std::move(dollName), dollFilterColor, dollFilterAlpha,
                                       dollFlip);
-    Save();
+    if (!Save()) {
+        _listDollGalleryData.pop_back();
+        return false;
+    }
+    return true;
 }
 
-void GalleryData::EditDoll(int indexDoll, std::string dollGirlData, std::string dollBoyData,
+bool GalleryData::EditDoll(int indexDoll, std::string dollGirlData, std::string dollBoyData,
                            FilterColor dollFilterColor, float dollFilterAlpha, float dollFlip) {
     if (!IsIndex(indexDoll, "EditDoll")) {
-        return;
+        return false;
     }
     DollGalleryData& doll = _listDollGalleryData[static_cast<size_t>(indexDoll)];
+    const DollGalleryData stored = doll;
     doll.DollGirlData = std::move(dollGirlData);
     doll.DollBoyData = std::move(dollBoyData);
     doll.DollFilterColor = dollFilterColor;
     doll.DollFilterAlpha = dollFilterAlpha;
     doll.DollFlip = dollFlip;
-    Save();
-}
-
-void GalleryData::EditDoll(int indexDoll, std::string name) {
-    if (!IsIndex(indexDoll, "EditDoll")) {
-        return;
+    if (!Save()) {
+        _listDollGalleryData[static_cast<size_t>(indexDoll)] = stored;
+        return false;
     }
-    _listDollGalleryData[static_cast<size_t>(indexDoll)].DollName = std::move(name);
-    Save();
+    return true;
 }
 
-void GalleryData::RemoveDoll(int index) {
+bool GalleryData::EditDoll(int indexDoll, std::string name) {
+    if (!IsIndex(indexDoll, "EditDoll")) {
+        return false;
+    }
+    std::string& stored = _listDollGalleryData[static_cast<size_t>(indexDoll)].DollName;
+    std::string before = std::exchange(stored, std::move(name));
+    if (!Save()) {
+        stored = std::move(before);
+        return false;
+    }
+    return true;
+}
+
+bool GalleryData::RemoveDoll(int index) {
     if (!IsIndex(index, "RemoveDoll")) {
-        return;
+        return false;
+    }
+    const auto at = _listDollGalleryData.begin() + index;
+    DollGalleryData removed = std::move(*at);
+    _listDollGalleryData.erase(at);
+    if (!Save()) {
+        _listDollGalleryData.insert(_listDollGalleryData.begin() + index, std::move(removed));
+        return false;
     }
     if (UserData* userData = UserData::Instance()) {
         const int shown = userData->IndexCoupleShowHome();
@@ -88,8 +109,7 @@ void GalleryData::RemoveDoll(int index) {
             userData->SetIndexCoupleShowHome(shown - 1);
         }
     }
-    _listDollGalleryData.erase(_listDollGalleryData.begin() + index);
-    Save();
+    return true;
 }
 
 const DollGalleryData* GalleryData::GetDollByIndex(int index) const {

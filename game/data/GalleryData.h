@@ -6,16 +6,18 @@
 #include "game/data/JsonFields.h"
 
 // The saved couples, in the order they were saved; a couple's position is its gallery index.
-// Every change rewrites the save file at once (UserData.SaveGalleryData).
+// Every change rewrites the save file at once (UserData.SaveGalleryData); a change whose save
+// fails is taken back, so the couples held are always the stored ones. Each change returns
+// whether it was made and stored.
 class GalleryData {
   public:
-    void AddDoll(std::string dollGirlData, std::string dollBoyData, std::string dollName,
+    bool AddDoll(std::string dollGirlData, std::string dollBoyData, std::string dollName,
                  FilterColor dollFilterColor, float dollFilterAlpha, float dollFlip);
     // Replaces everything but the name.
-    void EditDoll(int indexDoll, std::string dollGirlData, std::string dollBoyData,
+    bool EditDoll(int indexDoll, std::string dollGirlData, std::string dollBoyData,
                   FilterColor dollFilterColor, float dollFilterAlpha, float dollFlip);
-    void EditDoll(int indexDoll, std::string name);
-    void RemoveDoll(int index);
+    bool EditDoll(int indexDoll, std::string name);
+    bool RemoveDoll(int index);
     // Null when index is not a position of the gallery.
     const DollGalleryData* GetDollByIndex(int index) const;
     int GetDataCount() const { return static_cast<int>(_listDollGalleryData.size()); }
@@ -28,7 +30,8 @@ class GalleryData {
 
   private:
     bool IsIndex(int index, const char* operation) const;
-    static void Save();
+    // False when the file could not be written.
+    static bool Save();
 
     std::vector<DollGalleryData> _listDollGalleryData;
 };

@@ -144,13 +144,14 @@ std::string Rebuild(ITEM_TYPE itemType, const std::vector<int>& lstIndexDailyLoc
                                  " does not end in a two-digit item number.");
         }
         // The steps of the rule in order; the first and the last both give a free item.
+        // A claimed daily reward is unlocked like any other item: it stays so.
         if (number == 0) {  // NOLINT(bugprone-branch-clone)
             result += Digit(STATE_ITEM::FREE);
+        } else if (Holds(current, position, STATE_ITEM::UNLOCK)) {
+            result += Digit(STATE_ITEM::UNLOCK);
         } else if (d < lstIndexDailyLock.size() && Contains(lstIndexDailyLock, position)) {
             result += Digit(STATE_ITEM::LOCK_DAILY);
             ++d;
-        } else if (Holds(current, position, STATE_ITEM::UNLOCK)) {
-            result += Digit(STATE_ITEM::UNLOCK);
         } else if (number && v < ads.size() && Contains(ads, *number)) {
             result += Digit(STATE_ITEM::LOCK_ADS);
             ++v;

@@ -4,7 +4,6 @@
 #include <optional>
 
 #include "engine/core/Log.h"
-#include "engine/core/PerRun.h"
 #include "engine/storage/AsideFile.h"
 #include "engine/storage/PreferenceStore.h"
 #include "engine/storage/SaveFileStore.h"
@@ -16,6 +15,8 @@
 #include "game/data/ListItemCosplay.h"
 #include "game/data/LockStates.h"
 #include "game/data/OutfitCode.h"
+#include "game/data/RemoteLimits.h"
+#include "game/data/SaveFailureNotice.h"
 #include "game/data/SaveName.h"
 #include "game/data/UserPrefs.h"
 #include "game/data/UserSaveFiles.h"
@@ -30,29 +31,16 @@ bool IsCategory(ITEM_TYPE itemType) {
     return ItemTypeFromInt(static_cast<int>(itemType)).has_value();
 }
 
-// Whether the player has been told, in this run, that a save could not be written.
-PerRun<bool> gToldSaveFailed{false};
-
-// The store has logged what went wrong and kept the old file; the player hears of it once a
-// run, since every later change would fail the same way (a full disk, a read-only folder).
-void NoteSaveResult(std::optional<bool> written) {
-    if (!written || *written || gToldSaveFailed.Get()) {
-        return;
-    }
-    gToldSaveFailed.Set(true);
-    DataLinks* links = DataLinks::Get();
-    if (links && links->saveFailed) {
-        links->saveFailed();
-    }
-}
-
-void WriteSave(const char* identifier, const Json& json) {
-    NoteSaveResult(UserSaveFiles::Write(identifier, json));
+// The store has logged what went wrong and kept the old file; false when the write failed.
+bool WriteSave(const char* identifier, const Json& json) {
+    const std::optional<bool> written = UserSaveFiles::Write(identifier, json);
+    SaveFailureNotice::Note(written);
+    return written.value_or(true);
 }
 
 void WriteSaveUnlessSame(const char* identifier, const Json& json,
                          std::optional<std::string>& current) {
-    NoteSaveResult(UserSaveFiles::WriteUnlessSame(identifier, json, current));
+    SaveFailureNotice::Note(UserSaveFiles::WriteUnlessSame(identifier, json, current));
 }
 
 }  // namespace
@@ -370,8 +358,8 @@ void UserData::LoadDataStart() {
 }
 
 void UserData::SaveDataDoll() {
-    WriteSave(Configs::DATA_GIRL, LockStates::ToJson(dataGirl));
-    WriteSave(Configs::DATA_BOY, LockStates::ToJson(dataBoy));
+    WriteSave(Configs::DATA_GIRL, LockStates::ToJson(StatesToStore(DollType::GIRL)));
+    WriteSave(Configs::DATA_BOY, LockStates::ToJson(StatesToStore(DollType::BOY)));
 }
 
 void UserData::SaveDataItemsNewDoll() {
@@ -379,8 +367,8 @@ void UserData::SaveDataItemsNewDoll() {
     WriteSave(Configs::DATA_ITEMS_NEW_BOY, LockStates::NewMarksToJson(dataItemNewBoy));
 }
 
-void UserData::SaveGalleryData() {
-    WriteSave(SaveName::GALLERY_DATA_SAVE_NAME, GalleryData.ToJson());
+bool UserData::SaveGalleryData() {
+    return WriteSave(SaveName::GALLERY_DATA_SAVE_NAME, GalleryData.ToJson());
 }
 
 void UserData::SaveCosplayData() {
@@ -430,17 +418,47 @@ void UserData::CheckData() {
 
     // A category without previews (content missing or damaged) has no positions to rebuild:
     // its stored lock states are kept as they are, or the next normal start would relock
-    // everything the player had unlocked in it.
+    // everything the player had unlocked in it. One that lacks only some previews is rebuilt
+    // for this run over the previews it has, each read at its place in the whole catalogue;
+    // its file keeps the stored text, with what this run unlocks added at the same places.
     DataCenter* content = DataCenter::Instance();
+    _heldStates = {};
     std::string kept;
+    std::string partial;
+    std::vector<std::string> unreadableFiles;
     auto rebuild = [&](ITEM_TYPE c, DollType doll) {
         ItemTypeDictionary<std::string>& states = *lockStates.Find(doll);
         const RemoteTables::LockTable& locks = *_lockTable.Find(doll);
+        const std::string name =
+            std::string(EnumName(c)) + (doll == DollType::GIRL ? " (girl)" : " (boy)");
         const bool noPreviews = !content || content->GetPreview(c, doll).empty();
-        if (noPreviews && states.Find(c)) {
-            kept.append(kept.empty() ? "" : ", ")
-                .append(EnumName(c))
-                .append(doll == DollType::GIRL ? " (girl)" : " (boy)");
+        const auto* unreadable = content ? &content->UnreadablePreviews(c, doll) : nullptr;
+        if (unreadable && !unreadable->empty()) {
+            for (const engine::Resources::UnusableSprite& missing : *unreadable) {
+                if (std::find(unreadableFiles.begin(), unreadableFiles.end(), missing.file) ==
+                    unreadableFiles.end()) {
+                    unreadableFiles.push_back(missing.file);
+                }
+            }
+            partial.append(partial.empty() ? "" : ", ").append(name);
+            if (noPreviews) {
+                if (!states.Find(c)) {
+                    states.Set(c, {});
+                }
+                return;
+            }
+            HeldStates held{states.Find(c) ? *states.Find(c) : std::string(),
+                            WholeCataloguePositions(c, doll)};
+            std::string projected;
+            for (int position : held.positions) {
+                projected += static_cast<size_t>(position) < held.stored.size()
+                                 ? held.stored[static_cast<size_t>(position)]
+                                 : LockStates::Digit(STATE_ITEM::FREE);
+            }
+            states.Set(c, std::move(projected));
+            _heldStates.Find(doll)->Set(c, std::move(held));
+        } else if (noPreviews && states.Find(c)) {
+            kept.append(kept.empty() ? "" : ", ").append(name);
             return;
         }
         states.Set(c, RandomLockItem(c, GetDataLockDaily(c, doll == DollType::GIRL, doll),
@@ -455,10 +473,68 @@ void UserData::CheckData() {
         engine::Log::Warning("The content has no previews for " + kept +
                              "; their stored lock states are kept unchanged.");
     }
+    if (!unreadableFiles.empty()) {
+        std::string files;
+        for (const std::string& file : unreadableFiles) {
+            files.append(files.empty() ? "" : ", ").append(file);
+        }
+        engine::Log::Warning("The content picture(s) " + files +
+                             " could not be read: this run shows the other items of " + partial +
+                             ", and their stored lock states are kept unchanged for a start "
+                             "with the whole content.");
+    }
     // SaveDataDoll, sparing the disk a rewrite of a file that already holds these bytes (the
     // usual case at a start: nothing was unlocked or relocked since the last one).
-    WriteSaveUnlessSame(Configs::DATA_GIRL, LockStates::ToJson(dataGirl), girlText);
-    WriteSaveUnlessSame(Configs::DATA_BOY, LockStates::ToJson(dataBoy), boyText);
+    WriteSaveUnlessSame(Configs::DATA_GIRL, LockStates::ToJson(StatesToStore(DollType::GIRL)),
+                        girlText);
+    WriteSaveUnlessSame(Configs::DATA_BOY, LockStates::ToJson(StatesToStore(DollType::BOY)),
+                        boyText);
+}
+
+std::vector<int> UserData::WholeCataloguePositions(ITEM_TYPE itemType, DollType dollType) const {
+    const DataCenter* content = DataCenter::Instance();
+    if (!content) {
+        return {};
+    }
+    // The whole catalogue is every name the content lists, in the previews' own order.
+    std::vector<std::string> names;
+    for (const auto& sprite : content->GetPreview(itemType, dollType)) {
+        names.push_back(sprite->name);
+    }
+    const size_t present = names.size();
+    for (const engine::Resources::UnusableSprite& missing :
+         content->UnreadablePreviews(itemType, dollType)) {
+        names.push_back(missing.name);
+    }
+    std::vector<std::string> whole = names;
+    std::sort(whole.begin(), whole.end());
+    std::vector<int> positions;
+    positions.reserve(present);
+    for (size_t p = 0; p < present; ++p) {
+        positions.push_back(static_cast<int>(
+            std::lower_bound(whole.begin(), whole.end(), names[p]) - whole.begin()));
+    }
+    return positions;
+}
+
+ItemTypeDictionary<std::string> UserData::StatesToStore(DollType dollType) const {
+    ItemTypeDictionary<std::string> states = *lockStates.Find(dollType);
+    for (const auto& [type, held] : *_heldStates.Find(dollType)) {
+        std::string text = held.stored;
+        const std::string* run = states.Find(type);
+        for (size_t p = 0; run && p < run->size() && p < held.positions.size(); ++p) {
+            if ((*run)[p] != LockStates::Digit(STATE_ITEM::UNLOCK)) {
+                continue;
+            }
+            const auto position = static_cast<size_t>(held.positions[p]);
+            if (text.size() <= position) {
+                text.resize(position + 1, LockStates::Digit(STATE_ITEM::FREE));
+            }
+            text[position] = LockStates::Digit(STATE_ITEM::UNLOCK);
+        }
+        states.Set(type, std::move(text));
+    }
+    return states;
 }
 
 std::string UserData::GetDataByItemType(ITEM_TYPE itemType, DollType dollType) const {
@@ -547,6 +623,7 @@ void UserData::LoadDataCosplay() {
     cosplayData = {};
     _cosplaySavedText.reset();
     std::vector<int> unreadable;
+    bool dropRewrite = false;
     engine::SaveFileStore* saves = UserSaveFiles::Store();
     if (saves && saves->Exists(SaveName::COSPLAY_DATA_SAVE_NAME)) {
         std::optional<std::string> saved;
@@ -576,6 +653,24 @@ void UserData::LoadDataCosplay() {
         }
         if (loaded) {
             cosplayData = std::move(*loaded);
+        }
+        // No table names records past the longest list the game takes, and every one would be
+        // built by the cosplay screen at every start.
+        const int most = static_cast<int>(RemoteLimits::kMaxCosplayEntries);
+        if (cosplayData.GetDataCount() > most) {
+            std::optional<std::string> copy =
+                engine::CopyFileAside(saves->PathOf(SaveName::COSPLAY_DATA_SAVE_NAME));
+            const int dropped = cosplayData.DropAfter(most);
+            unreadable.erase(std::remove_if(unreadable.begin(), unreadable.end(),
+                                            [most](int index) { return index >= most; }),
+                             unreadable.end());
+            _cosplaySavedText.reset();
+            dropRewrite = true;
+            engine::Log::Warning("The cosplay save holds " + std::to_string(most + dropped) +
+                                 " records, more than the " + std::to_string(most) +
+                                 " targets any table can have; the " + std::to_string(dropped) +
+                                 " after them are dropped" +
+                                 (copy ? ", the file as it was is kept as " + *copy : "") + ".");
         }
     }
 
@@ -607,8 +702,8 @@ void UserData::LoadDataCosplay() {
         }
     }
     cosplayData.ReleaseSaves();
-    if (!unreadable.empty()) {
-        SaveCosplayData();  // also when the bad records lie beyond the table
+    if (!unreadable.empty() || dropRewrite) {
+        SaveCosplayData();  // also when the changed records lie beyond the table
     }
     engine::Log::Info("LoadDataCosplay done");
 }

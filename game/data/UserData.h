@@ -56,8 +56,10 @@ class UserData : public Singleton<UserData> {
     // The full dates beside "today" and "lastDayClaimDaily" (see DayChange).
     static constexpr const char* TODAY_DATE = DayChange::kTodayDate;
     static constexpr const char* LAST_DATE_CLAIM_DAILY = DayChange::kLastDateClaimDaily;
-    // Shown once a run when a save file could not be written.
+    // Shown when a save file or a preference could not be written, once per burst.
     static constexpr const char* SAVE_FAILED_TOAST = "Progress could not be saved!";
+    // Shown once, when the run starts on a damaged preference store.
+    static constexpr const char* READ_FAILED_TOAST = "Some progress could not be read!";
     // Remote values read here.
     static constexpr const char* REMOTE_LIST_ITEM_LOCK = RemoteTables::kListItemLock;
     static constexpr const char* REMOTE_LIST_TAB_SHOW = RemoteTables::kListTabShow;
@@ -219,7 +221,8 @@ class UserData : public Singleton<UserData> {
     void SavePlayerSkin(const std::vector<std::string>& dollData);
     void LoadDataCatalouge();
     void LoadDataCosplay();
-    void SaveGalleryData();
+    // False when the file could not be written (the player has been told).
+    bool SaveGalleryData();
     void SaveCosplayData();
     void CheckNewDay();
     void CheckCanReceiveDailyReward();
@@ -242,10 +245,21 @@ class UserData : public Singleton<UserData> {
     }
 
   private:
+    // The stored lock states of a category whose previews are only partly there this run, and
+    // each present preview's position in the whole catalogue.
+    struct HeldStates {
+        std::string stored;
+        std::vector<int> positions;
+    };
+
     void SetPlayerSkin(std::string_view value);
+    std::vector<int> WholeCataloguePositions(Configs::ITEM_TYPE itemType, DollType dollType) const;
+    // The lock states as the files keep them: the run's, except where content was missing.
+    ItemTypeDictionary<std::string> StatesToStore(DollType dollType) const;
 
     // The cosplay file's text as last read or written, so that a save that changes nothing
     // does not rewrite it.
     std::optional<std::string> _cosplaySavedText;
     PerDoll<RemoteTables::LockTable> _lockTable;
+    PerDoll<ItemTypeDictionary<HeldStates>> _heldStates;
 };

@@ -2,8 +2,20 @@
 
 #include "engine/storage/PreferenceStore.h"
 #include "game/data/GameContext.h"
+#include "game/data/SaveFailureNotice.h"
 
 namespace UserPrefs {
+namespace {
+
+// Runs one write and tells the player when the store could not keep it.
+template <class Write>
+void Kept(engine::PreferenceStore& prefs, Write&& write) {
+    const size_t failed = prefs.WritesFailed();
+    write();
+    SaveFailureNotice::Note(prefs.WritesFailed() == failed);
+}
+
+}  // namespace
 
 engine::PreferenceStore* Store() {
     GameContext* context = GameContext::Current();
@@ -17,13 +29,13 @@ int ReadInt(std::string_view key, int fallback) {
 
 void WriteInt(std::string_view key, int value) {
     if (engine::PreferenceStore* prefs = Store()) {
-        prefs->SetInt(key, value);
+        Kept(*prefs, [&] { prefs->SetInt(key, value); });
     }
 }
 
 void DeleteKey(std::string_view key) {
     if (engine::PreferenceStore* prefs = Store()) {
-        prefs->DeleteKey(key);
+        Kept(*prefs, [&] { prefs->DeleteKey(key); });
     }
 }
 
@@ -50,7 +62,7 @@ float GetFloat(const PreferenceKeys::Key& key) {
 
 void SetFloat(const PreferenceKeys::Key& key, float value) {
     if (engine::PreferenceStore* prefs = Store()) {
-        prefs->SetFloat(key.key, value);
+        Kept(*prefs, [&] { prefs->SetFloat(key.key, value); });
     }
 }
 
@@ -61,7 +73,7 @@ std::string GetText(const PreferenceKeys::Key& key) {
 
 void SetText(const PreferenceKeys::Key& key, std::string_view value) {
     if (engine::PreferenceStore* prefs = Store()) {
-        prefs->SetString(key.key, value);
+        Kept(*prefs, [&] { prefs->SetString(key.key, value); });
     }
 }
 

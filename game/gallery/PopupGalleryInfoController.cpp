@@ -71,8 +71,12 @@ void PopupGalleryInfoController::OnEndEditName() {
     if (!field || !userData || index < 0) {
         return;
     }
+    if (!userData->GalleryData.EditDoll(index, field->GetText())) {
+        // Not stored: the couple keeps the name it has on disk.
+        field->SetTextWithoutNotify(_dollData.DollName);
+        return;
+    }
     _dollData.DollName = field->GetText();
-    userData->GalleryData.EditDoll(index, _dollData.DollName);
     if (ItemGalleryController* entry = _itemGalleryController.Get()) {
         entry->_dollGalleryData.DollName = _dollData.DollName;
         entry->RefreshUI();
@@ -90,8 +94,8 @@ void PopupGalleryInfoController::OnClickDelete() {
     if (!userData || index < 0) {
         return;
     }
-    userData->GalleryData.RemoveDoll(index);
-    if (gallery) {
+    // A couple the store could not remove is still stored, so it stays in the gallery.
+    if (userData->GalleryData.RemoveDoll(index) && gallery) {
         gallery->HandleRemoveItemGallery(index);
     }
     _itemGalleryController = nullptr;

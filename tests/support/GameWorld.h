@@ -44,6 +44,9 @@ class GameWorld {
     // folders, at `now` or where the calendar stood.
     void Restart(std::optional<engine::DateTime> now = std::nullopt);
     bool Started() const { return _world != nullptr; }
+    // Ends this run, so that a test can change the folders between two runs; Start begins the
+    // next one.
+    void Stop();
 
     TestWorld& World() { return *_world; }
     engine::Engine& Engine() { return _world->Engine(); }
@@ -61,8 +64,6 @@ class GameWorld {
     std::string SaveText(const std::string& identifier) const;
 
   private:
-    void Stop();
-
     std::filesystem::path _root;
     std::filesystem::path _dataDir;
     ContentFixture _content;

@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
 #include <system_error>
 #include <vector>
@@ -55,6 +56,22 @@ void SmallFileSystem::Fill() {
     while (::write(fd, block.data(), 1) > 0) {
     }
     ::close(fd);
+}
+
+ScopedTempRoot::ScopedTempRoot(const std::filesystem::path& root) {
+    if (const char* old = std::getenv("TMPDIR")) {
+        _hadValue = true;
+        _oldValue = old;
+    }
+    ::setenv("TMPDIR", root.c_str(), 1);
+}
+
+ScopedTempRoot::~ScopedTempRoot() {
+    if (_hadValue) {
+        ::setenv("TMPDIR", _oldValue.c_str(), 1);
+    } else {
+        ::unsetenv("TMPDIR");
+    }
 }
 
 }  // namespace testing_support

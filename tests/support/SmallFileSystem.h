@@ -29,4 +29,18 @@ class SmallFileSystem {
     std::string _skipReason;
 };
 
+// While it lives, temporary folders (std::filesystem::temp_directory_path) are made under
+// `root`: a test world built meanwhile keeps its data folder on a SmallFileSystem.
+class ScopedTempRoot {
+  public:
+    explicit ScopedTempRoot(const std::filesystem::path& root);
+    ~ScopedTempRoot();
+    ScopedTempRoot(const ScopedTempRoot&) = delete;
+    ScopedTempRoot& operator=(const ScopedTempRoot&) = delete;
+
+  private:
+    bool _hadValue = false;
+    std::string _oldValue;
+};
+
 }  // namespace testing_support

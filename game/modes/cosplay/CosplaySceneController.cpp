@@ -1,5 +1,6 @@
 #include "game/modes/cosplay/CosplaySceneController.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -70,7 +71,7 @@ engine::Routine CosplaySceneController::WarmUpWhenLoaded() {
     if (!view || view->ActiveSelf()) {
         co_return;
     }
-    BuildList();
+    BuildList(EntriesInView());
     // Shown from the end of one frame, after its drawing, to the middle of the next, before
     // its drawing, so it never reaches the screen: the grey pictures' updates set up the
     // shared grey pages, which the drawing below then fills once for all of them.
@@ -91,10 +92,20 @@ engine::Routine CosplaySceneController::WarmUpWhenLoaded() {
     }
 }
 
-void CosplaySceneController::BuildList() {
+int CosplaySceneController::EntriesInView() const {
+    const engine::GameObject* content = _contentHolder.Get();
+    const engine::GameObject* viewport = content ? content->Parent() : nullptr;
+    const float height = viewport ? viewport->Transform().Size().y : 0;
+    const int rows = static_cast<int>(
+        std::ceil(std::max(0.0f, height - kPaddingTop) / (kCellSize.y + kSpacing.y)));
+    return (rows + 1) * kColumns;
+}
+
+void CosplaySceneController::BuildList(int limit) {
     UserData* userData = UserData::Instance();
     engine::GameObject* content = _contentHolder.Get();
-    const int count = userData && content ? userData->cosplayData.GetDataCount() : 0;
+    const int records = userData && content ? userData->cosplayData.GetDataCount() : 0;
+    const int count = limit < 0 ? records : std::min(records, limit);
     for (int index = 0; index < count; ++index) {
         const UserCosplayData* record = userData->cosplayData.GetCosplayByIndex(index);
         if (!record) {
@@ -124,7 +135,7 @@ void CosplaySceneController::BuildList() {
         }
     }
     if (content) {
-        const int rows = (count + kColumns - 1) / kColumns;
+        const int rows = (records + kColumns - 1) / kColumns;
         content->Transform().sizeDelta.y = kPaddingTop * 2 +
                                            static_cast<float>(rows) * kCellSize.y +
                                            static_cast<float>(std::max(0, rows - 1)) * kSpacing.y;

@@ -54,8 +54,10 @@ class CosplaySceneController : public engine::Component, public ISceneScreen {
     bool IsWarmedUp() const { return _isWarmedUp; }
 
   private:
-    // One entry per record, set up from it; the surplus hidden.
-    void BuildList();
+    // One entry per record (the first `limit` of them), set up from it; the surplus hidden.
+    void BuildList(int limit = -1);
+    // The entries the list shows before it is scrolled.
+    int EntriesInView() const;
     engine::Routine WarmUpWhenLoaded();
     void PlaceEntry(engine::GameObject* entry, int index) const;
     void SlideButtonsIn();

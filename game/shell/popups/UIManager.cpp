@@ -7,6 +7,7 @@
 #include "engine/core/Log.h"
 #include "engine/ui/Canvas.h"
 #include "game/data/DataLinks.h"
+#include "game/data/GameContext.h"
 #include "game/data/UserData.h"
 #include "game/services/QM_Data.h"
 #include "game/shell/popups/IPopupDailyReward.h"
@@ -25,6 +26,7 @@
 #include "game/shell/popups/PopupRegistry.h"
 #include "game/shell/popups/Toast.h"
 #include "game/shell/popups/ToastLayout.h"
+#include "game/shell/startup/LoadingUI.h"
 
 namespace {
 // Above the screens, below the screen-change cover and the input blocker.
@@ -78,6 +80,22 @@ void UIManager::Awake() {
     }
     LoadPopup(_popupDailyReward, "PopupDailyReward");
     LoadPopup(_popupTaskController, "PopupTask");
+
+    GameContext* context = GameContext::Current();
+    engine::Engine* engine = engine::Engine::Current();
+    if (context && engine && !context->Prefs().MovedAside().empty()) {
+        engine->Routines().RunAsync(TellUnreadProgress(engine::Ref<UIManager>(this)));
+    }
+}
+
+engine::Routine UIManager::TellUnreadProgress(engine::Ref<UIManager> manager) {
+    co_await engine::WaitUntil([] {
+        const LoadingUI* loading = LoadingUI::Instance();
+        return !loading || loading->IsLoadingComplete;
+    });
+    if (UIManager* self = manager.Get()) {
+        self->ShowToast(UserData::READ_FAILED_TOAST);
+    }
 }
 
 Popup* UIManager::LoadPopup(engine::Ref<Popup>& slot, std::string_view name) {

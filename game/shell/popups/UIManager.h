@@ -88,6 +88,9 @@ class UIManager : public Singleton<UIManager> {
     engine::Ref<Popup>* SlotFor(std::string_view name);
     const engine::Ref<Popup>* SlotFor(std::string_view name) const;
     static engine::Routine AllowToastAfterPause(engine::Ref<UIManager> manager);
+    // Once the loading screen has gone: tells the player when the preference store was found
+    // damaged at the start, so that values back at their defaults are no mystery.
+    static engine::Routine TellUnreadProgress(engine::Ref<UIManager> manager);
 
     engine::ObjectTemplate _toast;
     engine::Ref<engine::GameObject> _popupParent;

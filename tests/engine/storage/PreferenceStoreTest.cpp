@@ -6,6 +6,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <limits>
 
@@ -391,6 +392,49 @@ INSTANTIATE_TEST_SUITE_P(
                        ExecuteDirectly(path, "CREATE TABLE prefs (name TEXT, data BLOB)");
                    }}),
     [](const testing::TestParamInfo<DamageCase>& info) { return info.param.name; });
+
+// One page of the table damaged: the rows on the other pages come back into the new store
+// with their types, the ones on it are lost, and the damaged file is kept aside whole.
+TEST(PreferenceStore, ADamagedStoreGivesBackEveryRowThatCanStillBeRead) {
+    TempFolder folder;
+    const std::string path = folder.File("prefs.db");
+    {
+        PreferenceStore store(folder.Path());
+        store.SetFloat("gem", 250.5f);
+        store.SetString("userName", "Mina");
+        for (int i = 0; i < 200; ++i) {
+            store.SetString("key" + std::to_string(1000 + i), std::string(100, 'v'));
+        }
+        store.SetInt("zNumWin", 7);
+        store.Flush();
+    }
+    std::string bytes = ReadBytes(path);
+    ASSERT_GT(bytes.size(), 6 * 4096u);
+    // A leaf page in the middle of the table.
+    const size_t page = bytes.size() / 4096 / 2;
+    std::fill(bytes.begin() + static_cast<long>(page * 4096),
+              bytes.begin() + static_cast<long>((page + 1) * 4096), '\x5a');
+    WriteBytes(path, bytes);
+
+    size_t kept = 0;
+    {
+        testing_support::ScopedLogCapture capture;
+        PreferenceStore store(folder.Path());
+        EXPECT_TRUE(store.IsPersistent());
+        EXPECT_EQ(store.MovedAside(), folder.File("prefs.db.corrupt-1"));
+        EXPECT_TRUE(ReadBytes(folder.File("prefs.db.corrupt-1")) == bytes);
+        EXPECT_FLOAT_EQ(store.GetFloat("gem", -1), 250.5f) << "rows before the damaged page";
+        EXPECT_EQ(store.GetString("userName"), "Mina");
+        EXPECT_EQ(store.GetInt("zNumWin", -1), 7) << "and after it";
+        kept = store.Entries().size();
+        EXPECT_GT(kept, 3u);
+        EXPECT_LT(kept, 203u) << "the rows of the damaged page are gone";
+        EXPECT_TRUE(capture.Sink().Contains(std::to_string(kept) + " value(s) could be read"));
+    }
+    PreferenceStore again(folder.Path());
+    EXPECT_TRUE(again.MovedAside().empty()) << "the new store is sound";
+    EXPECT_EQ(again.Entries().size(), kept);
+}
 
 TEST(PreferenceStore, EarlierDamagedCopiesAreNeverOverwritten) {
     TempFolder folder;

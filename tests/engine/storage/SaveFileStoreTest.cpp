@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -242,6 +243,39 @@ TEST(SaveFileStore, AKilledWriterLeavesTheOldOrTheNewContentInFull) {
     // A new store sweeps away the temporary file of the write that was cut off.
     SaveFileStore store(folder.Path());
     EXPECT_EQ(folder.Names(), (std::vector<std::string>{"dataGirl"}));
+}
+
+}  // namespace
+
+namespace {
+
+// Something other than a file in a save file's place reads as missing without waiting on it,
+// says what it is once, and is left where it is.
+TEST(SaveFileStore, WhatIsNotAFileIsNamedOnceAndReadsAsMissing) {
+    struct Case {
+        const char* kind;
+        void (*make)(const std::string& path);
+    } cases[] = {
+        {"a folder", [](const std::string& path) { std::filesystem::create_directory(path); }},
+        {"a named pipe",
+         [](const std::string& path) { ASSERT_EQ(::mkfifo(path.c_str(), 0644), 0); }},
+        {"a link to nothing",
+         [](const std::string& path) { std::filesystem::create_symlink(path + ".gone", path); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.kind);
+        TempFolder folder;
+        SaveFileStore saves(folder.Path());
+        c.make(folder.File("galleryDataSaveName"));
+        testing_support::ScopedLogCapture capture;
+        EXPECT_FALSE(saves.Exists("galleryDataSaveName"));
+        EXPECT_EQ(saves.Read("galleryDataSaveName"), std::nullopt);
+        EXPECT_EQ(saves.ReadJson("galleryDataSaveName"), std::nullopt);
+        EXPECT_EQ(capture.Sink().Count(std::string("galleryDataSaveName is ") + c.kind), 1u);
+        EXPECT_TRUE(std::filesystem::symlink_status(folder.File("galleryDataSaveName")).type() !=
+                    std::filesystem::file_type::not_found)
+            << "left as it is";
+    }
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "tests/game/data/GameDataRun.h"
 
 using testing_support::GameWorld;
@@ -120,6 +122,33 @@ TEST_F(CosplayMerge, AnUnreadableFileIsLoggedKeptAsideAndRebuiltFromTheTable) {
     }
     EXPECT_TRUE(std::filesystem::exists(game.DataDir() / "cosplayDataSaveName.corrupt-1"))
         << "the text that could not be parsed is kept for recovery";
+}
+
+// No table can name more than 200 targets; records past them cost every start and are dropped
+// once, the file as it was kept aside.
+TEST_F(CosplayMerge, RecordsPastTheMostTargetsAnyTableHasAreDroppedOnce) {
+    UserData* userData = &game_data_run::BootAndLoad(game);
+    userData->cosplayData.EditDataCosplay(1, true, 7);
+    std::string records;
+    for (int i = 0; i < 5000; ++i) {
+        records += std::string(i ? "," : "") +
+                   R"({"cosplayId":4,"numAdsNeedWatch":0,"numDiamondUnlock":0,"isComplete":false,)"
+                   R"("isUnlock":true,"numWatchedAds":0,"dollType":"GIRL","totalItemType":["EYE"],)"
+                   R"("prevProgress":0})";
+    }
+    std::string text = game.SaveText("cosplayDataSaveName");
+    ASSERT_EQ(text.substr(text.size() - 2), "]}");
+    text.insert(text.size() - 2, "," + records);
+    game.Saves().Write("cosplayDataSaveName", text);
+
+    userData = &Relaunch();
+    EXPECT_EQ(userData->cosplayData.GetDataCount(), 200);
+    EXPECT_TRUE(userData->cosplayData.GetCosplayByIndex(1)->isComplete) << "the others stay";
+    EXPECT_EQ(game.Logs().Count("the 4802 after them are dropped"), 1u);
+    EXPECT_TRUE(std::filesystem::exists(game.DataDir() / "cosplayDataSaveName.corrupt-1"));
+    userData = &Relaunch();
+    EXPECT_EQ(userData->cosplayData.GetDataCount(), 200);
+    EXPECT_FALSE(game.Logs().Contains("dropped")) << "the file was rewritten without them";
 }
 
 TEST_F(CosplayMerge, AFileThatHoldsNothingIsAnEmptyStart) {

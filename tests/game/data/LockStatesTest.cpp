@@ -29,7 +29,7 @@ class LockStates : public ::testing::Test {
     GameWorld game;
 };
 
-TEST_F(LockStates, RebuildKeepsUnlocksAndRelocksDailyItemsAtEveryStart) {
+TEST_F(LockStates, RebuildKeepsUnlocksAndClaimedDailyItemsAtEveryStart) {
     UserData* userData = &Launch();
     EXPECT_EQ(userData->GetDataByItemType(T::CHOKER, DollType::GIRL), "44023")
         << "00 free, 01 free, 02 video, 03 diamonds, 14 the daily item";
@@ -39,13 +39,17 @@ TEST_F(LockStates, RebuildKeepsUnlocksAndRelocksDailyItemsAtEveryStart) {
     userData->HandleItemData(T::CHOKER, 2, DollType::GIRL);
     EXPECT_EQ(userData->GetDataByItemType(T::CHOKER, DollType::GIRL), "44123");
     userData = &Relaunch();
-    EXPECT_EQ(userData->GetDataByItemType(T::CHOKER, DollType::GIRL), "44123");
+    EXPECT_EQ(userData->GetDataByItemType(T::CHOKER, DollType::GIRL), "44123")
+        << "the daily item is still waiting for its claim";
 
     userData->HandleItemData(T::CHOKER, 4, DollType::GIRL);
     EXPECT_EQ(userData->GetDataByItemType(T::CHOKER, DollType::GIRL), "44121");
-    userData = &Relaunch();
-    EXPECT_EQ(userData->GetDataByItemType(T::CHOKER, DollType::GIRL), "44123")
-        << "the daily item goes back to its lock at the next start";
+    for (int start = 0; start < 2; ++start) {
+        userData = &Relaunch();
+        EXPECT_EQ(userData->GetDataByItemType(T::CHOKER, DollType::GIRL), "44121")
+            << "a claimed daily reward stays unlocked, start " << start;
+        EXPECT_FALSE(userData->CheckItem(T::CHOKER, 4, S::LOCK_DAILY, DollType::GIRL));
+    }
 }
 
 TEST_F(LockStates, ANewRemoteTableChangesOnlyItemsThatAreNotUnlocked) {
@@ -193,8 +197,11 @@ TEST_F(LockStates, ARebuildThatChangesNothingLeavesTheFilesAlone) {
     const ino_t unlocked = FileId(girlFile);
     EXPECT_NE(unlocked, first);
     userData = &Relaunch();
-    EXPECT_NE(FileId(girlFile), unlocked) << "the daily item was locked again: rewritten";
-    EXPECT_NE(game.SaveText("dataGirl").find("\"CHOKER\":\"44023\""), std::string::npos);
+    EXPECT_EQ(FileId(girlFile), unlocked) << "the claimed daily item stays: nothing to write";
+    SetLockTable(game_data_run::LockTable(12, {}, {2, 3}));
+    userData = &Relaunch();
+    EXPECT_NE(FileId(girlFile), unlocked) << "the new table relocked item 02: rewritten";
+    EXPECT_NE(game.SaveText("dataGirl").find("\"CHOKER\":\"44221\""), std::string::npos);
 }
 
 TEST_F(LockStates, DailyPositionsFollowTheItemNumberNotThePosition) {

@@ -24,8 +24,10 @@
 #include "game/gallery/BtnFilterController.h"
 #include "game/gallery/CaptureFrame.h"
 #include "game/gallery/FilterPanel.h"
+#include "game/gallery/ItemGalleryController.h"
 #include "tests/game/gallery/GalleryWorld.h"
 #include "tests/support/FakePlatform.h"
+#include "tests/support/SmallFileSystem.h"
 
 namespace {
 
@@ -175,6 +177,52 @@ TEST(PhotoScreen, SavingNamesTheFourthNewCoupleCouple4AndOpensTheGallery) {
     EXPECT_EQ(game.Gallery()->_listItemGallery.size(), 4u);
     EXPECT_TRUE(MainView::IsShowHome());
     EXPECT_EQ(game.Tasks()->Count(TaskType::SAVE_PHOTO), 1);
+}
+
+size_t ShownEntries(GalleryWorld& game) {
+    size_t shown = 0;
+    for (const auto& entry : game.Gallery()->_listItemGallery) {
+        shown += entry && entry->Object().ActiveSelf() ? 1 : 0;
+    }
+    return shown;
+}
+
+// The data folder on a small disk of its own, which the test fills.
+TEST(PhotoScreen, OnAFullDiskTheFailedSaveIsToldAndTheGalleryShowsOnlyStoredCouples) {
+    testing_support::SmallFileSystem disk(16 << 20);
+    if (!disk.Mounted()) GTEST_SKIP() << disk.SkipReason();
+    std::unique_ptr<GalleryWorld> world;
+    {
+        testing_support::ScopedTempRoot root(disk.Path());
+        world = std::make_unique<GalleryWorld>();
+    }
+    GalleryWorld& game = *world;
+    game.AddCouples(1);
+    const std::string stored = game.SaveFile("galleryDataSaveName");
+    game.OpenPhotoScreen();
+    game.Advance(3);
+    disk.Fill();
+
+    ASSERT_TRUE(game.Tap("OnClickButtonSaveAvatar"));
+    game.Frames(3);
+    auto told = [&game] {
+        const std::vector<std::string> toasts = game.Toasts();
+        return std::count(toasts.begin(), toasts.end(), UserData::SAVE_FAILED_TOAST);
+    };
+    EXPECT_EQ(told(), 1) << "at the save, once for all its failing writes";
+    EXPECT_EQ(game.SaveFile("galleryDataSaveName"), stored);
+    ASSERT_TRUE(game.Gallery()->IsShown());
+    EXPECT_EQ(game.Data()->GalleryData.GetDataCount(), 1);
+    EXPECT_EQ(ShownEntries(game), 1u) << "the couple that was not stored is not shown";
+
+    game.Advance(3);
+    ASSERT_TRUE(game.Tap("ItemGallery0"));
+    game.Advance(0.5);
+    ASSERT_TRUE(game.Tap("OnClickDelete"));
+    game.Frames(3);
+    EXPECT_EQ(told(), 1) << "the failed delete is told too";
+    EXPECT_EQ(game.Data()->GalleryData.GetDataCount(), 1);
+    EXPECT_EQ(ShownEntries(game), 1u) << "still stored, so still shown";
 }
 
 TEST(PhotoScreen, TheLevelCounterSendsAttributionEventsOnlyUpTo20) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -34,7 +35,11 @@ std::string Code(const std::string& link) {
 
 // The whole game on its home screen, the daily reward already claimed so no popup covers it.
 struct SessionWorld : ModesWorld {
-    explicit SessionWorld(int width = 540, int height = 960) : ModesWorld(width, height) {
+    // `beforeStart` lays down what earlier runs left in the data folder.
+    explicit SessionWorld(int width = 540, int height = 960,
+                          const std::function<void()>& beforeStart = {})
+        : ModesWorld(width, height) {
+        if (beforeStart) beforeStart();
         Start();
         RunUntilHome();
         UserData::Instance()->SetIsClaimedDailyRewardNormal(true);
@@ -165,6 +170,29 @@ TEST(DressUpSession, EverySessionStartIsCountedAndTheFirstHundredAreReported) {
             << c.before;
         EXPECT_EQ(UserData::Instance()->StartLevelCount(), c.before + 1);
     }
+}
+
+// An earlier run claimed the first daily reward (girl eye 14) and unlocked every eye.
+TEST(DressUpSession, AClaimedDailyRewardIsWornAfterARestart) {
+    SessionWorld game(540, 960, [] {
+        GameContext& context = *GameContext::Current();
+        context.Prefs().SetInt("dailyRewardCount", 1);
+        context.Saves().Write("dataGirl", "{\"EYE\":\"" + std::string(40, '1') + "\"}");
+    });
+    ASSERT_TRUE(game.EnterDressUp());
+    ASSERT_TRUE(game.OpenTab(ITEM_TYPE::EYE));
+    ItemBtn* eye = nullptr;
+    for (const auto& ref : game.gp()->ListButtonItems()) {
+        if (ref && ref->Object().ActiveSelf() && ref->Object().Name() == "GirlEye14")
+            eye = ref.Get();
+    }
+    ASSERT_NE(eye, nullptr);
+    EXPECT_FALSE(eye->IsLockedDailyReward());
+    ASSERT_TRUE(game.Tap("GirlEye14"));
+    game.Frames(2);
+    const std::vector<std::string> toasts = game.Toasts();
+    EXPECT_EQ(std::count(toasts.begin(), toasts.end(), ItemBtn::kToastDailyLock), 0);
+    EXPECT_EQ(Code(game.gp()->GetDoll()->eye()), "14") << "worn";
 }
 
 TEST(DressUpSession, TappingTheWornItemTakesOffOnlyAnOptionalOne) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
+
 #include <filesystem>
 #include <string>
 
@@ -144,6 +146,35 @@ TEST(CosplayList, TheHomeButtonGoesBackBehindTheCover) {
     ASSERT_TRUE(game.TapThroughTransition("OnClickClose"));
     EXPECT_FALSE(game.List()->Object().Child(0)->ActiveSelf());
     EXPECT_TRUE(game.GetHome()->Object().Child(0)->ActiveSelf());
+}
+
+// A long saved list: under the loading screen only the entries the list first shows are
+// built; the others when the list opens.
+TEST(CosplayList, TheWarmUpBuildsOnlyTheEntriesInView) {
+    const std::filesystem::path saved =
+        std::filesystem::temp_directory_path() /
+        ("cosplay-long-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()));
+    std::filesystem::remove_all(saved);
+    std::filesystem::create_directories(saved);
+    {
+        std::string records;
+        for (int i = 0; i < 200; ++i) {
+            records += std::string(i ? "," : "") +
+                       R"({"cosplayId":4,"numAdsNeedWatch":0,"numDiamondUnlock":0,)"
+                       R"("isComplete":false,"isUnlock":true,"numWatchedAds":0,"dollType":"GIRL",)"
+                       R"("totalItemType":["EYE"],"prevProgress":0})";
+        }
+        std::ofstream out(saved / "cosplayDataSaveName", std::ios::binary);
+        out << R"({"_listUserCosplayData":[)" << records << "]}";
+    }
+    CosplayWorld game(saved);
+    std::filesystem::remove_all(saved);
+    ASSERT_TRUE(game.List()->IsWarmedUp());
+    EXPECT_GT(game.List()->ListItemCosplay().size(), 0u);
+    EXPECT_LE(game.List()->ListItemCosplay().size(), 15u) << "a screenful of rows, not 200";
+    ASSERT_TRUE(game.OpenList());
+    EXPECT_EQ(game.List()->ListItemCosplay().size(), 200u);
+    EXPECT_TRUE(game.Tap("ItemCosplay0"));
 }
 
 TEST(CosplayList, AfterARestartTheListShowsTheStoredProgressAndStates) {
