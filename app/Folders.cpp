@@ -12,8 +12,8 @@ namespace app {
 FolderResult ResolveFolders(Options& options) {
     FolderResult result;
     const bool demo = !options.demoDir.empty();
-    if (demo && (options.dataDir.empty() || options.cacheDir.empty() ||
-                 options.picturesDir.empty())) {
+    if (demo &&
+        (options.dataDir.empty() || options.cacheDir.empty() || options.picturesDir.empty())) {
         std::error_code ec;
         const std::filesystem::path base = std::filesystem::temp_directory_path(ec);
         // mkdtemp: a new folder of our own, never one that happens to exist already.

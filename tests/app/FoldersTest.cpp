@@ -105,10 +105,16 @@ TEST_F(FoldersTest, FoldersNamedOnTheCommandLineAreKept) {
     const std::vector<Case> cases = {
         {{"--demo", "shots", "--data-dir", data.c_str()}, data.c_str(), nullptr, nullptr, true},
         {{"--demo", "shots", "--cache-dir", cache.c_str(), "--pictures-dir", pictures.c_str()},
-         nullptr, cache.c_str(), pictures.c_str(), true},
+         nullptr,
+         cache.c_str(),
+         pictures.c_str(),
+         true},
         {{"--demo", "shots", "--data-dir", data.c_str(), "--cache-dir", cache.c_str(),
           "--pictures-dir", pictures.c_str()},
-         data.c_str(), cache.c_str(), pictures.c_str(), false},
+         data.c_str(),
+         cache.c_str(),
+         pictures.c_str(),
+         false},
     };
     for (size_t i = 0; i < cases.size(); ++i) {
         const Case& c = cases[i];
@@ -118,7 +124,8 @@ TEST_F(FoldersTest, FoldersNamedOnTheCommandLineAreKept) {
         ASSERT_TRUE(result.ok) << result.error;
         EXPECT_EQ(!result.freshRoot.empty(), c.fresh);
         const std::pair<const std::string&, const char*> checks[] = {
-            {options.dataDir, c.data}, {options.cacheDir, c.cache},
+            {options.dataDir, c.data},
+            {options.cacheDir, c.cache},
             {options.picturesDir, c.pictures}};
         for (const auto& [got, named] : checks) {
             if (named) {
