@@ -11,6 +11,7 @@
 #include "app/BattleTour.h"
 #include "app/ContentDir.h"
 #include "app/DesktopServices.h"
+#include "app/Folders.h"
 #include "app/ScriptRunner.h"
 #include "app/WindowControl.h"
 #include "app/Showcase.h"
@@ -74,12 +75,23 @@ int Application::Run() {
             return 2;
         }
     }
-    if (_options.dataDir.empty()) _options.dataDir = engine::DefaultDataDir("sweetduo").string();
-    if (_options.cacheDir.empty()) _options.cacheDir = engine::DefaultCacheDir("sweetduo").string();
-    if (_options.picturesDir.empty()) _options.picturesDir = engine::DefaultPicturesDir().string();
-    if (_options.contentDir.empty())
+    const FolderResult folders = ResolveFolders(_options);
+    if (!folders.ok) {
+        std::fprintf(stderr, "%s\n", folders.error.c_str());
+        return 1;
+    }
+    if (_options.contentDir.empty()) {
         _options.contentDir = DefaultContentDir(ExecutableDir()).string();
+    }
     if (_options.dumpPrefs) return DumpPrefs();
+    const std::string where = "data " + _options.dataDir + ", cache " + _options.cacheDir +
+                              ", pictures " + _options.picturesDir;
+    if (!folders.freshRoot.empty()) {
+        engine::Log::Info("The demo plays in fresh folders, the player's own stay untouched: " +
+                          where);
+    } else {
+        engine::Log::Info("Folders: " + where);
+    }
     std::error_code ec;
     std::filesystem::create_directories(_options.dataDir, ec);
     std::filesystem::create_directories(_options.cacheDir, ec);

@@ -25,6 +25,8 @@ public:
 
     // The process exit code.
     int Run();
+    // The options as the run used them, with the folders it chose filled in.
+    const Options& RunOptions() const { return _options; }
 
 private:
     bool Setup();

@@ -11,13 +11,15 @@ int main(int argc, char** argv) {
         return parsed.exitCode;
     }
     int code = 0;
+    app::Options used = *parsed.options;
     {
         app::Application application(*parsed.options);
         code = application.Run();
+        used = application.RunOptions();
     }
-    // The game's tour ends with home in both of its looks.
-    if (code == 0 && !parsed.options->demoDir.empty() && !parsed.options->showcase) {
-        code = app::DemoThemes::Run(*parsed.options);
+    // The game's tour ends with home in both of its looks, in the tour's own folders.
+    if (code == 0 && !used.demoDir.empty() && !used.showcase) {
+        code = app::DemoThemes::Run(used);
     }
     return code;
 }

@@ -4,8 +4,11 @@ set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 preset=${1:-release}
 shift || true
-extra=()
-if [ "${CI:-}" = "true" ]; then extra+=(-DSWEET_WERROR=ON); fi
+# Warnings are errors when asked (SWEET_WERROR=ON, as .ci/run does) or on CI; always passed, so
+# a build folder never keeps the choice of an earlier run.
+werror=${SWEET_WERROR:-OFF}
+if [ "${CI:-}" = "true" ]; then werror=ON; fi
+extra=(-DSWEET_WERROR="$werror")
 # A shared compiler cache: rebuilds after a branch switch or in a second checkout reuse
 # every unchanged object (paths are hashed relative to the checkout).
 if command -v ccache >/dev/null 2>&1; then

@@ -129,6 +129,5 @@ class Home : public Singleton<Home> {
     // Hides home and opens a screen behind the cover, or logs that it is not there yet.
     void OpenScreenBehindCover(ScreenId screen, void (Home::*open)(), const char* event);
 
-    engine::RoutineId _delayedStep = 0;
     SlideIn _slide;
 };

@@ -1,0 +1,37 @@
+# The demo twice in a row, as scripts/run.sh plays it without a display: both runs pass, and the
+# player's own folders (HOME and the XDG ones, here a sandbox) stay empty.
+file(REMOVE_RECURSE ${RUN_DIR})
+file(MAKE_DIRECTORY ${RUN_DIR}/home ${RUN_DIR}/tmp)
+set(ENV{HOME} ${RUN_DIR}/home)
+set(ENV{XDG_DATA_HOME} ${RUN_DIR}/home/data)
+set(ENV{XDG_CACHE_HOME} ${RUN_DIR}/home/cache)
+set(ENV{XDG_CONFIG_HOME} ${RUN_DIR}/home/config)
+set(ENV{XDG_PICTURES_DIR} ${RUN_DIR}/home/pictures)
+set(ENV{TMPDIR} ${RUN_DIR}/tmp)
+
+foreach(run first second)
+  execute_process(COMMAND ${SWEETDUO} --headless --demo ${RUN_DIR}/shots
+                  RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
+  if(NOT rc EQUAL 0)
+    string(REGEX MATCH "[^\n]*Script failed[^\n]*" failure "${err}")
+    message(FATAL_ERROR "the ${run} demo failed (exit ${rc}): ${failure}")
+  endif()
+  set(${run}_out "${out}")
+endforeach()
+
+foreach(run first second)
+  if(NOT ${run}_out MATCHES "The demo plays in fresh folders[^\n]*data ${RUN_DIR}/tmp/sweetduo-demo-")
+    string(REGEX MATCH "[^\n]*Folders:[^\n]*" said "${${run}_out}")
+    message(FATAL_ERROR "the ${run} demo does not say it plays in fresh folders: '${said}'")
+  endif()
+endforeach()
+
+file(GLOB_RECURSE touched LIST_DIRECTORIES true ${RUN_DIR}/home/*)
+if(touched)
+  message(FATAL_ERROR "the demo wrote into the player's folders: ${touched}")
+endif()
+file(GLOB roots ${RUN_DIR}/tmp/sweetduo-demo-*)
+list(LENGTH roots count)
+if(NOT count EQUAL 2)
+  message(FATAL_ERROR "two demos should make two fresh folders, found: ${roots}")
+endif()
