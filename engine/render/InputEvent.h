@@ -21,7 +21,8 @@ struct InputEvent {
     };
     // Keys the UI cares about; everything else arrives as Key::Other.
     enum class Key {
-        None, Backspace, Delete, Return, Escape, Left, Right, Home, End, Tab, Back, F11, Other
+        None, Backspace, Delete, Return, Escape, Left, Right, Home, End, Tab, Back, F11, Other,
+        Up, Down, PageUp, PageDown, Space
     };
 
     Type type = Type::PointerMove;
@@ -30,7 +31,8 @@ struct InputEvent {
     float wheelY = 0;
     std::string text;
     Key key = Key::None;
-    bool alt = false;  // key: an Alt key was held
+    bool alt = false;    // key: an Alt key was held
+    bool shift = false;  // key: a Shift key was held
 };
 
 }  // namespace engine
