@@ -9,6 +9,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/LayoutElement.h"
 #include "engine/ui/ScrollRect.h"
+#include "engine/ui/ScrollVisibility.h"
 #include "game/shell/popups/Popup.h"
 #include "game/shell/popups/UIManager.h"
 #include "game/shell/screens/KeyboardShortcuts.h"
@@ -266,9 +267,9 @@ bool KeyFocus::Move(const std::vector<GameObject*>& scope, Vec2 direction, bool 
             BringIntoView(*scroll, *next);
             Focus(next);
             if (press && scroll->Object().GetComponent<KeyTabBar>()) {
-                if (engine::EventSystem* events = engine::EventSystem::Current()) {
-                    events->Tap(next);
-                }
+                // Pressed once the bar has settled at its new place, on a later frame.
+                _pendingPress = next;
+                _pendingFrames = kPressFrames;
             }
             return true;
         }
@@ -348,6 +349,10 @@ void KeyFocus::BringIntoView(engine::ScrollRect& scroll, GameObject& entry) {
     engine::RectTransform& t = content->Transform();
     t.anchoredPosition.x += dx * units.x / view.width;
     t.anchoredPosition.y -= dy * units.y / view.height;
+    // Entries coming into view switch their pictures on now, so a press can reach them at once.
+    if (auto* visibility = scroll.Object().GetComponent<engine::ScrollVisibility>()) {
+        visibility->Check();
+    }
 }
 
 void KeyFocus::Focus(GameObject* object) {
@@ -368,6 +373,7 @@ void KeyFocus::Focus(GameObject* object) {
 
 void KeyFocus::Clear() {
     _focused = nullptr;
+    _pendingPress = nullptr;
     if (GameObject* ring = _ring.Get(); ring && !ring->IsDestroyed()) {
         GameObject::Destroy(ring);
     }
@@ -375,6 +381,15 @@ void KeyFocus::Clear() {
 }
 
 void KeyFocus::Update() {
+    if (GameObject* pending = _pendingPress.Get()) {
+        engine::EventSystem* events = engine::EventSystem::Current();
+        if (events && events->FindTappable(pending->Path()) == pending) {
+            events->Tap(pending);
+            _pendingPress = nullptr;
+        } else if (--_pendingFrames <= 0) {
+            _pendingPress = nullptr;
+        }
+    }
     if (!_focused.Get() && !_ring.Get()) {
         return;
     }

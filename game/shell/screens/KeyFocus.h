@@ -50,4 +50,8 @@ class KeyFocus : public engine::Component {
 
     engine::Ref<engine::GameObject> _focused;
     engine::Ref<engine::GameObject> _ring;
+    // A tab moved to with Left or Right, pressed as soon as a tap can reach it.
+    static constexpr int kPressFrames = 10;
+    engine::Ref<engine::GameObject> _pendingPress;
+    int _pendingFrames = 0;
 };
