@@ -32,11 +32,11 @@ std::pair<std::string, std::string> SplitFirst(const std::string& s) {
 std::optional<engine::InputEvent> ParseKeyName(const std::string& name) {
     using Key = engine::InputEvent::Key;
     static const std::pair<const char*, Key> kKeys[] = {
-        {"Escape", Key::Escape}, {"Enter", Key::Return},   {"Return", Key::Return},
-        {"F11", Key::F11},       {"Tab", Key::Tab},        {"Backspace", Key::Backspace},
-        {"Delete", Key::Delete}, {"Left", Key::Left},      {"Right", Key::Right},
-        {"Home", Key::Home},     {"End", Key::End},        {"Up", Key::Up},
-        {"Down", Key::Down},     {"PageUp", Key::PageUp},  {"PageDown", Key::PageDown},
+        {"Escape", Key::Escape}, {"Enter", Key::Return},  {"Return", Key::Return},
+        {"F11", Key::F11},       {"Tab", Key::Tab},       {"Backspace", Key::Backspace},
+        {"Delete", Key::Delete}, {"Left", Key::Left},     {"Right", Key::Right},
+        {"Home", Key::Home},     {"End", Key::End},       {"Up", Key::Up},
+        {"Down", Key::Down},     {"PageUp", Key::PageUp}, {"PageDown", Key::PageDown},
         {"Space", Key::Space},
     };
     static const std::pair<const char*, bool engine::InputEvent::*> kModifiers[] = {
@@ -123,9 +123,11 @@ ParsedScript ParseScript(const std::string& text) {
             step.kind = ScriptStep::Kind::Key;
             const auto key = ParseKeyName(rest);
             if (!key) {
-                return fail("key needs one of Escape, Enter, F11, Tab, Backspace, Delete, Left, "
-                            "Right, Up, Down, Home, End, PageUp, PageDown, Space (Alt+ or Shift+ "
-                            "before one for the key held), got '" + rest + "'");
+                return fail(
+                    "key needs one of Escape, Enter, F11, Tab, Backspace, Delete, Left, "
+                    "Right, Up, Down, Home, End, PageUp, PageDown, Space (Alt+ or Shift+ "
+                    "before one for the key held), got '" +
+                    rest + "'");
             }
             step.key = key->key;
             step.alt = key->alt;

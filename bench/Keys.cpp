@@ -24,7 +24,8 @@ T* FindInScenes(engine::Engine& engine) {
     return found;
 }
 
-void RunKeys(benchmark::State& state, engine::InputEvent::Key first, engine::InputEvent::Key second) {
+void RunKeys(benchmark::State& state, engine::InputEvent::Key first,
+             engine::InputEvent::Key second) {
     BenchGame run("sweetduo-bench-keys");
     run.LoadUntilMainView(true);
     MainView* view = MainView::Instance();

@@ -88,11 +88,16 @@ TEST(ScriptParse, KeyAndResizeSteps) {
     EXPECT_EQ(parsed.steps[6].key, Key::Space);
 
     const std::pair<const char*, const char*> bad[] = {
-        {"key\n", "key needs"},           {"key Spacebar\n", "key needs"},
-        {"key Shift+\n", "key needs"},   {"key Tab+Shift\n", "key needs"},
-        {"key Alt+\n", "key needs"},      {"resize 1200\n", "resize needs"},
-        {"resize 1200 x\n", "resize needs"}, {"resize 63 900\n", "resize needs"},
-        {"resize 1200 9000\n", "resize needs"}, {"resize 1200.5 900\n", "resize needs"},
+        {"key\n", "key needs"},
+        {"key Spacebar\n", "key needs"},
+        {"key Shift+\n", "key needs"},
+        {"key Tab+Shift\n", "key needs"},
+        {"key Alt+\n", "key needs"},
+        {"resize 1200\n", "resize needs"},
+        {"resize 1200 x\n", "resize needs"},
+        {"resize 63 900\n", "resize needs"},
+        {"resize 1200 9000\n", "resize needs"},
+        {"resize 1200.5 900\n", "resize needs"},
         {"resize -1200 900\n", "resize needs"},
     };
     for (const auto& [script, fragment] : bad) {
