@@ -29,22 +29,39 @@ std::pair<std::string, std::string> SplitFirst(const std::string& s) {
 
 }  // namespace
 
-std::optional<std::pair<engine::InputEvent::Key, bool>> ParseKeyName(const std::string& name) {
+std::optional<engine::InputEvent> ParseKeyName(const std::string& name) {
     using Key = engine::InputEvent::Key;
     static const std::pair<const char*, Key> kKeys[] = {
-        {"Escape", Key::Escape}, {"Enter", Key::Return},   {"Return", Key::Return},
-        {"F11", Key::F11},       {"Tab", Key::Tab},        {"Backspace", Key::Backspace},
-        {"Delete", Key::Delete}, {"Left", Key::Left},      {"Right", Key::Right},
-        {"Home", Key::Home},     {"End", Key::End},
+        {"Escape", Key::Escape}, {"Enter", Key::Return},  {"Return", Key::Return},
+        {"F11", Key::F11},       {"Tab", Key::Tab},       {"Backspace", Key::Backspace},
+        {"Delete", Key::Delete}, {"Left", Key::Left},     {"Right", Key::Right},
+        {"Home", Key::Home},     {"End", Key::End},       {"Up", Key::Up},
+        {"Down", Key::Down},     {"PageUp", Key::PageUp}, {"PageDown", Key::PageDown},
+        {"Space", Key::Space},
     };
+    static const std::pair<const char*, bool engine::InputEvent::*> kModifiers[] = {
+        {"Alt+", &engine::InputEvent::alt},
+        {"Shift+", &engine::InputEvent::shift},
+    };
+    engine::InputEvent press;
+    press.type = engine::InputEvent::Type::KeyDown;
     std::string key = name;
-    bool alt = false;
-    if (key.rfind("Alt+", 0) == 0) {
-        alt = true;
-        key = key.substr(4);
+    for (bool found = true; found;) {
+        found = false;
+        for (const auto& [prefix, flag] : kModifiers) {
+            const std::string_view p = prefix;
+            if (key.size() > p.size() && key.compare(0, p.size(), p) == 0) {
+                press.*flag = true;
+                key = key.substr(p.size());
+                found = true;
+            }
+        }
     }
     for (const auto& [keyName, value] : kKeys) {
-        if (key == keyName) return std::make_pair(value, alt);
+        if (key == keyName) {
+            press.key = value;
+            return press;
+        }
     }
     return std::nullopt;
 }
@@ -106,11 +123,15 @@ ParsedScript ParseScript(const std::string& text) {
             step.kind = ScriptStep::Kind::Key;
             const auto key = ParseKeyName(rest);
             if (!key) {
-                return fail("key needs one of Escape, Enter, F11, Tab, Backspace, Delete, Left, "
-                            "Right, Home, End (Alt+ before one for Alt held), got '" + rest + "'");
+                return fail(
+                    "key needs one of Escape, Enter, F11, Tab, Backspace, Delete, Left, "
+                    "Right, Up, Down, Home, End, PageUp, PageDown, Space (Alt+ or Shift+ "
+                    "before one for the key held), got '" +
+                    rest + "'");
             }
-            step.key = key->first;
-            step.alt = key->second;
+            step.key = key->key;
+            step.alt = key->alt;
+            step.shift = key->shift;
         } else if (command == "resize") {
             step.kind = ScriptStep::Kind::Resize;
             auto [ws, hs] = SplitFirst(rest);

@@ -22,11 +22,13 @@ struct ScriptStep {
     float toX = 0, toY = 0;  // drag end
     engine::InputEvent::Key key = engine::InputEvent::Key::None;  // key
     bool alt = false;                                             // key: with Alt held
+    bool shift = false;                                           // key: with Shift held
     int width = 0, height = 0;                                    // resize, in pixels
 };
 
-// The key of a key step's name ("Escape", "F11", "Alt+Enter"...); nothing for another name.
-std::optional<std::pair<engine::InputEvent::Key, bool>> ParseKeyName(const std::string& name);
+// The key press of a key step's name ("Escape", "F11", "Alt+Enter", "Shift+Tab"...) with its
+// key and modifiers; nothing for another name.
+std::optional<engine::InputEvent> ParseKeyName(const std::string& name);
 
 struct ScriptError {
     int line = 0;

@@ -195,6 +195,7 @@ bool ScriptRunner::RunStep(const ScriptStep& step, double now) {
             e.type = engine::InputEvent::Type::KeyDown;
             e.key = step.key;
             e.alt = step.alt;
+            e.shift = step.shift;
             events->Enqueue(e);
             _yieldFrame = true;
             return true;

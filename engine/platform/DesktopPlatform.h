@@ -11,6 +11,7 @@ namespace engine {
 class LogHaptics : public Haptics {
 public:
     void Vibrate(int milliseconds) override;
+    bool HasDevice() const override { return false; }
 };
 
 // The album is the folder picturesDir/albumName. A name already taken there gets a numeric

@@ -15,6 +15,8 @@ class Haptics {
 public:
     virtual ~Haptics() = default;
     virtual void Vibrate(int milliseconds) = 0;
+    // False where nothing can vibrate, so the game need not offer the switch.
+    virtual bool HasDevice() const { return true; }
 };
 
 // Saves picture bytes under a name into an album named after the application.

@@ -21,7 +21,8 @@ struct InputEvent {
     };
     // Keys the UI cares about; everything else arrives as Key::Other.
     enum class Key {
-        None, Backspace, Delete, Return, Escape, Left, Right, Home, End, Tab, Back, F11, Other
+        None, Backspace, Delete, Return, Escape, Left, Right, Home, End, Tab, Back, F11, Other,
+        Up, Down, PageUp, PageDown, Space
     };
 
     Type type = Type::PointerMove;

@@ -33,6 +33,16 @@ InputEvent::Key ToKey(SDL_Keycode key) {
             return InputEvent::Key::Back;
         case SDLK_F11:
             return InputEvent::Key::F11;
+        case SDLK_UP:
+            return InputEvent::Key::Up;
+        case SDLK_DOWN:
+            return InputEvent::Key::Down;
+        case SDLK_PAGEUP:
+            return InputEvent::Key::PageUp;
+        case SDLK_PAGEDOWN:
+            return InputEvent::Key::PageDown;
+        case SDLK_SPACE:
+            return InputEvent::Key::Space;
         default:
             return InputEvent::Key::Other;
     }

@@ -657,4 +657,29 @@ GameObject* EventSystem::FindTappable(std::string_view nameOrPath) const {
     return nullptr;
 }
 
+void EventSystem::CollectClickables(GameObject& subtree, std::vector<GameObject*>& out) {
+    out.clear();
+    if (subtree.ActiveInHierarchy()) {
+        CollectClickObjects(subtree, out);
+    }
+}
+
+bool EventSystem::PixelBounds(GameObject& object, Rect& out) {
+    Canvas* canvas = CanvasOf(&object);
+    if (!canvas) {
+        return false;
+    }
+    Vec2 corners[4];
+    object.Transform().WorldCorners(corners);
+    Vec2 lo = WorldToPixel(*canvas, corners[0]);
+    Vec2 hi = lo;
+    for (const Vec2& corner : corners) {
+        const Vec2 p = WorldToPixel(*canvas, corner);
+        lo = {std::min(lo.x, p.x), std::min(lo.y, p.y)};
+        hi = {std::max(hi.x, p.x), std::max(hi.y, p.y)};
+    }
+    out = Rect{lo.x, lo.y, hi.x - lo.x, hi.y - lo.y};
+    return true;
+}
+
 }  // namespace engine

@@ -94,6 +94,13 @@ class EventSystem : public EngineSystem {
     // hidden even if a sliver of it shows.
     void CollectTappables(std::vector<Tappable>& out) const;
     GameObject* FindTappable(std::string_view nameOrPath) const;
+    // Every active object under `subtree` (itself included) whose click handler is enabled and
+    // clickable, whether in view or not (a scroll view's entries out of sight too), later
+    // siblings first as in CollectTappables.
+    static void CollectClickables(GameObject& subtree, std::vector<GameObject*>& out);
+    // The object's rectangle on the output in pixels, y down (the bounding box when turned);
+    // false when it is on no enabled canvas.
+    static bool PixelBounds(GameObject& object, Rect& out);
 
     // Keys pressed while no text field has the focus (the game's keyboard shortcuts).
     CallbackList<const InputEvent&> onKeyDown;

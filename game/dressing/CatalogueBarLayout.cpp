@@ -8,6 +8,7 @@
 #include "game/dressing/CatalogueBtnLayout.h"
 #include "game/dressing/CatalogueListController.h"
 #include "game/shell/lists/ScrollCatalogueOptimize.h"
+#include "game/shell/screens/KeyFocus.h"
 #include "game/shell/ui/UiParts.h"
 
 CatalogueListController* CatalogueBarLayout::Build(engine::GameObject* parent,
@@ -25,6 +26,8 @@ CatalogueListController* CatalogueBarLayout::Build(engine::GameObject* parent,
     scroll->horizontal = true;
     scroll->vertical = false;
     scroll->movementType = engine::ScrollRect::MovementType::Elastic;
+
+    root->AddComponent<KeyTabBar>();
 
     auto* visibility = root->AddComponent<engine::ScrollVisibility>();
     visibility->scroll = scroll;

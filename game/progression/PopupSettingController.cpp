@@ -1,6 +1,7 @@
 #include "game/progression/PopupSettingController.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/platform/Platform.h"
 #include "game/data/UserData.h"
 #include "game/services/SDKManager.h"
 #include "game/shell/audio/Miku.h"
@@ -27,6 +28,12 @@ void PopupSettingController::ShowSwitches() {
     for (size_t i = 0; i < 4; ++i) {
         if (engine::GameObject* object = _btnOnList[i].Get()) object->SetActive(on[i]);
         if (engine::GameObject* object = _btnOffList[i].Get()) object->SetActive(!on[i]);
+    }
+    engine::Platform* platform = engine::Platform::Get();
+    const bool canVibrate = platform && platform->haptics && platform->haptics->HasDevice();
+    if (engine::GameObject* row = _rowVibrate.Get()) row->SetActive(canVibrate);
+    if (engine::GameObject* row = _rowFullscreen.Get()) {
+        row->Transform().anchoredPosition.y = canVibrate ? kFullscreenRowY : kVibrateRowY;
     }
 }
 

@@ -16,6 +16,12 @@ class PopupSettingController : public Popup, public IPopupInit {
     // In the order sound effects, music, vibration, fullscreen.
     std::array<engine::Ref<engine::GameObject>, 4> _btnOnList;
     std::array<engine::Ref<engine::GameObject>, 4> _btnOffList;
+    // The vibration row, shown only where the device can vibrate, and the fullscreen row, which
+    // takes its place when it is hidden.
+    engine::Ref<engine::GameObject> _rowVibrate;
+    engine::Ref<engine::GameObject> _rowFullscreen;
+    static constexpr float kVibrateRowY = -100;
+    static constexpr float kFullscreenRowY = -300;
 
     void Init() override;
     void OnClickSFX();

@@ -69,12 +69,16 @@ engine::ObjectTemplate PopupSettingTemplate() {
             SwitchRow(panel, popup, 1, "OnClickMusic", "Music", "Ui/Icon/MusicOn",
                       "Ui/Icon/MusicOff", 100)
                 ->onClick.AddListener([popup] { popup->OnClickMusic(); });
-            SwitchRow(panel, popup, 2, "OnClickVibrate", "Vibration", "Ui/Icon/VibrateOn",
-                      "Ui/Icon/VibrateOff", -100)
-                ->onClick.AddListener([popup] { popup->OnClickVibrate(); });
-            SwitchRow(panel, popup, 3, "OnClickFullscreen", "Fullscreen", "Ui/Icon/Zoom",
-                      "Ui/Icon/Zoom", -300)
-                ->onClick.AddListener([popup] { popup->OnClickFullscreen(); });
+            engine::Button* vibrate =
+                SwitchRow(panel, popup, 2, "OnClickVibrate", "Vibration", "Ui/Icon/VibrateOn",
+                          "Ui/Icon/VibrateOff", PopupSettingController::kVibrateRowY);
+            vibrate->onClick.AddListener([popup] { popup->OnClickVibrate(); });
+            popup->_rowVibrate = vibrate->Object().Parent();
+            engine::Button* fullscreen =
+                SwitchRow(panel, popup, 3, "OnClickFullscreen", "Fullscreen", "Ui/Icon/Zoom",
+                          "Ui/Icon/Zoom", PopupSettingController::kFullscreenRowY);
+            fullscreen->onClick.AddListener([popup] { popup->OnClickFullscreen(); });
+            popup->_rowFullscreen = fullscreen->Object().Parent();
             return layout.root;
         }};
 }

@@ -66,9 +66,11 @@ TEST(ScriptParse, BadLinesAreReportedWithTheirNumber) {
 
 TEST(ScriptParse, KeyAndResizeSteps) {
     using Key = engine::InputEvent::Key;
-    const auto parsed = ParseScript("key Escape\nkey F11\nkey Alt+Enter\nresize 1200 900\n");
+    const auto parsed = ParseScript(
+        "key Escape\nkey F11\nkey Alt+Enter\nresize 1200 900\nkey Shift+Tab\nkey PageDown\n"
+        "key Space\n");
     ASSERT_FALSE(parsed.error) << parsed.error->message;
-    ASSERT_EQ(parsed.steps.size(), 4u);
+    ASSERT_EQ(parsed.steps.size(), 7u);
     EXPECT_EQ(parsed.steps[0].kind, Kind::Key);
     EXPECT_EQ(parsed.steps[0].key, Key::Escape);
     EXPECT_FALSE(parsed.steps[0].alt);
@@ -78,12 +80,24 @@ TEST(ScriptParse, KeyAndResizeSteps) {
     EXPECT_EQ(parsed.steps[3].kind, Kind::Resize);
     EXPECT_EQ(parsed.steps[3].width, 1200);
     EXPECT_EQ(parsed.steps[3].height, 900);
+    EXPECT_EQ(parsed.steps[4].key, Key::Tab);
+    EXPECT_TRUE(parsed.steps[4].shift);
+    EXPECT_FALSE(parsed.steps[4].alt);
+    EXPECT_FALSE(parsed.steps[2].shift);
+    EXPECT_EQ(parsed.steps[5].key, Key::PageDown);
+    EXPECT_EQ(parsed.steps[6].key, Key::Space);
 
     const std::pair<const char*, const char*> bad[] = {
-        {"key\n", "key needs"},           {"key Space\n", "key needs"},
-        {"key Alt+\n", "key needs"},      {"resize 1200\n", "resize needs"},
-        {"resize 1200 x\n", "resize needs"}, {"resize 63 900\n", "resize needs"},
-        {"resize 1200 9000\n", "resize needs"}, {"resize 1200.5 900\n", "resize needs"},
+        {"key\n", "key needs"},
+        {"key Spacebar\n", "key needs"},
+        {"key Shift+\n", "key needs"},
+        {"key Tab+Shift\n", "key needs"},
+        {"key Alt+\n", "key needs"},
+        {"resize 1200\n", "resize needs"},
+        {"resize 1200 x\n", "resize needs"},
+        {"resize 63 900\n", "resize needs"},
+        {"resize 1200 9000\n", "resize needs"},
+        {"resize 1200.5 900\n", "resize needs"},
         {"resize -1200 900\n", "resize needs"},
     };
     for (const auto& [script, fragment] : bad) {

@@ -10,7 +10,9 @@ namespace testing_support {
 class RecordingHaptics : public engine::Haptics {
   public:
     void Vibrate(int milliseconds) override { pulses.push_back(milliseconds); }
+    bool HasDevice() const override { return hasDevice; }
     std::vector<int> pulses;
+    bool hasDevice = true;
 };
 
 class RecordingAlbum : public engine::PhotoAlbum {

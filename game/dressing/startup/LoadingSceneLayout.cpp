@@ -29,6 +29,7 @@
 #include "game/shell/popups/UIManager.h"
 #include "game/shell/screens/CameraScaler.h"
 #include "game/shell/screens/Screen.h"
+#include "game/shell/screens/KeyFocus.h"
 #include "game/shell/screens/KeyboardShortcuts.h"
 #include "game/shell/screens/Transition.h"
 #include "game/shell/ui/GameBackdrop.h"
@@ -94,7 +95,9 @@ void BuildManagers(GameObject* root) {
         block->Object().MarkPersistent();
         kurumi->SetBlockScreen(&block->Object());
     }
-    GameObject::Create("KeyboardShortcuts", managers)->AddComponent<KeyboardShortcuts>();
+    GameObject* keys = GameObject::Create("KeyboardShortcuts", managers);
+    keys->AddComponent<KeyboardShortcuts>();
+    keys->AddComponent<KeyFocus>();
     GameBackdrop::Build();
 }
 

@@ -9,6 +9,7 @@
 #include "game/services/SponsorBreak.h"
 #include "game/shell/popups/Popup.h"
 #include "game/shell/popups/UIManager.h"
+#include "game/shell/screens/KeyFocus.h"
 #include "game/shell/screens/ScreenId.h"
 #include "game/shell/screens/ScreenRegistry.h"
 #include "game/shell/startup/LoadingUI.h"
@@ -70,6 +71,9 @@ bool KeyboardShortcuts::OnKey(const engine::InputEvent& event) {
     if (event.key == Key::Escape) {
         GoBack();
         return true;
+    }
+    if (auto* focus = Object().GetComponent<KeyFocus>()) {
+        return focus->OnKey(event);
     }
     return false;
 }

@@ -13,6 +13,7 @@ class GameObject;
 //   leave the game. One press is one step: while something animates or blocks input (the
 //   screen-change cover, a popup opening or closing, the sponsor break) it does nothing.
 // - F11 and Alt+Enter switch fullscreen.
+// - The rest of the keys move and press the focus ring (KeyFocus, on the same object).
 class KeyboardShortcuts : public engine::Component {
   public:
     enum class Back { Nothing, ClosedPopup, PressedBack, AskedToQuit };
@@ -24,12 +25,13 @@ class KeyboardShortcuts : public engine::Component {
     bool OnKey(const engine::InputEvent& event);
     // What Esc does now.
     Back GoBack();
+    // The screen-change cover, the sponsor break or another blocking layer holds input.
+    static bool InputBlocked();
 
   private:
     // A tap on the button, through the same raycast a finger's tap takes; false when the button
     // is not visible and uncovered.
     static bool Press(engine::GameObject* button);
-    static bool InputBlocked();
 
     engine::CallbackList<const engine::InputEvent&>::Id _listener = 0;
 };

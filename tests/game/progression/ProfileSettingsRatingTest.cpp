@@ -227,3 +227,27 @@ TEST_F(Rating, DontAskAgainEndsTheAskingWithoutAReview) {
 }
 
 }  // namespace
+
+// A device that cannot vibrate shows no vibration switch, and the fullscreen row moves up into
+// its place; one that can shows every row where the layout puts it.
+TEST(Settings, TheVibrationSwitchShowsOnlyWhereTheDeviceCanVibrate) {
+    struct Case {
+        bool hasDevice;
+        bool vibrationShown;
+        float fullscreenY;
+    };
+    const Case cases[] = {{true, true, PopupSettingController::kFullscreenRowY},
+                          {false, false, PopupSettingController::kVibrateRowY}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.hasDevice ? "a device" : "no device");
+        ProgressionWorld game;
+        game.run.platform.haptics->hasDevice = c.hasDevice;
+        game.StartAtHome();
+        Open(game, "OnClickBtnSetting", "PopupSetting");
+        auto* settings = game.LoadedPopup<PopupSettingController>("PopupSetting");
+        ASSERT_NE(settings, nullptr);
+        EXPECT_EQ(game.run.input->FindTappable("OnClickVibrate") != nullptr, c.vibrationShown);
+        EXPECT_NE(game.run.input->FindTappable("OnClickFullscreen"), nullptr);
+        EXPECT_EQ(settings->_rowFullscreen->Transform().anchoredPosition.y, c.fullscreenY);
+    }
+}
