@@ -25,6 +25,7 @@ class PageTexture final : public Texture {
     int Height() const override { return _source.height; }
     // The decoded texture, decoding (or finishing a fetch ahead) now when it is not resident.
     const Texture* Backing() const override;
+    bool Opaque() const override { return _source.opaque; }
 
     bool Resident() const { return _texture != nullptr; }
     bool Fetching() const { return _fill != nullptr; }
@@ -40,6 +41,7 @@ class PageTexture final : public Texture {
     std::weak_ptr<PageCache> _cache;
     mutable std::shared_ptr<Texture> _texture;
     mutable double _lastUse = 0;
+    mutable uint64_t _lastFrame = 0;
     // A fetch ahead in flight: the texture being filled and the worker filling it (declared
     // after the fill so that it is waited for before the fill goes).
     mutable std::unique_ptr<TextureFill> _fill;

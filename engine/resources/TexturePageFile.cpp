@@ -38,7 +38,43 @@ void SwapRedAndBlue(uint8_t* row, int width) {
 
 }  // namespace
 
+namespace {
+
+// True when the PNG has no alpha channel and no transparent colour: colour type grey or RGB and
+// no tRNS chunk before its pixels. Reads only the chunk headers.
+bool PngIsOpaque(const std::filesystem::path& png) {
+    File f{std::fopen(png.c_str(), "rb")};
+    if (!f) return false;
+    uint8_t head[33];
+    if (std::fread(head, 1, sizeof head, f.get()) != sizeof head) return false;
+    const uint8_t colourType = head[25];
+    if (colourType != 0 && colourType != 2) return false;
+    long at = 33;
+    for (int chunk = 0; chunk < 64; ++chunk) {
+        uint8_t header[8];
+        if (std::fseek(f.get(), at, SEEK_SET) != 0 ||
+            std::fread(header, 1, sizeof header, f.get()) != sizeof header) {
+            return false;
+        }
+        const uint32_t length = (uint32_t{header[0]} << 24) | (uint32_t{header[1]} << 16) |
+                                (uint32_t{header[2]} << 8) | header[3];
+        if (std::memcmp(header + 4, "tRNS", 4) == 0) return false;
+        if (std::memcmp(header + 4, "IDAT", 4) == 0) return true;
+        if (length > (1u << 30)) return false;
+        at += 12 + static_cast<long>(length);
+    }
+    return false;
+}
+
+}  // namespace
+
 PictureSource ProbePicture(const std::filesystem::path& png) {
+    PictureSource source = ProbeSize(png);
+    if (source.Valid()) source.opaque = PngIsOpaque(png);
+    return source;
+}
+
+PictureSource ProbeSize(const std::filesystem::path& png) {
     PictureSource source;
     source.png = png;
     std::filesystem::path page = png;
@@ -164,8 +200,22 @@ bool DecodeTexturePage(const std::filesystem::path& page, int width, int height,
     return true;
 }
 
-bool DecodePicture(const PictureSource& source, PixelLayout layout, uint8_t* pixels, int pitch,
-                   std::string& error) {
+void DesaturatePixels(uint8_t* pixels, int pitch, int width, int height, PixelLayout layout) {
+    const int r = layout == PixelLayout::RGBA8 ? 0 : 2;
+    const int b = 2 - r;
+    for (int y = 0; y < height; ++y) {
+        uint8_t* p = pixels + static_cast<size_t>(y) * pitch;
+        for (int x = 0; x < width; ++x, p += 4) {
+            const int luma = (299 * p[r] + 587 * p[1] + 114 * p[b] + 500) / 1000;
+            p[0] = p[1] = p[2] = static_cast<uint8_t>(std::min(luma, 255));
+        }
+    }
+}
+
+namespace {
+
+bool DecodeInColour(const PictureSource& source, PixelLayout layout, uint8_t* pixels, int pitch,
+                    std::string& error) {
     if (!source.page.empty()) {
         if (DecodeTexturePage(source.page, source.width, source.height, layout, pixels, pitch,
                               error)) {
@@ -189,6 +239,15 @@ bool DecodePicture(const PictureSource& source, PixelLayout layout, uint8_t* pix
         std::memcpy(row, image.rgba.data() + static_cast<size_t>(y) * rowBytes, rowBytes);
         if (layout != PixelLayout::RGBA8) SwapRedAndBlue(row, image.width);
     }
+    return true;
+}
+
+}  // namespace
+
+bool DecodePicture(const PictureSource& source, PixelLayout layout, uint8_t* pixels, int pitch,
+                   std::string& error) {
+    if (!DecodeInColour(source, layout, pixels, pitch, error)) return false;
+    if (source.grey) DesaturatePixels(pixels, pitch, source.width, source.height, layout);
     return true;
 }
 

@@ -14,20 +14,29 @@ struct PictureSource {
     std::filesystem::path page;  // its .tpage sibling; empty when there is none
     int width = 0;
     int height = 0;
+    // Decoded as its Rec. 601 luma (grey dolls): a page of its own, under the same budget.
+    bool grey = false;
+    // No pixel of it lets what is under it show through.
+    bool opaque = false;
     bool Valid() const { return width > 0 && height > 0; }
 };
 
 // Finds the files of a picture and its size from their headers only; not Valid() when neither
 // file is a readable picture. A page whose header is broken is passed over for the PNG.
 PictureSource ProbePicture(const std::filesystem::path& png);
+// The same without looking for transparency.
+PictureSource ProbeSize(const std::filesystem::path& png);
 
 // Decodes the page file into pixels (pitch bytes a row, at least width * 4) in `layout`.
 // False with a reason when the file is not a page of exactly width x height or is damaged.
 bool DecodeTexturePage(const std::filesystem::path& page, int width, int height, PixelLayout layout,
                        uint8_t* pixels, int pitch, std::string& error);
 
+// Rec. 601 luma in place on pixels of either layout; alpha is kept.
+void DesaturatePixels(uint8_t* pixels, int pitch, int width, int height, PixelLayout layout);
+
 // The page when there is one and it decodes, else the PNG (logged when a page had to be passed
-// over); both must be width x height. False with a reason when neither can be read.
+// over); both must be width x height; desaturated when the source is grey. False with a reason when neither can be read.
 bool DecodePicture(const PictureSource& source, PixelLayout layout, uint8_t* pixels, int pitch,
                    std::string& error);
 

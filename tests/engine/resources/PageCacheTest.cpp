@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <SDL.h>
+
 #include "engine/render/Png.h"
 #include "engine/render/SdlRenderer.h"
+#include "engine/render/SdlTexture.h"
 #include "engine/resources/Resources.h"
 #include "tests/support/TestWorld.h"
 #include "tests/support/UiTestHelpers.h"
@@ -62,11 +65,10 @@ TEST_F(PageCacheTest, IdlePagesGoOldestFirstOnlyWhileOverTheBudgetAndComeBackWhe
     auto a = resources.LoadSprite("Pics/A");
     auto b = resources.LoadSprite("Pics/B");
     auto c = resources.LoadSprite("Pics/C");
+    // One frame that needs all three goes over the budget: nothing it draws is released.
     pages.Tick(0.0);
     EXPECT_EQ(DrawRed(*a), 50);
-    pages.Tick(0.5);
     EXPECT_EQ(DrawRed(*b), 100);
-    pages.Tick(1.0);
     EXPECT_EQ(DrawRed(*c), 150);
     EXPECT_EQ(pages.ResidentBytes(), 3 * kPageBytes);
 
@@ -78,15 +80,77 @@ TEST_F(PageCacheTest, IdlePagesGoOldestFirstOnlyWhileOverTheBudgetAndComeBackWhe
     EXPECT_EQ(pages.ReleaseCount(), 1u);
     EXPECT_EQ(resources.LoadedTextureCount(), 2u);
 
-    // A, released, is drawn again exactly as before.
+    // A, released, is drawn again exactly as before; B, first of the pages tied for longest
+    // unused, makes room for it.
     EXPECT_EQ(DrawRed(*a), 50);
     EXPECT_EQ(pages.DecodeCount(), 4u);
-    pages.Tick(3.1);
-    EXPECT_EQ(pages.ResidentCount(), 2u) << "over the budget again: B, the longest unused, goes";
+    EXPECT_EQ(pages.ResidentCount(), 2u);
     EXPECT_EQ(DrawRed(*c), 150);
     EXPECT_EQ(pages.DecodeCount(), 4u) << "C stayed";
-    EXPECT_EQ(DrawRed(*b), 100);
+    EXPECT_EQ(DrawRed(*b), 100) << "decoded again: the frame needs all three";
     EXPECT_EQ(pages.DecodeCount(), 5u);
+}
+
+TEST_F(PageCacheTest, ADecodeMakesRoomFromPagesNotDrawnThisFrameLongestUnusedFirst) {
+    Resources resources(dir, *renderer);
+    engine::PageCache& pages = resources.Pages();
+    pages.SetBudget(2 * kPageBytes);
+    auto a = resources.LoadSprite("Pics/A");
+    auto b = resources.LoadSprite("Pics/B");
+    auto c = resources.LoadSprite("Pics/C");
+    pages.Tick(0.0);
+    DrawRed(*b);
+    pages.Tick(0.1);
+    DrawRed(*a);
+    auto* before = dynamic_cast<const engine::SdlTexture*>(b->texture->Backing());
+    ASSERT_NE(before, nullptr);
+    SDL_Texture* memoryOfB = before->Handle();
+
+    // Within a second of their draws: the idle release would keep both.
+    pages.Tick(0.2);
+    EXPECT_EQ(DrawRed(*c), 150);
+    EXPECT_EQ(pages.ResidentBytes(), 2 * kPageBytes) << "the budget holds at the decode";
+    EXPECT_EQ(pages.ReleaseCount(), 1u);
+    EXPECT_FALSE(dynamic_cast<engine::PageTexture&>(*b->texture).Resident())
+        << "B, drawn longest ago, went";
+    EXPECT_TRUE(dynamic_cast<engine::PageTexture&>(*a->texture).Resident());
+    auto* after = dynamic_cast<const engine::SdlTexture*>(c->texture->Backing());
+    ASSERT_NE(after, nullptr);
+    EXPECT_EQ(after->Handle(), memoryOfB) << "C was decoded into B's memory, not fresh memory";
+
+    // In the same frame, A and C are both drawn: B comes back over the budget, taking nothing.
+    EXPECT_EQ(DrawRed(*a), 50);
+    EXPECT_EQ(DrawRed(*b), 100);
+    EXPECT_EQ(pages.ResidentBytes(), 3 * kPageBytes);
+    EXPECT_EQ(DrawRed(*c), 150);
+    EXPECT_EQ(pages.ReleaseCount(), 1u);
+}
+
+TEST_F(PageCacheTest, GreyPagesAreDerivedFromTheColourPictureAndKeptUnderTheSameBudget) {
+    Resources resources(dir, *renderer);
+    engine::PageCache& pages = resources.Pages();
+    pages.SetBudget(kPageBytes);
+    std::shared_ptr<engine::Texture> grey = resources.LoadGreyTexture("Pics/A.png");
+    ASSERT_TRUE(grey);
+    EXPECT_EQ(resources.LoadGreyTexture("Pics/A.png"), grey) << "one grey page for every doll";
+    EXPECT_EQ(pages.ResidentCount(), 0u) << "nothing decoded until drawn";
+    engine::Sprite sprite;
+    sprite.texture = grey;
+    sprite.rect = {0, 0, 16, 16};
+    pages.Tick(0.0);
+    // Luma of (50, 20, 30): (299 * 50 + 587 * 20 + 114 * 30 + 500) / 1000.
+    EXPECT_EQ(DrawRed(sprite), 30);
+    const engine::Bitmap frame = renderer->ReadPixels({});
+    EXPECT_EQ(frame.rgba[1], 30);
+    EXPECT_EQ(frame.rgba[2], 30);
+    EXPECT_EQ(pages.ResidentBytes(), kPageBytes) << "counted like any page";
+
+    auto colour = resources.LoadSprite("Pics/A");
+    pages.Tick(0.1);
+    EXPECT_EQ(DrawRed(*colour), 50);
+    EXPECT_FALSE(dynamic_cast<engine::PageTexture&>(*grey).Resident())
+        << "the grey page made room for the colour one";
+    EXPECT_EQ(DrawRed(sprite), 30) << "and is derived again when next drawn";
 }
 
 TEST_F(PageCacheTest, UnderTheBudgetNothingIsReleased) {
