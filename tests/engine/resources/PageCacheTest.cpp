@@ -100,11 +100,12 @@ TEST_F(PageCacheTest, ADecodeMakesRoomFromPagesNotDrawnThisFrameLongestUnusedFir
     auto c = resources.LoadSprite("Pics/C");
     pages.Tick(0.0);
     DrawRed(*b);
-    pages.Tick(0.1);
-    DrawRed(*a);
+    // Asking for the backing is a draw too: only in B's own frame.
     auto* before = dynamic_cast<const engine::SdlTexture*>(b->texture->Backing());
     ASSERT_NE(before, nullptr);
     SDL_Texture* memoryOfB = before->Handle();
+    pages.Tick(0.1);
+    DrawRed(*a);
 
     // Within a second of their draws: the idle release would keep both.
     pages.Tick(0.2);
