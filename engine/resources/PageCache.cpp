@@ -70,12 +70,7 @@ void PageCache::FetchAhead(const PageTexture& page) {
         std::launch::async, [source = page.Source(), layout = _renderer.NativeLayout(),
                              pixels = page._fill->Pixels(), pitch = page._fill->Pitch()] {
             std::string error;
-            if (!DecodeTexturePage(source.page, source.width, source.height, layout, pixels, pitch,
-                                   error)) {
-                return error;
-            }
-            if (source.grey) DesaturatePixels(pixels, pitch, source.width, source.height, layout);
-            return std::string();
+            return DecodePageOf(source, layout, pixels, pitch, error) ? std::string() : error;
         });
 }
 

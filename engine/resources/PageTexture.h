@@ -21,15 +21,15 @@ class PageTexture final : public Texture {
     PageTexture(const PageTexture&) = delete;
     PageTexture& operator=(const PageTexture&) = delete;
 
-    int Width() const override { return _source.width; }
-    int Height() const override { return _source.height; }
+    int Width() const override { return _source.TextureWidth(); }
+    int Height() const override { return _source.TextureHeight(); }
     // The decoded texture, decoding (or finishing a fetch ahead) now when it is not resident.
     const Texture* Backing() const override;
     bool Opaque() const override { return _source.opaque; }
 
     bool Resident() const { return _texture != nullptr; }
     bool Fetching() const { return _fill != nullptr; }
-    size_t ByteSize() const { return static_cast<size_t>(_source.width) * _source.height * 4; }
+    size_t ByteSize() const { return static_cast<size_t>(Width()) * Height() * 4; }
     const PictureSource& Source() const { return _source; }
     // Unscaled time of its last draw.
     double LastUse() const { return _lastUse; }

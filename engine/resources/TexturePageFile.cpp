@@ -200,14 +200,28 @@ bool DecodeTexturePage(const std::filesystem::path& page, int width, int height,
     return true;
 }
 
-void DesaturatePixels(uint8_t* pixels, int pitch, int width, int height, PixelLayout layout) {
+void ShrinkToGrey(const uint8_t* from, int width, int height, uint8_t* to, int pitch,
+                  PixelLayout layout) {
     const int r = layout == PixelLayout::RGBA8 ? 0 : 2;
     const int b = 2 - r;
-    for (int y = 0; y < height; ++y) {
-        uint8_t* p = pixels + static_cast<size_t>(y) * pitch;
-        for (int x = 0; x < width; ++x, p += 4) {
-            const int luma = (299 * p[r] + 587 * p[1] + 114 * p[b] + 500) / 1000;
-            p[0] = p[1] = p[2] = static_cast<uint8_t>(std::min(luma, 255));
+    const size_t rowBytes = static_cast<size_t>(width) * 4;
+    for (int y = 0; y < (height + 1) / 2; ++y) {
+        const uint8_t* row0 = from + static_cast<size_t>(2 * y) * rowBytes;
+        const uint8_t* row1 = 2 * y + 1 < height ? row0 + rowBytes : row0;
+        uint8_t* out = to + static_cast<size_t>(y) * pitch;
+        for (int x = 0; x < (width + 1) / 2; ++x, out += 4) {
+            const int x0 = 2 * x * 4;
+            const int x1 = 2 * x + 1 < width ? x0 + 4 : x0;
+            const uint8_t* px[4] = {row0 + x0, row0 + x1, row1 + x0, row1 + x1};
+            // Colour weighted by alpha, so that see-through pixels bring no dark fringe.
+            int alpha = 0, luma = 0;
+            for (const uint8_t* p : px) {
+                alpha += p[3];
+                luma += p[3] * ((299 * p[r] + 587 * p[1] + 114 * p[b] + 500) / 1000);
+            }
+            const int grey = alpha > 0 ? (luma + alpha / 2) / alpha : 0;
+            out[0] = out[1] = out[2] = static_cast<uint8_t>(std::min(grey, 255));
+            out[3] = static_cast<uint8_t>((alpha + 2) / 4);
         }
     }
 }
@@ -246,8 +260,25 @@ bool DecodeInColour(const PictureSource& source, PixelLayout layout, uint8_t* pi
 
 bool DecodePicture(const PictureSource& source, PixelLayout layout, uint8_t* pixels, int pitch,
                    std::string& error) {
-    if (!DecodeInColour(source, layout, pixels, pitch, error)) return false;
-    if (source.grey) DesaturatePixels(pixels, pitch, source.width, source.height, layout);
+    if (!source.grey) return DecodeInColour(source, layout, pixels, pitch, error);
+    std::vector<uint8_t> colour(static_cast<size_t>(source.width) * source.height * 4);
+    if (!DecodeInColour(source, layout, colour.data(), source.width * 4, error)) return false;
+    ShrinkToGrey(colour.data(), source.width, source.height, pixels, pitch, layout);
+    return true;
+}
+
+bool DecodePageOf(const PictureSource& source, PixelLayout layout, uint8_t* pixels, int pitch,
+                  std::string& error) {
+    if (!source.grey) {
+        return DecodeTexturePage(source.page, source.width, source.height, layout, pixels, pitch,
+                                 error);
+    }
+    std::vector<uint8_t> colour(static_cast<size_t>(source.width) * source.height * 4);
+    if (!DecodeTexturePage(source.page, source.width, source.height, layout, colour.data(),
+                           source.width * 4, error)) {
+        return false;
+    }
+    ShrinkToGrey(colour.data(), source.width, source.height, pixels, pitch, layout);
     return true;
 }
 

@@ -135,16 +135,18 @@ TEST_F(PageCacheTest, GreyPagesAreDerivedFromTheColourPictureAndKeptUnderTheSame
     ASSERT_TRUE(grey);
     EXPECT_EQ(resources.LoadGreyTexture("Pics/A.png"), grey) << "one grey page for every doll";
     EXPECT_EQ(pages.ResidentCount(), 0u) << "nothing decoded until drawn";
+    EXPECT_EQ(grey->Width(), 8) << "half the size each way";
+    EXPECT_EQ(grey->Height(), 8);
     engine::Sprite sprite;
     sprite.texture = grey;
-    sprite.rect = {0, 0, 16, 16};
+    sprite.rect = {0, 0, 8, 8};
     pages.Tick(0.0);
     // Luma of (50, 20, 30): (299 * 50 + 587 * 20 + 114 * 30 + 500) / 1000.
     EXPECT_EQ(DrawRed(sprite), 30);
     const engine::Bitmap frame = renderer->ReadPixels({});
     EXPECT_EQ(frame.rgba[1], 30);
     EXPECT_EQ(frame.rgba[2], 30);
-    EXPECT_EQ(pages.ResidentBytes(), kPageBytes) << "counted like any page";
+    EXPECT_EQ(pages.ResidentBytes(), kPageBytes / 4) << "counted like any page";
 
     auto colour = resources.LoadSprite("Pics/A");
     pages.Tick(0.1);
@@ -152,6 +154,37 @@ TEST_F(PageCacheTest, GreyPagesAreDerivedFromTheColourPictureAndKeptUnderTheSame
     EXPECT_FALSE(dynamic_cast<engine::PageTexture&>(*grey).Resident())
         << "the grey page made room for the colour one";
     EXPECT_EQ(DrawRed(sprite), 30) << "and is derived again when next drawn";
+}
+
+TEST(ShrinkToGrey, AveragesBlocksOfTwoByTwoWeightedByAlphaInEitherLayout) {
+    // 3 x 3: the last column and row stand alone. Pixels: {r, g, b, a}.
+    const uint8_t rgba[9][4] = {{255, 0, 0, 255}, {0, 0, 0, 0},   {0, 255, 0, 255},
+                                {0, 0, 255, 255}, {255, 255, 255, 255}, {0, 0, 0, 255},
+                                {10, 10, 10, 255}, {200, 200, 200, 0},  {90, 90, 90, 255}};
+    for (const engine::PixelLayout layout : {engine::PixelLayout::RGBA8, engine::PixelLayout::BGRA8}) {
+        std::vector<uint8_t> from(9 * 4);
+        for (int i = 0; i < 9; ++i) {
+            const bool swap = layout == engine::PixelLayout::BGRA8;
+            from[i * 4] = rgba[i][swap ? 2 : 0];
+            from[i * 4 + 1] = rgba[i][1];
+            from[i * 4 + 2] = rgba[i][swap ? 0 : 2];
+            from[i * 4 + 3] = rgba[i][3];
+        }
+        std::vector<uint8_t> to(2 * 2 * 4 + 8, 7);  // pitch of 12 bytes: the padding stays
+        engine::ShrinkToGrey(from.data(), 3, 3, to.data(), 12, layout);
+        // Lumas: red 76, blue 29, white 255; the see-through pixel counts for nothing.
+        EXPECT_EQ(to[0], (76 + 29 + 255 + 1) / 3);
+        EXPECT_EQ(to[3], (255 * 3 + 2) / 4);
+        EXPECT_EQ(to[4], (150 + 0 + 1) / 2) << "green 150 over black 0";
+        EXPECT_EQ(to[7], 255);
+        EXPECT_EQ(to[12], 10) << "the cleared neighbour adds nothing";
+        EXPECT_EQ(to[15], (255 * 2 + 2) / 4);
+        EXPECT_EQ(to[16], 90);
+        EXPECT_EQ(to[19], 255);
+        EXPECT_EQ(to[8], 7);
+        EXPECT_EQ(to[1], to[0]);
+        EXPECT_EQ(to[2], to[0]);
+    }
 }
 
 TEST_F(PageCacheTest, UnderTheBudgetNothingIsReleased) {
