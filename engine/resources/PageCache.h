@@ -14,8 +14,9 @@ namespace engine {
 // drawn for a while is released when the resident pages exceed the budget, and decoded again
 // when it is next drawn. The budget holds when a page is decoded too: pages not drawn this frame
 // make room first, longest unused first, and the memory of one of them is refilled with the new
-// page. Only a single frame that draws more than the budget goes over it. Decoding writes straight into the texture's memory. Main thread only,
-// except the workers of fetches ahead, which touch nothing but their file and their pixels.
+// page. Only a single frame that draws more than the budget goes over it. Decoding writes straight
+// into the texture's memory. Main thread only, except the workers of fetches ahead, which touch
+// nothing but their file and their pixels.
 class PageCache {
   public:
     // Room for the pictures of a screen and the one before it.
@@ -37,8 +38,8 @@ class PageCache {
     const Texture* Acquire(const PageTexture& page);
     // Starts decoding the page on a worker thread; Acquire or Tick finishes it.
     void FetchAhead(const PageTexture& page);
-    // Once a frame, before anything draws: the clock moves on, finished fetches become textures, and idle pages are
-    // released while the resident pages exceed the budget.
+    // Once a frame, before anything draws: the clock moves on, finished fetches become textures,
+    // and idle pages are released while the resident pages exceed the budget.
     void Tick(double unscaledNow);
     // Releases every resident page that nothing is drawing (tests, memory warnings).
     void ReleaseAll();

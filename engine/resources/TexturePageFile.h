@@ -46,7 +46,8 @@ bool DecodePageOf(const PictureSource& source, PixelLayout layout, uint8_t* pixe
                   std::string& error);
 
 // The page when there is one and it decodes, else the PNG (logged when a page had to be passed
-// over); both must be width x height; the texture's size and grey when the source is grey. False with a reason when neither can be read.
+// over); both must be width x height; the texture's size and grey when the source is grey. False
+// with a reason when neither can be read.
 bool DecodePicture(const PictureSource& source, PixelLayout layout, uint8_t* pixels, int pitch,
                    std::string& error);
 

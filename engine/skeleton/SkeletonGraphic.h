@@ -25,9 +25,9 @@ namespace engine {
 //
 // Colours: every attachment's tint (skeleton × slot × attachment) × `color` × the canvas groups'
 // alpha. `grey` draws from desaturated copies of the atlas pages (grey pages of the resources,
-// under their texture budget, shared by every grey doll of the same pages), since a tint cannot take colour
-// out of a picture, and turns the attachments' own tints grey as well (the graphic's `color`
-// is left to the screen).
+// under their texture budget, shared by every grey doll of the same pages), since a tint cannot
+// take colour out of a picture, and turns the attachments' own tints grey as well (the graphic's
+// `color` is left to the screen).
 //
 // Raycast: a point hits when it lies inside one of the quads drawn for the current pose (not the
 // whole rect), so taps beside an arm or above the head go to what is behind the doll.

@@ -59,7 +59,8 @@ void Image::Draw(DrawContext& context) {
 }
 
 bool Image::HidesTarget(const DrawContext& context, const Rect& target) const {
-    if (type != Type::Simple || blend == BlendMode::Add || color.a * context.alpha < 1) return false;
+    if (type != Type::Simple || blend == BlendMode::Add || color.a * context.alpha < 1)
+        return false;
     if (sprite && (!sprite->texture || !sprite->texture->Opaque() || preserveAspect)) return false;
     const Rect rect = Transform().LocalRect();
     if (rect.width <= 0 || rect.height <= 0) return false;

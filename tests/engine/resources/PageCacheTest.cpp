@@ -158,10 +158,11 @@ TEST_F(PageCacheTest, GreyPagesAreDerivedFromTheColourPictureAndKeptUnderTheSame
 
 TEST(ShrinkToGrey, AveragesBlocksOfTwoByTwoWeightedByAlphaInEitherLayout) {
     // 3 x 3: the last column and row stand alone. Pixels: {r, g, b, a}.
-    const uint8_t rgba[9][4] = {{255, 0, 0, 255}, {0, 0, 0, 0},   {0, 255, 0, 255},
-                                {0, 0, 255, 255}, {255, 255, 255, 255}, {0, 0, 0, 255},
-                                {10, 10, 10, 255}, {200, 200, 200, 0},  {90, 90, 90, 255}};
-    for (const engine::PixelLayout layout : {engine::PixelLayout::RGBA8, engine::PixelLayout::BGRA8}) {
+    const uint8_t rgba[9][4] = {{255, 0, 0, 255},  {0, 0, 0, 0},         {0, 255, 0, 255},
+                                {0, 0, 255, 255},  {255, 255, 255, 255}, {0, 0, 0, 255},
+                                {10, 10, 10, 255}, {200, 200, 200, 0},   {90, 90, 90, 255}};
+    for (const engine::PixelLayout layout :
+         {engine::PixelLayout::RGBA8, engine::PixelLayout::BGRA8}) {
         std::vector<uint8_t> from(9 * 4);
         for (int i = 0; i < 9; ++i) {
             const bool swap = layout == engine::PixelLayout::BGRA8;

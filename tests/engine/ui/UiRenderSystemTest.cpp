@@ -233,15 +233,22 @@ TEST(UiRenderSystem, ACoverThatLetsAnythingThroughHidesNothing) {
     const Case cases[] = {
         {"see-through by a hair", [](CoveredScreen& s, HeadlessUi&) { s.cover->color.a = 0.99f; }},
         {"two pixels short",
-         [](CoveredScreen& s, HeadlessUi&) { s.coverObject->Transform().sizeDelta = {198, 200}; }},
-        {"turned", [](CoveredScreen& s, HeadlessUi&) { s.coverObject->Transform().localRotation = 1; }},
+         [](CoveredScreen& s, HeadlessUi&) {
+             s.coverObject->Transform().sizeDelta = {198, 200};
+         }},
+        {"turned",
+         [](CoveredScreen& s, HeadlessUi&) { s.coverObject->Transform().localRotation = 1; }},
         {"faded by a group",
-         [](CoveredScreen& s, HeadlessUi&) { s.holder->AddComponent<CanvasGroup>()->alpha = 0.5f; }},
-        {"added, not blended", [](CoveredScreen& s, HeadlessUi&) { s.cover->blend = engine::BlendMode::Add; }},
+         [](CoveredScreen& s, HeadlessUi&) {
+             s.holder->AddComponent<CanvasGroup>()->alpha = 0.5f;
+         }},
+        {"added, not blended",
+         [](CoveredScreen& s, HeadlessUi&) { s.cover->blend = engine::BlendMode::Add; }},
         {"a picture that may have see-through pixels",
          [](CoveredScreen& s, HeadlessUi& ui) {
-             s.cover->sprite = testing_support::PaintedSprite(
-                 *ui.renderer, 2, 2, [](int, int) { return std::array<uint8_t, 4>{0, 0, 255, 255}; });
+             s.cover->sprite = testing_support::PaintedSprite(*ui.renderer, 2, 2, [](int, int) {
+                 return std::array<uint8_t, 4>{0, 0, 255, 255};
+             });
          }},
     };
     for (const Case& c : cases) {
