@@ -26,7 +26,9 @@ class BitmapFill final : public TextureFill {
 
 }  // namespace
 
-std::unique_ptr<TextureFill> Renderer::BeginFill(int width, int height, const std::string& name) {
+std::unique_ptr<TextureFill> Renderer::BeginFill(int width, int height, const std::string& name,
+                                                 std::shared_ptr<Texture> recycled) {
+    recycled.reset();
     if (width <= 0 || height <= 0) return nullptr;
     return std::make_unique<BitmapFill>(*this, width, height, name);
 }

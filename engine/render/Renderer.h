@@ -53,8 +53,11 @@ class Renderer {
     virtual PixelLayout NativeLayout() const { return PixelLayout::RGBA8; }
     // A texture to be filled in place (large pictures decoded straight into the texture's
     // memory); null when no texture of that size is possible. By default the pixels go through
-    // a Bitmap and CreateTexture.
-    virtual std::unique_ptr<TextureFill> BeginFill(int width, int height, const std::string& name);
+    // a Bitmap and CreateTexture. `recycled`, a texture nothing else holds any more, lends its
+    // memory when the renderer can refill it in place (no fresh allocation, no page faults);
+    // otherwise it is freed before the new texture is made.
+    virtual std::unique_ptr<TextureFill> BeginFill(int width, int height, const std::string& name,
+                                                   std::shared_ptr<Texture> recycled = nullptr);
     // A texture that can be drawn into (photos, screenshots) and read back.
     virtual std::shared_ptr<Texture> CreateRenderTexture(int width, int height) = 0;
     // nullptr targets the output again.

@@ -30,6 +30,9 @@ SDL_BlendMode ToSdl(BlendMode blend) {
     return SDL_BLENDMODE_BLEND;
 }
 
+// Most pictures made from bitmaps are text and small icons; only that much scratch is kept.
+constexpr size_t kScratchKeptBytes = size_t{1} << 20;
+
 // Snaps to whole pixels by edges, so that pieces sharing an edge (nine-slice parts) never leave
 // a gap or overlap between them.
 SDL_Rect SnapRect(const Rect& r) {
@@ -160,6 +163,8 @@ std::shared_ptr<Texture> SdlRenderer::CreateTexture(const Bitmap& image, const s
     SDL_ConvertPixels(image.width, image.height, SDL_PIXELFORMAT_RGBA32, image.rgba.data(), pitch,
                       kTextureFormat, _pixelScratch.data(), pitch);
     SDL_UpdateTexture(texture, nullptr, _pixelScratch.data(), pitch);
+    // Labels and icons reuse it every frame; a whole page's worth is not kept for them.
+    if (_pixelScratch.capacity() > kScratchKeptBytes) _pixelScratch = {};
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
     auto result = std::make_shared<SdlTexture>(texture, image.width, image.height, false, _alive);
@@ -257,16 +262,27 @@ class SdlTextureFill final : public TextureFill {
 
 }  // namespace
 
-std::unique_ptr<TextureFill> SdlRenderer::BeginFill(int width, int height,
-                                                    const std::string& name) {
+std::unique_ptr<TextureFill> SdlRenderer::BeginFill(int width, int height, const std::string& name,
+                                                    std::shared_ptr<Texture> recycled) {
     if (width <= 0 || height <= 0 || width > _maxTextureSize || height > _maxTextureSize) {
         Log::Error("The picture for texture \"" + name + "\" is not of a usable size.");
         return nullptr;
     }
     const bool inPlace = DrawsInSoftware();
-    SDL_Texture* texture = SDL_CreateTexture(
-        _renderer, kTextureFormat, inPlace ? SDL_TEXTUREACCESS_STREAMING : SDL_TEXTUREACCESS_STATIC,
-        width, height);
+    const int access = inPlace ? SDL_TEXTUREACCESS_STREAMING : SDL_TEXTUREACCESS_STATIC;
+    SDL_Texture* texture = nullptr;
+    if (auto* old = dynamic_cast<SdlTexture*>(recycled.get());
+        old && recycled.use_count() == 1 && !old->IsTarget() && old->Handle()) {
+        Uint32 format = 0;
+        int oldAccess = 0, w = 0, h = 0;
+        if (SDL_QueryTexture(old->Handle(), &format, &oldAccess, &w, &h) == 0 &&
+            format == kTextureFormat && oldAccess == access && w == width && h == height) {
+            texture = old->Disown();
+        }
+    }
+    // Freed before the new one is made, so that the two never add up.
+    recycled.reset();
+    if (!texture) texture = SDL_CreateTexture(_renderer, kTextureFormat, access, width, height);
     if (!texture) {
         Log::Error("Could not create texture \"" + name + "\": " + SDL_GetError());
         return nullptr;

@@ -42,7 +42,8 @@ class SdlRenderer final : public Renderer {
     PixelLayout NativeLayout() const override;
     // In software (headless) the pixels are the texture's own memory; on a GPU they are one
     // buffer per fill, uploaded by Finish.
-    std::unique_ptr<TextureFill> BeginFill(int width, int height, const std::string& name) override;
+    std::unique_ptr<TextureFill> BeginFill(int width, int height, const std::string& name,
+                                           std::shared_ptr<Texture> recycled = nullptr) override;
     void SetTarget(const std::shared_ptr<Texture>& target) override;
 
     void Clear(const Color& color) override;

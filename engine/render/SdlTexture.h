@@ -22,6 +22,13 @@ class SdlTexture final : public Texture {
     bool IsTarget() const { return _isTarget; }
     // Null once the renderer is gone.
     SDL_Texture* Handle() const { return _alive.expired() ? nullptr : _texture; }
+    // Hands the SDL object over to a new owner (a texture refilled in place); this one then
+    // frees nothing.
+    SDL_Texture* Disown() {
+        SDL_Texture* texture = Handle();
+        _texture = nullptr;
+        return texture;
+    }
     // Decoded size in bytes (4 per pixel), for memory reports.
     size_t ByteSize() const { return static_cast<size_t>(_width) * _height * 4; }
 

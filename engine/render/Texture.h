@@ -21,6 +21,9 @@ public:
     // The texture a renderer draws: itself, or for a picture loaded on demand the decoded one
     // (decoding it now if it is not resident); null when it cannot be had.
     virtual const Texture* Backing() const { return this; }
+    // True only when no pixel is see-through (a picture with no alpha channel): drawn over the
+    // whole target it hides everything under it.
+    virtual bool Opaque() const { return false; }
     const std::string& Name() const { return _name; }
     void SetName(std::string name) { _name = std::move(name); }
 

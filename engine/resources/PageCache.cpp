@@ -30,11 +30,12 @@ void PageCache::Failed(const PageTexture& page, const std::string& error) {
 
 const Texture* PageCache::Acquire(const PageTexture& page) {
     page._lastUse = _now;
+    page._lastFrame = _frame;
     if (page._texture) return page._texture.get();
     if (page._fill && FinishFetch(page, true)) return page._texture.get();
     if (page._failed) return nullptr;
     std::unique_ptr<TextureFill> fill =
-        _renderer.BeginFill(page.Width(), page.Height(), page.Name());
+        _renderer.BeginFill(page.Width(), page.Height(), page.Name(), MakeRoom(page, _frame));
     if (!fill) {
         Failed(page, "gets no texture");
         return nullptr;
@@ -58,18 +59,18 @@ void PageCache::FetchAhead(const PageTexture& page) {
     // Only page files go to a worker: they are plain reads and copies, while a PNG is decoded
     // (and its faults logged) on this thread when it is drawn.
     if (page._texture || page._fill || page._failed || page.Source().page.empty()) return;
-    page._fill = _renderer.BeginFill(page.Width(), page.Height(), page.Name());
+    // The screen in front may still draw what it drew last frame: only older pages make room.
+    page._fill = _renderer.BeginFill(page.Width(), page.Height(), page.Name(),
+                                     MakeRoom(page, _frame > 0 ? _frame - 1 : 0));
     if (!page._fill) return;
     ++_fetching;
     page._lastUse = _now;
+    page._lastFrame = _frame;
     page._decoding = std::async(
         std::launch::async, [source = page.Source(), layout = _renderer.NativeLayout(),
                              pixels = page._fill->Pixels(), pitch = page._fill->Pitch()] {
             std::string error;
-            return DecodeTexturePage(source.page, source.width, source.height, layout, pixels,
-                                     pitch, error)
-                       ? std::string()
-                       : error;
+            return DecodePageOf(source, layout, pixels, pitch, error) ? std::string() : error;
         });
 }
 
@@ -113,6 +114,32 @@ void PageCache::Release(const PageTexture& page) {
     ++_releases;
 }
 
+std::shared_ptr<Texture> PageCache::MakeRoom(const PageTexture& incoming, uint64_t olderThan) {
+    if (_residentBytes + incoming.ByteSize() <= _budget) return nullptr;
+    std::vector<std::shared_ptr<PageTexture>> candidates;
+    for (const auto& weak : _pages) {
+        std::shared_ptr<PageTexture> page = weak.lock();
+        if (page && page.get() != &incoming && page->_texture && page->_lastFrame < olderThan) {
+            candidates.push_back(std::move(page));
+        }
+    }
+    std::stable_sort(candidates.begin(), candidates.end(), [](const auto& a, const auto& b) {
+        return a->_lastFrame != b->_lastFrame ? a->_lastFrame < b->_lastFrame
+                                              : a->_lastUse < b->_lastUse;
+    });
+    std::shared_ptr<Texture> reusable;
+    for (const auto& page : candidates) {
+        if (_residentBytes + incoming.ByteSize() <= _budget) break;
+        std::shared_ptr<Texture> texture = page->_texture;
+        Release(*page);
+        if (!reusable && texture->Width() == incoming.Width() &&
+            texture->Height() == incoming.Height()) {
+            reusable = std::move(texture);
+        }
+    }
+    return reusable;
+}
+
 void PageCache::Forget(const PageTexture& page) {
     if (page._texture) Resident(page, false);
     if (page._fill) --_fetching;
@@ -120,6 +147,7 @@ void PageCache::Forget(const PageTexture& page) {
 
 void PageCache::Tick(double unscaledNow) {
     _now = unscaledNow;
+    ++_frame;
     // The usual frame: nothing in flight and room to spare.
     if (_fetching == 0 && _residentBytes <= _budget) return;
     std::vector<std::shared_ptr<PageTexture>> idle;

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -11,8 +12,11 @@ namespace engine {
 
 // The pictures of the content folder that are resident as textures, under a budget: a page not
 // drawn for a while is released when the resident pages exceed the budget, and decoded again
-// when it is next drawn. Decoding writes straight into the texture's memory. Main thread only,
-// except the workers of fetches ahead, which touch nothing but their file and their pixels.
+// when it is next drawn. The budget holds when a page is decoded too: pages not drawn this frame
+// make room first, longest unused first, and the memory of one of them is refilled with the new
+// page. Only a single frame that draws more than the budget goes over it. Decoding writes straight
+// into the texture's memory. Main thread only, except the workers of fetches ahead, which touch
+// nothing but their file and their pixels.
 class PageCache {
   public:
     // Room for the pictures of a screen and the one before it.
@@ -34,8 +38,8 @@ class PageCache {
     const Texture* Acquire(const PageTexture& page);
     // Starts decoding the page on a worker thread; Acquire or Tick finishes it.
     void FetchAhead(const PageTexture& page);
-    // Once a frame: the clock moves on, finished fetches become textures, and idle pages are
-    // released while the resident pages exceed the budget.
+    // Once a frame, before anything draws: the clock moves on, finished fetches become textures,
+    // and idle pages are released while the resident pages exceed the budget.
     void Tick(double unscaledNow);
     // Releases every resident page that nothing is drawing (tests, memory warnings).
     void ReleaseAll();
@@ -58,12 +62,16 @@ class PageCache {
     // A page going away: its texture and its fetch leave the totals.
     void Forget(const PageTexture& page);
     void Release(const PageTexture& page);
+    // Releases pages drawn before frame `olderThan` until `incoming` fits in the budget, longest
+    // unused first; returns the texture of one of the same size for the new page to reuse.
+    std::shared_ptr<Texture> MakeRoom(const PageTexture& incoming, uint64_t olderThan);
     void Failed(const PageTexture& page, const std::string& error);
 
     Renderer& _renderer;
     std::vector<std::weak_ptr<PageTexture>> _pages;
     size_t _budget = kDefaultBudget;
     double _now = 0;
+    uint64_t _frame = 0;
     size_t _residentBytes = 0;
     size_t _residentCount = 0;
     size_t _fetching = 0;

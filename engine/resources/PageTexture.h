@@ -21,14 +21,15 @@ class PageTexture final : public Texture {
     PageTexture(const PageTexture&) = delete;
     PageTexture& operator=(const PageTexture&) = delete;
 
-    int Width() const override { return _source.width; }
-    int Height() const override { return _source.height; }
+    int Width() const override { return _source.TextureWidth(); }
+    int Height() const override { return _source.TextureHeight(); }
     // The decoded texture, decoding (or finishing a fetch ahead) now when it is not resident.
     const Texture* Backing() const override;
+    bool Opaque() const override { return _source.opaque; }
 
     bool Resident() const { return _texture != nullptr; }
     bool Fetching() const { return _fill != nullptr; }
-    size_t ByteSize() const { return static_cast<size_t>(_source.width) * _source.height * 4; }
+    size_t ByteSize() const { return static_cast<size_t>(Width()) * Height() * 4; }
     const PictureSource& Source() const { return _source; }
     // Unscaled time of its last draw.
     double LastUse() const { return _lastUse; }
@@ -40,6 +41,7 @@ class PageTexture final : public Texture {
     std::weak_ptr<PageCache> _cache;
     mutable std::shared_ptr<Texture> _texture;
     mutable double _lastUse = 0;
+    mutable uint64_t _lastFrame = 0;
     // A fetch ahead in flight: the texture being filled and the worker filling it (declared
     // after the fill so that it is waited for before the fill goes).
     mutable std::unique_ptr<TextureFill> _fill;

@@ -243,8 +243,10 @@ int Resources::PreloadUnder(std::initializer_list<std::string_view> prefixes) {
     return fetching;
 }
 
-std::shared_ptr<Texture> Resources::TextureFor(const std::string& fileName, bool logMissing) {
-    if (auto it = _textures.find(fileName); it != _textures.end()) return it->second;
+std::shared_ptr<Texture> Resources::TextureFor(const std::string& fileName, bool logMissing,
+                                               bool grey) {
+    const std::string key = grey ? fileName + " (grey)" : fileName;
+    if (auto it = _textures.find(key); it != _textures.end()) return it->second;
     const std::filesystem::path full = _contentDir / fileName;
     // A damaged picture is probed (and reported) once, not again for every sprite on it.
     if (_unreadable.count(fileName)) return nullptr;
@@ -259,8 +261,9 @@ std::shared_ptr<Texture> Resources::TextureFor(const std::string& fileName, bool
         }
         return nullptr;
     }
-    std::shared_ptr<Texture> texture = _cache->Make(_cache, std::move(source), fileName);
-    _textures.emplace(fileName, texture);
+    source.grey = grey;
+    std::shared_ptr<Texture> texture = _cache->Make(_cache, std::move(source), key);
+    _textures.emplace(key, texture);
     return texture;
 }
 
@@ -418,6 +421,15 @@ std::shared_ptr<Texture> Resources::LoadTexture(std::string_view fileName) {
         return nullptr;
     }
     return TextureFor(normalized, true);
+}
+
+std::shared_ptr<Texture> Resources::LoadGreyTexture(std::string_view fileName) {
+    std::string normalized;
+    if (!Normalize(fileName, normalized)) {
+        LogMissingOnce("picture (not a resource path)", std::string(fileName));
+        return nullptr;
+    }
+    return TextureFor(normalized, true, true);
 }
 
 std::vector<std::string> Resources::AtlasSpritePaths() const {

@@ -65,6 +65,9 @@ class Resources final : public EngineSystem {
     // A picture file of the content folder as a cached texture, decoded when first drawn
     // (skeleton atlas pages).
     std::shared_ptr<Texture> LoadTexture(std::string_view fileName);
+    // The same picture desaturated (grey dolls): derived from the colour page when it is decoded,
+    // shared by every grey doll, and released under the budget like any page.
+    std::shared_ptr<Texture> LoadGreyTexture(std::string_view fileName);
     // The absolute path of a file of the content folder; empty when the name is not acceptable.
     std::filesystem::path FullPath(std::string_view fileName) const;
 
@@ -96,7 +99,8 @@ class Resources final : public EngineSystem {
     void IndexAtlases();
     void IndexManifest(const std::filesystem::path& manifest);
     std::shared_ptr<Sprite> MakeSprite(const std::string& path, bool logMissing);
-    std::shared_ptr<Texture> TextureFor(const std::string& fileName, bool logMissing);
+    std::shared_ptr<Texture> TextureFor(const std::string& fileName, bool logMissing,
+                                        bool grey = false);
     const std::vector<std::string>& LoosePicturesIn(const std::string& folder);
     void LogMissingOnce(const std::string& what, const std::string& path);
     bool ReadFile(const std::filesystem::path& path, std::vector<uint8_t>& out) const;

@@ -38,7 +38,43 @@ void SwapRedAndBlue(uint8_t* row, int width) {
 
 }  // namespace
 
+namespace {
+
+// True when the PNG has no alpha channel and no transparent colour: colour type grey or RGB and
+// no tRNS chunk before its pixels. Reads only the chunk headers.
+bool PngIsOpaque(const std::filesystem::path& png) {
+    File f{std::fopen(png.c_str(), "rb")};
+    if (!f) return false;
+    uint8_t head[33];
+    if (std::fread(head, 1, sizeof head, f.get()) != sizeof head) return false;
+    const uint8_t colourType = head[25];
+    if (colourType != 0 && colourType != 2) return false;
+    long at = 33;
+    for (int chunk = 0; chunk < 64; ++chunk) {
+        uint8_t header[8];
+        if (std::fseek(f.get(), at, SEEK_SET) != 0 ||
+            std::fread(header, 1, sizeof header, f.get()) != sizeof header) {
+            return false;
+        }
+        const uint32_t length = (uint32_t{header[0]} << 24) | (uint32_t{header[1]} << 16) |
+                                (uint32_t{header[2]} << 8) | header[3];
+        if (std::memcmp(header + 4, "tRNS", 4) == 0) return false;
+        if (std::memcmp(header + 4, "IDAT", 4) == 0) return true;
+        if (length > (1u << 30)) return false;
+        at += 12 + static_cast<long>(length);
+    }
+    return false;
+}
+
+}  // namespace
+
 PictureSource ProbePicture(const std::filesystem::path& png) {
+    PictureSource source = ProbeSize(png);
+    if (source.Valid()) source.opaque = PngIsOpaque(png);
+    return source;
+}
+
+PictureSource ProbeSize(const std::filesystem::path& png) {
     PictureSource source;
     source.png = png;
     std::filesystem::path page = png;
@@ -164,8 +200,36 @@ bool DecodeTexturePage(const std::filesystem::path& page, int width, int height,
     return true;
 }
 
-bool DecodePicture(const PictureSource& source, PixelLayout layout, uint8_t* pixels, int pitch,
-                   std::string& error) {
+void ShrinkToGrey(const uint8_t* from, int width, int height, uint8_t* to, int pitch,
+                  PixelLayout layout) {
+    const int r = layout == PixelLayout::RGBA8 ? 0 : 2;
+    const int b = 2 - r;
+    const size_t rowBytes = static_cast<size_t>(width) * 4;
+    for (int y = 0; y < (height + 1) / 2; ++y) {
+        const uint8_t* row0 = from + static_cast<size_t>(2 * y) * rowBytes;
+        const uint8_t* row1 = 2 * y + 1 < height ? row0 + rowBytes : row0;
+        uint8_t* out = to + static_cast<size_t>(y) * pitch;
+        for (int x = 0; x < (width + 1) / 2; ++x, out += 4) {
+            const int x0 = 2 * x * 4;
+            const int x1 = 2 * x + 1 < width ? x0 + 4 : x0;
+            const uint8_t* px[4] = {row0 + x0, row0 + x1, row1 + x0, row1 + x1};
+            // Colour weighted by alpha, so that see-through pixels bring no dark fringe.
+            int alpha = 0, luma = 0;
+            for (const uint8_t* p : px) {
+                alpha += p[3];
+                luma += p[3] * ((299 * p[r] + 587 * p[1] + 114 * p[b] + 500) / 1000);
+            }
+            const int grey = alpha > 0 ? (luma + alpha / 2) / alpha : 0;
+            out[0] = out[1] = out[2] = static_cast<uint8_t>(std::min(grey, 255));
+            out[3] = static_cast<uint8_t>((alpha + 2) / 4);
+        }
+    }
+}
+
+namespace {
+
+bool DecodeInColour(const PictureSource& source, PixelLayout layout, uint8_t* pixels, int pitch,
+                    std::string& error) {
     if (!source.page.empty()) {
         if (DecodeTexturePage(source.page, source.width, source.height, layout, pixels, pitch,
                               error)) {
@@ -189,6 +253,32 @@ bool DecodePicture(const PictureSource& source, PixelLayout layout, uint8_t* pix
         std::memcpy(row, image.rgba.data() + static_cast<size_t>(y) * rowBytes, rowBytes);
         if (layout != PixelLayout::RGBA8) SwapRedAndBlue(row, image.width);
     }
+    return true;
+}
+
+}  // namespace
+
+bool DecodePicture(const PictureSource& source, PixelLayout layout, uint8_t* pixels, int pitch,
+                   std::string& error) {
+    if (!source.grey) return DecodeInColour(source, layout, pixels, pitch, error);
+    std::vector<uint8_t> colour(static_cast<size_t>(source.width) * source.height * 4);
+    if (!DecodeInColour(source, layout, colour.data(), source.width * 4, error)) return false;
+    ShrinkToGrey(colour.data(), source.width, source.height, pixels, pitch, layout);
+    return true;
+}
+
+bool DecodePageOf(const PictureSource& source, PixelLayout layout, uint8_t* pixels, int pitch,
+                  std::string& error) {
+    if (!source.grey) {
+        return DecodeTexturePage(source.page, source.width, source.height, layout, pixels, pitch,
+                                 error);
+    }
+    std::vector<uint8_t> colour(static_cast<size_t>(source.width) * source.height * 4);
+    if (!DecodeTexturePage(source.page, source.width, source.height, layout, colour.data(),
+                           source.width * 4, error)) {
+        return false;
+    }
+    ShrinkToGrey(colour.data(), source.width, source.height, pixels, pitch, layout);
     return true;
 }
 

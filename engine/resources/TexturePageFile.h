@@ -14,20 +14,40 @@ struct PictureSource {
     std::filesystem::path page;  // its .tpage sibling; empty when there is none
     int width = 0;
     int height = 0;
+    // Decoded as its Rec. 601 luma at half the size each way (grey dolls, only ever drawn small):
+    // a page of its own, under the same budget, a quarter of the colour page's memory.
+    bool grey = false;
+    // No pixel of it lets what is under it show through.
+    bool opaque = false;
     bool Valid() const { return width > 0 && height > 0; }
+    // The size of the texture decoded from it (width and height are the file's).
+    int TextureWidth() const { return grey ? (width + 1) / 2 : width; }
+    int TextureHeight() const { return grey ? (height + 1) / 2 : height; }
 };
 
 // Finds the files of a picture and its size from their headers only; not Valid() when neither
 // file is a readable picture. A page whose header is broken is passed over for the PNG.
 PictureSource ProbePicture(const std::filesystem::path& png);
+// The same without looking for transparency.
+PictureSource ProbeSize(const std::filesystem::path& png);
 
 // Decodes the page file into pixels (pitch bytes a row, at least width * 4) in `layout`.
 // False with a reason when the file is not a page of exactly width x height or is damaged.
 bool DecodeTexturePage(const std::filesystem::path& page, int width, int height, PixelLayout layout,
                        uint8_t* pixels, int pitch, std::string& error);
 
+// Rec. 601 luma of `from` (width x height, rows width * 4 apart), each 2 x 2 block averaged into
+// one pixel of `to` (pitch bytes a row), in either layout; alpha is averaged too.
+void ShrinkToGrey(const uint8_t* from, int width, int height, uint8_t* to, int pitch,
+                  PixelLayout layout);
+
+// The page file only (no PNG fallback, nothing logged: for worker threads), grey when asked.
+bool DecodePageOf(const PictureSource& source, PixelLayout layout, uint8_t* pixels, int pitch,
+                  std::string& error);
+
 // The page when there is one and it decodes, else the PNG (logged when a page had to be passed
-// over); both must be width x height. False with a reason when neither can be read.
+// over); both must be width x height; the texture's size and grey when the source is grey. False
+// with a reason when neither can be read.
 bool DecodePicture(const PictureSource& source, PixelLayout layout, uint8_t* pixels, int pitch,
                    std::string& error);
 

@@ -195,6 +195,13 @@ const Texture* SkeletonGraphic::PageTexture(size_t index, Renderer& renderer, bo
     }
     if (!page.greyTried) {
         page.greyTried = true;
+        if (Resources* resources = Resources::Current(); resources && !page.resourceName.empty()) {
+            page.greyTexture = resources->LoadGreyTexture(page.resourceName);
+            if (page.greyTexture) setScale(*page.greyTexture);
+        }
+    }
+    if (!page.greyTexture && page.greyTried && !page.greyCopyTried) {
+        page.greyCopyTried = true;
         // Drawing runs inside the engine's walk over its systems: only look the cache up here.
         GreyPageCache* cache = GreyPageCache::Find();
         const std::string key = page.file.lexically_normal().string();

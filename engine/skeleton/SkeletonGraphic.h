@@ -24,10 +24,10 @@ namespace engine {
 // keeps its size while its rect is laid out for touch; ScaleToFitRect fits it once on request.
 //
 // Colours: every attachment's tint (skeleton × slot × attachment) × `color` × the canvas groups'
-// alpha. `grey` draws from desaturated copies of the atlas pages (made from the page pictures on
-// first use and shared by every grey doll of the same pages), since a tint cannot take colour
-// out of a picture, and turns the attachments' own tints grey as well (the graphic's `color`
-// is left to the screen).
+// alpha. `grey` draws from desaturated copies of the atlas pages (grey pages of the resources,
+// under their texture budget, shared by every grey doll of the same pages), since a tint cannot
+// take colour out of a picture, and turns the attachments' own tints grey as well (the graphic's
+// `color` is left to the screen).
 //
 // Raycast: a point hits when it lies inside one of the quads drawn for the current pose (not the
 // whole rect), so taps beside an arm or above the head go to what is behind the doll.
@@ -90,6 +90,7 @@ class SkeletonGraphic : public Graphic {
         float scaleX = 1, scaleY = 1;  // texture pixels per declared page pixel
         bool tried = false;
         bool greyTried = false;
+        bool greyCopyTried = false;  // a copy of our own, for pages outside the content folder
     };
 
     void ResolvePages();

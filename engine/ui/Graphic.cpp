@@ -8,4 +8,8 @@ Affine DrawContext::ToTarget(const RectTransform& rt) const { return canvasToTar
 
 bool Graphic::Raycast(Vec2 worldPoint) const { return Transform().ContainsWorldPoint(worldPoint); }
 
+bool Graphic::HidesTarget(const DrawContext&, const Rect&) const {
+    return false;
+}
+
 }  // namespace engine

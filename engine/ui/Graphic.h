@@ -26,6 +26,9 @@ public:
     bool raycastTarget = true;
 
     virtual void Draw(DrawContext& context) = 0;
+    // True when this frame's draw would paint every pixel of `target` (target pixels) with no
+    // see-through pixel, so that nothing drawn before it can show.
+    virtual bool HidesTarget(const DrawContext& context, const Rect& target) const;
     // Whether a world point hits this graphic; the object's rectangle by default.
     virtual bool Raycast(Vec2 worldPoint) const;
 };

@@ -58,6 +58,21 @@ void Image::Draw(DrawContext& context) {
     DrawTexturedRect(context.renderer, texture, {src, rect}, toTarget, c, blend);
 }
 
+bool Image::HidesTarget(const DrawContext& context, const Rect& target) const {
+    if (type != Type::Simple || blend == BlendMode::Add || color.a * context.alpha < 1)
+        return false;
+    if (sprite && (!sprite->texture || !sprite->texture->Opaque() || preserveAspect)) return false;
+    const Rect rect = Transform().LocalRect();
+    if (rect.width <= 0 || rect.height <= 0) return false;
+    const Affine toTarget = context.ToTarget(Transform());
+    if (toTarget.b != 0 || toTarget.c != 0) return false;
+    const Vec2 p0 = toTarget.Apply({rect.x, rect.y});
+    const Vec2 p1 = toTarget.Apply({rect.x + rect.width, rect.y + rect.height});
+    return std::min(p0.x, p1.x) <= target.x && std::min(p0.y, p1.y) <= target.y &&
+           std::max(p0.x, p1.x) >= target.x + target.width &&
+           std::max(p0.y, p1.y) >= target.y + target.height;
+}
+
 void Image::DrawSliced(DrawContext& context, const Rect& rect, const Affine& toTarget,
                        const Color& c) {
     const Rect& s = sprite->rect;

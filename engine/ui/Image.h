@@ -37,6 +37,9 @@ class Image : public Graphic {
     void SetNativeSize();
 
     void Draw(DrawContext& context) override;
+    // A plain colour or an opaque picture, simply stretched over a rectangle that, upright,
+    // covers the target, at full alpha.
+    bool HidesTarget(const DrawContext& context, const Rect& target) const override;
 
   private:
     void DrawSliced(DrawContext& context, const Rect& rect, const Affine& toTarget, const Color& c);

@@ -117,6 +117,8 @@ void UiRenderSystem::DrawCanvases() {
     const Rect area = GameArea();
     const bool clipped = area.width < static_cast<float>(_renderer.OutputWidth()) ||
                          area.height < static_cast<float>(_renderer.OutputHeight());
+    FindCover();
+    _hiding = _cover != nullptr;
     for (Canvas* canvas : _canvases) {
         // What slides in from off the canvas or scales past it stays inside the game area.
         const bool clip = clipped && !canvas->fillsOutput;
@@ -124,25 +126,83 @@ void UiRenderSystem::DrawCanvases() {
         DrawTree(canvas->Object(), canvas->CanvasToScreenMatrix(), 1.0f);
         if (clip) _renderer.PopClip();
     }
+    _hiding = false;
     ++_framesDrawn;
 }
 
-void UiRenderSystem::DrawTree(const GameObject& object, const Affine& canvasToTarget, float alpha) {
-    if (!object.ActiveSelf() || object.IsDestroyed()) return;
-    const RectMask* mask = nullptr;
+float UiRenderSystem::GroupAlpha(const GameObject& object, float alpha, const RectMask** mask) {
     for (const auto& component : object.Components()) {
         if (component->IsDestroyed() || !component->Enabled()) continue;
         if (auto* group = dynamic_cast<const CanvasGroup*>(component.get())) {
             alpha = group->ignoreParentGroups ? group->alpha : alpha * group->alpha;
         } else if (auto* m = dynamic_cast<const RectMask*>(component.get())) {
-            mask = m;
+            *mask = m;
         }
     }
+    return alpha;
+}
+
+void UiRenderSystem::FindCover() {
+    _cover = nullptr;
+    _coverPath.clear();
+    const Rect area = GameArea();
+    // Canvases clipped to a game area narrower than the output hide only part of it.
+    const bool clipped = area.width < static_cast<float>(_renderer.OutputWidth()) ||
+                         area.height < static_cast<float>(_renderer.OutputHeight());
+    std::vector<const GameObject*> path;
+    for (Canvas* canvas : _canvases) {
+        if (clipped && !canvas->fillsOutput) continue;
+        FindCoverIn(canvas->Object(), canvas->CanvasToScreenMatrix(), 1.0f, path);
+    }
+}
+
+void UiRenderSystem::FindCoverIn(const GameObject& object, const Affine& canvasToTarget,
+                                 float alpha, std::vector<const GameObject*>& path) {
+    if (!object.ActiveSelf() || object.IsDestroyed()) return;
+    const RectMask* mask = nullptr;
+    alpha = GroupAlpha(object, alpha, &mask);
+    if (alpha <= 0) return;
+    path.push_back(&object);
+    const DrawContext context{_renderer, canvasToTarget, alpha};
+    const Rect output{0, 0, static_cast<float>(_renderer.OutputWidth()),
+                      static_cast<float>(_renderer.OutputHeight())};
+    for (const auto& component : object.Components()) {
+        if (component->IsDestroyed() || !component->Enabled()) continue;
+        if (auto* graphic = dynamic_cast<const Graphic*>(component.get());
+            graphic && graphic->HidesTarget(context, output)) {
+            _cover = graphic;
+            _coverPath = path;
+        }
+    }
+    // Under a mask nothing reaches the whole output.
+    if (!mask) {
+        for (size_t i = 0; i < object.ChildCount(); ++i) {
+            if (const GameObject* child = object.Child(i)) {
+                FindCoverIn(*child, canvasToTarget, alpha, path);
+            }
+        }
+    }
+    path.pop_back();
+}
+
+void UiRenderSystem::DrawTree(const GameObject& object, const Affine& canvasToTarget, float alpha) {
+    if (!object.ActiveSelf() || object.IsDestroyed()) return;
+    if (_hiding && std::find(_coverPath.begin(), _coverPath.end(), &object) == _coverPath.end()) {
+        return;
+    }
+    const RectMask* mask = nullptr;
+    alpha = GroupAlpha(object, alpha, &mask);
     if (alpha <= 0) return;
     DrawContext context{_renderer, canvasToTarget, alpha};
     for (const auto& component : object.Components()) {
         if (component->IsDestroyed() || !component->Enabled()) continue;
-        if (auto* graphic = dynamic_cast<Graphic*>(component.get())) graphic->Draw(context);
+        auto* graphic = dynamic_cast<Graphic*>(component.get());
+        if (!graphic) continue;
+        if (_hiding) {
+            if (graphic != _cover) continue;
+            _hiding = false;
+        }
+        graphic->Draw(context);
     }
     if (object.ChildCount() == 0) return;
     if (mask) _renderer.PushClip(mask->ClipOnTarget(canvasToTarget));

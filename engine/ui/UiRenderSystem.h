@@ -17,7 +17,9 @@ class GameObject;
 // Render step it draws when a picture is wanted: every frame in a window, and headless only
 // when one was requested (screenshots, photos), since nobody looks at a headless frame.
 // Canvases draw in ascending sortingOrder, each tree in hierarchy order; inactive objects are
-// skipped, canvas group alphas multiply, rect masks clip their children.
+// skipped, canvas group alphas multiply, rect masks clip their children. Whatever is drawn before
+// the last graphic that hides the whole output (a closed screen-change cover, an opaque
+// full-screen popup) is not drawn at all: it could not show.
 //
 // The canvases cover the game area: the whole output, or with SetGameAspect a centred area
 // whose shape stays within bounds, each canvas clipped to it; canvases that fill the output
@@ -80,6 +82,12 @@ class UiRenderSystem final : public EngineSystem {
     static void NotifyResized(Engine& engine);
     void DrawCanvases();
     void DrawTree(const GameObject& object, const Affine& canvasToTarget, float alpha);
+    // Finds the last graphic of this frame that hides the whole output, and the objects from
+    // its canvas's root down to it.
+    void FindCover();
+    void FindCoverIn(const GameObject& object, const Affine& canvasToTarget, float alpha,
+                     std::vector<const GameObject*>& path);
+    static float GroupAlpha(const GameObject& object, float alpha, const class RectMask** mask);
     static float InheritedAlpha(const GameObject& object);
 
     Renderer& _renderer;
@@ -91,6 +99,10 @@ class UiRenderSystem final : public EngineSystem {
     float _maxAspect = 0;
     Vec2 _fittedArea{-1, -1};
     std::vector<Canvas*> _canvases;
+    const class Graphic* _cover = nullptr;
+    std::vector<const GameObject*> _coverPath;
+    // While drawing the output: the cover is still to come, so what is met is not drawn.
+    bool _hiding = false;
 };
 
 }  // namespace engine

@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <SDL.h>
+
 #include "engine/render/Png.h"
 #include "engine/render/SdlRenderer.h"
+#include "engine/render/SdlTexture.h"
 #include "engine/resources/Resources.h"
 #include "tests/support/TestWorld.h"
 #include "tests/support/UiTestHelpers.h"
@@ -62,11 +65,10 @@ TEST_F(PageCacheTest, IdlePagesGoOldestFirstOnlyWhileOverTheBudgetAndComeBackWhe
     auto a = resources.LoadSprite("Pics/A");
     auto b = resources.LoadSprite("Pics/B");
     auto c = resources.LoadSprite("Pics/C");
+    // One frame that needs all three goes over the budget: nothing it draws is released.
     pages.Tick(0.0);
     EXPECT_EQ(DrawRed(*a), 50);
-    pages.Tick(0.5);
     EXPECT_EQ(DrawRed(*b), 100);
-    pages.Tick(1.0);
     EXPECT_EQ(DrawRed(*c), 150);
     EXPECT_EQ(pages.ResidentBytes(), 3 * kPageBytes);
 
@@ -78,15 +80,112 @@ TEST_F(PageCacheTest, IdlePagesGoOldestFirstOnlyWhileOverTheBudgetAndComeBackWhe
     EXPECT_EQ(pages.ReleaseCount(), 1u);
     EXPECT_EQ(resources.LoadedTextureCount(), 2u);
 
-    // A, released, is drawn again exactly as before.
+    // A, released, is drawn again exactly as before; B, first of the pages tied for longest
+    // unused, makes room for it.
     EXPECT_EQ(DrawRed(*a), 50);
     EXPECT_EQ(pages.DecodeCount(), 4u);
-    pages.Tick(3.1);
-    EXPECT_EQ(pages.ResidentCount(), 2u) << "over the budget again: B, the longest unused, goes";
+    EXPECT_EQ(pages.ResidentCount(), 2u);
     EXPECT_EQ(DrawRed(*c), 150);
     EXPECT_EQ(pages.DecodeCount(), 4u) << "C stayed";
-    EXPECT_EQ(DrawRed(*b), 100);
+    EXPECT_EQ(DrawRed(*b), 100) << "decoded again: the frame needs all three";
     EXPECT_EQ(pages.DecodeCount(), 5u);
+}
+
+TEST_F(PageCacheTest, ADecodeMakesRoomFromPagesNotDrawnThisFrameLongestUnusedFirst) {
+    Resources resources(dir, *renderer);
+    engine::PageCache& pages = resources.Pages();
+    pages.SetBudget(2 * kPageBytes);
+    auto a = resources.LoadSprite("Pics/A");
+    auto b = resources.LoadSprite("Pics/B");
+    auto c = resources.LoadSprite("Pics/C");
+    pages.Tick(0.0);
+    DrawRed(*b);
+    // Asking for the backing is a draw too: only in B's own frame.
+    auto* before = dynamic_cast<const engine::SdlTexture*>(b->texture->Backing());
+    ASSERT_NE(before, nullptr);
+    SDL_Texture* memoryOfB = before->Handle();
+    pages.Tick(0.1);
+    DrawRed(*a);
+
+    // Within a second of their draws: the idle release would keep both.
+    pages.Tick(0.2);
+    EXPECT_EQ(DrawRed(*c), 150);
+    EXPECT_EQ(pages.ResidentBytes(), 2 * kPageBytes) << "the budget holds at the decode";
+    EXPECT_EQ(pages.ReleaseCount(), 1u);
+    EXPECT_FALSE(dynamic_cast<engine::PageTexture&>(*b->texture).Resident())
+        << "B, drawn longest ago, went";
+    EXPECT_TRUE(dynamic_cast<engine::PageTexture&>(*a->texture).Resident());
+    auto* after = dynamic_cast<const engine::SdlTexture*>(c->texture->Backing());
+    ASSERT_NE(after, nullptr);
+    EXPECT_EQ(after->Handle(), memoryOfB) << "C was decoded into B's memory, not fresh memory";
+
+    // In the same frame, A and C are both drawn: B comes back over the budget, taking nothing.
+    EXPECT_EQ(DrawRed(*a), 50);
+    EXPECT_EQ(DrawRed(*b), 100);
+    EXPECT_EQ(pages.ResidentBytes(), 3 * kPageBytes);
+    EXPECT_EQ(DrawRed(*c), 150);
+    EXPECT_EQ(pages.ReleaseCount(), 1u);
+}
+
+TEST_F(PageCacheTest, GreyPagesAreDerivedFromTheColourPictureAndKeptUnderTheSameBudget) {
+    Resources resources(dir, *renderer);
+    engine::PageCache& pages = resources.Pages();
+    pages.SetBudget(kPageBytes);
+    std::shared_ptr<engine::Texture> grey = resources.LoadGreyTexture("Pics/A.png");
+    ASSERT_TRUE(grey);
+    EXPECT_EQ(resources.LoadGreyTexture("Pics/A.png"), grey) << "one grey page for every doll";
+    EXPECT_EQ(pages.ResidentCount(), 0u) << "nothing decoded until drawn";
+    EXPECT_EQ(grey->Width(), 8) << "half the size each way";
+    EXPECT_EQ(grey->Height(), 8);
+    engine::Sprite sprite;
+    sprite.texture = grey;
+    sprite.rect = {0, 0, 8, 8};
+    pages.Tick(0.0);
+    // Luma of (50, 20, 30): (299 * 50 + 587 * 20 + 114 * 30 + 500) / 1000.
+    EXPECT_EQ(DrawRed(sprite), 30);
+    const engine::Bitmap frame = renderer->ReadPixels({});
+    EXPECT_EQ(frame.rgba[1], 30);
+    EXPECT_EQ(frame.rgba[2], 30);
+    EXPECT_EQ(pages.ResidentBytes(), kPageBytes / 4) << "counted like any page";
+
+    auto colour = resources.LoadSprite("Pics/A");
+    pages.Tick(0.1);
+    EXPECT_EQ(DrawRed(*colour), 50);
+    EXPECT_FALSE(dynamic_cast<engine::PageTexture&>(*grey).Resident())
+        << "the grey page made room for the colour one";
+    EXPECT_EQ(DrawRed(sprite), 30) << "and is derived again when next drawn";
+}
+
+TEST(ShrinkToGrey, AveragesBlocksOfTwoByTwoWeightedByAlphaInEitherLayout) {
+    // 3 x 3: the last column and row stand alone. Pixels: {r, g, b, a}.
+    const uint8_t rgba[9][4] = {{255, 0, 0, 255},  {0, 0, 0, 0},         {0, 255, 0, 255},
+                                {0, 0, 255, 255},  {255, 255, 255, 255}, {0, 0, 0, 255},
+                                {10, 10, 10, 255}, {200, 200, 200, 0},   {90, 90, 90, 255}};
+    for (const engine::PixelLayout layout :
+         {engine::PixelLayout::RGBA8, engine::PixelLayout::BGRA8}) {
+        std::vector<uint8_t> from(9 * 4);
+        for (int i = 0; i < 9; ++i) {
+            const bool swap = layout == engine::PixelLayout::BGRA8;
+            from[i * 4] = rgba[i][swap ? 2 : 0];
+            from[i * 4 + 1] = rgba[i][1];
+            from[i * 4 + 2] = rgba[i][swap ? 0 : 2];
+            from[i * 4 + 3] = rgba[i][3];
+        }
+        std::vector<uint8_t> to(2 * 2 * 4 + 8, 7);  // pitch of 12 bytes: the padding stays
+        engine::ShrinkToGrey(from.data(), 3, 3, to.data(), 12, layout);
+        // Lumas: red 76, blue 29, white 255; the see-through pixel counts for nothing.
+        EXPECT_EQ(to[0], (76 + 29 + 255 + 1) / 3);
+        EXPECT_EQ(to[3], (255 * 3 + 2) / 4);
+        EXPECT_EQ(to[4], (150 + 0 + 1) / 2) << "green 150 over black 0";
+        EXPECT_EQ(to[7], 255);
+        EXPECT_EQ(to[12], 10) << "the cleared neighbour adds nothing";
+        EXPECT_EQ(to[15], (255 * 2 + 2) / 4);
+        EXPECT_EQ(to[16], 90);
+        EXPECT_EQ(to[19], 255);
+        EXPECT_EQ(to[8], 7);
+        EXPECT_EQ(to[1], to[0]);
+        EXPECT_EQ(to[2], to[0]);
+    }
 }
 
 TEST_F(PageCacheTest, UnderTheBudgetNothingIsReleased) {

@@ -1,10 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <array>
+#include <functional>
+
 #include "engine/render/Png.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RawImage.h"
+#include "engine/ui/RectMask.h"
 #include "tests/engine/ui/HeadlessUi.h"
+#include "tests/engine/ui/SpriteFixture.h"
 
 using engine::CanvasGroup;
 using engine::Color;
@@ -166,4 +171,92 @@ TEST(UiRenderSystem, ScreenshotIsWrittenAsPng) {
     const engine::Bitmap shot = engine::LoadPng(path);
     EXPECT_EQ(shot.width, 200);
     EXPECT_TRUE(Near(PixelAt(shot, 100, 100), {255, 255, 0, 255}));
+}
+
+namespace {
+
+// Counts its draws and paints nothing.
+class DrawCounter final : public engine::Graphic {
+  public:
+    void Draw(engine::DrawContext&) override { ++draws; }
+    int draws = 0;
+};
+
+// A red square and a counter under a blue cover over the whole frame with a green badge on it.
+struct CoveredScreen {
+    explicit CoveredScreen(HeadlessUi& ui) {
+        auto* screen = ui.Box("Screen", {0, 0}, {200, 200});
+        Colored(ui, "Back", {0, 0}, {100, 100}, Color(1, 0, 0, 1), screen);
+        under = screen->AddComponent<DrawCounter>();
+        holder = ui.Box("Holder", {0, 0}, {200, 200});
+        coverObject = ui.Box("Cover", {0, 0}, {200, 200}, holder);
+        beforeCover = coverObject->AddComponent<DrawCounter>();
+        cover = coverObject->AddComponent<Image>();
+        cover->color = Color(0, 0, 1, 1);
+        Colored(ui, "Badge", {0, 0}, {40, 40}, Color(0, 1, 0, 1), coverObject);
+        above = coverObject->Child(0)->AddComponent<DrawCounter>();
+    }
+    DrawCounter* under;
+    DrawCounter* beforeCover;
+    DrawCounter* above;
+    engine::GameObject* holder;
+    engine::GameObject* coverObject;
+    Image* cover;
+};
+
+}  // namespace
+
+TEST(UiRenderSystem, NothingUnderAFullScreenOpaqueCoverIsDrawnAndThePixelsStayTheSame) {
+    HeadlessUi ui;
+    CoveredScreen scene(ui);
+    const auto frame = ui.Frame();
+    EXPECT_EQ(scene.under->draws, 0);
+    EXPECT_EQ(scene.beforeCover->draws, 0) << "drawn before the cover on its own object";
+    EXPECT_EQ(scene.above->draws, 1);
+    EXPECT_TRUE(Near(PixelAt(frame, 100, 100), {0, 255, 0, 255}));
+    EXPECT_TRUE(Near(PixelAt(frame, 60, 60), {0, 0, 255, 255}));
+
+    // A mask as large as the frame keeps the cover from being recognised without changing a
+    // pixel: the frame drawn in full is the same picture.
+    scene.holder->AddComponent<engine::RectMask>();
+    const auto full = ui.Frame();
+    EXPECT_EQ(scene.under->draws, 1);
+    EXPECT_EQ(scene.beforeCover->draws, 1);
+    EXPECT_EQ(frame.rgba, full.rgba);
+}
+
+TEST(UiRenderSystem, ACoverThatLetsAnythingThroughHidesNothing) {
+    struct Case {
+        const char* what;
+        std::function<void(CoveredScreen&, HeadlessUi&)> change;
+    };
+    const Case cases[] = {
+        {"see-through by a hair", [](CoveredScreen& s, HeadlessUi&) { s.cover->color.a = 0.99f; }},
+        {"two pixels short",
+         [](CoveredScreen& s, HeadlessUi&) {
+             s.coverObject->Transform().sizeDelta = {198, 200};
+         }},
+        {"turned",
+         [](CoveredScreen& s, HeadlessUi&) { s.coverObject->Transform().localRotation = 1; }},
+        {"faded by a group",
+         [](CoveredScreen& s, HeadlessUi&) {
+             s.holder->AddComponent<CanvasGroup>()->alpha = 0.5f;
+         }},
+        {"added, not blended",
+         [](CoveredScreen& s, HeadlessUi&) { s.cover->blend = engine::BlendMode::Add; }},
+        {"a picture that may have see-through pixels",
+         [](CoveredScreen& s, HeadlessUi& ui) {
+             s.cover->sprite = testing_support::PaintedSprite(*ui.renderer, 2, 2, [](int, int) {
+                 return std::array<uint8_t, 4>{0, 0, 255, 255};
+             });
+         }},
+    };
+    for (const Case& c : cases) {
+        HeadlessUi ui;
+        CoveredScreen scene(ui);
+        c.change(scene, ui);
+        ui.Frame();
+        EXPECT_EQ(scene.under->draws, 1) << c.what;
+        EXPECT_EQ(scene.above->draws, 1) << c.what;
+    }
 }
