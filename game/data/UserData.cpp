@@ -656,13 +656,13 @@ void UserData::LoadDataCosplay() {
         }
         // No table names records past the longest list the game takes, and every one would be
         // built by the cosplay screen at every start.
-        const int most = static_cast<int>(RemoteLimits::kMaxCosplayEntries);
+        constexpr int most = static_cast<int>(RemoteLimits::kMaxCosplayEntries);
         if (cosplayData.GetDataCount() > most) {
             std::optional<std::string> copy =
                 engine::CopyFileAside(saves->PathOf(SaveName::COSPLAY_DATA_SAVE_NAME));
             const int dropped = cosplayData.DropAfter(most);
             unreadable.erase(std::remove_if(unreadable.begin(), unreadable.end(),
-                                            [most](int index) { return index >= most; }),
+                                            [](int index) { return index >= most; }),
                              unreadable.end());
             _cosplaySavedText.reset();
             dropRewrite = true;
