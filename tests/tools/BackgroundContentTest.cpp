@@ -150,8 +150,10 @@ TEST(Backgrounds, EveryPreviewHasItsFrameOnItsEdge) {
                 ASSERT_TRUE(page.Ok());
                 // Column 1 lies outside the picture's clip: only the frame's outer line covers it.
                 for (int y : {s.h / 3, s.h / 2, 2 * s.h / 3}) {
-                    EXPECT_EQ(page.CountAlpha(s.x + 1, s.y + y, 1, 1, 128), 1) << path << " y " << y;
-                    EXPECT_EQ(page.CountAlpha(s.x + y, s.y + 1, 1, 1, 128), 1) << path << " x " << y;
+                    EXPECT_EQ(page.CountAlpha(s.x + 1, s.y + y, 1, 1, 128), 1)
+                        << path << " y " << y;
+                    EXPECT_EQ(page.CountAlpha(s.x + y, s.y + 1, 1, 1, 128), 1)
+                        << path << " x " << y;
                 }
             }
         }
