@@ -19,7 +19,7 @@ TEST(ToastLine, AShortMessageStaysOnOneLineAtEverySupportedWindow) {
         int w, h;
     };
     for (const Window win : {Window{360, 640}, Window{540, 960}, Window{720, 1280}}) {
-        for (const std::string message :
+        for (const std::string& message :
              {std::string(CaptureController::kToastSaved), std::string("Not enough diamond")}) {
             testing_support::HeadlessUi ui(win.w, win.h);
             ui.canvas->referenceResolution = {1080, 1920};
