@@ -318,3 +318,33 @@ TEST(BattleComments, EveryCommentFitsItsBubbleAtTheSmallestLabelSize) {
         EXPECT_LE(text->LineCount(), 2) << comment;
     }
 }
+
+// What lands on a total: the "+N" ends its rise inside the screen, the sparkles burst behind it.
+TEST(BattleScoring, WhatLandsOnATotalStaysOnScreenAndBehindIt) {
+    ScoringWorld game;
+    BattleSceneController* battle = game.StartAndDraw();
+    for (engine::Text* total : {battle->_txtPlayerScore.Get(), battle->_txtBotScore.Get()}) {
+        engine::GameObject* target = &total->Object();
+        const engine::GameObject* screen = target;
+        while (screen->Parent()) screen = screen->Parent();
+        battle->SpawnScoreFly(target, {0, 0}, 56);
+        engine::GameObject* fly = target->Child(target->ChildCount() - 1);
+        ASSERT_NE(fly, nullptr);
+        game.Advance(1.0);
+        EXPECT_LE(BoxOf(*fly).y1, BoxOf(*screen).y1 + 0.5f) << target->Name() << ": cut at the top";
+
+        engine::GameObject* panel = target->Parent();
+        const size_t before = panel->ChildCount();
+        battle->SpawnStarExplosion(target);
+        ASSERT_EQ(panel->ChildCount(), before + 1) << "the burst is the total's sibling";
+        engine::GameObject* burst = nullptr;
+        for (const auto& child : panel->Children()) {
+            if (child.get() != target && child->SiblingIndex() == target->SiblingIndex() - 1) {
+                burst = child.get();
+            }
+        }
+        ASSERT_NE(burst, nullptr) << "drawn just before the total";
+        EXPECT_NEAR(burst->Transform().Position().x, target->Transform().Position().x, 0.5f);
+        EXPECT_NEAR(burst->Transform().Position().y, target->Transform().Position().y, 0.5f);
+    }
+}
