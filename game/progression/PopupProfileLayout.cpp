@@ -53,8 +53,10 @@ engine::ObjectTemplate PopupProfileTemplate() {
             engine::Image* frame = UiParts::MakeImage(panel, "AvatarFrame", "Ui/Common/AvatarFrame",
                                                       UiParts::kPink, {0, 370}, {260, 260});
             frame->raycastTarget = false;
-            engine::Button* avatar = UiParts::MakePictureButton(
-                &frame->Object(), "OnClickBtnAvatar", "", UiParts::kLilac, {0, 0}, {220, 220});
+            // Starts on the first portrait, as home's does, so the picture is never tinted.
+            engine::Button* avatar =
+                UiParts::MakePictureButton(&frame->Object(), "OnClickBtnAvatar", "Avatar/Avatar00",
+                                           UiParts::kLilac, {0, 0}, {220, 220});
             popup->_imgAvatar = avatar->Object().GetComponent<engine::Image>();
             avatar->onClick.AddListener([popup] { popup->OnClickBtnAvatar(); });
             UiParts::MakeImage(&frame->Object(), "IconEdit", "Ui/Icon/Edit", UiParts::kMint,

@@ -251,3 +251,20 @@ TEST(Profile, TheLongestNameStaysInsideItsField) {
     EXPECT_LE(text->EndOfTextPosition().x, box.x + box.width + 1);
     EXPECT_GE(text->UsedFontSize(), UiParts::kMinFontSize);
 }
+
+TEST(Profile, PortraitsInThePopupsAreDrawnInTheirOwnColoursAsOnHome) {
+    ProgressionWorld game;
+    game.StartAtHome();
+    const engine::Color home = game.GetHome()->_currentProfileAvatar->color;
+    ASSERT_EQ(home, engine::Color::White());
+    Open(game, "OnClickBtnProfile", "PopupProfile");
+    auto* profile = game.LoadedPopup<PopupProfileController>("PopupProfile");
+    EXPECT_EQ(profile->_imgAvatar->color, home);
+    Open(game, "OnClickBtnAvatar", "PopupAvatar");
+    auto* picker = game.LoadedPopup<PopupAvatarController>("PopupAvatar");
+    EXPECT_EQ(picker->_imgCurrentAvatar->color, home);
+    ASSERT_FALSE(picker->_listBtnAvatar.empty());
+    for (auto& button : picker->_listBtnAvatar) {
+        EXPECT_EQ(button->_imgAvatar->color, home) << button->_avatarIndex;
+    }
+}
