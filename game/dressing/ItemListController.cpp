@@ -224,7 +224,8 @@ void ItemListController::PlaceButton(engine::GameObject& button, int index,
     rt.localScale = {grid.scale, grid.scale, 1};
     const engine::Vec2 cell = cellSize * grid.scale;
     const engine::Vec2 gap = spacing * grid.scale;
-    const float gridWidth = static_cast<float>(cols) * cell.x + static_cast<float>(cols - 1) * gap.x;
+    const float gridWidth =
+        static_cast<float>(cols) * cell.x + static_cast<float>(cols - 1) * gap.x;
     const float x = -gridWidth / 2 + cell.x / 2 + static_cast<float>(col) * (cell.x + gap.x);
     const float y = -padding - cell.y / 2 - static_cast<float>(row) * (cell.y + gap.y);
     rt.anchoredPosition = {x, y};

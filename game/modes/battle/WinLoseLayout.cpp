@@ -112,8 +112,8 @@ WinLoseController* WinLoseLayout::Build(GameObject* parent) {
         using C = WinLoseController;
         const float four = (C::kBandFive + C::kBandFour) / 2;
         const float three = (C::kBandFour + C::kMaxPosX) / 2;
-        const std::pair<float, int> bands[] = {{-three, 3}, {-four, 4}, {0, 5}, {four, 4},
-                                               {three, 3}};
+        const std::pair<float, int> bands[] = {
+            {-three, 3}, {-four, 4}, {0, 5}, {four, 4}, {three, 3}};
         for (const auto& [x, times] : bands) {
             std::string label = "x";
             label += std::to_string(times);

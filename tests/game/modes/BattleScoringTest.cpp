@@ -7,12 +7,12 @@
 #include "engine/core/ObjectPool.h"
 #include "engine/ui/Text.h"
 #include "game/data/DataCenter.h"
-#include "game/modes/battle/BattleSceneLayout.h"
-#include "game/modes/battle/CommentController.h"
-#include "game/shell/ui/UiParts.h"
 #include "game/data/Slave.h"
+#include "game/modes/battle/BattleSceneLayout.h"
 #include "game/modes/battle/BattleScoring.h"
+#include "game/modes/battle/CommentController.h"
 #include "game/modes/battle/HexColor.h"
+#include "game/shell/ui/UiParts.h"
 #include "tests/game/modes/BattleWorld.h"
 
 namespace {
