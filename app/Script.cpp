@@ -153,6 +153,14 @@ ParsedScript ParseScript(const std::string& text) {
             if (name.empty()) return fail("expect-text needs an object name and a text");
             step.target = name;
             step.text = expected;
+        } else if (command == "expect-labels-at-least") {
+            step.kind = ScriptStep::Kind::ExpectLabelsAtLeast;
+            double px = 0;
+            if (!ParseNumber(rest, px) || px != std::floor(px) || px < 1 || px > 200) {
+                return fail("expect-labels-at-least needs a font size in whole pixels, got '" +
+                            rest + "'");
+            }
+            step.pixels = static_cast<int>(px);
         } else if (command == "list-buttons") {
             step.kind = ScriptStep::Kind::ListButtons;
             if (rest.empty()) return fail("list-buttons needs a file name");

@@ -11,7 +11,8 @@ namespace app {
 // One step of an automation script.
 struct ScriptStep {
     enum class Kind {
-        Wait, Tap, TapAt, Drag, Type, Key, Resize, Screenshot, ExpectText, ListButtons, Quit
+        Wait, Tap, TapAt, Drag, Type, Key, Resize, Screenshot, ExpectText, ExpectLabelsAtLeast,
+        ListButtons, Quit
     };
     Kind kind = Kind::Wait;
     int line = 0;          // 1-based line in the script file
@@ -24,6 +25,7 @@ struct ScriptStep {
     bool alt = false;                                             // key: with Alt held
     bool shift = false;                                           // key: with Shift held
     int width = 0, height = 0;                                    // resize, in pixels
+    int pixels = 0;  // expect-labels-at-least: smallest font size on screen, in output pixels
 };
 
 // The key press of a key step's name ("Escape", "F11", "Alt+Enter", "Shift+Tab"...) with its

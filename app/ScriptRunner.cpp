@@ -85,6 +85,34 @@ bool FindShownText(const std::string& nameOrPath, std::string& out) {
     return false;
 }
 
+// Draws the output now and names the texts in it whose font is smaller than `pixels` there, as
+// "path 'text' (size px)"; the first few only.
+std::string SmallLabels(engine::UiRenderSystem& render, int pixels) {
+    engine::Engine* engine = engine::Engine::Current();
+    if (!engine) return {};
+    render.RenderNow();
+    const uint64_t frame = engine->Time().frameCount;
+    std::string found;
+    int count = 0;
+    std::vector<engine::Text*> texts;
+    engine->ForEachRoot([&](engine::GameObject& root) {
+        texts.clear();
+        root.GetComponentsInChildren(texts);
+        for (engine::Text* t : texts) {
+            if (t->GetText().empty() || t->LastDrawnFrame() != frame) continue;
+            const float size = t->DrawnPixelSize();
+            if (size + 0.5f >= static_cast<float>(pixels)) continue;
+            if (++count <= 5) {
+                found += (found.empty() ? "" : ", ") + t->GetGameObject()->Path() + " '" +
+                         t->GetText() + "' (" + std::to_string(static_cast<int>(size + 0.5f)) +
+                         " px)";
+            }
+        }
+    });
+    if (count > 5) found += " and " + std::to_string(count - 5) + " more";
+    return found;
+}
+
 bool ScriptRunner::Fail(const ScriptStep& step, const std::string& message) {
     _state = State::Failed;
     _error = "line " + std::to_string(step.line) + ": " + message;
@@ -222,6 +250,16 @@ bool ScriptRunner::RunStep(const ScriptStep& step, double now) {
             if (!FindShownText(step.target, shown)) return Fail(step, "no object named '" + step.target + "' shows a text");
             if (shown != step.text) {
                 return Fail(step, "expected '" + step.target + "' to show '" + step.text + "', it shows '" + shown + "'");
+            }
+            return true;
+        }
+        case Kind::ExpectLabelsAtLeast: {
+            auto* render = engine::UiRenderSystem::Current();
+            if (!render) return Fail(step, "nothing draws in this run");
+            const std::string small = SmallLabels(*render, step.pixels);
+            if (!small.empty()) {
+                return Fail(step, "texts smaller than " + std::to_string(step.pixels) +
+                                      " px: " + small);
             }
             return true;
         }

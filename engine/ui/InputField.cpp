@@ -1,5 +1,6 @@
 #include "engine/ui/InputField.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/core/Engine.h"
@@ -71,6 +72,7 @@ void InputField::Focus() {
     if (InputField* other = Focused()) other->DeactivateInputField();
     FocusHolder() = this;
     _focusTime = Now();
+    _allSelected = true;
     Refresh();
 }
 
@@ -104,7 +106,9 @@ void InputField::OnTextInput(const std::string& typed) {
     }
     _focusTime = Now();  // the caret shows at once after typing
     if (clean.empty()) return;
-    std::string next = Limit(_text + clean, characterLimit);
+    const bool replace = AllSelected();
+    _allSelected = false;
+    std::string next = Limit(replace ? clean : _text + clean, characterLimit);
     if (next == _text) return;
     _text = std::move(next);
     Changed();
@@ -113,9 +117,15 @@ void InputField::OnTextInput(const std::string& typed) {
 void InputField::OnKeyDown(InputEvent::Key key) {
     if (!IsFocused()) return;
     _focusTime = Now();
+    const bool selected = AllSelected();
+    _allSelected = false;
     switch (key) {
         case InputEvent::Key::Backspace:
-            if (!_text.empty()) {
+        case InputEvent::Key::Delete:
+            if (selected) {
+                _text.clear();
+                Changed();
+            } else if (key == InputEvent::Key::Backspace && !_text.empty()) {
                 PopBackUtf8(_text);
                 Changed();
             }
@@ -156,11 +166,18 @@ bool InputField::CaretVisible() const {
 }
 
 void InputField::Draw(DrawContext& context) {
-    if (!CaretVisible()) return;
     const Text* text = textComponent.Get();
     if (!text || !text->IsActiveAndEnabled()) return;
     const Vec2 end = text->EndOfTextPosition();
     const float height = text->LineHeight();
+    if (AllSelected()) {
+        // Behind the text (drawn after the field): the one line, from its start to its end.
+        const float width = std::min(text->PreferredWidth(), text->Transform().LocalRect().width);
+        const Rect band{end.x - width, end.y - height * 0.5f, width, height};
+        DrawTexturedRect(context.renderer, nullptr, {{}, band}, context.ToTarget(text->Transform()),
+                         selectionColor.WithAlpha(selectionColor.a * context.alpha));
+    }
+    if (!CaretVisible()) return;
     const Rect caret{end.x + caretWidth * 0.5f, end.y - height * 0.5f, caretWidth, height};
     const Color c = color.WithAlpha(color.a * context.alpha);
     DrawTexturedRect(context.renderer, nullptr, {{}, caret}, context.ToTarget(text->Transform()),

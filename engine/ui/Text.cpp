@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/TexturedRect.h"
@@ -157,6 +158,7 @@ void Text::Draw(DrawContext& context) {
     if (!_fill) return;
     const float alpha = color.a * context.alpha;
     if (alpha <= 0) return;
+    if (const Engine* engine = Engine::Current()) _lastDrawnFrame = engine->Time().frameCount;
     const Vec2 topLeft =
         BoxTopLeft(Transform().LocalRect(), static_cast<float>(_layout.Width()) / s,
                    static_cast<float>(_layout.Height()) / s);

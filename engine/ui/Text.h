@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -50,6 +51,10 @@ class Text : public Graphic, public ILayoutElement {
     // height of one line there.
     Vec2 EndOfTextPosition() const;
     float LineHeight() const;
+    // The frame (Engine time's frameCount) the text was last drawn visibly in, and its font size
+    // in target pixels there: what a reader sees, after best fit and every scale above it.
+    uint64_t LastDrawnFrame() const { return _lastDrawnFrame; }
+    float DrawnPixelSize() const { return UsedFontSize() * _lastPixelsPerUnit; }
     // Pictures made so far (each change of what is drawn makes one); for tests and benchmarks.
     int RasterizeCount() const { return _rasterizeCount; }
 
@@ -89,6 +94,7 @@ class Text : public Graphic, public ILayoutElement {
     std::shared_ptr<Texture> _outline;
     int _outlinePixels = 0;
     int _rasterizeCount = 0;
+    uint64_t _lastDrawnFrame = 0;
 };
 
 }  // namespace engine

@@ -14,13 +14,44 @@ namespace {
 constexpr int kMaxPictureSide = 8192;
 }  // namespace
 
+std::vector<TextLayout::Run> TextLayout::Runs(std::string_view text) const {
+    std::vector<Run> runs;
+    if (!_fallbackFont) {
+        runs.push_back({text, false});
+        return runs;
+    }
+    size_t start = 0;
+    bool fallback = false;
+    for (size_t i = 0; i < text.size();) {
+        const size_t at = i;
+        const uint32_t cp = DecodeUtf8(text, i);
+        const bool missing = cp >= 0x20 && !TTF_GlyphIsProvided32(_font, cp);
+        if (missing != fallback && at > start) {
+            runs.push_back({text.substr(start, at - start), fallback});
+            start = at;
+        }
+        fallback = missing;
+    }
+    if (start < text.size() || runs.empty()) runs.push_back({text.substr(start), fallback});
+    return runs;
+}
+
+TTF_Font* TextLayout::FontOf(const Run& run, int outline) const {
+    if (outline == 0) return run.fallback ? _fallbackFont : _font;
+    return FontLibrary::Shared().Get(run.fallback ? _fallbackFace : _face, _options.pixelSize,
+                                     outline);
+}
+
 int TextLayout::Measure(std::string_view text) const {
     _measuredBytes += text.size();
     if (text.empty()) return 0;
-    int w = 0, h = 0;
-    const std::string copy(text);
-    if (TTF_SizeUTF8(_font, copy.c_str(), &w, &h) != 0) return 0;
-    return w;
+    int total = 0;
+    for (const Run& run : Runs(text)) {
+        int w = 0, h = 0;
+        const std::string copy(run.text);
+        if (TTF_SizeUTF8(FontOf(run), copy.c_str(), &w, &h) == 0) total += w;
+    }
+    return total;
 }
 
 TextLayout TextLayout::Build(std::string_view text, const TextLayoutOptions& options) {
@@ -28,7 +59,16 @@ TextLayout TextLayout::Build(std::string_view text, const TextLayoutOptions& opt
     layout._options = options;
     layout._options.pixelSize = std::clamp(options.pixelSize, 1, 512);
     FontLibrary& fonts = FontLibrary::Shared();
-    layout._face = fonts.FaceFor(text, options.bold);
+    layout._face = options.bold ? FontLibrary::Face::Bold : FontLibrary::Face::Regular;
+    layout._fallbackFace =
+        options.bold ? FontLibrary::Face::FallbackBold : FontLibrary::Face::FallbackRegular;
+    // Without the rounded face FaceFor names the fallback, and one font draws everything.
+    if (fonts.FaceFor(text, options.bold) != layout._face &&
+        !fonts.FileOf(FontLibrary::Face::Regular).empty()) {
+        layout._fallbackFont = fonts.Get(layout._fallbackFace, layout._options.pixelSize);
+    } else {
+        layout._face = fonts.FaceFor(text, options.bold);
+    }
     layout._font = fonts.Get(layout._face, layout._options.pixelSize);
     if (!layout._font) return layout;
     layout._fontHeight = TTF_FontHeight(layout._font);
@@ -150,9 +190,7 @@ int TextLayout::LineX(size_t line, HorizontalAlign align) const {
 Bitmap TextLayout::Rasterize(HorizontalAlign align, int outline) const {
     Bitmap picture;
     if (!_font || _width <= 0 || _height <= 0) return picture;
-    TTF_Font* font =
-        outline > 0 ? FontLibrary::Shared().Get(_face, _options.pixelSize, outline) : _font;
-    if (!font) return picture;
+    if (!FontOf({{}, false}, outline)) return picture;
     picture.width = _width + 2 * outline;
     picture.height = _height + 2 * outline;
     picture.rgba.assign(static_cast<size_t>(picture.width) * picture.height * 4, 0);
@@ -160,32 +198,45 @@ Bitmap TextLayout::Rasterize(HorizontalAlign align, int outline) const {
         picture.rgba[i] = picture.rgba[i + 1] = picture.rgba[i + 2] = 255;
     }
     const SDL_Color white{255, 255, 255, 255};
+    const int ascent = TTF_FontAscent(_font);
     for (size_t line = 0; line < _lines.size(); ++line) {
         if (_lines[line].empty()) continue;
-        SDL_Surface* rendered = TTF_RenderUTF8_Blended(font, _lines[line].c_str(), white);
-        if (!rendered) continue;
-        SDL_Surface* surface = SDL_ConvertSurfaceFormat(rendered, SDL_PIXELFORMAT_ARGB8888, 0);
-        SDL_FreeSurface(rendered);
-        if (!surface) continue;
-        SDL_LockSurface(surface);
-        const int ox = LineX(line, align);
-        const int oy = static_cast<int>(line) * _lineStep;
-        for (int y = 0; y < surface->h; ++y) {
-            const int py = oy + y;
-            if (py < 0 || py >= picture.height) continue;
-            const auto* row =
-                reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(surface->pixels) +
-                                                  static_cast<size_t>(y) * surface->pitch);
-            for (int x = 0; x < surface->w; ++x) {
-                const int px = ox + x;
-                if (px < 0 || px >= picture.width) continue;
-                const auto alpha = static_cast<uint8_t>(row[x] >> 24);
-                uint8_t& dst = picture.rgba[(static_cast<size_t>(py) * picture.width + px) * 4 + 3];
-                dst = std::max(dst, alpha);  // lines set closer than their height overlap
+        int runX = 0;
+        for (const Run& run : Runs(_lines[line])) {
+            TTF_Font* font = FontOf(run, outline);
+            const std::string runText(run.text);
+            int advance = 0, unused = 0;
+            TTF_SizeUTF8(FontOf(run), runText.c_str(), &advance, &unused);
+            SDL_Surface* rendered =
+                font ? TTF_RenderUTF8_Blended(font, runText.c_str(), white) : nullptr;
+            const int ox = LineX(line, align) + runX;
+            runX += advance;
+            if (!rendered) continue;
+            SDL_Surface* surface = SDL_ConvertSurfaceFormat(rendered, SDL_PIXELFORMAT_ARGB8888, 0);
+            SDL_FreeSurface(rendered);
+            if (!surface) continue;
+            SDL_LockSurface(surface);
+            // Every run sits on the line's baseline, whatever its own font's ascent.
+            const int oy =
+                static_cast<int>(line) * _lineStep + ascent - TTF_FontAscent(FontOf(run));
+            for (int y = 0; y < surface->h; ++y) {
+                const int py = oy + y;
+                if (py < 0 || py >= picture.height) continue;
+                const auto* row =
+                    reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(surface->pixels) +
+                                                      static_cast<size_t>(y) * surface->pitch);
+                for (int x = 0; x < surface->w; ++x) {
+                    const int px = ox + x;
+                    if (px < 0 || px >= picture.width) continue;
+                    const auto alpha = static_cast<uint8_t>(row[x] >> 24);
+                    uint8_t& dst =
+                        picture.rgba[(static_cast<size_t>(py) * picture.width + px) * 4 + 3];
+                    dst = std::max(dst, alpha);  // lines set closer than their height overlap
+                }
             }
+            SDL_UnlockSurface(surface);
+            SDL_FreeSurface(surface);
         }
-        SDL_UnlockSurface(surface);
-        SDL_FreeSurface(surface);
     }
     return picture;
 }

@@ -21,7 +21,8 @@ struct TextLayoutOptions {
 
 // A text broken into lines and measured, in pixels at one font size. Explicit line breaks always
 // break; with wrapping, lines break at spaces, and a word wider than the line breaks between
-// characters (which also wraps texts written without spaces).
+// characters (which also wraps texts written without spaces). Characters the rounded face lacks
+// are drawn in the fallback face, each on the rounded face's baseline; the rest keeps its face.
 class TextLayout {
   public:
     static TextLayout Build(std::string_view text, const TextLayoutOptions& options);
@@ -44,6 +45,13 @@ class TextLayout {
     Bitmap Rasterize(HorizontalAlign align, int outline = 0) const;
 
   private:
+    // A stretch of text drawn in one font.
+    struct Run {
+        std::string_view text;
+        bool fallback = false;
+    };
+    std::vector<Run> Runs(std::string_view text) const;
+    TTF_Font* FontOf(const Run& run, int outline = 0) const;
     void BreakParagraph(std::string_view paragraph);
     int Measure(std::string_view text) const;
     // The byte length of the longest run of whole characters at the start of text that fits in
@@ -53,6 +61,8 @@ class TextLayout {
     TextLayoutOptions _options;
     FontLibrary::Face _face = FontLibrary::Face::Regular;
     TTF_Font* _font = nullptr;
+    FontLibrary::Face _fallbackFace = FontLibrary::Face::FallbackRegular;
+    TTF_Font* _fallbackFont = nullptr;  // null when the text needs none
     std::vector<std::string> _lines;
     std::vector<int> _widths;
     int _width = 0;

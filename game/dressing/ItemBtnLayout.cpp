@@ -52,7 +52,7 @@ engine::ObjectTemplate ItemBtnLayout::Template() {
                 engine::GameObject* imgObject = engine::GameObject::Create("Img", mask);
                 auto* img = imgObject->AddComponent<engine::Image>();
                 img->raycastTarget = false;
-                imgObject->Transform().sizeDelta = {132, 132};
+                imgObject->Transform().sizeDelta = {168, 168};
 
                 engine::Image* border =
                     Overlay(mask, "BorderChosen", "Ui/Item/ChosenBorder", UiParts::kHotPink);

@@ -128,6 +128,7 @@ void ItemListController::LoadItemButton(ITEM_TYPE itemType, DollController* doll
     }
     CatalogueSession* session = CatalogueSession::Current();
     int shown = 0;
+    const Grid grid = GridFor(count);
     for (int slot = 0; slot < count; ++slot) {
         const int position = _order[static_cast<size_t>(slot)];
         const std::shared_ptr<engine::Sprite>& preview = (*previews)[static_cast<size_t>(position)];
@@ -142,7 +143,7 @@ void ItemListController::LoadItemButton(ITEM_TYPE itemType, DollController* doll
         if (object.Name() != name) {
             object.SetName(name);
         }
-        PlaceButton(object, slot);
+        PlaceButton(object, slot, grid);
         button->SetInfoItemBtn(position, doll, IsNoneName(name), preview, name, itemType);
         if (*current == button->SkinLink() || (slot == 0 && current->empty())) {
             if (session) {
@@ -184,19 +185,49 @@ ItemBtn* ItemListController::ButtonFor(int index) {
     return button;
 }
 
-void ItemListController::PlaceButton(engine::GameObject& button, int index) const {
-    const int cols = columns < 1 ? 1 : columns;
+ItemListController::Grid ItemListController::GridFor(int count) const {
+    Grid grid;
+    grid.columns = columns < 1 ? 1 : columns;
+    engine::ScrollRect* scroll = _scroll.Get();
+    if (!scroll || count <= 0) {
+        return grid;
+    }
+    const engine::Vec2 view = scroll->Object().Transform().Size();
+    const int rows = (count + grid.columns - 1) / grid.columns;
+    const auto extent = [](int n, float cell, float gap) {
+        return static_cast<float>(n) * cell + static_cast<float>(n - 1) * gap;
+    };
+    const float freeHeight = view.y - 2 * padding;
+    if (extent(rows, cellSize.y, spacing.y) > freeHeight) {
+        return grid;  // it scrolls: full rows at their own size
+    }
+    // The same rows, each as full as the others (6 items: 3 + 3, not 5 + 1).
+    const int cols = (count + rows - 1) / rows;
+    const float fitHeight = freeHeight / extent(rows, cellSize.y, spacing.y);
+    const float fitWidth = (view.x - 2 * padding) / extent(cols, cellSize.x, spacing.x);
+    // Not beyond the size the previews were drawn for by much, or they turn soft.
+    constexpr float kMaxScale = 1.25f;
+    grid.columns = cols;
+    grid.scale = std::max(1.0f, std::min({fitHeight, fitWidth, kMaxScale}));
+    return grid;
+}
+
+void ItemListController::PlaceButton(engine::GameObject& button, int index,
+                                     const Grid& grid) const {
+    const int cols = grid.columns;
     const int row = index / cols;
     const int col = index % cols;
     engine::RectTransform& rt = button.Transform();
     rt.SetAnchor({0.5f, 1});
     rt.pivot = {0.5f, 0.5f};
     rt.sizeDelta = cellSize;
+    rt.localScale = {grid.scale, grid.scale, 1};
+    const engine::Vec2 cell = cellSize * grid.scale;
+    const engine::Vec2 gap = spacing * grid.scale;
     const float gridWidth =
-        static_cast<float>(cols) * cellSize.x + static_cast<float>(cols - 1) * spacing.x;
-    const float x =
-        -gridWidth / 2 + cellSize.x / 2 + static_cast<float>(col) * (cellSize.x + spacing.x);
-    const float y = -padding - cellSize.y / 2 - static_cast<float>(row) * (cellSize.y + spacing.y);
+        static_cast<float>(cols) * cell.x + static_cast<float>(cols - 1) * gap.x;
+    const float x = -gridWidth / 2 + cell.x / 2 + static_cast<float>(col) * (cell.x + gap.x);
+    const float y = -padding - cell.y / 2 - static_cast<float>(row) * (cell.y + gap.y);
     rt.anchoredPosition = {x, y};
 }
 
@@ -205,10 +236,11 @@ void ItemListController::ResizeContent(int count) {
     if (!content) {
         return;
     }
-    const int cols = columns < 1 ? 1 : columns;
-    const int rows = (count + cols - 1) / cols;
-    const float height = rows > 0 ? 2 * padding + static_cast<float>(rows) * cellSize.y +
-                                        static_cast<float>(rows - 1) * spacing.y
+    const Grid grid = GridFor(count);
+    const int rows = (count + grid.columns - 1) / grid.columns;
+    const float height = rows > 0 ? 2 * padding + (static_cast<float>(rows) * cellSize.y +
+                                                   static_cast<float>(rows - 1) * spacing.y) *
+                                                      grid.scale
                                   : 0;
     content->Transform().sizeDelta.y = height;
 }

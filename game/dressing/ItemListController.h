@@ -84,7 +84,15 @@ class ItemListController : public engine::Component {
 
   private:
     ItemBtn* ButtonFor(int index);
-    void PlaceButton(engine::GameObject& button, int index) const;
+    // How a tab of `count` items is laid out: a tab that fits in the view with room to spare is
+    // balanced into fewer columns and drawn larger, so a short tab does not leave most of the
+    // panel empty; a longer one keeps the full rows at their own size.
+    struct Grid {
+        int columns = 5;
+        float scale = 1;
+    };
+    Grid GridFor(int count) const;
+    void PlaceButton(engine::GameObject& button, int index, const Grid& grid) const;
     void ResizeContent(int count);
 
     engine::Ref<engine::ScrollRect> _scroll;

@@ -102,7 +102,6 @@ engine::ObjectTemplate GalleryLayout::ItemTemplate() {
                     UiParts::MakeLabel(ui, "DollName", "", 44, UiParts::kInk,
                                        {0, -cell.y * 0.5f + 50}, {cell.x - 40, 70});
                 name->bestFit = true;
-                name->bestFitMinSize = 24;
                 entry->_txtDollName = name;
                 entry->_ui = ui;
                 Bind(button, entry, &ItemGalleryController::OnClickItem);

@@ -171,7 +171,7 @@ void BuildSideBars(GameObject* view, Home* home) {
                                                    "Ui/Button/IconVideo", "+300", {0, 20});
     gift->onClick.AddListener([home] { home->OnClickBtnGiftDiamond(); });
     engine::Image* giftDiamond = UiParts::MakeImage(&gift->Object(), "Diamond", "Ui/Icon/Diamond",
-                                                    UiParts::kLilac, {-62, -92}, {52, 52});
+                                                    UiParts::kLilac, {-86, -92}, {52, 52});
     giftDiamond->raycastTarget = false;
     home->_buttonWatchAdsEarnCoin = &gift->Object();
 }

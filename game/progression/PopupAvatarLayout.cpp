@@ -19,8 +19,9 @@ engine::ObjectTemplate AvatarButtonTemplate() {
                                        {0, 0}, {200, 200});
                 auto* button = frame->Object().AddComponent<engine::Button>();
                 auto* controller = frame->Object().AddComponent<BtnAvatarController>();
-                engine::Image* image = UiParts::MakeImage(&frame->Object(), "ImgAvatar", "",
-                                                          UiParts::kLilac, {0, 0}, {170, 170});
+                engine::Image* image =
+                    UiParts::MakeImage(&frame->Object(), "ImgAvatar", "Avatar/Avatar00",
+                                       UiParts::kLilac, {0, 0}, {170, 170});
                 image->raycastTarget = false;
                 controller->_imgAvatar = image;
                 engine::Image* tick = UiParts::MakeImage(&frame->Object(), "Tick", "Ui/Mark/Tick",
@@ -48,8 +49,10 @@ engine::ObjectTemplate PopupAvatarTemplate() {
                 UiParts::MakeImage(panel, "CurrentAvatarFrame", "Ui/Common/AvatarFrame",
                                    UiParts::kPink, {0, 400}, {240, 240});
             current->raycastTarget = false;
-            engine::Image* image = UiParts::MakeImage(&current->Object(), "ImgCurrentAvatar", "",
-                                                      UiParts::kLilac, {0, 0}, {200, 200});
+            // The portraits start on the first one, as home's does, so they are never tinted.
+            engine::Image* image =
+                UiParts::MakeImage(&current->Object(), "ImgCurrentAvatar", "Avatar/Avatar00",
+                                   UiParts::kLilac, {0, 0}, {200, 200});
             image->raycastTarget = false;
             popup->_imgCurrentAvatar = image;
 

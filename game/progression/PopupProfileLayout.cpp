@@ -6,6 +6,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
+#include "engine/ui/RectMask.h"
 #include "engine/ui/Text.h"
 #include "game/data/UserData.h"
 #include "game/progression/PopupProfileController.h"
@@ -52,8 +53,10 @@ engine::ObjectTemplate PopupProfileTemplate() {
             engine::Image* frame = UiParts::MakeImage(panel, "AvatarFrame", "Ui/Common/AvatarFrame",
                                                       UiParts::kPink, {0, 370}, {260, 260});
             frame->raycastTarget = false;
-            engine::Button* avatar = UiParts::MakePictureButton(
-                &frame->Object(), "OnClickBtnAvatar", "", UiParts::kLilac, {0, 0}, {220, 220});
+            // Starts on the first portrait, as home's does, so the picture is never tinted.
+            engine::Button* avatar =
+                UiParts::MakePictureButton(&frame->Object(), "OnClickBtnAvatar", "Avatar/Avatar00",
+                                           UiParts::kLilac, {0, 0}, {220, 220});
             popup->_imgAvatar = avatar->Object().GetComponent<engine::Image>();
             avatar->onClick.AddListener([popup] { popup->OnClickBtnAvatar(); });
             UiParts::MakeImage(&frame->Object(), "IconEdit", "Ui/Icon/Edit", UiParts::kMint,
@@ -66,9 +69,11 @@ engine::ObjectTemplate PopupProfileTemplate() {
             auto* input = field->Object().AddComponent<engine::InputField>();
             // Room for the name on the profile and the leaderboard rows.
             input->characterLimit = kNameLimit;
+            // The longest name shrinks onto two lines inside the field; the field clips the rest.
+            field->Object().AddComponent<engine::RectMask>();
             engine::Text* typed = UiParts::MakeLabel(&field->Object(), "TxtPlayerName", "", 48,
-                                                     UiParts::kPlum, {0, 2}, {560, 80});
-            typed->bestFit = false;
+                                                     UiParts::kPlum, {0, 2}, {560, 100});
+            typed->lineSpacing = 0.85f;
             engine::Text* hint = UiParts::MakeLabel(&field->Object(), "TxtNameHint", "Your name",
                                                     48, UiParts::kGray, {0, 2}, {560, 80});
             hint->bold = false;

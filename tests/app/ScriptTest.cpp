@@ -37,6 +37,14 @@ TEST(ScriptParse, ReadsEveryCommand) {
     EXPECT_EQ(parsed.steps[9].kind, Kind::Quit);
 }
 
+TEST(ScriptParse, ExpectLabelsAtLeastTakesAPixelSize) {
+    const auto parsed = ParseScript("expect-labels-at-least 14\n");
+    ASSERT_FALSE(parsed.error);
+    ASSERT_EQ(parsed.steps.size(), 1u);
+    EXPECT_EQ(parsed.steps[0].kind, app::ScriptStep::Kind::ExpectLabelsAtLeast);
+    EXPECT_EQ(parsed.steps[0].pixels, 14);
+}
+
 TEST(ScriptParse, BadLinesAreReportedWithTheirNumber) {
     struct Case {
         const char* script;
@@ -55,6 +63,9 @@ TEST(ScriptParse, BadLinesAreReportedWithTheirNumber) {
         {"drag 1 2 3\n", 1, "drag needs four"},
         {"drag 1 2 3 4 5\n", 1, "drag needs four"},
         {"drag 1 2 x 4\n", 1, "drag needs four"},
+        {"expect-labels-at-least\n", 1, "expect-labels-at-least needs"},
+        {"expect-labels-at-least 11.5\n", 1, "expect-labels-at-least needs"},
+        {"expect-labels-at-least 0\n", 1, "expect-labels-at-least needs"},
     };
     for (const auto& c : cases) {
         const auto parsed = ParseScript(c.script);

@@ -132,3 +132,30 @@ TEST(BattleArt, TheBattleThemeTableNamesPicturesThatExist) {
         EXPECT_TRUE(SpritesByPath().count(title)) << title;
     }
 }
+
+// Every preview has its frame on its own edge, whatever its picture did to the drawing scale (a
+// frame drawn at the picture's scale ends up as a small square in the top left corner).
+TEST(Backgrounds, EveryPreviewHasItsFrameOnItsEdge) {
+    const auto& sprites = SpritesByPath();
+    for (const char* doll : kDolls) {
+        for (const Category& c : kCategories) {
+            const auto [first, last] = Range(doll, c.key);
+            for (int n = first; n <= last; ++n) {
+                const std::string path = std::string("ItemDoll3/") + doll + "/" + c.folder + "/" +
+                                         doll + c.folder + Two(n);
+                auto it = sprites.find(path);
+                ASSERT_NE(it, sprites.end()) << path;
+                const Sprite& s = *it->second;
+                const PageImage page(s.page);
+                ASSERT_TRUE(page.Ok());
+                // Column 1 lies outside the picture's clip: only the frame's outer line covers it.
+                for (int y : {s.h / 3, s.h / 2, 2 * s.h / 3}) {
+                    EXPECT_EQ(page.CountAlpha(s.x + 1, s.y + y, 1, 1, 128), 1)
+                        << path << " y " << y;
+                    EXPECT_EQ(page.CountAlpha(s.x + y, s.y + 1, 1, 1, 128), 1)
+                        << path << " x " << y;
+                }
+            }
+        }
+    }
+}

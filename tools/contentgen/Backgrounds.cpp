@@ -140,6 +140,8 @@ Surface NonePreview() {
 Surface Preview(Layer layer, int number, cairo_surface_t* picture) {
     return Render(kPreview, kPreview, [&](cairo_t* cr) {
         ClipThumb(cr);
+        // The pictures scale the context; the frame drawn after them is in preview pixels.
+        cairo_save(cr);
         switch (layer) {
             case Layer::Scenery:
                 DrawCover(cr, picture, 0, 0, kPreview, kPreview, 0.42);
@@ -167,6 +169,7 @@ Surface Preview(Layer layer, int number, cairo_surface_t* picture) {
                 break;
             }
         }
+        cairo_restore(cr);
         FinishThumb(cr);
     });
 }

@@ -1430,8 +1430,8 @@ void AddSimple(DollArtSet& art, const DollAnatomy& a, const DollCatalogue& c, in
 void AddAccessories(DollArtSet& art, const DollAnatomy& a, const DollCatalogue& c) {
     AddSimple(art, a, c, kNecklace, "Necklace",
               [a](cairo_t* cr, int code) { DrawNecklace(cr, a, code); });
-    AddSimple(
-        art, a, c, kChoker, "Choker", [a](cairo_t* cr, int code) { DrawChoker(cr, a, code); }, 0.9);
+    AddSimple(art, a, c, kChoker, "Choker",
+              [a](cairo_t* cr, int code) { DrawChoker(cr, a, code); });
     AddSimple(art, a, c, kMask, "Mask", [a](cairo_t* cr, int code) { DrawMask(cr, a, code); });
     // Earrings: one skin per ear.
     for (int code = c.first[kEarring]; code <= c.last[kEarring]; ++code) {
@@ -1458,7 +1458,6 @@ void AddAccessories(DollArtSet& art, const DollAnatomy& a, const DollCatalogue& 
         p.category = kEarring;
         p.code = code;
         p.sprite = c.PreviewPath(kEarring, code);
-        p.zoom = 0.8;
         art.previews.push_back(std::move(p));
     }
     AddSimple(art, a, c, kBlindfold, "Blindfold",

@@ -176,7 +176,7 @@ std::vector<Surface> DollBuilder::BuildPreviews(const DollArtSet& art, int size)
                     box[3] = std::max(box[3], r->y1);
                 }
             }
-            const double margin = size * 0.06;
+            const double margin = size * 0.04;
             const double bw = box[2] - box[0], bh = box[3] - box[1];
             const double f = std::min((size - 2 * margin) / bw, (size - 2 * margin) / bh) * p.zoom;
             cairo_translate(cr, size / 2.0, size / 2.0);

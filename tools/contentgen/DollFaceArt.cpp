@@ -864,7 +864,7 @@ void AddFace(DollArtSet& art, const DollAnatomy& a, const DollCatalogue& c) {
             all.insert(all.end(), iris.layers.begin(), iris.layers.end());
         }
         if (code != kReactionCode) {
-            Preview(art, c, kEye, code, all, 0.92);
+            Preview(art, c, kEye, code, all);
         }
     };
     for (int code = c.first[kEye]; code <= c.last[kEye]; ++code) {
@@ -894,7 +894,7 @@ void AddFace(DollArtSet& art, const DollAnatomy& a, const DollCatalogue& c) {
                            {}});
         }
         if (code != kReactionCode) {
-            Preview(art, c, kEyebrow, code, all, 0.92);
+            Preview(art, c, kEyebrow, code, all);
         }
     };
     for (int code = c.first[kEyebrow]; code <= c.last[kEyebrow]; ++code) {

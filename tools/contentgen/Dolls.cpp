@@ -17,7 +17,8 @@ namespace contentgen {
 
 namespace {
 
-constexpr int kPreviewSize = 132;
+// Nearly the item tile (180): the preview is shown at its own size in the tile's middle.
+constexpr int kPreviewSize = 168;
 
 // A random look for the review sheet: every must-have category and some of the others, rarely
 // the ones that hide the face.

@@ -50,6 +50,7 @@ constexpr engine::Color kLabelColor{0.55f, 0.25f, 0.5f, 1};
 constexpr Vec2 kBarSize{820, 68};
 constexpr Vec2 kFillInset{14, 14};
 constexpr Vec2 kLogoPosition{0, -330};
+constexpr float kCoverLogoScale = 0.9f;
 
 using LayoutHelpers::MakeRootCanvas;
 
@@ -206,8 +207,17 @@ Transition* BuildTransition(GameObject* root) {
     couple->ResetSkinCoupleDoll();
     holder->SetActive(false);
 
-    GameObject* front = StartupParts::MakeLogo(slider, {0, -300}, 0.9f);
+    GameObject* front = StartupParts::MakeLogo(slider, {0, -300}, kCoverLogoScale);
     front->Transform().SetAnchor({0.5f, 1});
+    {
+        // The cover grows to Transition::kFullScale about its centre: the logo sits low enough
+        // that its top stays a margin inside the screen then, up to the tallest window shape
+        // (9:21, a canvas 2520 units high).
+        constexpr float kHalfHeight = 2520.0f / 2, kMargin = 30;
+        const float logoHalf = front->Transform().sizeDelta.y * kCoverLogoScale / 2;
+        front->Transform().anchoredPosition.y =
+            (kHalfHeight - kMargin) / Transition::kFullScale - kHalfHeight - logoHalf;
+    }
     auto* frontImage = front->GetComponent<engine::Image>();
     if (frontImage) {
         frontImage->color.a = 0;

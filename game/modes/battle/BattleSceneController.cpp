@@ -251,11 +251,19 @@ void BattleSceneController::SpawnBullet(engine::GameObject* parent, engine::Game
 }
 
 void BattleSceneController::SpawnStarExplosion(engine::GameObject* parent) {
-    engine::GameObject* burst = engine::ObjectPool::Get().Spawn(ptcStarExplosion, parent);
+    // Behind the total it lands on (its sibling drawn first), so the number stays readable.
+    engine::GameObject* behind = parent ? parent->Parent() : nullptr;
+    engine::GameObject* burst =
+        engine::ObjectPool::Get().Spawn(ptcStarExplosion, behind ? behind : parent);
     if (!burst) {
         return;
     }
-    burst->Transform().anchoredPosition = {0, 0};
+    if (behind) {
+        burst->Transform().SetPosition(parent->Transform().Position());
+        burst->SetSiblingIndex(parent->SiblingIndex());
+    } else {
+        burst->Transform().anchoredPosition = {0, 0};
+    }
     burst->Transform().localScale = {1, 1, 1};
     auto* particles = burst->GetComponent<engine::ParticleSystem>();
     if (particles) {
@@ -280,6 +288,28 @@ void BattleSceneController::SpawnScoreFly(engine::GameObject* parent, engine::Ve
     }
     fly->Transform().anchoredPosition = localPos;
     fly->Transform().localScale = {1, 1, 1};
+    // Near the top edge (the totals) the number starts lower, so that it ends its rise whole
+    // inside the screen.
+    const engine::GameObject* screen = parent;
+    while (screen->Parent()) screen = screen->Parent();
+    engine::Vec2 flyCorners[4], screenCorners[4];
+    fly->Transform().WorldCorners(flyCorners);
+    screen->Transform().WorldCorners(screenCorners);
+    const float flyTop =
+        std::max({flyCorners[0].y, flyCorners[1].y, flyCorners[2].y, flyCorners[3].y});
+    const float flyBottom =
+        std::min({flyCorners[0].y, flyCorners[1].y, flyCorners[2].y, flyCorners[3].y});
+    const float screenTop =
+        std::max({screenCorners[0].y, screenCorners[1].y, screenCorners[2].y, screenCorners[3].y});
+    const float localHeight = fly->Transform().Size().y;
+    if (localHeight > 0 && flyTop > flyBottom) {
+        const float worldPerUnit = (flyTop - flyBottom) / localHeight;
+        const float excess = flyTop + kScoreFlyRise * worldPerUnit - screenTop;
+        if (excess > 0) {
+            localPos.y -= excess / worldPerUnit;
+            fly->Transform().anchoredPosition = localPos;
+        }
+    }
     auto* text = fly->GetComponent<engine::Text>();
     if (text) {
         text->SetText(Kurisu::WithPrefix("+", score));
@@ -287,7 +317,7 @@ void BattleSceneController::SpawnScoreFly(engine::GameObject* parent, engine::Ve
     }
     engine::Ref<engine::GameObject> ref = fly;
     engine::Sequence seq = engine::tweens::NewSequence();
-    seq.Append(engine::tweens::DOAnchorPosY(fly, localPos.y + 200, 1.0f));
+    seq.Append(engine::tweens::DOAnchorPosY(fly, localPos.y + kScoreFlyRise, 1.0f));
     if (text) {
         seq.Append(engine::tweens::DOFade(text, 0, 0.5f));
     } else {

@@ -28,6 +28,7 @@ class BattleSceneController : public engine::Component {
     static constexpr int kDraws = 4;
     static constexpr float kStepTime = 2;
     static constexpr float kBulletTime = 0.5f;
+    static constexpr float kScoreFlyRise = 200;  // canvas units a "+N" rises over one second
 
     engine::Ref<CoupleDollController> playerCoupleDoll;
     engine::Ref<CoupleDollController> botCoupleDoll;

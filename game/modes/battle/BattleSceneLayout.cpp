@@ -141,22 +141,24 @@ engine::ObjectTemplate BattleSceneLayout::TextBonusTemplate() {
 engine::ObjectTemplate BattleSceneLayout::CommentTemplate() {
     return Counted("BattleComment", [](GameObject* parent) {
         GameObject* object = GameObject::Create("ItemComment", parent);
-        object->Transform().sizeDelta = {380, 104};
+        object->Transform().sizeDelta = kCommentSize;
         auto* item = object->AddComponent<ItemCommentController>();
         BattleUi::Picture(object, "Bubble", "Ui/Battle/CommentBubble",
-                          engine::Color{1, 1, 1, 0.85f}, {0, 0}, {380, 100});
-        engine::Text* text =
-            UiParts::MakeLabel(object, "TxtComment", "", 28, UiParts::kInk, {0, 16}, {350, 48});
+                          engine::Color{1, 1, 1, 0.85f}, {0, 0}, kCommentSize);
+        // Two lines at the smallest label size hold the longest comment in the bubble.
+        engine::Text* text = UiParts::MakeLabel(object, "TxtComment", "", UiParts::kMinFontSize,
+                                                UiParts::kInk, {0, 24}, {kCommentSize.x - 30, 100});
         text->bestFit = true;
+        text->lineSpacing = 0.9f;
         item->_txtComment = text;
         for (int i = 0; i < 5; ++i) {
             engine::Image* icon = BattleUi::Picture(
                 object, "Reaction" + std::to_string(i), "Ui/Battle/Reaction0" + std::to_string(i),
-                UiParts::kHotPink, {-150.0f + 40.0f * static_cast<float>(i), -24}, {36, 36});
+                UiParts::kHotPink, {-160.0f + 44.0f * static_cast<float>(i), -50}, {40, 40});
             item->_listReaction.push_back(icon);
         }
-        engine::Text* num = UiParts::MakeLabel(object, "TxtReactionNum", "0", 28, UiParts::kPlum,
-                                               {110, -24}, {110, 36});
+        engine::Text* num = UiParts::MakeLabel(object, "TxtReactionNum", "0", UiParts::kMinFontSize,
+                                               UiParts::kPlum, {120, -50}, {120, 46});
         item->_txtReactionNum = num;
         return object;
     });
@@ -231,6 +233,7 @@ BattleSceneController* BattleSceneLayout::Build(GameObject* parent, GameObject* 
     holder->Transform().SetAnchors({0, 0}, {1, 1});
     const float maskHeight = mask->Transform().sizeDelta.y;
     holder->Transform().sizeDelta = {0, -maskHeight};
-    holder->Transform().anchoredPosition = {0, -maskHeight / 2};
+    // A new comment appears whole just above the window's bottom edge, not cut in half by it.
+    holder->Transform().anchoredPosition = {0, -maskHeight / 2 + kCommentSize.y / 2 + 20};
     return battle;
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/core/Math.h"
 #include "engine/core/ObjectPool.h"
 
 namespace engine {
@@ -19,4 +20,6 @@ struct BattleSceneLayout {
     static engine::ObjectTemplate ScoreFlyTemplate();
     static engine::ObjectTemplate TextBonusTemplate();
     static engine::ObjectTemplate CommentTemplate();
+    // A comment of the feed: its bubble with the text above the reactions.
+    static constexpr engine::Vec2 kCommentSize{420, 160};
 };

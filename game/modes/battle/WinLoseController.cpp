@@ -81,6 +81,12 @@ void WinLoseController::ResetData() {
     _rewardGem = 0;
     _isWin = false;
     _isSpin = false;
+    for (engine::GameObject* button : {btnWatchAds.Get(), btnNoThank.Get()}) {
+        if (button) {
+            engine::tweens::Kill(button);
+            button->Transform().localScale = {1, 1, 1};
+        }
+    }
 }
 
 void WinLoseController::Init(bool isWin, CoupleDollController* playerCoupleData, int scoreWin) {
@@ -245,6 +251,12 @@ void WinLoseController::UpdateGem() {
 }
 
 void WinLoseController::PayCoins(engine::GameObject* from, float perCoin, bool isReward) {
+    // The prize is taken: both buttons shrink away, so the diamonds fly over nothing to tap.
+    for (engine::GameObject* button : {btnWatchAds.Get(), btnNoThank.Get()}) {
+        if (button) {
+            engine::tweens::DOScale(button, 0.0f, kButtonsAwayTime).SetEase(engine::Ease::InBack);
+        }
+    }
     engine::Ref<WinLoseController> self = this;
     const unsigned serial = _resultSerial;
     engine::GameObject* target = txtGem ? &txtGem->Object() : nullptr;

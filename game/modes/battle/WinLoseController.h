@@ -21,6 +21,7 @@ class WinLoseController : public engine::Component, public engine::IScreenResize
     static constexpr float kMaxPosX = 290;
     static constexpr float kBandFive = 65;
     static constexpr float kBandFour = 192;
+    static constexpr float kButtonsAwayTime = 0.25f;
 
     engine::Ref<CoupleDollController> coupleDoll;
     engine::Ref<engine::GameObject> _winBar;

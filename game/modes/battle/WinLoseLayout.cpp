@@ -1,6 +1,7 @@
 #include "game/modes/battle/WinLoseLayout.h"
 
 #include <string>
+#include <utility>
 #include <vector>
 #include "engine/core/GameObject.h"
 #include "engine/skeleton/SkeletonGraphic.h"
@@ -106,6 +107,23 @@ WinLoseController* WinLoseLayout::Build(GameObject* parent) {
         needle->Transform().anchoredPosition = {0, bar->Transform().sizeDelta.y / 2};
     }
     result->_indicator = &needle->Object();
+    // Each band says what it multiplies by, in its middle (the needle's bands: x3 x4 x5 x4 x3).
+    {
+        using C = WinLoseController;
+        const float four = (C::kBandFive + C::kBandFour) / 2;
+        const float three = (C::kBandFour + C::kMaxPosX) / 2;
+        const std::pair<float, int> bands[] = {
+            {-three, 3}, {-four, 4}, {0, 5}, {four, 4}, {three, 3}};
+        for (const auto& [x, times] : bands) {
+            std::string label = "x";
+            label += std::to_string(times);
+            engine::Text* text = ModesUi::MakeCaption(&bar->Object(), "Band" + label, label,
+                                                      UiParts::kMinFontSize, {x, 0}, {100, 60});
+            text->bestFit = false;
+        }
+        // The needle points at the labels, over them.
+        needle->Object().SetAsLastSibling();
+    }
 
     engine::Button* watch = UiParts::MakePillButton(bottom, "OnClickReward", "", "Green",
                                                     UiParts::kMint, {0, -10}, {520, 160});

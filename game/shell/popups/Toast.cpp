@@ -20,7 +20,11 @@ void Toast::FitBoxToText() {
     if (!text) {
         return;
     }
-    const float textWidth = std::min(text->PreferredWidth(), kMaxWidth - 2 * kPaddingX);
+    const float preferred = text->PreferredWidth();
+    const float textWidth = std::min(preferred, kMaxWidth - 2 * kPaddingX);
+    // Glyphs drawn small round wider than at reference scale: a message that fits on one line
+    // keeps it instead of wrapping its last word inside a box sized to the exact width.
+    text->wrap = preferred > textWidth;
     text->Transform().sizeDelta.x = textWidth;
     const float textHeight = text->PreferredHeight();
     text->Transform().sizeDelta.y = textHeight;

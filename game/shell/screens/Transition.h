@@ -38,7 +38,9 @@ class Transition : public engine::Component {
     // since the couple is a doll of the dressing layer above the shell.
     std::function<void()> dressCoupleForHome;
     engine::Vec3 _closedRect{0.75f, 0.75f, 0.75f};
-    engine::Vec3 _fullRect{1.25f, 1.25f, 1.25f};
+    // The cover grows past the screen to this scale once closed.
+    static constexpr float kFullScale = 1.25f;
+    engine::Vec3 _fullRect{kFullScale, kFullScale, kFullScale};
 
     // Plays the whole cover sequence; callBack (when given) runs once the cover is closed.
     void MoveIn(std::function<void()> callBack);

@@ -1,5 +1,6 @@
 #include "game/shell/ui/UiParts.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "engine/core/GameObject.h"
@@ -49,11 +50,11 @@ engine::Text* UiParts::MakeLabel(engine::GameObject* parent, std::string name, s
     object->Transform().sizeDelta = size;
     auto* label = object->AddComponent<engine::Text>();
     label->SetText(std::move(text));
-    label->fontSize = fontSize;
+    label->fontSize = std::max(fontSize, kMinFontSize);
     label->color = color;
     label->bold = true;
     label->bestFit = true;
-    label->bestFitMinSize = fontSize / 2;
+    label->bestFitMinSize = std::max(fontSize / 2, kMinFontSize);
     return label;
 }
 

@@ -27,6 +27,10 @@ class UiParts {
     static constexpr engine::Color kCream{1.0f, 0.96f, 0.9f, 1};
     static constexpr engine::Color kPlum{0.36f, 0.2f, 0.38f, 1};
     static constexpr engine::Color kInk{0.42f, 0.25f, 0.38f, 1};
+    // The smallest label font, in canvas units: 14 px (capitals about 11 px high) in the
+    // smallest supported window, 360 x 640, where a canvas unit is a third of a pixel. Labels
+    // asked smaller, and best fit, stop here.
+    static constexpr int kMinFontSize = 42;
 
     // The sprite at that resource path, or null (without a log line) when there is none.
     static std::shared_ptr<engine::Sprite> FindSprite(std::string_view path);

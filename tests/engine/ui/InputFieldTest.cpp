@@ -161,3 +161,58 @@ TEST(InputField, CaretBlinksAfterTheText) {
     const int withText = caretInk();
     EXPECT_GT(withText, on) << "text plus caret";
 }
+
+// Focusing a field with a name in it selects that name: the next key decides what happens to it.
+TEST(InputField, FocusSelectsTheOldTextSoTypingReplacesIt) {
+    struct Case {
+        const char* what;
+        std::vector<InputEvent> steps;
+        std::string expected;
+    };
+    const std::vector<Case> cases = {
+        {"typing replaces", {Typed("Zo"), Typed("e")}, "Zoe"},
+        {"backspace clears", {Key(InputEvent::Key::Backspace)}, ""},
+        {"delete clears", {Key(InputEvent::Key::Delete)}, ""},
+        {"End keeps and appends", {Key(InputEvent::Key::End), Typed("x")}, "Mimix"},
+        {"a refused character keeps the selection",
+         {Typed("\t"), Key(InputEvent::Key::Backspace)},
+         ""},
+    };
+    for (const Case& c : cases) {
+        HeadlessUi ui;
+        Field f(ui);
+        f.field->SetTextWithoutNotify("Mimi");
+        ui.TapAt({100, 100});
+        ASSERT_TRUE(f.field->AllSelected()) << c.what;
+        ui.TapAt({120, 110});
+        EXPECT_TRUE(f.field->AllSelected()) << c.what << ": a second press on the field keeps it";
+        for (const InputEvent& e : c.steps) ui.Send(e);
+        EXPECT_EQ(f.field->GetText(), c.expected) << c.what;
+        EXPECT_FALSE(f.field->AllSelected()) << c.what;
+    }
+}
+
+TEST(InputField, TheSelectionIsDrawnBehindTheTextUntilTheFirstKey) {
+    HeadlessUi ui;
+    Field f(ui);
+    f.field->caretBlinkRate = 0;
+    f.field->selectionColor = Color(0, 0, 1, 1);
+    f.field->SetTextWithoutNotify("Mimi");
+    auto blue = [&] {
+        const auto frame = ui.Frame();
+        int n = 0;
+        for (int y = 85; y < 115; ++y) {
+            for (int x = 20; x < 180; ++x) {
+                const auto p = testing_support::PixelAt(frame, x, y);
+                n += p[2] > 200 && p[0] < 60;
+            }
+        }
+        return n;
+    };
+    EXPECT_EQ(blue(), 0);
+    f.field->ActivateInputField();
+    ui.world->Frames(1);
+    EXPECT_GT(blue(), 200) << "a band behind the selected name";
+    ui.Send(Key(InputEvent::Key::End));
+    EXPECT_EQ(blue(), 0);
+}

@@ -191,6 +191,39 @@ TEST_F(TextTest, TextsThatTheRoundedFaceCannotShowUseTheFallback) {
               engine::FontLibrary::Face::FallbackRegular);
 }
 
+// A name with one character the rounded face lacks keeps the rounded face for the others.
+TEST_F(TextTest, OnlyTheCharactersTheRoundedFaceLacksUseTheFallback) {
+    auto& fonts = engine::FontLibrary::Shared();
+    if (fonts.FileOf(engine::FontLibrary::Face::Regular).empty() ||
+        fonts.FileOf(engine::FontLibrary::Face::FallbackRegular).empty()) {
+        GTEST_SKIP() << "needs both faces";
+    }
+    const char* kSnowman = "\xE2\x98\x83";  // in DejaVu Sans, not in Comfortaa
+    for (bool bold : {false, true}) {
+        engine::TextLayoutOptions o;
+        o.pixelSize = 40;
+        o.bold = bold;
+        o.wrap = false;
+        const int name = engine::TextLayout::Build("Mimi", o).Width();
+        const int mark = engine::TextLayout::Build(kSnowman, o).Width();
+        const auto both = engine::TextLayout::Build(std::string("Mimi") + kSnowman, o);
+        // Whole-label fallback would draw "Mimi" in the wider DejaVu face.
+        EXPECT_NEAR(both.Width(), name + mark, 1) << "bold " << bold;
+        // Both parts are drawn, side by side on one baseline.
+        const engine::Bitmap picture = both.Rasterize(engine::HorizontalAlign::Left);
+        ASSERT_EQ(picture.width, both.Width());
+        auto inkIn = [&](int x0, int x1) {
+            int n = 0;
+            for (int y = 0; y < picture.height; ++y)
+                for (int x = x0; x < x1; ++x)
+                    n += picture.rgba[(static_cast<size_t>(y) * picture.width + x) * 4 + 3] > 128;
+            return n;
+        };
+        EXPECT_GT(inkIn(0, name), 50);
+        EXPECT_GT(inkIn(name, both.Width()), 50) << "the snowman is drawn after the name";
+    }
+}
+
 TEST_F(TextTest, CaretPositionFollowsTheEndOfTheText) {
     HeadlessUi ui;
     Text* text = MakeText(ui, "", {180, 40});

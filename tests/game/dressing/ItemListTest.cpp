@@ -1,11 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/render/Sprite.h"
 #include "engine/ui/ScrollRect.h"
+#include "game/dressing/ItemListLayout.h"
 #include "tests/game/dressing/CatalogueFixture.h"
 
 namespace {
@@ -225,3 +229,59 @@ TEST(ItemGridScroll, TheMouseWheelScrollsTheGrid) {
 }
 
 }  // namespace
+
+namespace {
+
+struct Bounds {
+    float x0 = 1e9f, y0 = 1e9f, x1 = -1e9f, y1 = -1e9f;
+    void Add(const engine::RectTransform& rt) {
+        engine::Vec2 c[4];
+        rt.WorldCorners(c);
+        for (const auto& p : c) {
+            x0 = std::min(x0, p.x);
+            y0 = std::min(y0, p.y);
+            x1 = std::max(x1, p.x);
+            y1 = std::max(y1, p.y);
+        }
+    }
+};
+
+// Shown buttons per row, top to bottom.
+std::vector<int> RowLengths(const CatalogueWorld& w) {
+    std::map<float, int, std::greater<float>> rows;
+    for (int i = 0; i < w.itemList->ShownCount(); ++i) {
+        rows[w.itemList->ButtonAt(i)->Object().Transform().anchoredPosition.y]++;
+    }
+    std::vector<int> out;
+    for (const auto& [y, n] : rows) out.push_back(n);
+    return out;
+}
+
+}  // namespace
+
+TEST(ItemGridShape, AShortTabIsBalancedAndDrawnLargerToFillThePanel) {
+    CatalogueWorld w;
+    w.Open(T::FRONT_HAIR);
+    ASSERT_EQ(w.itemList->ShownCount(), 6);
+    EXPECT_EQ(RowLengths(w), (std::vector<int>{3, 3}));
+    Bounds panel, grid;
+    panel.Add(w.itemList->Scroll()->Object().Transform());
+    for (int i = 0; i < 6; ++i) grid.Add(w.itemList->ButtonAt(i)->Object().Transform());
+    EXPECT_GE(grid.y1 - grid.y0, 0.7f * (panel.y1 - panel.y0)) << "rows fill most of the panel";
+    EXPECT_GE(grid.x0, panel.x0);
+    EXPECT_LE(grid.x1, panel.x1);
+    EXPECT_GE(grid.y0, panel.y0);
+    EXPECT_LE(grid.y1, panel.y1);
+    // The last button, bottom right: tapped where it is drawn, and it dresses the doll.
+    ASSERT_TRUE(w.Tap("GirlFrontHair22"));
+    EXPECT_EQ(*w.doll->LinkOf(T::FRONT_HAIR), "FrontHair/GirlFrontHair22");
+
+    // A tab that scrolls keeps its full rows at their own size, also after the short one.
+    w.Open(T::OUTFIT);
+    const std::vector<int> rows = RowLengths(w);
+    ASSERT_EQ(rows.size(), 8u);
+    EXPECT_EQ(rows.front(), ItemListLayout::kColumns);
+    for (int i = 0; i < w.itemList->ShownCount(); ++i) {
+        EXPECT_EQ(w.itemList->ButtonAt(i)->Object().Transform().localScale.x, 1.0f);
+    }
+}

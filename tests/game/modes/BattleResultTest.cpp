@@ -172,3 +172,37 @@ TEST(BattleResult, OnATabletTheRibbonsStayHiddenAndTheDecorationsTellTheResult) 
 }
 
 }  // namespace
+
+TEST(BattleResult, EveryBandOfTheMultiplierBarSaysWhatItMultipliesBy) {
+    ResultWorld game;
+    WinLoseController* result = game.Open(true, 150);
+    engine::GameObject* bar = result->_indicator->Parent();
+    ASSERT_NE(bar, nullptr);
+    std::vector<std::string> shown;
+    for (const auto& child : bar->Children()) {
+        auto* text = child->GetComponent<engine::Text>();
+        if (!text) continue;
+        const float x = child->Transform().anchoredPosition.x;
+        EXPECT_EQ(text->GetText(), "x" + std::to_string(WinLoseController::MultiplierAt(x)))
+            << "the label at " << x << " names the band under it";
+        shown.push_back(text->GetText());
+    }
+    EXPECT_EQ(shown, (std::vector<std::string>{"x3", "x4", "x5", "x4", "x3"}));
+    EXPECT_EQ(bar->Child(bar->ChildCount() - 1), result->_indicator.Get()) << "needle on top";
+}
+
+TEST(BattleResult, TakingThePrizeShrinksBothButtonsAwayAndTheNextResultBringsThemBack) {
+    ResultWorld game;
+    WinLoseController* result = game.Open(false, 0);  // a loss: home next, no leaderboard on top
+    ASSERT_TRUE(game.Tap("OnClickNothank"));
+    game.Advance(WinLoseController::kButtonsAwayTime + 0.05);
+    for (engine::GameObject* button : {result->btnWatchAds.Get(), result->btnNoThank.Get()}) {
+        EXPECT_NEAR(button->Transform().localScale.x, 0.0f, 0.01f) << button->Name();
+    }
+    EXPECT_FALSE(game.Tap("OnClickReward")) << "nothing left to tap under the diamonds";
+    game.Advance(3);
+    result = game.Open(false, 0);
+    for (engine::GameObject* button : {result->btnWatchAds.Get(), result->btnNoThank.Get()}) {
+        EXPECT_FLOAT_EQ(button->Transform().localScale.x, 1.0f) << button->Name();
+    }
+}

@@ -1,12 +1,18 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
+#include "engine/core/ObjectPool.h"
 #include "engine/ui/Text.h"
+#include "game/data/DataCenter.h"
 #include "game/data/Slave.h"
+#include "game/modes/battle/BattleSceneLayout.h"
 #include "game/modes/battle/BattleScoring.h"
+#include "game/modes/battle/CommentController.h"
 #include "game/modes/battle/HexColor.h"
+#include "game/shell/ui/UiParts.h"
 #include "tests/game/modes/BattleWorld.h"
 
 namespace {
@@ -254,3 +260,91 @@ TEST(HexColor, ReadsSixOrEightDigitsAndFallsBackToWhiteOtherwise) {
 }
 
 }  // namespace
+
+namespace {
+
+struct WorldBox {
+    float x0 = 1e9f, y0 = 1e9f, x1 = -1e9f, y1 = -1e9f;
+};
+WorldBox BoxOf(const engine::GameObject& object) {
+    engine::Vec2 c[4];
+    object.Transform().WorldCorners(c);
+    WorldBox b;
+    for (const auto& p : c) {
+        b.x0 = std::min(b.x0, p.x);
+        b.y0 = std::min(b.y0, p.y);
+        b.x1 = std::max(b.x1, p.x);
+        b.y1 = std::max(b.y1, p.y);
+    }
+    return b;
+}
+
+}  // namespace
+
+TEST(BattleComments, ANewCommentAppearsWholeInsideTheFeedWindow) {
+    ScoringWorld game;
+    BattleSceneController* battle = game.StartAndDraw();
+    game.Advance(1.1);
+    CommentController* feed = battle->_commentController.Get();
+    ASSERT_NE(feed, nullptr);
+    engine::GameObject* holder = feed->_contentHolder.Get();
+    ASSERT_GE(holder->ChildCount(), 1u);
+    const engine::GameObject* newest = holder->Child(holder->ChildCount() - 1);
+    const WorldBox window = BoxOf(*feed->rectMask.Get());
+    // Every part of the comment, its reactions included, inside the window that clips it.
+    std::vector<const engine::GameObject*> parts = {newest};
+    for (const auto& child : newest->Children()) parts.push_back(child.get());
+    for (const engine::GameObject* part : parts) {
+        const WorldBox b = BoxOf(*part);
+        EXPECT_GE(b.y0, window.y0) << part->Name() << " below the window's bottom edge";
+        EXPECT_LE(b.y1, window.y1) << part->Name();
+    }
+}
+
+TEST(BattleComments, EveryCommentFitsItsBubbleAtTheSmallestLabelSize) {
+    ScoringWorld game;
+    BattleSceneController* battle = game.StartAndDraw();
+    engine::GameObject* line = engine::ObjectPool::Get().Spawn(BattleSceneLayout::CommentTemplate(),
+                                                               battle->GetGameObject());
+    ASSERT_NE(line, nullptr);
+    engine::Text* text = line->Find("TxtComment")->GetComponent<engine::Text>();
+    ASSERT_GE(text->fontSize, UiParts::kMinFontSize);
+    const engine::Vec2 box = text->Transform().sizeDelta;
+    const auto& comments = DataCenter::Instance()->_commentData;
+    ASSERT_FALSE(comments.empty());
+    for (const std::string& comment : comments) {
+        text->SetText(comment);
+        EXPECT_LE(text->PreferredHeight(), box.y) << comment;
+        EXPECT_LE(text->LineCount(), 2) << comment;
+    }
+}
+
+// What lands on a total: the "+N" ends its rise inside the screen, the sparkles burst behind it.
+TEST(BattleScoring, WhatLandsOnATotalStaysOnScreenAndBehindIt) {
+    ScoringWorld game;
+    BattleSceneController* battle = game.StartAndDraw();
+    for (engine::Text* total : {battle->_txtPlayerScore.Get(), battle->_txtBotScore.Get()}) {
+        engine::GameObject* target = &total->Object();
+        const engine::GameObject* screen = target;
+        while (screen->Parent()) screen = screen->Parent();
+        battle->SpawnScoreFly(target, {0, 0}, 56);
+        engine::GameObject* fly = target->Child(target->ChildCount() - 1);
+        ASSERT_NE(fly, nullptr);
+        game.Advance(1.0);
+        EXPECT_LE(BoxOf(*fly).y1, BoxOf(*screen).y1 + 0.5f) << target->Name() << ": cut at the top";
+
+        engine::GameObject* panel = target->Parent();
+        const size_t before = panel->ChildCount();
+        battle->SpawnStarExplosion(target);
+        ASSERT_EQ(panel->ChildCount(), before + 1) << "the burst is the total's sibling";
+        engine::GameObject* burst = nullptr;
+        for (const auto& child : panel->Children()) {
+            if (child.get() != target && child->SiblingIndex() == target->SiblingIndex() - 1) {
+                burst = child.get();
+            }
+        }
+        ASSERT_NE(burst, nullptr) << "drawn just before the total";
+        EXPECT_NEAR(burst->Transform().Position().x, target->Transform().Position().x, 0.5f);
+        EXPECT_NEAR(burst->Transform().Position().y, target->Transform().Position().y, 0.5f);
+    }
+}

@@ -128,8 +128,9 @@ TEST(KeyFocus, KeysMoveTheRingAndPressThroughWholeScreens) {
              dressUp(game);
              ASSERT_TRUE(TabTo(game, "GirlSkin01"));
          },
+         // The six skins fit the panel, so they sit in two rows of three.
          {{Key::Down}},
-         "GirlSkin06",
+         "GirlSkin04",
          ScreenId::DressUp,
          ""},
         // The tab bar: Left and Right change tab.

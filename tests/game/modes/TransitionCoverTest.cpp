@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "engine/core/GameObject.h"
@@ -80,3 +81,36 @@ TEST(TransitionCover, TheScreenChangesBehindAClosedCover) {
 }
 
 }  // namespace
+
+// The cover grows past the screen once closed; its logo stays whole inside the screen.
+TEST(TransitionCover, TheLogoStaysInsideTheScreenWhileTheCoverIsAtItsFullSize) {
+    struct Size {
+        int width, height;
+    };
+    for (const Size size : {Size{540, 960}, Size{540, 1260}, Size{720, 960}}) {
+        const std::string shape = std::to_string(size.width) + "x" + std::to_string(size.height);
+        ModesWorld game(size.width, size.height);
+        game.Start();
+        game.RunUntilHome();
+        UserData::Instance()->SetIsClaimedDailyRewardNormal(true);
+        game.Advance(1);
+        ASSERT_TRUE(game.Tap("OnClickDressUp"));
+        game.Advance(1.05);  // past the growth to full size
+        engine::GameObject* logo = nullptr;
+        game.run.Engine().ForEachRoot([&](engine::GameObject& root) {
+            if (engine::GameObject* slider = logo ? nullptr : root.FindDeep("Slider")) {
+                logo = slider->Find("Logo");
+            }
+        });
+        ASSERT_NE(logo, nullptr) << shape;
+        ASSERT_TRUE(logo->ActiveInHierarchy()) << shape;
+        const engine::GameObject* screen = logo;
+        while (screen->Parent()) screen = screen->Parent();
+        engine::Vec2 l[4], s[4];
+        logo->Transform().WorldCorners(l);
+        screen->Transform().WorldCorners(s);
+        const float logoTop = std::max({l[0].y, l[1].y, l[2].y, l[3].y});
+        const float screenTop = std::max({s[0].y, s[1].y, s[2].y, s[3].y});
+        EXPECT_LE(logoTop, screenTop) << shape;
+    }
+}

@@ -5,11 +5,13 @@
 #include "engine/ui/Text.h"
 #include "game/data/DataCenter.h"
 #include "game/data/GameContext.h"
+#include "game/data/UserData.h"
 #include "game/progression/BtnAvatarController.h"
 #include "game/progression/PopupAvatarController.h"
 #include "game/progression/PopupProfileController.h"
 #include "game/progression/PopupRatingController.h"
 #include "game/progression/PopupSettingController.h"
+#include "game/shell/ui/UiParts.h"
 #include "tests/game/progression/ProgressionWorld.h"
 
 namespace {
@@ -249,5 +251,44 @@ TEST(Settings, TheVibrationSwitchShowsOnlyWhereTheDeviceCanVibrate) {
         EXPECT_EQ(game.run.input->FindTappable("OnClickVibrate") != nullptr, c.vibrationShown);
         EXPECT_NE(game.run.input->FindTappable("OnClickFullscreen"), nullptr);
         EXPECT_EQ(settings->_rowFullscreen->Transform().anchoredPosition.y, c.fullscreenY);
+    }
+}
+
+// The widest name the field takes stays inside it, in the rounded face's readable size.
+TEST(Profile, TheLongestNameStaysInsideItsField) {
+    ProgressionWorld game;
+    game.StartAtHome();
+    Open(game, "OnClickBtnProfile", "PopupProfile");
+    auto* profile = game.LoadedPopup<PopupProfileController>("PopupProfile");
+    engine::InputField* field = profile->_inputFieldPlayerName.Get();
+    field->SetText(std::string(UserData::kUserNameLimit, 'W'));
+    game.Frames(1);
+    engine::Text* text = field->textComponent.Get();
+    const engine::Rect box = text->Transform().LocalRect();
+    const engine::Rect frame = field->Transform().LocalRect();
+    // Lines are set 0.85 of a line apart in the field.
+    const float used = (static_cast<float>(text->LineCount()) - 1) * text->LineHeight() * 0.85f +
+                       text->LineHeight();
+    EXPECT_LE(text->LineCount(), 2);
+    EXPECT_LE(used, box.height + 1) << text->LineCount() << " lines";
+    EXPECT_LE(box.height, frame.height);
+    EXPECT_LE(text->EndOfTextPosition().x, box.x + box.width + 1);
+    EXPECT_GE(text->UsedFontSize(), UiParts::kMinFontSize);
+}
+
+TEST(Profile, PortraitsInThePopupsAreDrawnInTheirOwnColoursAsOnHome) {
+    ProgressionWorld game;
+    game.StartAtHome();
+    const engine::Color home = game.GetHome()->_currentProfileAvatar->color;
+    ASSERT_EQ(home, engine::Color::White());
+    Open(game, "OnClickBtnProfile", "PopupProfile");
+    auto* profile = game.LoadedPopup<PopupProfileController>("PopupProfile");
+    EXPECT_EQ(profile->_imgAvatar->color, home);
+    Open(game, "OnClickBtnAvatar", "PopupAvatar");
+    auto* picker = game.LoadedPopup<PopupAvatarController>("PopupAvatar");
+    EXPECT_EQ(picker->_imgCurrentAvatar->color, home);
+    ASSERT_FALSE(picker->_listBtnAvatar.empty());
+    for (auto& button : picker->_listBtnAvatar) {
+        EXPECT_EQ(button->_imgAvatar->color, home) << button->_avatarIndex;
     }
 }
