@@ -134,6 +134,11 @@ void GamePlay::Show(bool isShow) {
     }
 }
 
+bool GamePlay::IsShown() const {
+    engine::GameObject* view = Object().Child(0);
+    return view && view->ActiveSelf();
+}
+
 void GamePlay::UpdateGem() {
     UserData* userData = UserData::Instance();
     engine::Text* text = _gemText.Get();
@@ -176,10 +181,6 @@ void GamePlay::SetGameMode(GAME_MODE mode, DollType dollType, int idDoll) {
 }
 
 void GamePlay::OnOffGameplay(bool isOn) {
-    // Hiding leaves the front to the screen the session hands over to, which takes it.
-    if (isOn) {
-        ScreenRegistry::SetFront(ScreenId::DressUp);
-    }
     SetActive(_gamePlay, isOn);
 }
 
@@ -529,12 +530,15 @@ void GamePlay::OnClickBtnEnterPK() {
     if (SFXManager* sfx = SFXManager::Instance()) {
         sfx->ReplaceMusicBg(Configs::MUSIC_TYPE::BATTLE);
     }
-    versus->Show(true);
-    versus->Init(coupleDoll.Get(), _nameBot, ScreenRegistry::ObjectOf(ScreenId::BattleScoring),
-                 ScreenRegistry::ObjectOf(ScreenId::BattleResult));
+    engine::Ref<GamePlay> self = this;
+    ScreenRegistry::Show(ScreenId::Versus,
+                         {.over = true, .then = [self, versus] {
+                              versus->Init(self->coupleDoll.Get(), self->_nameBot,
+                                           ScreenRegistry::ObjectOf(ScreenId::BattleScoring),
+                                           ScreenRegistry::ObjectOf(ScreenId::BattleResult));
+                          }});
     ShowPKPanel(false);
     OnOffGameplay(false);
-    ScreenRegistry::SetFront(ScreenId::Versus);
 }
 
 void GamePlay::OnClickBtnExitPK() {
@@ -557,10 +561,10 @@ void GamePlay::OnClickCheckWinLoseCosplay() {
         ScreenRegistry::LogMissing(ScreenId::CosplayResult);
         return;
     }
-    result->Show(true);
-    const std::vector<std::string> dollData = doll->GetDollData();
-    result->Init(dollData, doll->dollType, cosplay->Percent());
-    ScreenRegistry::SetFront(ScreenId::CosplayResult);
+    ScreenRegistry::Show(ScreenId::CosplayResult,
+                         {.over = true, .then = [result, cosplay, doll] {
+                              result->Init(doll->GetDollData(), doll->dollType, cosplay->Percent());
+                          }});
     cosplay->SaveUserCosplayData();
     SDKManager::AddTrackingEvent("ev_btn_cosplay");
 }

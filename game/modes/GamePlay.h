@@ -12,6 +12,7 @@
 #include "game/data/UserCosplayData.h"
 #include "game/dressing/CatalogueSession.h"
 #include "game/dressing/DressUpSession.h"
+#include "game/shell/screens/IScreen.h"
 
 namespace engine {
 class Button;
@@ -40,7 +41,8 @@ class ItemListController;
 class GamePlay : public Singleton<GamePlay>,
                  public DressUpSession,
                  public CatalogueSession,
-                 public engine::IScreenResizeHandler {
+                 public engine::IScreenResizeHandler,
+                 public IScreen {
   public:
     using ITEM_TYPE = Configs::ITEM_TYPE;
     using GAME_MODE = Configs::GAME_MODE;
@@ -114,7 +116,8 @@ class GamePlay : public Singleton<GamePlay>,
     const std::vector<engine::Ref<CatalogueBtn>>& ListCatalouge() const;
 
     // ---- Operations ----
-    void Show(bool isShow);
+    void Show(bool isShow) override;
+    bool IsShown() const override;
     void SetGameMode(GAME_MODE mode, DollType dollType, int idDoll);
     void InitBattleInfo(int indexBg, const std::string& nameBot);
     void InitModeCosplay(const std::string& dataDollPreview, int itemId,

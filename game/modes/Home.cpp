@@ -110,6 +110,11 @@ void Home::Show(bool isShow) {
     }
 }
 
+bool Home::IsShown() const {
+    engine::GameObject* view = Object().Child(0);
+    return view && view->ActiveSelf();
+}
+
 void Home::ShowHome(FromToHome fromToHome) {
     SetAvatar();
     if (!_isCancelUpdateGem) {
@@ -123,10 +128,6 @@ void Home::ShowHome(FromToHome fromToHome) {
     StartRoutine(DelayedStep(fromToHome));
     SetActive(_handTutTouch, false);
     SetActive(_handTutTouch2, false);
-    if (IGalleryScreen* gallery = FindGallery()) {
-        gallery->Show(false);
-    }
-    ShowHideCosplayScene(false);
     ShowHideNotiTask();
     ShowHideNotiDaily();
 }
@@ -162,12 +163,6 @@ engine::Routine Home::DelayedStep(FromToHome fromToHome) {
     }
 }
 
-void Home::ShowHideCosplayScene(bool isShow) {
-    if (ISceneScreen* cosplay = FindScreen(ScreenId::CosplayList)) {
-        cosplay->Show(isShow);
-    }
-}
-
 void Home::HandleShowBattle(std::function<void()> callback) {
     if (!ScreenRegistry::Require<ISceneScreen>(ScreenId::BattleChooser)) {
         return;
@@ -176,30 +171,28 @@ void Home::HandleShowBattle(std::function<void()> callback) {
         if (callback) {
             callback();
         }
-        if (ISceneScreen* chooser = FindScreen(ScreenId::BattleChooser)) {
-            ScreenRegistry::SetFront(ScreenId::BattleChooser);
-            chooser->Show(true);
-            chooser->Init();
-        }
+        ScreenRegistry::Show(ScreenId::BattleChooser, {.then = [] {
+                                 if (ISceneScreen* chooser = FindScreen(ScreenId::BattleChooser)) {
+                                     chooser->Init();
+                                 }
+                             }});
     });
 }
 
 void Home::HandleOpenGallery() {
-    IGalleryScreen* gallery = ScreenRegistry::Require<IGalleryScreen>(ScreenId::Gallery);
-    if (!gallery) {
-        return;
-    }
-    gallery->Show(true);
-    gallery->Init();
+    ScreenRegistry::Show(ScreenId::Gallery, {.then = [] {
+                             if (IGalleryScreen* gallery = FindGallery()) {
+                                 gallery->Init();
+                             }
+                         }});
 }
 
 void Home::HandleOpenCosplayScene() {
-    ISceneScreen* cosplay = ScreenRegistry::Require<ISceneScreen>(ScreenId::CosplayList);
-    if (!cosplay) {
-        return;
-    }
-    ShowHideCosplayScene(true);
-    cosplay->Init();
+    ScreenRegistry::Show(ScreenId::CosplayList, {.then = [] {
+                             if (ISceneScreen* cosplay = FindScreen(ScreenId::CosplayList)) {
+                                 cosplay->Init();
+                             }
+                         }});
 }
 
 void Home::HandleRemoveItemGallery(int indexItem) {
@@ -378,8 +371,6 @@ void Home::OpenScreenBehindCover(ScreenId screen, void (Home::*open)(), const ch
         if (!home) {
             return;
         }
-        home->Show(false);
-        ScreenRegistry::SetFront(screen);
         (home->*open)();
         SDKManager::AddTrackingEvent(event);
     });

@@ -75,6 +75,10 @@ void WinLoseController::Show(bool isShow) {
     Object().SetActive(isShow);
 }
 
+bool WinLoseController::IsShown() const {
+    return Object().ActiveSelf();
+}
+
 void WinLoseController::ResetData() {
     _isMoveRight = true;
     _isClickedBtn = false;

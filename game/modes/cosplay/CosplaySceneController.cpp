@@ -54,6 +54,11 @@ void CosplaySceneController::Show(bool isShow) {
     }
 }
 
+bool CosplaySceneController::IsShown() const {
+    engine::GameObject* view = Object().Child(0);
+    return view && view->ActiveSelf();
+}
+
 void CosplaySceneController::Init() {
     BuildList();
     UpdateGem();
@@ -172,14 +177,9 @@ void CosplaySceneController::OnClickClose() {
     CosplayShell::PlaySound(Configs::SOUND_INDEX::BUTTON);
     engine::Ref<CosplaySceneController> self = this;
     CosplayShell::MoveIn([self] {
-        if (CosplaySceneController* screen = self.Get()) {
-            screen->Show(false);
-        }
         // Back to home as it was left, without showing it afresh.
-        if (Home* home = ScreenRegistry::Find<Home>(ScreenId::Home)) {
-            ScreenRegistry::SetFront(ScreenId::Home);
-            home->Show(true);
-            home->RunFxButtons();
-        }
+        ScreenRegistry::Show(ScreenId::Home, {.then = [] {
+                                 ScreenRegistry::Find<Home>(ScreenId::Home)->RunFxButtons();
+                             }});
     });
 }
