@@ -163,36 +163,25 @@ engine::Routine Home::DelayedStep(FromToHome fromToHome) {
     }
 }
 
-void Home::HandleShowBattle(std::function<void()> callback) {
+void Home::HandleShowBattle() {
     if (!ScreenRegistry::Require<ISceneScreen>(ScreenId::BattleChooser)) {
         return;
     }
-    MoveIn([callback = std::move(callback)] {
-        if (callback) {
-            callback();
-        }
-        ScreenRegistry::Show(ScreenId::BattleChooser, {.then = [] {
-                                 if (ISceneScreen* chooser = FindScreen(ScreenId::BattleChooser)) {
-                                     chooser->Init();
-                                 }
-                             }});
-    });
+    ScreenRegistry::Show(ScreenId::BattleChooser,
+                         {.behindCover = true, .then = [] {
+                              if (ISceneScreen* chooser = FindScreen(ScreenId::BattleChooser)) {
+                                  chooser->Init();
+                              }
+                          }});
 }
 
 void Home::HandleOpenGallery() {
-    ScreenRegistry::Show(ScreenId::Gallery, {.then = [] {
-                             if (IGalleryScreen* gallery = FindGallery()) {
-                                 gallery->Init();
-                             }
-                         }});
-}
-
-void Home::HandleOpenCosplayScene() {
-    ScreenRegistry::Show(ScreenId::CosplayList, {.then = [] {
-                             if (ISceneScreen* cosplay = FindScreen(ScreenId::CosplayList)) {
-                                 cosplay->Init();
-                             }
-                         }});
+    // Over home, which keeps running under it, as a saved couple's way to the gallery shows it.
+    ScreenRegistry::Show(ScreenId::Gallery, {.over = true, .then = [] {
+                                                 if (IGalleryScreen* gallery = FindGallery()) {
+                                                     gallery->Init();
+                                                 }
+                                             }});
 }
 
 void Home::HandleRemoveItemGallery(int indexItem) {
@@ -325,12 +314,7 @@ void Home::OnClickBattle() {
     PlayButtonSound();
     OffHand();
     SDKManager::AddTrackingEvent("ev_open_battle_mode");
-    engine::Ref<Home> self = this;
-    HandleShowBattle([self] {
-        if (Home* home = self.Get()) {
-            home->Show(false);
-        }
-    });
+    HandleShowBattle();
     if (TutorialController* tutorial = TutorialController::Instance()) {
         tutorial->EndTut();
     }
@@ -352,28 +336,24 @@ void Home::OnClickDressUp() {
 
 void Home::OnClickCosplay() {
     PlayButtonSound();
-    OpenScreenBehindCover(ScreenId::CosplayList, &Home::HandleOpenCosplayScene,
-                          "ev_open_cosplay_mode");
+    OpenScreenBehindCover(ScreenId::CosplayList, "ev_open_cosplay_mode");
 }
 
 void Home::OnClickGallery() {
     PlayButtonSound();
-    OpenScreenBehindCover(ScreenId::Gallery, &Home::HandleOpenGallery, "ev_open_popup_gallery");
+    OpenScreenBehindCover(ScreenId::Gallery, "ev_open_popup_gallery");
 }
 
-void Home::OpenScreenBehindCover(ScreenId screen, void (Home::*open)(), const char* event) {
+void Home::OpenScreenBehindCover(ScreenId screen, const char* event) {
     if (!ScreenRegistry::Require<ISceneScreen>(screen)) {
         return;
     }
-    engine::Ref<Home> self = this;
-    MoveIn([self, screen, open, event] {
-        Home* home = self.Get();
-        if (!home) {
-            return;
-        }
-        (home->*open)();
-        SDKManager::AddTrackingEvent(event);
-    });
+    ScreenRegistry::Show(screen, {.behindCover = true, .then = [screen, event] {
+                                      if (ISceneScreen* opened = FindScreen(screen)) {
+                                          opened->Init();
+                                      }
+                                      SDKManager::AddTrackingEvent(event);
+                                  }});
 }
 
 void Home::OnClickLeaderboard() {

@@ -86,10 +86,9 @@ class Home : public Singleton<Home>, public IScreen {
     void Show(bool isShow) override;
     bool IsShown() const override;
     void ShowHome(FromToHome fromToHome);
-    // A screen transition, then the callback (when given) and the battle background chooser.
-    void HandleShowBattle(std::function<void()> callback);
+    // The battle background chooser, behind the screen-change cover.
+    void HandleShowBattle();
     void HandleOpenGallery();
-    void HandleOpenCosplayScene();
     void HandleRemoveItemGallery(int indexItem);
     // A random item set on both dolls while no couple was ever added to home.
     void ChangeCharHome();
@@ -128,7 +127,7 @@ class Home : public Singleton<Home>, public IScreen {
     // Runs the change behind the screen-change cover (at once, logged, without one).
     static void MoveIn(std::function<void()> change);
     // Hides home and opens a screen behind the cover, or logs that it is not there yet.
-    void OpenScreenBehindCover(ScreenId screen, void (Home::*open)(), const char* event);
+    void OpenScreenBehindCover(ScreenId screen, const char* event);
 
     engine::RoutineId _delayedStep = 0;
     SlideIn _slide;

@@ -121,7 +121,7 @@ void InstallLeaderboardLinks(MainView* mainView) {
     engine::Ref<MainView> view = mainView;
     links->startBattle = [view] {
         if (Home* h = view.Get() ? view->GetHome() : nullptr) {
-            h->HandleShowBattle(nullptr);
+            h->HandleShowBattle();
         }
     };
     links->showHomeFromBattle = [view] {

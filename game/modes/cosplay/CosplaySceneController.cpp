@@ -175,11 +175,9 @@ void CosplaySceneController::OnClickBtnFreeDiamond() {
 
 void CosplaySceneController::OnClickClose() {
     CosplayShell::PlaySound(Configs::SOUND_INDEX::BUTTON);
-    engine::Ref<CosplaySceneController> self = this;
-    CosplayShell::MoveIn([self] {
-        // Back to home as it was left, without showing it afresh.
-        ScreenRegistry::Show(ScreenId::Home, {.then = [] {
-                                 ScreenRegistry::Find<Home>(ScreenId::Home)->RunFxButtons();
-                             }});
-    });
+    // Back to home as it was left, without showing it afresh.
+    ScreenRegistry::Show(ScreenId::Home,
+                         {.behindCover = true, .then = [] {
+                              ScreenRegistry::Find<Home>(ScreenId::Home)->RunFxButtons();
+                          }});
 }

@@ -75,6 +75,10 @@ void ScreenRegistry::Show(ScreenId id, ScreenShow options) {
         });
         return;
     }
+    if (options.behindCover) {
+        engine::Log::Warning("There is no screen transition; the " + std::string(InfoOf(id).name) +
+                             " is shown at once.");
+    }
     Get()->Switch(id, options);
 }
 
