@@ -370,7 +370,7 @@ void GamePlay::HandleShowCapture(int indexDollEdit,
         return;
     }
     // Shown over the session or over the gallery: the front stays as it is.
-    capture->Show(true);
+    ScreenRegistry::Show(ScreenId::Capture, {.over = true, .keepFront = true});
     CoupleDollController* couple = coupleDoll.Get();
     if (indexDollEdit == -1) {
         listDollGirlData.reset();

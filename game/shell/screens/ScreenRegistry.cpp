@@ -103,7 +103,9 @@ void ScreenRegistry::Switch(ScreenId id, const ScreenShow& options) {
             _shown.reset(i);
         }
     }
-    SetFront(id);
+    if (!(options.over && options.keepFront)) {
+        SetFront(id);
+    }
     _shown.set(index);
     screen->Show(true);
     if (options.then) {

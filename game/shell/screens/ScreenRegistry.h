@@ -26,6 +26,9 @@
 struct ScreenShow {
     // Leave the screen in front shown under the new one (a result over the session).
     bool over = false;
+    // With over: the screen under it stays in front (the photo screen, shown over the session
+    // or the gallery, counts as either).
+    bool keepFront = false;
     // Make the change behind the screen-change cover, when the cover has closed; at once when
     // the run has no cover.
     bool behindCover = false;

@@ -48,6 +48,18 @@ TEST(ScreenSwitch, EveryScreenOfAWalkThroughTheGameIsShownByTheSwitch) {
          ScreenId::Home},
         {"the dress-up session", [](BattleWorld& g) { ASSERT_TRUE(g.EnterDressUp()); },
          ScreenId::DressUp},
+        {"the photo screen, over the session",
+         [](BattleWorld& g) {
+             ASSERT_TRUE(g.Tap("OnClickCapture"));
+             g.Advance(1);
+         },
+         ScreenId::DressUp},
+        {"back from the photo screen",
+         [](BattleWorld& g) {
+             ASSERT_TRUE(g.Tap("OnClickButtonBack"));
+             g.Advance(1);
+         },
+         ScreenId::DressUp},
         {"home from the session",
          [](BattleWorld& g) {
              ASSERT_TRUE(g.Tap("OnClickBackHomeDressUp"));

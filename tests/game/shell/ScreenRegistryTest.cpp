@@ -138,6 +138,7 @@ TEST(ScreenRegistryShow, HidesWhatWasInFrontThenShowsAndFillsTheNewScreen) {
                                              }});
     ScreenRegistry::Show(ScreenId::CosplayResult, {.over = true});
     EXPECT_TRUE(session->shown) << "a result is shown over the session";
+    EXPECT_EQ(ScreenRegistry::Front(), ScreenId::CosplayResult);
     ScreenRegistry::Show(ScreenId::Home);
     EXPECT_EQ(w.log, (std::vector<std::string>{
                          "home screen shown", "home filled",                          //
@@ -148,6 +149,23 @@ TEST(ScreenRegistryShow, HidesWhatWasInFrontThenShowsAndFillsTheNewScreen) {
                          "home screen shown"}));
     EXPECT_EQ(ScreenRegistry::Front(), ScreenId::Home);
     EXPECT_TRUE(ScreenRegistry::ShownOutsideShow().empty());
+}
+
+TEST(ScreenRegistryShow, AScreenShownOverKeepingTheFrontGoesWithWhatItCovers) {
+    ScreensWorld w;
+    ShowableScreen* session = w.Add(ScreenId::DressUp);
+    ShowableScreen* photo = w.Add(ScreenId::Capture);
+    ShowableScreen* home = w.Add(ScreenId::Home);
+    ScreenRegistry::Show(ScreenId::DressUp);
+    ScreenRegistry::Show(ScreenId::Capture, {.over = true, .keepFront = true});
+    EXPECT_TRUE(session->shown);
+    EXPECT_TRUE(photo->shown);
+    EXPECT_EQ(ScreenRegistry::Front(), ScreenId::DressUp);
+    EXPECT_TRUE(ScreenRegistry::ShownOutsideShow().empty());
+    ScreenRegistry::Show(ScreenId::Home);
+    EXPECT_FALSE(session->shown);
+    EXPECT_FALSE(photo->shown);
+    EXPECT_TRUE(home->shown);
 }
 
 TEST(ScreenRegistryShow, AScreenShownAnyOtherWayIsNamed) {
