@@ -340,7 +340,7 @@ void GamePlay::InitBattleInfo(int indexBg, const std::string& nameBot) {
     }
     Slave::DelayToCallCallback(kHintBattleDelay, [indexBg] {
         if (UIManager* ui = UIManager::Instance()) {
-            ui->ShowPopupHintBattle(indexBg);
+            ui->Open(PopupId::HintBattle, indexBg);
         }
     });
 }
@@ -587,7 +587,7 @@ void GamePlay::OnClickCapture() {
 void GamePlay::OnClickBackHomeDressUp() {
     PlayButtonSound();
     if (UIManager* ui = UIManager::Instance()) {
-        ui->ShowPopupAskQuit();
+        ui->Open(PopupId::AskQuit);
     }
     SDKManager::AddTrackingEvent("ev_btn_home");
 }
@@ -595,6 +595,6 @@ void GamePlay::OnClickBackHomeDressUp() {
 void GamePlay::OnClickBtnFreeDiamond() {
     PlayButtonSound();
     if (UIManager* ui = UIManager::Instance()) {
-        ui->ShowPopupFreeDiamond();
+        ui->Open(PopupId::FreeDiamond);
     }
 }

@@ -143,7 +143,7 @@ engine::Routine Home::DelayedStep(FromToHome fromToHome) {
     if (fromToHome == FromToHome::Loading) {
         if (dailyUnclaimed && !userData->IsShowTut() && !_isShowPopupDaily) {
             if (ui) {
-                ui->ShowPopupDailyReward();
+                ui->Open(PopupId::DailyReward);
             }
             _isShowPopupDaily = true;
         }
@@ -152,13 +152,13 @@ engine::Routine Home::DelayedStep(FromToHome fromToHome) {
     RunFxButtons();
     if (dailyUnclaimed && !_isShowPopupDaily) {
         if (ui) {
-            ui->ShowPopupDailyReward();
+            ui->Open(PopupId::DailyReward);
         }
         _isShowPopupDaily = true;
     } else if (fromToHome == FromToHome::DressUpII && !userData->IsDoneRating() &&
                userData->TimePlayShowRate() > 4) {
         if (ui) {
-            ui->ShowPopupRating();
+            ui->Open(PopupId::Rating);
         }
     }
 }
@@ -361,7 +361,7 @@ void Home::OnClickLeaderboard() {
     OffHand();
     SDKManager::AddTrackingEvent("ev_open_popup_leaderboard");
     if (UIManager* ui = UIManager::Instance()) {
-        ui->ShowPopupLeaderboard(Configs::NUM_SHOW_LEADERBOARD);
+        ui->Open(PopupId::Leaderboard, Configs::NUM_SHOW_LEADERBOARD);
     }
 }
 
@@ -370,7 +370,7 @@ void Home::OnClickBtnSetting() {
     OffHand();
     SDKManager::AddTrackingEvent("ev_open_popup_settings");
     if (UIManager* ui = UIManager::Instance()) {
-        ui->ShowPopupSetting();
+        ui->Open(PopupId::Setting);
     }
 }
 
@@ -379,7 +379,7 @@ void Home::OnClickBtnProfile() {
     OffHand();
     SDKManager::AddTrackingEvent("ev_open_popup_profile");
     if (UIManager* ui = UIManager::Instance()) {
-        ui->ShowPopupProfile();
+        ui->Open(PopupId::Profile);
     }
 }
 
@@ -387,7 +387,7 @@ void Home::OnClickDailyReward() {
     PlayButtonSound();
     OffHand();
     if (UIManager* ui = UIManager::Instance()) {
-        ui->ShowPopupDailyReward();
+        ui->Open(PopupId::DailyReward);
     }
     SDKManager::AddTrackingEvent("ev_open_popup_daily");
 }
@@ -397,7 +397,7 @@ void Home::OnClickTask() {
     OffHand();
     SDKManager::AddTrackingEvent("ev_open_popup_task");
     if (UIManager* ui = UIManager::Instance()) {
-        ui->ShowTaskPopup();
+        ui->Open(PopupId::Task);
     }
 }
 
@@ -405,7 +405,7 @@ void Home::OnClickBtnFreeDiamond() {
     PlayButtonSound();
     OffHand();
     if (UIManager* ui = UIManager::Instance()) {
-        ui->ShowPopupFreeDiamond();
+        ui->Open(PopupId::FreeDiamond);
     }
 }
 
@@ -424,7 +424,7 @@ void Home::OnClickBtnGiftDiamond() {
         }
         SDKManager::AddTrackingEvent("ev_ads_free_diamond");
         if (UIManager* ui = UIManager::Instance()) {
-            ui->ShowPopupFreeDiamondReceived(Configs::FREE_DIAMOND_NUM);
+            ui->Open(PopupId::FreeDiamondReceived, Configs::FREE_DIAMOND_NUM);
         }
     });
 }

@@ -153,7 +153,7 @@ void WinLoseController::Init(bool isWin, CoupleDollController* playerCoupleData,
             UserData* data = UserData::Instance();
             if (data && !data->IsDoneRating() && data->TimePlayShowRate() > 4) {
                 if (UIManager* hub = UIManager::Instance()) {
-                    hub->ShowPopupRating();
+                    hub->Open(PopupId::Rating);
                 }
             }
         }).SetUpdate(true);
@@ -316,7 +316,7 @@ engine::Routine WinLoseController::DelayCloseSteps(bool /*isReward*/) {
     if (_isWin) {
         UserData::SetHeart(UserData::Heart() + _scoreWin);
         if (UIManager* ui = UIManager::Instance()) {
-            ui->ShowPopupLeaderboard(Configs::NUM_SHOW_LEADERBOARD_IN_BATTLE);
+            ui->Open(PopupId::Leaderboard, Configs::NUM_SHOW_LEADERBOARD_IN_BATTLE);
         }
     } else {
         HandleBackHome();

@@ -169,7 +169,7 @@ void CosplaySceneController::UpdateGem() {
 void CosplaySceneController::OnClickBtnFreeDiamond() {
     CosplayShell::PlaySound(Configs::SOUND_INDEX::BUTTON);
     if (UIManager* ui = UIManager::Instance()) {
-        ui->ShowPopupFreeDiamond();
+        ui->Open(PopupId::FreeDiamond);
     }
 }
 

@@ -44,7 +44,7 @@ TEST(BackKey, EscTakesOneStepBackFromEveryScreen) {
         {"home", [](BattleWorld&) {}, ScreenId::Home, "PopupQuitGame", 1},
         {"the quit prompt",
          [](BattleWorld& game) {
-             UIManager::Instance()->ShowPopupQuitGame();
+             UIManager::Instance()->Open(PopupId::QuitGame);
              game.Advance(1);
          },
          ScreenId::Home, "", 1},
