@@ -241,7 +241,7 @@ void BM_LeaderboardView18Rows(benchmark::State& state) {
         return;
     }
     PopupLeaderboard* board = FindIn<PopupLeaderboard>(*run.engine);
-    UIManager::Instance()->ShowPopupLeaderboard(Configs::NUM_SHOW_LEADERBOARD);
+    UIManager::Instance()->Open(PopupId::Leaderboard, Configs::NUM_SHOW_LEADERBOARD);
     run.Run(0.5);
     UserData::SetHeart(400);
     for (auto _ : state) {

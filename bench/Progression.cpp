@@ -209,7 +209,7 @@ void BM_ClaimTask(benchmark::State& state) {
     }
     UserData* data = UserData::Instance();
     data->SetIsClaimedTaskFull(true);  // no all-tasks gift in the way
-    UIManager::Instance()->ShowTaskPopup();
+    UIManager::Instance()->Open(PopupId::Task);
     run.Ticks(30);
     auto* popup =
         dynamic_cast<PopupTaskController*>(UIManager::Instance()->LoadedPopup("PopupTask"));

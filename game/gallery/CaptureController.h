@@ -79,7 +79,7 @@ class CaptureController : public engine::Component, public ICaptureController {
                            const std::vector<std::string>& dollBoyData, int indexDollEdit) override;
     void SpawnFXChangeBg() override;
 
-    bool IsShown() const;
+    bool IsShown() const override;
     void LoadItemBGButton();
 
     // Buttons.

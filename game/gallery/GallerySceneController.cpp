@@ -35,9 +35,6 @@ void GallerySceneController::Show(bool isShow) {
     if (engine::GameObject* view = _view.Get()) {
         view->SetActive(isShow);
     }
-    if (isShow) {
-        ScreenRegistry::SetFront(ScreenId::Gallery);
-    }
 }
 
 void GallerySceneController::Init() {

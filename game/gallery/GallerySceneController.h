@@ -48,7 +48,7 @@ class GallerySceneController : public engine::Component, public IGalleryScreen {
     void OnClickClose();
     void OnClickCreateNewAvatar();
 
-    bool IsShown() const;
+    bool IsShown() const override;
     // The entry's place in the list (its record's gallery index), or -1.
     int IndexOf(const ItemGalleryController* entry) const;
     ItemGalleryController* EntryAt(int index) const;

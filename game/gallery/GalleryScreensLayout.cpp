@@ -5,6 +5,7 @@
 #include "game/gallery/CaptureLayout.h"
 #include "game/gallery/GalleryLayout.h"
 #include "game/gallery/GallerySceneController.h"
+#include "game/gallery/PopupGalleryInfoController.h"
 #include "game/shell/popups/PopupRegistry.h"
 #include "game/shell/screens/ScreenRegistry.h"
 
@@ -16,7 +17,17 @@ GalleryScreensLayout GalleryScreensLayout::Build(engine::GameObject* parent) {
     ScreenRegistry::Register(ScreenId::Gallery, layout.gallery);
     ScreenRegistry::Register(ScreenId::Capture, layout.capture);
     if (PopupRegistry* popups = PopupRegistry::Get()) {
-        popups->Register("Popups\\PopupGalleryInfo", GalleryLayout::PopupTemplate());
+        popups->Register(PopupId::GalleryInfo,
+                         {"PopupGalleryInfo", GalleryLayout::PopupTemplate(),
+                          [](PopupOpening& opening) {
+                              const auto* args = opening.Args<PopupGalleryInfoArgs>();
+                              auto* popup = opening.ShowAs<PopupGalleryInfoController>();
+                              if (popup && args && args->dollGalleryData) {
+                                  popup->Init(args->indexDoll, *args->dollGalleryData,
+                                              args->itemGalleryController);
+                              }
+                          }},
+                         true);
     }
     return layout;
 }

@@ -7,6 +7,7 @@
 #include "game/dressing/CoupleDollController.h"
 #include "game/gallery/CouplePicture.h"
 #include "game/gallery/GallerySceneController.h"
+#include "game/gallery/PopupGalleryInfoController.h"
 #include "game/shell/audio/SFXManager.h"
 #include "game/shell/popups/UIManager.h"
 
@@ -42,6 +43,6 @@ void ItemGalleryController::OnClickItem() {
         return;
     }
     if (UIManager* ui = UIManager::Instance()) {
-        ui->ShowPopupGalleryInfo(index, _dollGalleryData, this);
+        ui->Open(PopupId::GalleryInfo, PopupGalleryInfoArgs{index, &_dollGalleryData, this});
     }
 }

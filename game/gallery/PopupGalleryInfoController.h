@@ -4,7 +4,6 @@
 
 #include "engine/core/Ref.h"
 #include "game/data/DollGalleryData.h"
-#include "game/shell/popups/IPopupGalleryInfo.h"
 #include "game/shell/popups/Popup.h"
 
 namespace engine {
@@ -16,10 +15,18 @@ class BackgroundController;
 class CoupleDollController;
 class ItemGalleryController;
 
+// What the gallery's information popup is opened with (PopupId::GalleryInfo); the record is
+// read while the popup opens.
+struct PopupGalleryInfoArgs {
+    int indexDoll = -1;
+    const DollGalleryData* dollGalleryData = nullptr;
+    ItemGalleryController* itemGalleryController = nullptr;
+};
+
 // The information popup of a saved couple: its picture, its name (editable, kept as typed),
 // and delete, edit (back to the dress-up session on that couple) and photo (straight to the
 // photo screen, whose save then overwrites this couple).
-class PopupGalleryInfoController : public Popup, public IPopupGalleryInfo {
+class PopupGalleryInfoController : public Popup {
   public:
     static constexpr int kNameLimit = DollGalleryData::kDollNameLimit;
 
@@ -34,7 +41,7 @@ class PopupGalleryInfoController : public Popup, public IPopupGalleryInfo {
     engine::Ref<ItemGalleryController> _itemGalleryController;
 
     void Init(int indexDoll, const DollGalleryData& dollGalleryData,
-              ItemGalleryController* itemGalleryController) override;
+              ItemGalleryController* itemGalleryController);
 
     void OnSelectInput();
     void OnEndEditName();

@@ -160,6 +160,11 @@ void GamePlay::Show(bool isShow) {
     }
 }
 
+bool GamePlay::IsShown() const {
+    engine::GameObject* view = Object().Child(0);
+    return view && view->ActiveSelf();
+}
+
 void GamePlay::UpdateGem() {
     UserData* userData = UserData::Instance();
     engine::Text* text = _gemText.Get();
@@ -204,10 +209,6 @@ void GamePlay::SetGameMode(GAME_MODE mode, DollType dollType, int idDoll) {
 }
 
 void GamePlay::OnOffGameplay(bool isOn) {
-    // Hiding leaves the front to the screen the session hands over to, which takes it.
-    if (isOn) {
-        ScreenRegistry::SetFront(ScreenId::DressUp);
-    }
     SetActive(_gamePlay, isOn);
 }
 
@@ -373,7 +374,7 @@ void GamePlay::InitBattleInfo(int indexBg, const std::string& nameBot) {
     }
     Slave::DelayToCallCallback(kHintBattleDelay, [indexBg] {
         if (UIManager* ui = UIManager::Instance()) {
-            ui->ShowPopupHintBattle(indexBg);
+            ui->Open(PopupId::HintBattle, indexBg);
         }
     });
 }
@@ -403,7 +404,7 @@ void GamePlay::HandleShowCapture(int indexDollEdit,
         return;
     }
     // Shown over the session or over the gallery: the front stays as it is.
-    capture->Show(true);
+    ScreenRegistry::Show(ScreenId::Capture, {.over = true, .keepFront = true});
     CoupleDollController* couple = coupleDoll.Get();
     if (indexDollEdit == -1) {
         listDollGirlData.reset();
@@ -563,12 +564,15 @@ void GamePlay::OnClickBtnEnterPK() {
     if (SFXManager* sfx = SFXManager::Instance()) {
         sfx->ReplaceMusicBg(Configs::MUSIC_TYPE::BATTLE);
     }
-    versus->Show(true);
-    versus->Init(coupleDoll.Get(), _nameBot, ScreenRegistry::ObjectOf(ScreenId::BattleScoring),
-                 ScreenRegistry::ObjectOf(ScreenId::BattleResult));
+    engine::Ref<GamePlay> self = this;
+    ScreenRegistry::Show(ScreenId::Versus,
+                         {.over = true, .then = [self, versus] {
+                              versus->Init(self->coupleDoll.Get(), self->_nameBot,
+                                           ScreenRegistry::ObjectOf(ScreenId::BattleScoring),
+                                           ScreenRegistry::ObjectOf(ScreenId::BattleResult));
+                          }});
     ShowPKPanel(false);
     OnOffGameplay(false);
-    ScreenRegistry::SetFront(ScreenId::Versus);
 }
 
 void GamePlay::OnClickBtnExitPK() {
@@ -591,10 +595,10 @@ void GamePlay::OnClickCheckWinLoseCosplay() {
         ScreenRegistry::LogMissing(ScreenId::CosplayResult);
         return;
     }
-    result->Show(true);
-    const std::vector<std::string> dollData = doll->GetDollData();
-    result->Init(dollData, doll->dollType, cosplay->Percent());
-    ScreenRegistry::SetFront(ScreenId::CosplayResult);
+    ScreenRegistry::Show(ScreenId::CosplayResult,
+                         {.over = true, .then = [result, cosplay, doll] {
+                              result->Init(doll->GetDollData(), doll->dollType, cosplay->Percent());
+                          }});
     cosplay->SaveUserCosplayData();
     SDKManager::AddTrackingEvent("ev_btn_cosplay");
 }
@@ -715,7 +719,7 @@ void GamePlay::OnClickCapture() {
 void GamePlay::OnClickBackHomeDressUp() {
     PlayButtonSound();
     if (UIManager* ui = UIManager::Instance()) {
-        ui->ShowPopupAskQuit();
+        ui->Open(PopupId::AskQuit);
     }
     SDKManager::AddTrackingEvent("ev_btn_home");
 }
@@ -723,6 +727,6 @@ void GamePlay::OnClickBackHomeDressUp() {
 void GamePlay::OnClickBtnFreeDiamond() {
     PlayButtonSound();
     if (UIManager* ui = UIManager::Instance()) {
-        ui->ShowPopupFreeDiamond();
+        ui->Open(PopupId::FreeDiamond);
     }
 }

@@ -13,6 +13,7 @@
 #include "game/dressing/CatalogueSession.h"
 #include "game/dressing/DressUpSession.h"
 #include "game/dressing/DressingHistory.h"
+#include "game/shell/screens/IScreen.h"
 
 namespace engine {
 struct InputEvent;
@@ -42,7 +43,8 @@ class ItemListController;
 class GamePlay : public Singleton<GamePlay>,
                  public DressUpSession,
                  public CatalogueSession,
-                 public engine::IScreenResizeHandler {
+                 public engine::IScreenResizeHandler,
+                 public IScreen {
   public:
     using ITEM_TYPE = Configs::ITEM_TYPE;
     using GAME_MODE = Configs::GAME_MODE;
@@ -122,7 +124,8 @@ class GamePlay : public Singleton<GamePlay>,
     const std::vector<engine::Ref<CatalogueBtn>>& ListCatalouge() const;
 
     // ---- Operations ----
-    void Show(bool isShow);
+    void Show(bool isShow) override;
+    bool IsShown() const override;
     void SetGameMode(GAME_MODE mode, DollType dollType, int idDoll);
     void InitBattleInfo(int indexBg, const std::string& nameBot);
     void InitModeCosplay(const std::string& dataDollPreview, int itemId,

@@ -110,6 +110,11 @@ void Home::Show(bool isShow) {
     }
 }
 
+bool Home::IsShown() const {
+    engine::GameObject* view = Object().Child(0);
+    return view && view->ActiveSelf();
+}
+
 void Home::ShowHome(FromToHome fromToHome) {
     SetAvatar();
     if (!_isCancelUpdateGem) {
@@ -123,10 +128,6 @@ void Home::ShowHome(FromToHome fromToHome) {
     StartRoutine(DelayedStep(fromToHome));
     SetActive(_handTutTouch, false);
     SetActive(_handTutTouch2, false);
-    if (IGalleryScreen* gallery = FindGallery()) {
-        gallery->Show(false);
-    }
-    ShowHideCosplayScene(false);
     ShowHideNotiTask();
     ShowHideNotiDaily();
 }
@@ -142,7 +143,7 @@ engine::Routine Home::DelayedStep(FromToHome fromToHome) {
     if (fromToHome == FromToHome::Loading) {
         if (dailyUnclaimed && !userData->IsShowTut() && !_isShowPopupDaily) {
             if (ui) {
-                ui->ShowPopupDailyReward();
+                ui->Open(PopupId::DailyReward);
             }
             _isShowPopupDaily = true;
         }
@@ -151,55 +152,36 @@ engine::Routine Home::DelayedStep(FromToHome fromToHome) {
     RunFxButtons();
     if (dailyUnclaimed && !_isShowPopupDaily) {
         if (ui) {
-            ui->ShowPopupDailyReward();
+            ui->Open(PopupId::DailyReward);
         }
         _isShowPopupDaily = true;
     } else if (fromToHome == FromToHome::DressUpII && !userData->IsDoneRating() &&
                userData->TimePlayShowRate() > 4) {
         if (ui) {
-            ui->ShowPopupRating();
+            ui->Open(PopupId::Rating);
         }
     }
 }
 
-void Home::ShowHideCosplayScene(bool isShow) {
-    if (ISceneScreen* cosplay = FindScreen(ScreenId::CosplayList)) {
-        cosplay->Show(isShow);
-    }
-}
-
-void Home::HandleShowBattle(std::function<void()> callback) {
+void Home::HandleShowBattle() {
     if (!ScreenRegistry::Require<ISceneScreen>(ScreenId::BattleChooser)) {
         return;
     }
-    MoveIn([callback = std::move(callback)] {
-        if (callback) {
-            callback();
-        }
-        if (ISceneScreen* chooser = FindScreen(ScreenId::BattleChooser)) {
-            ScreenRegistry::SetFront(ScreenId::BattleChooser);
-            chooser->Show(true);
-            chooser->Init();
-        }
-    });
+    ScreenRegistry::Show(ScreenId::BattleChooser,
+                         {.behindCover = true, .then = [] {
+                              if (ISceneScreen* chooser = FindScreen(ScreenId::BattleChooser)) {
+                                  chooser->Init();
+                              }
+                          }});
 }
 
 void Home::HandleOpenGallery() {
-    IGalleryScreen* gallery = ScreenRegistry::Require<IGalleryScreen>(ScreenId::Gallery);
-    if (!gallery) {
-        return;
-    }
-    gallery->Show(true);
-    gallery->Init();
-}
-
-void Home::HandleOpenCosplayScene() {
-    ISceneScreen* cosplay = ScreenRegistry::Require<ISceneScreen>(ScreenId::CosplayList);
-    if (!cosplay) {
-        return;
-    }
-    ShowHideCosplayScene(true);
-    cosplay->Init();
+    // Over home, which keeps running under it, as a saved couple's way to the gallery shows it.
+    ScreenRegistry::Show(ScreenId::Gallery, {.over = true, .then = [] {
+                                                 if (IGalleryScreen* gallery = FindGallery()) {
+                                                     gallery->Init();
+                                                 }
+                                             }});
 }
 
 void Home::HandleRemoveItemGallery(int indexItem) {
@@ -332,12 +314,7 @@ void Home::OnClickBattle() {
     PlayButtonSound();
     OffHand();
     SDKManager::AddTrackingEvent("ev_open_battle_mode");
-    engine::Ref<Home> self = this;
-    HandleShowBattle([self] {
-        if (Home* home = self.Get()) {
-            home->Show(false);
-        }
-    });
+    HandleShowBattle();
     if (TutorialController* tutorial = TutorialController::Instance()) {
         tutorial->EndTut();
     }
@@ -359,30 +336,24 @@ void Home::OnClickDressUp() {
 
 void Home::OnClickCosplay() {
     PlayButtonSound();
-    OpenScreenBehindCover(ScreenId::CosplayList, &Home::HandleOpenCosplayScene,
-                          "ev_open_cosplay_mode");
+    OpenScreenBehindCover(ScreenId::CosplayList, "ev_open_cosplay_mode");
 }
 
 void Home::OnClickGallery() {
     PlayButtonSound();
-    OpenScreenBehindCover(ScreenId::Gallery, &Home::HandleOpenGallery, "ev_open_popup_gallery");
+    OpenScreenBehindCover(ScreenId::Gallery, "ev_open_popup_gallery");
 }
 
-void Home::OpenScreenBehindCover(ScreenId screen, void (Home::*open)(), const char* event) {
+void Home::OpenScreenBehindCover(ScreenId screen, const char* event) {
     if (!ScreenRegistry::Require<ISceneScreen>(screen)) {
         return;
     }
-    engine::Ref<Home> self = this;
-    MoveIn([self, screen, open, event] {
-        Home* home = self.Get();
-        if (!home) {
-            return;
-        }
-        home->Show(false);
-        ScreenRegistry::SetFront(screen);
-        (home->*open)();
-        SDKManager::AddTrackingEvent(event);
-    });
+    ScreenRegistry::Show(screen, {.behindCover = true, .then = [screen, event] {
+                                      if (ISceneScreen* opened = FindScreen(screen)) {
+                                          opened->Init();
+                                      }
+                                      SDKManager::AddTrackingEvent(event);
+                                  }});
 }
 
 void Home::OnClickLeaderboard() {
@@ -390,7 +361,7 @@ void Home::OnClickLeaderboard() {
     OffHand();
     SDKManager::AddTrackingEvent("ev_open_popup_leaderboard");
     if (UIManager* ui = UIManager::Instance()) {
-        ui->ShowPopupLeaderboard(Configs::NUM_SHOW_LEADERBOARD);
+        ui->Open(PopupId::Leaderboard, Configs::NUM_SHOW_LEADERBOARD);
     }
 }
 
@@ -399,7 +370,7 @@ void Home::OnClickBtnSetting() {
     OffHand();
     SDKManager::AddTrackingEvent("ev_open_popup_settings");
     if (UIManager* ui = UIManager::Instance()) {
-        ui->ShowPopupSetting();
+        ui->Open(PopupId::Setting);
     }
 }
 
@@ -408,7 +379,7 @@ void Home::OnClickBtnProfile() {
     OffHand();
     SDKManager::AddTrackingEvent("ev_open_popup_profile");
     if (UIManager* ui = UIManager::Instance()) {
-        ui->ShowPopupProfile();
+        ui->Open(PopupId::Profile);
     }
 }
 
@@ -416,7 +387,7 @@ void Home::OnClickDailyReward() {
     PlayButtonSound();
     OffHand();
     if (UIManager* ui = UIManager::Instance()) {
-        ui->ShowPopupDailyReward();
+        ui->Open(PopupId::DailyReward);
     }
     SDKManager::AddTrackingEvent("ev_open_popup_daily");
 }
@@ -426,7 +397,7 @@ void Home::OnClickTask() {
     OffHand();
     SDKManager::AddTrackingEvent("ev_open_popup_task");
     if (UIManager* ui = UIManager::Instance()) {
-        ui->ShowTaskPopup();
+        ui->Open(PopupId::Task);
     }
 }
 
@@ -434,7 +405,7 @@ void Home::OnClickBtnFreeDiamond() {
     PlayButtonSound();
     OffHand();
     if (UIManager* ui = UIManager::Instance()) {
-        ui->ShowPopupFreeDiamond();
+        ui->Open(PopupId::FreeDiamond);
     }
 }
 
@@ -453,7 +424,7 @@ void Home::OnClickBtnGiftDiamond() {
         }
         SDKManager::AddTrackingEvent("ev_ads_free_diamond");
         if (UIManager* ui = UIManager::Instance()) {
-            ui->ShowPopupFreeDiamondReceived(Configs::FREE_DIAMOND_NUM);
+            ui->Open(PopupId::FreeDiamondReceived, Configs::FREE_DIAMOND_NUM);
         }
     });
 }

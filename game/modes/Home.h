@@ -9,6 +9,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "game/modes/FromToHome.h"
+#include "game/shell/screens/IScreen.h"
 #include "game/shell/screens/ScreenId.h"
 #include "game/shell/ui/SlideIn.h"
 
@@ -24,7 +25,7 @@ class CoupleDollController;
 // (the tutorial highlight, the badges, the slide-in of the buttons, the daily reward popup and
 // the rating request). MainView shows it; the screens it opens come back through MainView or
 // by Show(true) and RunFxButtons.
-class Home : public Singleton<Home> {
+class Home : public Singleton<Home>, public IScreen {
   public:
     // Where the layout places the four button groups, and where their slide-in starts
     // (anchored positions); a slide ends where the layout put the group.
@@ -82,13 +83,12 @@ class Home : public Singleton<Home> {
     void Start() override;
 
     // Shows or hides the screen's view (the first child).
-    void Show(bool isShow);
+    void Show(bool isShow) override;
+    bool IsShown() const override;
     void ShowHome(FromToHome fromToHome);
-    void ShowHideCosplayScene(bool isShow);
-    // A screen transition, then the callback (when given) and the battle background chooser.
-    void HandleShowBattle(std::function<void()> callback);
+    // The battle background chooser, behind the screen-change cover.
+    void HandleShowBattle();
     void HandleOpenGallery();
-    void HandleOpenCosplayScene();
     void HandleRemoveItemGallery(int indexItem);
     // A random item set on both dolls while no couple was ever added to home.
     void ChangeCharHome();
@@ -127,7 +127,7 @@ class Home : public Singleton<Home> {
     // Runs the change behind the screen-change cover (at once, logged, without one).
     static void MoveIn(std::function<void()> change);
     // Hides home and opens a screen behind the cover, or logs that it is not there yet.
-    void OpenScreenBehindCover(ScreenId screen, void (Home::*open)(), const char* event);
+    void OpenScreenBehindCover(ScreenId screen, const char* event);
 
     SlideIn _slide;
 };

@@ -52,12 +52,7 @@ void InstallHomeLinks(MainView* mainView) {
         if (Home* h = home()) h->OffHand();
     };
     links->handleShowBattle = [home] {
-        engine::Ref<Home> self = home();
-        if (Home* h = self.Get()) {
-            h->HandleShowBattle([self] {
-                if (Home* shown = self.Get()) shown->Show(false);
-            });
-        }
+        if (Home* h = home()) h->HandleShowBattle();
     };
     links->openAvatarMode = [view] {
         ShellLinks* shell = ShellLinks::Get();

@@ -1,6 +1,8 @@
 #pragma once
 #include <string>
 
+#include "game/shell/screens/IScreen.h"
+
 namespace engine {
 class GameObject;
 }
@@ -9,10 +11,8 @@ class CoupleDollController;
 
 // The versus introduction as the dress-up session sees it: shown when a battle is confirmed,
 // with the dressed couple, the opponent's name and the scoring and result screens it leads to.
-class IVersusSceneController {
+class IVersusSceneController : public IScreen {
   public:
-    virtual ~IVersusSceneController() = default;
-    virtual void Show(bool isShow) = 0;
     virtual void Init(CoupleDollController* coupleDoll, const std::string& nameBot,
                       engine::GameObject* battleScene, engine::GameObject* winLose) = 0;
 };

@@ -3,12 +3,11 @@
 #include <vector>
 
 #include "game/data/Configs.h"
+#include "game/shell/screens/IScreen.h"
 
 // The cosplay result as the dress-up session sees it.
-class IWinLoseCosplayController {
+class IWinLoseCosplayController : public IScreen {
   public:
-    virtual ~IWinLoseCosplayController() = default;
-    virtual void Show(bool isShow) = 0;
     virtual void Init(const std::vector<std::string>& dollData, DollType dollType,
                       float percent) = 0;
 };

@@ -48,37 +48,24 @@ void MainView::Start() {
 }
 
 void MainView::ShowHome(FromToHome fromToHome, bool isRandomCharHome) {
-    Home* home = ScreenRegistry::Require<Home>(ScreenId::Home);
-    if (!home) {
-        return;
-    }
-    ScreenRegistry::SetFront(ScreenId::Home);
-    home->Show(true);
-    if (GamePlay* gamePlay = GetGamePlay()) {
-        gamePlay->Show(false);
-    }
-    home->ShowHome(fromToHome);
-    if (isRandomCharHome) {
-        home->ChangeCharHome();
-    }
-}
-
-void MainView::HideHome(Home* home) {
-    if (home) {
-        home->Show(false);
-    }
+    ScreenRegistry::Show(ScreenId::Home, {.then = [fromToHome, isRandomCharHome] {
+                             Home* home = ScreenRegistry::Find<Home>(ScreenId::Home);
+                             home->ShowHome(fromToHome);
+                             if (isRandomCharHome) {
+                                 home->ChangeCharHome();
+                             }
+                         }});
 }
 
 void MainView::StartSession(Configs::GAME_MODE mode, DollType dollType, int idDoll) {
-    GamePlay* gamePlay = ScreenRegistry::Require<GamePlay>(ScreenId::DressUp);
-    if (!gamePlay) {
-        return;
-    }
-    HideHome(GetHome());
-    ScreenRegistry::SetFront(ScreenId::DressUp);
-    gamePlay->Show(true);
-    gamePlay->SetGameMode(mode, dollType, idDoll);
-    LogEventStartLevel();
+    engine::Ref<MainView> self = this;
+    ScreenRegistry::Show(
+        ScreenId::DressUp, {.then = [self, mode, dollType, idDoll] {
+            ScreenRegistry::Find<GamePlay>(ScreenId::DressUp)->SetGameMode(mode, dollType, idDoll);
+            if (MainView* view = self.Get()) {
+                view->LogEventStartLevel();
+            }
+        }});
 }
 
 void MainView::ShowBattle() {
@@ -98,10 +85,7 @@ void MainView::ShowDressUp(int idDoll) {
 }
 
 void MainView::ShowCosplay(DollType dollType) {
-    // The cosplay list the target was chosen on goes with home.
-    if (Home* home = GetHome(); home && GetGamePlay()) {
-        home->ShowHideCosplayScene(false);
-    }
+    // The cosplay list the target was chosen on goes with home: the switch hides both.
     StartSession(Configs::GAME_MODE::COSPLAY, dollType, -1);
 }
 

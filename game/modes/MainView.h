@@ -10,9 +10,8 @@ class SceneCamera;
 
 // The switch of the main scene between the home screen and the dress-up session. Every entry
 // is called behind a screen transition by its caller, except the first home after loading.
-// Both screens are found in the ScreenRegistry (ScreenId::Home, ScreenId::DressUp); which
-// screen is in front is the registry's, set by the entries here and by the screens that take
-// the front themselves.
+// Both screens are found in the ScreenRegistry (ScreenId::Home, ScreenId::DressUp) and shown
+// through ScreenRegistry::Show, which hides whatever was in front.
 class MainView : public Singleton<MainView> {
   public:
     engine::Ref<SceneCamera> _captureCamera;
@@ -45,6 +44,5 @@ class MainView : public Singleton<MainView> {
     void LogEventStartLevel();
 
   private:
-    void HideHome(Home* home);
     void StartSession(Configs::GAME_MODE mode, DollType dollType, int idDoll);
 };

@@ -10,6 +10,7 @@
 #include "game/progression/GiftControllerLayout.h"
 #include "game/shell/audio/SFXManager.h"
 #include "game/shell/links/HomeLinks.h"
+#include "game/shell/popups/IPopupGift.h"
 #include "game/shell/popups/UIManager.h"
 
 std::vector<ItemData> GiftController::GetListItemUnlock() {
@@ -88,6 +89,6 @@ void GiftController::OnClickBtnGift() {
     if (engine::GameObject* gift = _gift.Get()) gift->SetActive(false);
     const std::vector<ItemData> items = GetListItemUnlock();
     if (UIManager* ui = UIManager::Instance()) {
-        ui->ShowPopupGift(items, kBonusDiamond);
+        ui->Open(PopupId::Gift, PopupGiftArgs{items, kBonusDiamond});
     }
 }

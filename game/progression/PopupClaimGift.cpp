@@ -10,6 +10,7 @@
 #include "game/shell/audio/SFXManager.h"
 #include "game/shell/links/EventManager.h"
 #include "game/shell/links/HomeLinks.h"
+#include "game/shell/popups/IPopupGift.h"
 #include "game/shell/popups/UIManager.h"
 #include "game/shell/ui/Kurisu.h"
 
@@ -97,5 +98,6 @@ void PopupClaimGift::PayOut(int typeClaim, const std::vector<ItemData>& items) {
     if (!received.empty()) {
         if (EventManager* events = EventManager::Instance()) events->UpdateItem();
     }
-    if (UIManager* ui = UIManager::Instance()) ui->ShowPopupGiftReceived(received, bonus);
+    if (UIManager* ui = UIManager::Instance())
+        ui->Open(PopupId::GiftReceived, PopupGiftArgs{received, bonus});
 }

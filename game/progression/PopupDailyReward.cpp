@@ -15,6 +15,7 @@
 #include "game/shell/audio/SFXManager.h"
 #include "game/shell/links/EventManager.h"
 #include "game/shell/links/HomeLinks.h"
+#include "game/shell/popups/IPopupGift.h"
 #include "game/shell/popups/UIManager.h"
 
 namespace {
@@ -186,13 +187,13 @@ void PopupDailyReward::UnlockDailyRewardItem() {
                                       card->itemType, card->itemIndex, DollType::GIRL),
                                   DollType::GIRL);
         }
-        if (ui) ui->ShowPopupGiftReceived(received, 0);
+        if (ui) ui->Open(PopupId::GiftReceived, PopupGiftArgs{received, 0});
     } else {
         for (const DailyRewardTable::SetItem& item : _table.finalSet) {
             unlock(item.itemType, item.itemIndex);
         }
         if (ui) {
-            ui->ShowPopupGiftReceived({}, 0);
+            ui->Open(PopupId::GiftReceived, PopupGiftArgs{{}, 0});
             if (auto* received =
                     dynamic_cast<PopupGiftController*>(ui->LoadedPopup("PopupGiftReceived"))) {
                 received->ShowSetPicture();

@@ -22,7 +22,7 @@ void PopupFreeDiamondController::OnClickBtnWatch() {
         if (!isSuccess) return;
         QuillmereSDK::SDKManager::AddTrackingEvent("ev_ads_free_diamond");
         if (UIManager* ui = UIManager::Instance()) {
-            ui->ShowPopupFreeDiamondReceived(Configs::FREE_DIAMOND_NUM);
+            ui->Open(PopupId::FreeDiamondReceived, Configs::FREE_DIAMOND_NUM);
         }
         if (popup) popup->OnHide(nullptr);
     });

@@ -12,6 +12,7 @@
 #include "game/shell/audio/SFXManager.h"
 #include "game/shell/links/EventManager.h"
 #include "game/shell/links/HomeLinks.h"
+#include "game/shell/popups/IPopupGift.h"
 #include "game/shell/popups/UIManager.h"
 
 void PopupGiftController::SetSlotShown(size_t slot, bool shown) {
@@ -102,7 +103,7 @@ void PopupGiftController::OnClickBtnWatch() {
                 userData->HandleItemData(item.ItemType, item.ItemIndex, item.ItemDollType);
             HomeLinks::RefreshItemButton(item);
         }
-        if (ui) ui->ShowPopupGiftReceived(items, bonus);
+        if (ui) ui->Open(PopupId::GiftReceived, PopupGiftArgs{items, bonus});
         if (EventManager* events = EventManager::Instance()) events->UpdateItem();
         popup->OnHide(nullptr);
         QuillmereSDK::SDKManager::AddTrackingEvent("ev_ads_random_gift");

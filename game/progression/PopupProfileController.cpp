@@ -85,7 +85,7 @@ void PopupProfileController::RefreshUI() {
 
 void PopupProfileController::OnClickBtnAvatar() {
     if (SFXManager* sfx = SFXManager::Instance()) sfx->PlaySound(Configs::SOUND_INDEX::BUTTON, 1);
-    if (UIManager* ui = UIManager::Instance()) ui->ShowPopupAvatar();
+    if (UIManager* ui = UIManager::Instance()) ui->Open(PopupId::Avatar);
 }
 
 void PopupProfileController::OnEndEditName(const std::string& name) {

@@ -262,7 +262,7 @@ engine::Routine PopupTaskController::AllTasksGift() {
     if (engine::GameObject* layer = _claimLayer.Get()) layer->SetActive(false);
     if (Kurumi* again = Kurumi::Instance()) again->BlockUI(false);
     _giftRunning = false;
-    if (UIManager* ui = UIManager::Instance()) ui->ShowPopupClaimGift();
+    if (UIManager* ui = UIManager::Instance()) ui->Open(PopupId::ClaimGift);
 }
 
 void PopupTaskController::GoTask(ItemTaskController& row) {

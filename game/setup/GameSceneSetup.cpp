@@ -50,12 +50,10 @@ void InstallGalleryLinks(MainView* mainView) {
         }
     };
     links->showHome = [view] {
-        Home* home = view.Get() ? view->GetHome() : nullptr;
-        if (home) {
-            home->Show(true);
-            ScreenRegistry::SetFront(ScreenId::Home);
-            home->RunFxButtons();
-        }
+        // Back to home as it was left, without showing it afresh.
+        ScreenRegistry::Show(ScreenId::Home, {.then = [] {
+                                 ScreenRegistry::Find<Home>(ScreenId::Home)->RunFxButtons();
+                             }});
     };
     links->showDressUp = [view](int indexDollEdit) {
         if (MainView* v = view.Get()) {
@@ -123,7 +121,7 @@ void InstallLeaderboardLinks(MainView* mainView) {
     engine::Ref<MainView> view = mainView;
     links->startBattle = [view] {
         if (Home* h = view.Get() ? view->GetHome() : nullptr) {
-            h->HandleShowBattle(nullptr);
+            h->HandleShowBattle();
         }
     };
     links->showHomeFromBattle = [view] {

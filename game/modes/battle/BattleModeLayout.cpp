@@ -13,6 +13,7 @@
 #include "game/modes/battle/BattleSceneLayout.h"
 #include "game/modes/battle/ChooseBgScreen.h"
 #include "game/modes/battle/CoinSplash.h"
+#include "game/modes/battle/PopupHintBattle.h"
 #include "game/modes/battle/PopupHintBattleLayout.h"
 #include "game/modes/battle/VersusSceneController.h"
 #include "game/modes/battle/VersusSceneLayout.h"
@@ -43,7 +44,17 @@ int BattleThemeCount() {
 
 void BattleModeLayout::Build(MainView* mainView, GamePlay* gamePlay, engine::GameObject* canvas) {
     if (PopupRegistry* registry = PopupRegistry::Get()) {
-        registry->Register("Popups\\PopupHintBattle", PopupHintBattleLayout::Template());
+        // Opened with the hint's index.
+        registry->Register(PopupId::HintBattle,
+                           {"PopupHintBattle", PopupHintBattleLayout::Template(),
+                            [](PopupOpening& opening) {
+                                const int* index = opening.Args<int>();
+                                auto* popup = opening.ShowAs<PopupHintBattle>();
+                                if (popup && index) {
+                                    popup->Init(*index);
+                                }
+                            }},
+                           true);
     }
 
     engine::GameObject* screens = &mainView->Object();

@@ -58,6 +58,10 @@ void BattleSceneController::Show(bool isShow) {
     Object().SetActive(isShow);
 }
 
+bool BattleSceneController::IsShown() const {
+    return Object().ActiveSelf();
+}
+
 void BattleSceneController::Init(CoupleDollController* playerCoupleData,
                                  CoupleDollController* botCoupleData,
                                  WinLoseController* winLoseController, const std::string& botName) {
@@ -392,9 +396,10 @@ engine::Routine BattleSceneController::HandOver(bool isWin) {
         gamePlay->OnOffGameplay(false);
     }
     if (WinLoseController* result = _winLoseController.Get()) {
-        result->Show(true);
-        ScreenRegistry::SetFront(ScreenId::BattleResult);
-        result->Init(isWin, playerCoupleDoll.Get(), _playerScore);
+        ScreenRegistry::Show(ScreenId::BattleResult,
+                             {.over = true, .then = [this, result, isWin] {
+                                  result->Init(isWin, playerCoupleDoll.Get(), _playerScore);
+                              }});
     }
     if (SFXManager* sfx = SFXManager::Instance()) {
         sfx->ReplaceMusicBg(Configs::MUSIC_TYPE::HOMEGAMEPLAY);

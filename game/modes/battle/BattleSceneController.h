@@ -9,6 +9,7 @@
 #include "engine/core/Routine.h"
 #include "game/data/Configs.h"
 #include "game/data/ListName.h"
+#include "game/shell/screens/IScreen.h"
 
 namespace engine {
 class Image;
@@ -23,7 +24,7 @@ class WinLoseController;
 // with flying bullets, cheer labels and rising numbers, the like button, the spectator
 // comments, the winner and the hand-over to the result. Everything that flies comes from the
 // object pool.
-class BattleSceneController : public engine::Component {
+class BattleSceneController : public engine::Component, public IScreen {
   public:
     static constexpr int kDraws = 4;
     static constexpr float kStepTime = 2;
@@ -61,7 +62,8 @@ class BattleSceneController : public engine::Component {
 
     void Awake() override;
 
-    void Show(bool isShow);
+    void Show(bool isShow) override;
+    bool IsShown() const override;
     void Init(CoupleDollController* playerCoupleData, CoupleDollController* botCoupleData,
               WinLoseController* winLoseController, const std::string& botName);
     void OnClickBtnLove();

@@ -11,5 +11,6 @@ class ChooseBgScreen : public engine::Component, public ISceneScreen {
     engine::Ref<ChooseBgController> chooser;
 
     void Show(bool isShow) override;
+    bool IsShown() const override;
     void Init() override;
 };

@@ -17,6 +17,10 @@ void VersusSceneController::Show(bool isShow) {
     Object().SetActive(isShow);
 }
 
+bool VersusSceneController::IsShown() const {
+    return Object().ActiveSelf();
+}
+
 void VersusSceneController::Init(CoupleDollController* coupleDollData, const std::string& nameBot,
                                  engine::GameObject* battleScene, engine::GameObject* winLose) {
     _botName = nameBot;
@@ -135,10 +139,12 @@ void VersusSceneController::SetUpBotDoll() {
 
 void VersusSceneController::MoveToBattleScene() {
     if (BattleSceneController* battle = _battleSceneController.Get()) {
-        battle->Show(true);
-        ScreenRegistry::SetFront(ScreenId::BattleScoring);
-        battle->Init(playerCoupleDoll.Get(), botCoupleDoll.Get(), _winLoseController.Get(),
-                     _botName);
+        // Over the session, which holds the battle screens; versus goes when scoring starts.
+        ScreenRegistry::Show(ScreenId::BattleScoring,
+                             {.over = true, .then = [this, battle] {
+                                  battle->Init(playerCoupleDoll.Get(), botCoupleDoll.Get(),
+                                               _winLoseController.Get(), _botName);
+                              }});
     }
     Show(false);
 }

@@ -38,6 +38,7 @@ class VersusSceneController : public engine::Component, public IVersusSceneContr
     int timeCountdown = 3;
 
     void Show(bool isShow) override;
+    bool IsShown() const override;
     void Init(CoupleDollController* coupleDollData, const std::string& nameBot,
               engine::GameObject* battleScene, engine::GameObject* winLose) override;
     void Reset();

@@ -75,6 +75,10 @@ void WinLoseController::Show(bool isShow) {
     Object().SetActive(isShow);
 }
 
+bool WinLoseController::IsShown() const {
+    return Object().ActiveSelf();
+}
+
 void WinLoseController::ResetData() {
     _isMoveRight = true;
     _isClickedBtn = false;
@@ -155,7 +159,7 @@ void WinLoseController::Init(bool isWin, CoupleDollController* playerCoupleData,
             UserData* data = UserData::Instance();
             if (data && !data->IsDoneRating() && data->TimePlayShowRate() > 4) {
                 if (UIManager* hub = UIManager::Instance()) {
-                    hub->ShowPopupRating();
+                    hub->Open(PopupId::Rating);
                 }
             }
         }).SetUpdate(true);
@@ -324,7 +328,7 @@ engine::Routine WinLoseController::DelayCloseSteps(bool /*isReward*/) {
     if (_isWin) {
         UserData::SetHeart(UserData::Heart() + _scoreWin);
         if (UIManager* ui = UIManager::Instance()) {
-            ui->ShowPopupLeaderboard(Configs::NUM_SHOW_LEADERBOARD_IN_BATTLE);
+            ui->Open(PopupId::Leaderboard, Configs::NUM_SHOW_LEADERBOARD_IN_BATTLE);
         }
     } else {
         HandleBackHome();

@@ -4,6 +4,7 @@
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
 #include "engine/tween/Tween.h"
+#include "game/shell/screens/IScreen.h"
 
 namespace engine {
 class Image;
@@ -16,7 +17,9 @@ class CoupleDollController;
 // The battle result: win or lose, the counters, and the diamond prize a swinging needle
 // multiplies when the player watches a rewarded video; then the leaderboard (after a win) or
 // home (after a loss).
-class WinLoseController : public engine::Component, public engine::IScreenResizeHandler {
+class WinLoseController : public engine::Component,
+                          public engine::IScreenResizeHandler,
+                          public IScreen {
   public:
     static constexpr float kMaxPosX = 290;
     static constexpr float kBandFive = 65;
@@ -43,7 +46,8 @@ class WinLoseController : public engine::Component, public engine::IScreenResize
     void Start() override;
     void Update() override;
 
-    void Show(bool isShow);
+    void Show(bool isShow) override;
+    bool IsShown() const override;
     void Init(bool isWin, CoupleDollController* playerCoupleData, int scoreWin);
     void OnClickReward();
     void OnClickNothank();

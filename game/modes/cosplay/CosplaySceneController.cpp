@@ -55,6 +55,11 @@ void CosplaySceneController::Show(bool isShow) {
     }
 }
 
+bool CosplaySceneController::IsShown() const {
+    engine::GameObject* view = Object().Child(0);
+    return view && view->ActiveSelf();
+}
+
 void CosplaySceneController::Init() {
     BuildList();
     UpdateGem();
@@ -175,22 +180,15 @@ void CosplaySceneController::UpdateGem() {
 void CosplaySceneController::OnClickBtnFreeDiamond() {
     CosplayShell::PlaySound(Configs::SOUND_INDEX::BUTTON);
     if (UIManager* ui = UIManager::Instance()) {
-        ui->ShowPopupFreeDiamond();
+        ui->Open(PopupId::FreeDiamond);
     }
 }
 
 void CosplaySceneController::OnClickClose() {
     CosplayShell::PlaySound(Configs::SOUND_INDEX::BUTTON);
-    engine::Ref<CosplaySceneController> self = this;
-    CosplayShell::MoveIn([self] {
-        if (CosplaySceneController* screen = self.Get()) {
-            screen->Show(false);
-        }
-        // Back to home as it was left, without showing it afresh.
-        if (Home* home = ScreenRegistry::Find<Home>(ScreenId::Home)) {
-            ScreenRegistry::SetFront(ScreenId::Home);
-            home->Show(true);
-            home->RunFxButtons();
-        }
-    });
+    // Back to home as it was left, without showing it afresh.
+    ScreenRegistry::Show(ScreenId::Home,
+                         {.behindCover = true, .then = [] {
+                              ScreenRegistry::Find<Home>(ScreenId::Home)->RunFxButtons();
+                          }});
 }

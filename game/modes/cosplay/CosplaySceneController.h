@@ -40,6 +40,7 @@ class CosplaySceneController : public engine::Component, public ISceneScreen {
 
     void Init() override;
     void Show(bool isShow) override;
+    bool IsShown() const override;
     void UpdateGem();
     void OnClickBtnFreeDiamond();
     void OnClickClose();

@@ -61,7 +61,7 @@ class WinLoseCosplayController : public engine::Component,
     void OnClickReward();
     void OnClickNothank();
     void UpdateGem();
-    bool IsShown() const;
+    bool IsShown() const override;
 
     bool IsWin() const { return _isWin; }
     bool IsSpin() const { return _isSpin; }

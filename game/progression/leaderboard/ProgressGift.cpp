@@ -97,7 +97,7 @@ void ProgressGift::PayReachedMilestone() {
     }
     ++_paidCount;
     if (UIManager* ui = UIManager::Instance()) {
-        ui->ShowPopupClaimGift();
+        ui->Open(PopupId::ClaimGift);
     }
     const size_t label = static_cast<size_t>(_indexMilestoneScore - 1);
     if (label < listTick.size()) {

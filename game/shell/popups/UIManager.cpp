@@ -1,5 +1,8 @@
 #include "game/shell/popups/UIManager.h"
 
+#include <memory>
+#include <optional>
+#include <string>
 #include <utility>
 
 #include "engine/core/Engine.h"
@@ -9,19 +12,13 @@
 #include "game/data/DataLinks.h"
 #include "game/data/GameContext.h"
 #include "game/data/UserData.h"
-#include "game/services/QM_Data.h"
-#include "game/shell/popups/IPopupDailyReward.h"
-#include "game/shell/popups/IPopupGalleryInfo.h"
-#include "game/shell/popups/IPopupGift.h"
-#include "game/shell/popups/IPopupInit.h"
-#include "game/shell/popups/IPopupInitNumber.h"
-#include "game/shell/popups/IPopupLeaderboard.h"
 #include "game/shell/popups/IPopupTask.h"
 #include "game/shell/popups/Popup.h"
 #include "game/shell/popups/PopupAskQuit.h"
 #include "game/shell/popups/PopupAskQuitLayout.h"
 #include "game/shell/popups/PopupNewItem.h"
 #include "game/shell/popups/PopupNewItemLayout.h"
+#include "game/shell/popups/PopupOpening.h"
 #include "game/shell/popups/PopupQuitGameLayout.h"
 #include "game/shell/popups/PopupRegistry.h"
 #include "game/shell/popups/Toast.h"
@@ -34,15 +31,15 @@ constexpr int kOwnCanvasSortingOrder = 50;
 }  // namespace
 
 void UIManager::RegisterShellPopups(PopupRegistry& registry) {
-    if (!registry.Has("Popups\\PopupAskQuit")) {
-        registry.Register("Popups\\PopupAskQuit", PopupAskQuitTemplate());
-    }
-    if (!registry.Has("Popups\\PopupQuitGame")) {
-        registry.Register("Popups\\PopupQuitGame", PopupQuitGameTemplate());
-    }
-    if (!registry.Has("Popups\\PopupNewItem")) {
-        registry.Register("Popups\\PopupNewItem", PopupNewItemTemplate());
-    }
+    registry.Register(PopupId::AskQuit, {"PopupAskQuit", PopupAskQuitTemplate(), {}, {}});
+    registry.Register(PopupId::QuitGame, {"PopupQuitGame", PopupQuitGameTemplate(), {}, {}});
+    registry.Register(PopupId::NewItem,
+                      {"PopupNewItem", PopupNewItemTemplate(), [](PopupOpening& opening) {
+                           const auto* sprite = opening.Args<std::shared_ptr<engine::Sprite>>();
+                           if (auto* popup = opening.ShowAs<PopupNewItem>(); popup && sprite) {
+                               popup->InitItem(*sprite);
+                           }
+                       }});
 }
 
 void UIManager::Awake() {
@@ -69,17 +66,19 @@ void UIManager::Awake() {
     if (!_toast.build) {
         _toast = ToastTemplate();
     }
-    if (PopupRegistry* registry = PopupRegistry::Get()) {
-        RegisterShellPopups(*registry);
+    PopupRegistry* registry = PopupRegistry::Get();
+    if (!registry) {
+        return;
     }
-
-    if (Popup* leaderboard = LoadPopup(_popupLeaderboard, "PopupLeaderboard")) {
-        if (auto* init = dynamic_cast<IPopupLeaderboard*>(leaderboard)) {
-            init->InitListLeaderboard(Configs::NUM_SHOW_LEADERBOARD);
+    RegisterShellPopups(*registry);
+    for (size_t i = 0; i < kPopupCount; ++i) {
+        const auto id = static_cast<PopupId>(i);
+        const PopupEntry* entry = registry->Find(id);
+        if (entry && entry->atStart) {
+            PopupOpening opening(*this, id, entry->name, std::any{});
+            entry->atStart(opening);
         }
     }
-    LoadPopup(_popupDailyReward, "PopupDailyReward");
-    LoadPopup(_popupTaskController, "PopupTask");
 
     GameContext* context = GameContext::Current();
     engine::Engine* engine = engine::Engine::Current();
@@ -98,13 +97,56 @@ engine::Routine UIManager::TellUnreadProgress(engine::Ref<UIManager> manager) {
     }
 }
 
-Popup* UIManager::LoadPopup(engine::Ref<Popup>& slot, std::string_view name) {
+void UIManager::Open(PopupId id, std::any args) {
+    PopupRegistry* registry = PopupRegistry::Get();
+    const PopupEntry* entry = registry ? registry->Find(id) : nullptr;
+    if (!entry) {
+        engine::Log::Error("UIManager: no popup is registered as number " +
+                           std::to_string(static_cast<int>(id)) + ".");
+        return;
+    }
+    PopupOpening opening(*this, id, entry->name, args);
+    if (entry->open) {
+        entry->open(opening);
+    } else {
+        opening.Show();
+    }
+}
+
+bool PopupOpening::IsLoaded() const {
+    return _hub.LoadedPopup(_id) != nullptr;
+}
+
+Popup* PopupOpening::Load() {
+    return _hub.LoadPopup(_id);
+}
+
+Popup* PopupOpening::Show() {
+    Popup* popup = Load();
+    if (popup) {
+        _hub.ShowPopup(popup->GetGameObject());
+    }
+    return popup;
+}
+
+Popup* UIManager::LoadPopup(PopupId id) {
+    const auto index = static_cast<size_t>(id);
+    if (index >= _popups.size()) {
+        return nullptr;
+    }
+    engine::Ref<Popup>& slot = _popups[index];
     if (Popup* loaded = slot.Get()) {
         return loaded;
     }
-    const std::string path = _rootFolder + std::string(name);
     PopupRegistry* registry = PopupRegistry::Get();
-    const engine::ObjectTemplate* popupTemplate = registry ? registry->Find(path) : nullptr;
+    const PopupEntry* entry = registry ? registry->Find(id) : nullptr;
+    if (!entry) {
+        engine::Log::Error("UIManager: no popup is registered as number " +
+                           std::to_string(static_cast<int>(id)) + ".");
+        return nullptr;
+    }
+    const std::string path = _rootFolder + entry->name;
+    const engine::ObjectTemplate* popupTemplate = registry->Find(path);
     if (!popupTemplate || !popupTemplate->build) {
         engine::Log::Error("UIManager: no popup template is registered at " + path + ".");
         return nullptr;
@@ -124,57 +166,12 @@ Popup* UIManager::LoadPopup(engine::Ref<Popup>& slot, std::string_view name) {
     return popup;
 }
 
-template <class Interface>
-Interface* UIManager::OpenPopup(engine::Ref<Popup>& slot, std::string_view name) {
-    Popup* popup = LoadPopup(slot, name);
-    if (!popup) {
-        return nullptr;
-    }
-    ShowPopup(popup->GetGameObject());
-    auto* init = dynamic_cast<Interface*>(popup);
-    if (!init) {
-        engine::Log::Error("UIManager: the popup " + std::string(name) +
-                           " has no initialisation to call; it is shown as it is.");
-    }
-    return init;
-}
-
 void UIManager::ShowPopup(engine::GameObject* popup) {
     if (!popup) {
         return;
     }
     popup->SetActive(true);
     popup->SetAsLastSibling();
-}
-
-void UIManager::ShowPopupLeaderboard(int numShow) {
-    if (auto* p = OpenPopup<IPopupLeaderboard>(_popupLeaderboard, "PopupLeaderboard")) {
-        p->InitListLeaderboard(numShow);
-    }
-}
-
-void UIManager::ShowPopupDailyReward() {
-    if (auto* p = OpenPopup<IPopupDailyReward>(_popupDailyReward, "PopupDailyReward")) {
-        p->SetInfoDailyReward();
-    }
-}
-
-void UIManager::ShowTaskPopup() {
-    if (auto* p = OpenPopup<IPopupInit>(_popupTaskController, "PopupTask")) {
-        p->Init();
-    }
-}
-
-void UIManager::ShowPopupAskQuit() {
-    if (Popup* popup = LoadPopup(_popupAskQuit, "PopupAskQuit")) {
-        ShowPopup(popup->GetGameObject());
-    }
-}
-
-void UIManager::ShowPopupQuitGame() {
-    if (Popup* popup = LoadPopup(_popupQuitGame, "PopupQuitGame")) {
-        ShowPopup(popup->GetGameObject());
-    }
 }
 
 Popup* UIManager::TopmostPopup() const {
@@ -193,93 +190,8 @@ Popup* UIManager::TopmostPopup() const {
     return nullptr;
 }
 
-void UIManager::ShowPopupClaimGift() {
-    if (auto* p = OpenPopup<IPopupInit>(_popupClaimGift, "PopupClaimGift")) {
-        p->Init();
-    }
-}
-
-void UIManager::ShowPopupProfile() {
-    if (auto* p = OpenPopup<IPopupInit>(_popupProfileController, "PopupProfile")) {
-        p->Init();
-    }
-}
-
-void UIManager::ShowPopupAvatar() {
-    if (auto* p = OpenPopup<IPopupInit>(_popupAvatarController, "PopupAvatar")) {
-        p->Init();
-    }
-}
-
-void UIManager::ShowPopupNewItem(std::shared_ptr<engine::Sprite> sprItem) {
-    if (auto* p = OpenPopup<PopupNewItem>(_popupNewItem, "PopupNewItem")) {
-        p->InitItem(std::move(sprItem));
-    }
-}
-
-void UIManager::ShowPopupSetting() {
-    if (auto* p = OpenPopup<IPopupInit>(_popupSettingController, "PopupSetting")) {
-        p->Init();
-    }
-}
-
-void UIManager::ShowPopupFreeDiamond() {
-    if (auto* p = OpenPopup<IPopupInit>(_popupFreeDiamondController, "PopupFreeDiamond")) {
-        p->Init();
-    }
-}
-
-void UIManager::ShowPopupGift(const std::vector<ItemData>& listItemData, int bonusDiamond) {
-    if (auto* p = OpenPopup<IPopupGift>(_popupGiftController, "PopupGift")) {
-        p->Init(listItemData, bonusDiamond);
-    }
-}
-
-void UIManager::ShowPopupGiftReceived(const std::vector<ItemData>& listItemData, int bonusDiamond) {
-    if (auto* p = OpenPopup<IPopupGift>(_popupGiftReceivedController, "PopupGiftReceived")) {
-        p->Init(listItemData, bonusDiamond);
-    }
-}
-
-void UIManager::ShowPopupHintBattle(int indexHint) {
-    if (auto* p = OpenPopup<IPopupInitNumber>(_popupHintBattle, "PopupHintBattle")) {
-        p->Init(indexHint);
-    }
-}
-
-void UIManager::ShowPopupRating() {
-    engine::Log::Info("UIManager-ShowPopupRating-Start");
-    UserData* data = UserData::Instance();
-    if (!QuillmereSDK::QM_Data::GetBoolData("rating_popup") || !data || data->IsDoneRating()) {
-        return;
-    }
-    if (!_popupRatingController) {
-        engine::Log::Info("UIManager-ShowPopupRating-Init");
-        if (!LoadPopup(_popupRatingController, "PopupRating")) {
-            return;
-        }
-    }
-    engine::Log::Info("UIManager-ShowPopupRating-ShowPopup");
-    ShowPopup(_popupRatingController->GetGameObject());
-    data->SetTimePlayShowRate(0);
-}
-
-void UIManager::ShowPopupGalleryInfo(int indexDoll, const DollGalleryData& dollGalleryData,
-                                     ItemGalleryController* itemGalleryController) {
-    if (auto* p = OpenPopup<IPopupGalleryInfo>(_popupGalleryInfoController, "PopupGalleryInfo")) {
-        p->Init(indexDoll, dollGalleryData, itemGalleryController);
-    }
-}
-
-void UIManager::ShowPopupFreeDiamondReceived(int diamondNum) {
-    if (auto* p =
-            OpenPopup<IPopupInitNumber>(_popupFreeDiamondReceived, "PopupFreeDiamondReceived")) {
-        p->Init(diamondNum);
-    }
-}
-
 void UIManager::CheckDoTask(TaskType taskType) {
-    if (auto* task = dynamic_cast<IPopupTask*>(_popupTaskController.Get())) {
+    if (auto* task = dynamic_cast<IPopupTask*>(LoadedPopup(PopupId::Task))) {
         task->CheckDoTask(taskType);
         return;
     }
@@ -292,7 +204,7 @@ void UIManager::CheckDoTask(TaskType taskType) {
 }
 
 bool UIManager::IsShowPopupTask() const {
-    Popup* task = _popupTaskController.Get();
+    Popup* task = LoadedPopup(PopupId::Task);
     return task && task->IsVisible();
 }
 
@@ -329,51 +241,21 @@ engine::Routine UIManager::AllowToastAfterPause(engine::Ref<UIManager> manager) 
     }
 }
 
-const engine::Ref<Popup>* UIManager::SlotFor(std::string_view name) const {
-    return const_cast<UIManager*>(this)->SlotFor(name);
-}
-
-engine::Ref<Popup>* UIManager::SlotFor(std::string_view name) {
-    struct Entry {
-        std::string_view name;
-        engine::Ref<Popup> UIManager::*slot;
-    };
-    static const Entry entries[] = {
-        {"PopupAskQuit", &UIManager::_popupAskQuit},
-        {"PopupQuitGame", &UIManager::_popupQuitGame},
-        {"PopupLeaderboard", &UIManager::_popupLeaderboard},
-        {"PopupProfile", &UIManager::_popupProfileController},
-        {"PopupAvatar", &UIManager::_popupAvatarController},
-        {"PopupNewItem", &UIManager::_popupNewItem},
-        {"PopupSetting", &UIManager::_popupSettingController},
-        {"PopupFreeDiamond", &UIManager::_popupFreeDiamondController},
-        {"PopupGift", &UIManager::_popupGiftController},
-        {"PopupGiftReceived", &UIManager::_popupGiftReceivedController},
-        {"PopupRating", &UIManager::_popupRatingController},
-        {"PopupDailyReward", &UIManager::_popupDailyReward},
-        {"PopupTask", &UIManager::_popupTaskController},
-        {"PopupClaimGift", &UIManager::_popupClaimGift},
-        {"PopupGalleryInfo", &UIManager::_popupGalleryInfoController},
-        {"PopupFreeDiamondReceived", &UIManager::_popupFreeDiamondReceived},
-        {"PopupHintBattle", &UIManager::_popupHintBattle},
-    };
-    for (const Entry& e : entries) {
-        if (e.name == name) {
-            return &(this->*(e.slot));
-        }
-    }
-    return nullptr;
+Popup* UIManager::LoadedPopup(PopupId id) const {
+    const auto index = static_cast<size_t>(id);
+    return index < _popups.size() ? _popups[index].Get() : nullptr;
 }
 
 Popup* UIManager::LoadedPopup(std::string_view name) const {
-    const engine::Ref<Popup>* slot = SlotFor(name);
-    return slot ? slot->Get() : nullptr;
+    const PopupRegistry* registry = PopupRegistry::Get();
+    const std::optional<PopupId> id = registry ? registry->IdOf(name) : std::nullopt;
+    return id ? LoadedPopup(*id) : nullptr;
 }
 
 PopupAskQuit* UIManager::GetPopupAskQuit() const {
-    return dynamic_cast<PopupAskQuit*>(_popupAskQuit.Get());
+    return dynamic_cast<PopupAskQuit*>(LoadedPopup(PopupId::AskQuit));
 }
 
 PopupNewItem* UIManager::GetPopupNewItem() const {
-    return dynamic_cast<PopupNewItem*>(_popupNewItem.Get());
+    return dynamic_cast<PopupNewItem*>(LoadedPopup(PopupId::NewItem));
 }

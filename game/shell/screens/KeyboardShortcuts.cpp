@@ -127,7 +127,7 @@ KeyboardShortcuts::Back KeyboardShortcuts::GoBack() {
         }
     }
     if (front == ScreenId::Home && ui) {
-        ui->ShowPopupQuitGame();
+        ui->Open(PopupId::QuitGame);
         return Back::AskedToQuit;
     }
     return Back::Nothing;

@@ -1,10 +1,14 @@
 #pragma once
 #include <array>
+#include <bitset>
+#include <functional>
+#include <vector>
 
 #include "engine/core/Component.h"
 #include "engine/core/EngineSystem.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
+#include "game/shell/screens/IScreen.h"
 #include "game/shell/screens/ScreenId.h"
 
 // The run's screens by identity, and which one is in front. A screen's layout registers the
@@ -15,7 +19,26 @@
 //
 //   ScreenRegistry::Register(ScreenId::Gallery, galleryController);
 //   if (auto* gallery = ScreenRegistry::Require<IGalleryScreen>(ScreenId::Gallery)) ...
-//   ScreenRegistry::SetFront(ScreenId::Gallery);
+//   ScreenRegistry::Show(ScreenId::Gallery, {.behindCover = true, .then = fill});
+//
+// Show is the one way a screen comes to the front; ShownOutsideShow names any screen that
+// became visible some other way.
+struct ScreenShow {
+    // Leave the screen in front shown under the new one (a result over the session).
+    bool over = false;
+    // With over: the screen under it stays in front (the photo screen, shown over the session
+    // or the gallery, counts as either).
+    bool keepFront = false;
+    // Make the change behind the screen-change cover, when the cover has closed; at once when
+    // the run has no cover.
+    bool behindCover = false;
+    // Runs first in the change, before anything is hidden or shown (a mode's set-up that the
+    // change depends on).
+    std::function<void()> before;
+    // Runs once the screen is shown and in front: fills it for this visit.
+    std::function<void()> then;
+};
+
 class ScreenRegistry final : public engine::EngineSystem {
   public:
     // The current engine's registry, installed by the run's set-up; null before
@@ -44,10 +67,14 @@ class ScreenRegistry final : public engine::EngineSystem {
     static engine::GameObject* ObjectOf(ScreenId id);
     static void LogMissing(ScreenId id);
 
-    // The screen in front (None before the first home). SetFront is the only writer; the
-    // screens call it when they take the front.
+    // Hides the screen in front (and those it was shown over) unless options.over, shows
+    // this one and puts it in front. A screen missing or without IScreen logs as Require does
+    // and changes nothing; options.then is not run then.
+    static void Show(ScreenId id, ScreenShow options = {});
+    // The screen in front (None before the first home); only Show changes it.
     static ScreenId Front();
-    static void SetFront(ScreenId id);
+    // Registered screens that are shown though Show did not show them (or hid them since).
+    static std::vector<ScreenId> ShownOutsideShow();
     // Whether that main screen (Home, DressUp) counts as shown: it is in front, or a screen
     // counted as it is (see ScreenInfo::countsAs).
     static bool IsShown(ScreenId mainScreen);
@@ -56,8 +83,12 @@ class ScreenRegistry final : public engine::EngineSystem {
 
   private:
     static engine::Component* Component(ScreenId id);
+    void Switch(ScreenId id, const ScreenShow& options);
+    void SetFront(ScreenId id);
 
     std::array<engine::Ref<engine::Component>, static_cast<size_t>(ScreenId::None)> _screens;
     ScreenId _front = ScreenId::None;
     ScreenId _countsAs = ScreenId::None;
+    // What Show has shown and not hidden since: the front and the screens under it.
+    std::bitset<static_cast<size_t>(ScreenId::None)> _shown;
 };

@@ -28,7 +28,7 @@ void Set(bool on) {
         userData->SetIsFullscreen(on);
     }
     UIManager* ui = UIManager::Exists() ? UIManager::Instance() : nullptr;
-    if (Popup* settings = ui ? ui->LoadedPopup("PopupSetting") : nullptr;
+    if (Popup* settings = ui ? ui->LoadedPopup(PopupId::Setting) : nullptr;
         settings && settings->Object().ActiveSelf()) {
         if (auto* init = dynamic_cast<IPopupInit*>(settings)) {
             init->Init();

@@ -23,6 +23,7 @@
 #include "game/dressing/ItemListController.h"
 #include "game/modes/GamePlay.h"
 #include "game/modes/GamePlayLayout.h"
+#include "game/progression/ProgressionPopups.h"
 #include "game/services/CloudServiceManager.h"
 #include "game/services/EventService.h"
 #include "game/shell/popups/IPopupTask.h"
@@ -184,6 +185,7 @@ struct CatalogueWorld {
         journal.beforeEntry = [this] { NoteSounds(); };
 
         PopupRegistry::Get()->Register("Popups\\PopupTask", TaskPopupTemplate());
+        ProgressionPopups::RegisterOpenings(*PopupRegistry::Get());
         UIManager* ui = UIManager::Instance();
         ui->SetToastTemplate({"Toast", [this](engine::GameObject* parent) {
                                   engine::GameObject* toast = ToastTemplate().build(parent);

@@ -16,6 +16,7 @@
 #include "game/dressing/ButtonSwapDoll.h"
 #include "game/dressing/TouchDollController.h"
 #include "game/dressing/TouchManager.h"
+#include "game/progression/ProgressionPopups.h"
 #include "game/shell/popups/IPopupTask.h"
 #include "game/shell/popups/Popup.h"
 #include "game/shell/popups/PopupLayout.h"
@@ -166,6 +167,7 @@ TaskPopup* InstallTaskPopup() {
              layout.Wire(*layout.root->AddComponent<TaskPopup>());
              return layout.root;
          }});
+    ProgressionPopups::RegisterOpenings(*PopupRegistry::Get());
     UIManager* hub = BuildUIManager(engine::GameObject::Create("PopupCanvas"));
     return dynamic_cast<TaskPopup*>(hub->LoadedPopup("PopupTask"));
 }

@@ -44,7 +44,7 @@ TEST(BackKey, EscTakesOneStepBackFromEveryScreen) {
         {"home", [](BattleWorld&) {}, ScreenId::Home, "PopupQuitGame", 1},
         {"the quit prompt",
          [](BattleWorld& game) {
-             UIManager::Instance()->ShowPopupQuitGame();
+             UIManager::Instance()->Open(PopupId::QuitGame);
              game.Advance(1);
          },
          ScreenId::Home, "", 1},
@@ -68,9 +68,12 @@ TEST(BackKey, EscTakesOneStepBackFromEveryScreen) {
         {"the battle result",
          [](BattleWorld& game) {
              game.EnterSession(0);
-             game.Result()->Show(true);
-             ScreenRegistry::SetFront(ScreenId::BattleResult);  // as the scoring hands over
-             game.Result()->Init(false, game.Session()->coupleDoll.Get(), 150);
+             // As the scoring hands over.
+             ScreenRegistry::Show(ScreenId::BattleResult,
+                                  {.over = true, .then = [&game] {
+                                       game.Result()->Init(false, game.Session()->coupleDoll.Get(),
+                                                           150);
+                                   }});
              game.Advance(1);
          },
          ScreenId::Home, "", 6},

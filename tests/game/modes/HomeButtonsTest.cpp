@@ -26,7 +26,12 @@ using modes_tests::ModesWorld;
 // A screen of a later part, as the registry will hold it.
 class RecordingScreen : public engine::Component, public IGalleryScreen {
   public:
-    void Show(bool isShow) override { calls.push_back(isShow ? "Show(true)" : "Show(false)"); }
+    void Show(bool isShow) override {
+        shown = isShow;
+        calls.push_back(isShow ? "Show(true)" : "Show(false)");
+    }
+    bool IsShown() const override { return shown; }
+    bool shown = false;
     void Init() override { calls.push_back("Init"); }
     void HandleRemoveItemGallery(int indexItem) override {
         calls.push_back("Remove " + std::to_string(indexItem));

@@ -88,7 +88,7 @@ TEST(KeyFocus, KeysMoveTheRingAndPressThroughWholeScreens) {
         // In a popup only its own buttons count, the dimmed backdrop not among them.
         {"the quit prompt",
          [](BattleWorld& game) {
-             UIManager::Instance()->ShowPopupQuitGame();
+             UIManager::Instance()->Open(PopupId::QuitGame);
              game.Advance(1);
          },
          {{Key::Tab}},
@@ -97,7 +97,7 @@ TEST(KeyFocus, KeysMoveTheRingAndPressThroughWholeScreens) {
          "PopupQuitGame"},
         {"the quit prompt",
          [](BattleWorld& game) {
-             UIManager::Instance()->ShowPopupQuitGame();
+             UIManager::Instance()->Open(PopupId::QuitGame);
              game.Advance(1);
          },
          {{Key::Tab}, {Key::Tab}, {Key::Tab}},
@@ -106,7 +106,7 @@ TEST(KeyFocus, KeysMoveTheRingAndPressThroughWholeScreens) {
          "PopupQuitGame"},
         {"the quit prompt",
          [](BattleWorld& game) {
-             UIManager::Instance()->ShowPopupQuitGame();
+             UIManager::Instance()->Open(PopupId::QuitGame);
              game.Advance(1);
          },
          {{Key::Tab}, {Key::Return}},

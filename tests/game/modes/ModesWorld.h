@@ -8,6 +8,7 @@
 #include "game/modes/GamePlay.h"
 #include "game/modes/Home.h"
 #include "game/modes/MainView.h"
+#include "game/progression/ProgressionPopups.h"
 #include "game/services/CloudServiceManager.h"
 #include "game/services/ConsentManager.h"
 #include "game/setup/GameSceneSetup.h"
@@ -43,6 +44,9 @@ class ModesWorld {
         for (const char* name : {"PopupDailyReward", "PopupRating"}) {
             PopupRegistry::Get()->Register(std::string("Popups\\") + name, Recording(name));
         }
+        // The progression screens are not built here: their popups open as they would, on the
+        // stand-ins above.
+        ProgressionPopups::RegisterOpenings(*PopupRegistry::Get());
         QuillmereSDK::CloudServiceManager::OnAnalyticsReady();
         if (remote == Remote::Answered) AnswerRemote();
         game::RegisterGameScenes(run.Engine());

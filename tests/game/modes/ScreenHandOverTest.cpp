@@ -24,6 +24,7 @@ using modes_tests::ModesWorld;
 class RecordingVersus : public engine::Component, public IVersusSceneController {
   public:
     void Show(bool isShow) override { shown = isShow; }
+    bool IsShown() const override { return shown; }
     void Init(CoupleDollController* coupleDoll, const std::string& nameBot,
               engine::GameObject* battleScene, engine::GameObject* winLose) override {
         couple = coupleDoll;
@@ -41,6 +42,7 @@ class RecordingVersus : public engine::Component, public IVersusSceneController 
 class RecordingCapture : public engine::Component, public ICaptureController {
   public:
     void Show(bool isShow) override { shown = isShow; }
+    bool IsShown() const override { return shown; }
     void Init(const std::vector<std::string>& girl, const std::vector<std::string>&,
               int indexDollEdit) override {
         girlData = girl;

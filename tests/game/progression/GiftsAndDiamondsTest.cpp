@@ -138,7 +138,7 @@ TEST(GiftsAndDiamonds, AClaimGiftUnlocksABoyItemForTheBoyAndShowsWhatArrived) {
         ProgressionWorld::SetLocks({{T::HEADDRESS, 2, DollType::BOY, S::LOCK_ADS},
                                     {T::HEADDRESS, 2, DollType::GIRL, S::LOCK_DIAMOND}});
         data->SetGem(0);
-        UIManager::Instance()->ShowPopupClaimGift();
+        UIManager::Instance()->Open(PopupId::ClaimGift);
         game.Advance(0.5);
         auto* claim = game.LoadedPopup<PopupClaimGift>("PopupClaimGift");
         ASSERT_NE(claim, nullptr);
@@ -168,7 +168,7 @@ TEST(GiftsAndDiamonds, AClaimGiftUnlocksABoyItemForTheBoyAndShowsWhatArrived) {
 TEST(GiftsAndDiamonds, TheClaimGiftMaskDoesNotDismissTheGift) {
     ProgressionWorld game;
     game.StartAtHome();
-    UIManager::Instance()->ShowPopupClaimGift();
+    UIManager::Instance()->Open(PopupId::ClaimGift);
     game.Advance(0.5);
     ASSERT_TRUE(game.IsShown("PopupClaimGift"));
     auto* claim = game.LoadedPopup<PopupClaimGift>("PopupClaimGift");
@@ -183,7 +183,7 @@ TEST(GiftsAndDiamonds, WithNothingLockedTheClaimGiftShowsNoItemAndOnlyTypeOnePay
     for (int round = 0; round < 12 && typesSeen.size() < 2; ++round) {
         ProgressionWorld::SetLocks({});
         data->SetGem(0);
-        UIManager::Instance()->ShowPopupClaimGift();
+        UIManager::Instance()->Open(PopupId::ClaimGift);
         game.Advance(0.5);
         auto* claim = game.LoadedPopup<PopupClaimGift>("PopupClaimGift");
         EXPECT_TRUE(claim->_listItemToUnlock.empty());

@@ -145,7 +145,7 @@ struct BoardWorld : BattleWorld {
     // A won battle: more hearts, then the after-battle view until its climb ends.
     void Climb(int heart) {
         UserData::SetHeart(heart);
-        UIManager::Instance()->ShowPopupLeaderboard(18);
+        UIManager::Instance()->Open(PopupId::Leaderboard, 18);
         for (int frame = 0; frame < 60 * 10 && board->IsRunFxUpRank(); ++frame) Frames(1);
         Advance(0.1);
     }
@@ -279,7 +279,7 @@ TEST(LeaderboardClimb, TheClimbLastsOneTenthOfASecondPerPlacePassed) {
         SCOPED_TRACE(c.what);
         BoardWorld game(c.startHeart);
         UserData::SetHeart(c.endHeart);
-        UIManager::Instance()->ShowPopupLeaderboard(18);
+        UIManager::Instance()->Open(PopupId::Leaderboard, 18);
         PopupLeaderboard* board = game.board;
         ItemLeaderboard* player = board->PlayerItem();
         ASSERT_NE(player, nullptr);

@@ -153,7 +153,7 @@ class Rating : public ::testing::Test {
         GameContext::Current()->Prefs().SetInt("rating_popup", 1);
     }
     void OpenRating() {
-        UIManager::Instance()->ShowPopupRating();
+        UIManager::Instance()->Open(PopupId::Rating);
         game.Advance(0.5);
     }
     ProgressionWorld game;

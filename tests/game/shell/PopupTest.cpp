@@ -7,6 +7,8 @@
 
 #include "engine/resources/Resources.h"
 #include "engine/ui/Button.h"
+#include "game/progression/ProgressionPopups.h"
+#include "game/progression/leaderboard/LeaderboardSetup.h"
 #include "game/shell/links/ShellLinks.h"
 #include "game/shell/popups/IPopupInit.h"
 #include "game/shell/popups/IPopupLeaderboard.h"
@@ -52,20 +54,24 @@ engine::ObjectTemplate RecordingTemplate(const std::string& name) {
 }
 
 struct PopupWorld : shell_tests::ShellWorld {
+    // The progression popups open as they do in the game; their templates are stand-ins, or
+    // missing.
     explicit PopupWorld(bool withProgressionPopups = true) {
+        PopupRegistry& registry = *PopupRegistry::Get();
         if (withProgressionPopups) {
             for (const char* name : {"PopupLeaderboard", "PopupDailyReward", "PopupTask"}) {
-                PopupRegistry::Get()->Register(std::string("Popups\\") + name,
-                                               RecordingTemplate(name));
+                registry.Register(std::string("Popups\\") + name, RecordingTemplate(name));
             }
+            LeaderboardSetup::Register(registry);
         }
+        ProgressionPopups::RegisterOpenings(registry);
         manager = BuildUIManager(canvas->GetGameObject());
     }
     RecordingPopup* Recording(const char* name) const {
         return dynamic_cast<RecordingPopup*>(manager->LoadedPopup(name));
     }
     PopupAskQuit* OpenAskQuit() {
-        manager->ShowPopupAskQuit();
+        manager->Open(PopupId::AskQuit);
         return manager->GetPopupAskQuit();
     }
     UIManager* manager = nullptr;
@@ -100,7 +106,7 @@ TEST(UIManagerStart, LoadsTheLeaderboardDailyRewardAndTaskPopupsHidden) {
 TEST(UIManagerStart, AMissingTemplateIsLoggedAndOpeningItDoesNothing) {
     PopupWorld w(false);
     EXPECT_TRUE(w.world.Logs().Contains("no popup template is registered at Popups\\PopupTask"));
-    w.manager->ShowPopupSetting();
+    w.manager->Open(PopupId::Setting);
     EXPECT_TRUE(w.world.Logs().Contains("Popups\\PopupSetting"));
     EXPECT_EQ(w.manager->LoadedPopup("PopupSetting"), nullptr);
     w.manager->CheckDoTask(TaskType::TAP_DOLL);
@@ -108,9 +114,49 @@ TEST(UIManagerStart, AMissingTemplateIsLoggedAndOpeningItDoesNothing) {
     EXPECT_FALSE(w.manager->IsShowPopupTask());
 }
 
+// A popup the hub has never heard of, entered as data: its open function gets what the caller
+// passed, once the popup is shown on top.
+TEST(UIManagerOpen, RunsTheRegisteredOpenFunctionWithTheCallersArguments) {
+    PopupWorld w;
+    std::vector<std::string> seen;
+    PopupRegistry::Get()->Register(
+        PopupId::HintBattle,
+        {"PopupHintBattle", RecordingTemplate("PopupHintBattle"), [&seen](PopupOpening& opening) {
+             const int* index = opening.Args<int>();
+             auto* popup = opening.ShowAs<RecordingPopup>();
+             if (!popup || !index) return;
+             const auto& siblings = popup->Object().Parent()->Children();
+             seen.push_back(
+                 "hint " + std::to_string(*index) +
+                 (siblings.back().get() == popup->GetGameObject() ? " on top" : " below") +
+                 (popup->IsVisible() ? " shown" : " hidden"));
+         }});
+    EXPECT_EQ(w.manager->LoadedPopup(PopupId::HintBattle), nullptr) << "built on first use";
+    w.manager->Open(PopupId::HintBattle, 3);
+    w.manager->Open(PopupId::Task);
+    w.manager->Open(PopupId::HintBattle, 5);
+    EXPECT_EQ(seen, (std::vector<std::string>{"hint 3 on top shown", "hint 5 on top shown"}));
+    EXPECT_EQ(w.manager->LoadedPopup("PopupHintBattle"),
+              w.manager->LoadedPopup(PopupId::HintBattle));
+
+    w.manager->Open(PopupId::HintBattle, std::string("three"));
+    EXPECT_TRUE(
+        w.world.Logs().Contains("the popup PopupHintBattle was opened without what it shows"));
+    EXPECT_EQ(seen.size(), 2u);
+}
+
+TEST(UIManagerOpen, AnIdNobodyRegisteredIsLoggedAndBuildsNothing) {
+    PopupWorld w;
+    const size_t before = w.manager->PopupParent()->ChildCount();
+    w.manager->Open(PopupId::GalleryInfo);
+    EXPECT_TRUE(w.world.Logs().Contains("UIManager: no popup is registered as number"));
+    EXPECT_EQ(w.manager->PopupParent()->ChildCount(), before);
+    EXPECT_EQ(w.manager->LoadedPopup(PopupId::GalleryInfo), nullptr);
+}
+
 TEST(UIManagerShow, OpensOnFirstUseWithInitialisationAndDrawsOnTop) {
     PopupWorld w;
-    w.manager->ShowTaskPopup();
+    w.manager->Open(PopupId::Task);
     RecordingPopup* task = w.Recording("PopupTask");
     ASSERT_NE(task, nullptr);
     EXPECT_TRUE(task->IsVisible());
@@ -120,13 +166,13 @@ TEST(UIManagerShow, OpensOnFirstUseWithInitialisationAndDrawsOnTop) {
     EXPECT_EQ(task->calls.back(), "CheckDoTask WIN_BATTLE_MODE");
 
     w.Advance(0.5);
-    w.manager->ShowPopupAskQuit();
+    w.manager->Open(PopupId::AskQuit);
     EXPECT_EQ(w.manager->PopupParent()->Children().back()->Name(), "PopupAskQuit");
 
     // Opening a visible popup again runs no entrance: it only comes to the top and is
     // initialised again.
     w.Advance(0.5);
-    w.manager->ShowTaskPopup();
+    w.manager->Open(PopupId::Task);
     EXPECT_TRUE(task->IsAllowClick()) << "no second entrance";
     EXPECT_FLOAT_EQ(MaskAlpha(*task), Popup::kDefaultTargetAlpha);
     EXPECT_EQ(w.manager->PopupParent()->Children().back()->Name(), "PopupTask");
@@ -369,7 +415,7 @@ TEST(RatingPopup, OpensOnlyWhenTheRemoteSwitchAllowsAndTheRatingIsNotDone) {
     w.Data().SetTimePlayShowRate(4);
 
     logs.Clear();
-    w.manager->ShowPopupRating();
+    w.manager->Open(PopupId::Rating);
     EXPECT_EQ(logs.Count("UIManager-ShowPopupRating-Start"), 1u);
     EXPECT_EQ(logs.Count("UIManager-ShowPopupRating-Init"), 1u);
     EXPECT_EQ(logs.Count("UIManager-ShowPopupRating-ShowPopup"), 1u);
@@ -379,7 +425,7 @@ TEST(RatingPopup, OpensOnlyWhenTheRemoteSwitchAllowsAndTheRatingIsNotDone) {
     EXPECT_EQ(w.Data().TimePlayShowRate(), 0);
 
     logs.Clear();
-    w.manager->ShowPopupRating();
+    w.manager->Open(PopupId::Rating);
     EXPECT_EQ(logs.Count("UIManager-ShowPopupRating-Init"), 0u) << "loaded once";
     EXPECT_EQ(logs.Count("UIManager-ShowPopupRating-ShowPopup"), 1u);
 
@@ -393,7 +439,7 @@ TEST(RatingPopup, OpensOnlyWhenTheRemoteSwitchAllowsAndTheRatingIsNotDone) {
         w.Data().SetIsDoneRating(c.done);
         w.Data().SetTimePlayShowRate(3);
         logs.Clear();
-        w.manager->ShowPopupRating();
+        w.manager->Open(PopupId::Rating);
         EXPECT_EQ(logs.Count("UIManager-ShowPopupRating-Start"), 1u);
         EXPECT_EQ(logs.Count("UIManager-ShowPopupRating-ShowPopup"), 0u);
         EXPECT_FALSE(rating->IsVisible());
@@ -444,7 +490,7 @@ TEST(QuitPopup, OtherModesSendNoEventAndNoIsTheBaseClose) {
     EXPECT_FALSE(popup->IsVisible());
     EXPECT_EQ(homes, 0);
 
-    w.manager->ShowPopupAskQuit();
+    w.manager->Open(PopupId::AskQuit);
     w.Advance(0.4);
     ASSERT_TRUE(w.Tap("OnClickYes"));
     EXPECT_TRUE(w.events->analytics.empty());
@@ -457,7 +503,7 @@ TEST(NewItemPopup, ShowsTheItemAtNativeSizeAndRunsTheCloseCallbackOnce) {
     auto sprite = std::make_shared<engine::Sprite>();
     sprite->name = "GirlOutfit05";
     sprite->rect = {0, 0, 320, 280};
-    w.manager->ShowPopupNewItem(sprite);
+    w.manager->Open(PopupId::NewItem, sprite);
     PopupNewItem* popup = w.manager->GetPopupNewItem();
     ASSERT_NE(popup, nullptr);
     EXPECT_EQ(popup->imgItem->sprite, sprite);
@@ -474,7 +520,7 @@ TEST(NewItemPopup, ShowsTheItemAtNativeSizeAndRunsTheCloseCallbackOnce) {
     w.Advance(0.4);
     EXPECT_FALSE(popup->IsVisible());
 
-    w.manager->ShowPopupNewItem(sprite);
+    w.manager->Open(PopupId::NewItem, sprite);
     w.Advance(0.4);
     ASSERT_TRUE(w.Tap("Mask"));
     EXPECT_EQ(calls, 1) << "the callback was forgotten";
