@@ -14,6 +14,7 @@ class InputField;
 
 class BackgroundController;
 class CoupleDollController;
+class GallerySceneController;
 class ItemGalleryController;
 
 // The information popup of a saved couple: its picture, its name (editable, kept as typed),
@@ -43,8 +44,9 @@ class PopupGalleryInfoController : public Popup, public IPopupGalleryInfo {
     void OnClickEdit();
 
   private:
-    // The record's current gallery index: the entry's place in the gallery's list when the
-    // entry is still there, else the index the popup was opened with.
+    // The record's gallery index, as opened: the list cannot change under the popup except by
+    // its own delete, and the tapped entry may be reused for another couple once scrolled away.
     int CurrentIndex() const;
+    GallerySceneController* Gallery() const;
     void GoToSession(bool openPhoto);
 };
