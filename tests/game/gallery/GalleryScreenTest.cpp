@@ -212,6 +212,8 @@ TEST(GalleryScreen, TappingAReusedEntryOpensItsOwnCouple) {
     EXPECT_EQ(game.Data()->GalleryData.GetDataCount(), 39);
     EXPECT_EQ(gallery->Count(), 39);
     EXPECT_EQ(game.Data()->GalleryData.GetDollByIndex(index)->DollName, next);
+    ASSERT_NE(gallery->EntryAt(index), nullptr);
+    EXPECT_TRUE(gallery->EntryAt(index)->_ui->ActiveSelf()) << "rebound in view, still drawn";
     const int first = gallery->_list->FirstLiveIndex();
     for (int i = first; i < first + gallery->_list->LiveCount(); ++i) {
         ExpectShows(game, i);
