@@ -1,7 +1,9 @@
 // The photo screen and the gallery, in the game started headless at 540 x 960 on the built
 // content: the export of a 1080 x 1400 frame (drawing, PNG encoding, the cache copy and the
-// album's file), the memory that 50 exports leave behind, opening the gallery with 10 and 100
-// saved couples and one drawn frame of a scrolling gallery with 10 and 100 couples.
+// album's file), the memory that 50 exports leave behind, and the gallery with 10, 100 and 1,000
+// saved couples: opening it (first and again), one drawn frame while it scrolls and one frame's
+// logic while it sits still. Its costs must not grow with the number of couples; compare the
+// medians of one run with repetitions.
 
 #include <benchmark/benchmark.h>
 
@@ -145,7 +147,7 @@ void BM_GalleryOpen(benchmark::State& state) {
         gallery->Init();
     }
 }
-BENCHMARK(BM_GalleryOpen)->Arg(10)->Arg(100)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_GalleryOpen)->Arg(10)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond);
 
 // The first opening of a run, when every entry is built (no pooled copies yet), and the frame
 // drawn after it.
@@ -173,7 +175,7 @@ void BM_GalleryOpenFirst(benchmark::State& state) {
         state.ResumeTiming();
     }
 }
-BENCHMARK(BM_GalleryOpenFirst)->Arg(10)->Arg(100)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_GalleryOpenFirst)->Arg(10)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 // One drawn frame while the list scrolls up and down.
 void BM_GalleryScrollFrame(benchmark::State& state) {
@@ -202,6 +204,25 @@ void BM_GalleryScrollFrame(benchmark::State& state) {
         run.engine->Tick(kFrame);
     }
 }
-BENCHMARK(BM_GalleryScrollFrame)->Arg(10)->Arg(100)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_GalleryScrollFrame)->Arg(10)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond);
+
+// One frame's logic of the open gallery with nothing moving and nothing to draw: what every
+// entry costs each frame whether it is in view or not.
+void BM_GalleryIdleFrame(benchmark::State& state) {
+    GalleryRun run;
+    if (!run.error.empty()) {
+        state.SkipWithError(run.error.c_str());
+        return;
+    }
+    run.AddCouples(static_cast<int>(state.range(0)));
+    GallerySceneController* gallery = run.Gallery();
+    gallery->Show(true);
+    gallery->Init();
+    run.Frames(120);
+    for (auto _ : state) {
+        run.engine->Tick(kFrame);
+    }
+}
+BENCHMARK(BM_GalleryIdleFrame)->Arg(10)->Arg(100)->Arg(1000)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

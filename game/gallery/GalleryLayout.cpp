@@ -8,6 +8,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/RaycastArea.h"
+#include "engine/ui/RecyclingList.h"
 #include "engine/ui/RectMask.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/ScrollView.h"
@@ -204,7 +205,18 @@ GallerySceneController* GalleryLayout::Build(GameObject* parent) {
     };
     gallery->_scroll = list.scroll;
     gallery->_contentHolder = list.content;
-    gallery->_itemGalleryPrefab = ItemTemplate();
+    auto* cells = list.root->AddComponent<engine::RecyclingList>();
+    cells->columns = GallerySceneController::kColumns;
+    cells->cellSize = GallerySceneController::kCellSize;
+    cells->spacing = GallerySceneController::kSpacing;
+    cells->padding.top = cells->padding.bottom = GallerySceneController::kPaddingTop;
+    engine::Ref<GallerySceneController> owner = gallery;
+    cells->Setup(list.scroll, ItemTemplate(), [owner](int index, GameObject* cell) {
+        if (GallerySceneController* g = owner.Get()) {
+            g->BindEntry(index, cell);
+        }
+    });
+    gallery->_list = cells;
 
     GameObject* empty = GameObject::Create("LayEmptyGallery", view);
     empty->Transform().sizeDelta = {800, 400};

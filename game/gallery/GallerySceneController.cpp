@@ -6,7 +6,9 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/tween/Tweens.h"
+#include "engine/ui/RecyclingList.h"
 #include "engine/ui/ScrollRect.h"
+#include "engine/ui/ScrollVisibility.h"
 #include "game/data/Configs.h"
 #include "game/data/UserData.h"
 #include "game/dressing/GalleryLinks.h"
@@ -38,104 +40,80 @@ void GallerySceneController::Show(bool isShow) {
 }
 
 void GallerySceneController::Init() {
-    engine::ObjectPool& pool = engine::ObjectPool::Get();
-    for (const auto& ref : _listItemGallery) {
-        if (ItemGalleryController* entry = ref.Get()) {
-            pool.Recycle(entry->GetGameObject());
-        }
-    }
-    _listItemGallery.clear();
+    engine::RecyclingList* list = _list.Get();
     UserData* userData = UserData::Instance();
-    engine::GameObject* holder = _contentHolder.Get();
-    if (userData && holder && _itemGalleryPrefab.build) {
-        const GalleryData& gallery = userData->GalleryData;
-        for (int i = 0; i < gallery.GetDataCount(); ++i) {
-            const DollGalleryData* record = gallery.GetDollByIndex(i);
-            if (!record) {
-                continue;
-            }
-            engine::GameObject* object = pool.Spawn(_itemGalleryPrefab, holder);
-            auto* entry = object ? object->GetComponent<ItemGalleryController>() : nullptr;
-            if (!entry) {
-                continue;
-            }
-            entry->_gallery = this;
-            entry->Init(*record);
-            _listItemGallery.emplace_back(entry);
-        }
+    if (list) {
+        // Every cell put away first, so that scrolling back to the top binds nothing stale.
+        list->SetCount(0);
     }
     if (engine::ScrollRect* scroll = _scroll.Get()) {
         scroll->StopMovement();
         scroll->SetVerticalNormalizedPosition(1);
     }
+    if (list) {
+        list->SetCount(userData ? userData->GalleryData.GetDataCount() : 0);
+    }
     RefreshUI();
 }
 
-void GallerySceneController::PlaceEntries() {
-    const int count = static_cast<int>(_listItemGallery.size());
-    const float rowHeight = kCellSize.y + kSpacing.y;
-    const float width = kColumns * kCellSize.x + (kColumns - 1) * kSpacing.x;
-    for (int i = 0; i < count; ++i) {
-        ItemGalleryController* entry = _listItemGallery[static_cast<size_t>(i)].Get();
-        if (!entry) {
-            continue;
-        }
-        engine::GameObject* object = entry->GetGameObject();
-        object->SetName("ItemGallery" + std::to_string(i));
-        engine::RectTransform& rt = object->Transform();
-        rt.SetAnchor({0.5f, 1});
-        rt.pivot = {0.5f, 1};
-        rt.sizeDelta = kCellSize;
-        const int column = i % kColumns;
-        const int row = i / kColumns;
-        rt.anchoredPosition = {-width * 0.5f + kCellSize.x * 0.5f +
-                                   static_cast<float>(column) * (kCellSize.x + kSpacing.x),
-                               -kPaddingTop - static_cast<float>(row) * rowHeight};
+void GallerySceneController::BindEntry(int index, engine::GameObject* cell) {
+    cell->SetName("ItemGallery" + std::to_string(index));
+    auto* entry = cell->GetComponent<ItemGalleryController>();
+    UserData* userData = UserData::Instance();
+    const DollGalleryData* record =
+        userData ? userData->GalleryData.GetDollByIndex(index) : nullptr;
+    if (!entry || !record) {
+        return;
     }
-    if (engine::GameObject* holder = _contentHolder.Get()) {
-        const int rows = (count + kColumns - 1) / kColumns;
-        engine::RectTransform& content = holder->Transform();
-        content.sizeDelta = {content.sizeDelta.x,
-                             kPaddingTop * 2 + std::max(0.0f, rows * rowHeight - kSpacing.y)};
+    entry->_gallery = this;
+    entry->_index = index;
+    entry->Init(*record);
+    // A cell rebound while it stays in view gets no new "entered the view" call, so it keeps
+    // its content as the view last saw it.
+    const engine::GameObject* scrollObject = _scroll ? &_scroll->Object() : nullptr;
+    const auto* visibility =
+        scrollObject ? scrollObject->GetComponent<engine::ScrollVisibility>() : nullptr;
+    if (visibility && visibility->IsVisible(cell)) {
+        entry->OnOffGalleryItem(true);
     }
 }
 
 void GallerySceneController::RefreshUI() {
-    PlaceEntries();
     if (engine::GameObject* empty = layEmptyGallery.Get()) {
-        empty->SetActive(_listItemGallery.empty());
+        empty->SetActive(Count() == 0);
     }
     _slideIn.Run(Configs::TIME_MOVE_BUTTON, kSlideTime);
 }
 
+int GallerySceneController::Count() const {
+    const engine::RecyclingList* list = _list.Get();
+    return list ? list->Count() : 0;
+}
+
 int GallerySceneController::IndexOf(const ItemGalleryController* entry) const {
-    for (size_t i = 0; i < _listItemGallery.size(); ++i) {
-        if (_listItemGallery[i].Get() == entry) {
-            return static_cast<int>(i);
-        }
+    if (!entry) {
+        return -1;
     }
-    return -1;
+    const int index = entry->_index;
+    return EntryAt(index) == entry ? index : -1;
 }
 
 ItemGalleryController* GallerySceneController::EntryAt(int index) const {
-    if (index < 0 || index >= static_cast<int>(_listItemGallery.size())) {
-        return nullptr;
-    }
-    return _listItemGallery[static_cast<size_t>(index)].Get();
+    const engine::RecyclingList* list = _list.Get();
+    engine::GameObject* cell = list ? list->CellAt(index) : nullptr;
+    return cell ? cell->GetComponent<ItemGalleryController>() : nullptr;
 }
 
 void GallerySceneController::HandleRemoveItemGallery(int indexItem) {
-    if (indexItem < 0 || indexItem >= static_cast<int>(_listItemGallery.size())) {
+    if (indexItem < 0 || indexItem >= Count()) {
         engine::Log::Warning("The gallery has no entry " + std::to_string(indexItem) +
                              " to remove.");
         return;
     }
-    if (ItemGalleryController* entry = _listItemGallery[static_cast<size_t>(indexItem)].Get()) {
-        if (entry->Object().ActiveSelf()) {
-            engine::ObjectPool::Get().Recycle(entry->GetGameObject());
-        }
+    // The record is gone from the store already; the entries from it on show their next one.
+    if (engine::RecyclingList* list = _list.Get()) {
+        list->SetCount(Count() - 1);
     }
-    _listItemGallery.erase(_listItemGallery.begin() + indexItem);
     RefreshUI();
 }
 

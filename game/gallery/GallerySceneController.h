@@ -1,9 +1,8 @@
 #pragma once
-#include <vector>
+#include <functional>
 
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
-#include "engine/core/ObjectPool.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
 #include "game/shell/screens/IGalleryScreen.h"
@@ -11,14 +10,16 @@
 
 namespace engine {
 class GameObject;
+class RecyclingList;
 class ScrollRect;
 }  // namespace engine
 
 class ItemGalleryController;
 
 // The gallery of saved couples: one entry per gallery record, in record order, in a scrolling
-// grid whose entries switch their content off while out of view; an empty-state label when
-// there are none; a close button back home and a button that starts a new couple.
+// grid that keeps only the entries within reach of the view alive (recycled as it scrolls, so
+// its cost does not grow with the number of couples) and switches their content off while out
+// of view; an empty-state label when there are none; a close button back home and a button that starts a new couple.
 // GalleryLayout builds it; home reaches it through the screen registry (IGalleryScreen).
 class GallerySceneController : public engine::Component, public IGalleryScreen {
   public:
@@ -30,12 +31,12 @@ class GallerySceneController : public engine::Component, public IGalleryScreen {
     static constexpr float kSlideTime = 0.5f;
 
     engine::Ref<engine::GameObject> _view;
-    engine::ObjectTemplate _itemGalleryPrefab;
     engine::Ref<engine::GameObject> _contentHolder;
     engine::Ref<engine::GameObject> layEmptyGallery;
     engine::Ref<engine::GameObject> btnHome;
     engine::Ref<engine::ScrollRect> _scroll;
-    std::vector<engine::Ref<ItemGalleryController>> _listItemGallery;
+    // Places the entries and binds each live one to its record (BindEntry).
+    engine::Ref<engine::RecyclingList> _list;
     // The close button from the left; the layout adds it where it puts it.
     SlideIn _slideIn;
 
@@ -49,12 +50,15 @@ class GallerySceneController : public engine::Component, public IGalleryScreen {
     void OnClickCreateNewAvatar();
 
     bool IsShown() const override;
-    // The entry's place in the list (its record's gallery index), or -1.
+    // The number of entries (one per record).
+    int Count() const;
+    // The record index a live entry shows, or -1 when it is not in the list now.
     int IndexOf(const ItemGalleryController* entry) const;
+    // The live entry of that record, or nothing when it is out of the list's reach.
     ItemGalleryController* EntryAt(int index) const;
+    // Makes a cell the entry of record `index`: its name (ItemGallery + index) and its couple.
+    void BindEntry(int index, engine::GameObject* cell);
 
   private:
-    // Names (ItemGallery + index) and grid places follow the list.
-    void PlaceEntries();
     static void MoveIn(std::function<void()> change);
 };

@@ -36,8 +36,8 @@ void ItemGalleryController::OnClickItem() {
         sfx->PlaySound(Configs::SOUND_INDEX::BUTTON, 1.0f);
     }
     GallerySceneController* gallery = _gallery.Get();
-    // The entry's place in the gallery's own list, which follows the records; its place among
-    // its parent's children does not once pooled entries are reordered or put away.
+    // The record the entry is bound to now; its place among its parent's children says
+    // nothing once recycled entries are reordered or put away.
     const int index = gallery ? gallery->IndexOf(this) : -1;
     if (index < 0) {
         return;

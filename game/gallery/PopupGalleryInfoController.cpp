@@ -50,12 +50,12 @@ void PopupGalleryInfoController::Init(int indexDoll, const DollGalleryData& doll
 }
 
 int PopupGalleryInfoController::CurrentIndex() const {
-    ItemGalleryController* entry = _itemGalleryController.Get();
-    GallerySceneController* gallery = entry ? entry->_gallery.Get() : nullptr;
-    if (gallery) {
-        return gallery->IndexOf(entry);
-    }
     return _indexDoll;
+}
+
+GallerySceneController* PopupGalleryInfoController::Gallery() const {
+    ItemGalleryController* entry = _itemGalleryController.Get();
+    return entry ? entry->_gallery.Get() : nullptr;
 }
 
 void PopupGalleryInfoController::OnSelectInput() {
@@ -77,7 +77,9 @@ void PopupGalleryInfoController::OnEndEditName() {
         return;
     }
     _dollData.DollName = field->GetText();
-    if (ItemGalleryController* entry = _itemGalleryController.Get()) {
+    // The entry that shows the couple now, if it is in the list's reach.
+    GallerySceneController* gallery = Gallery();
+    if (ItemGalleryController* entry = gallery ? gallery->EntryAt(index) : nullptr) {
         entry->_dollGalleryData.DollName = _dollData.DollName;
         entry->RefreshUI();
     }
@@ -87,8 +89,7 @@ void PopupGalleryInfoController::OnClickDelete() {
     PlayButtonSound();
     SDKManager::AddTrackingEvent("ev_btn_delete_gallery");
     const int index = CurrentIndex();
-    ItemGalleryController* entry = _itemGalleryController.Get();
-    GallerySceneController* gallery = entry ? entry->_gallery.Get() : nullptr;
+    GallerySceneController* gallery = Gallery();
     NormalHide();
     UserData* userData = UserData::Instance();
     if (!userData || index < 0) {
@@ -115,8 +116,7 @@ void PopupGalleryInfoController::OnClickCapture() {
 
 void PopupGalleryInfoController::GoToSession(bool openPhoto) {
     const int index = CurrentIndex();
-    ItemGalleryController* entry = _itemGalleryController.Get();
-    engine::Ref<GallerySceneController> gallery = entry ? entry->_gallery.Get() : nullptr;
+    engine::Ref<GallerySceneController> gallery = Gallery();
     NormalHide();
     if (index < 0) {
         return;

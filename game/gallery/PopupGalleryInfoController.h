@@ -13,6 +13,7 @@ class InputField;
 
 class BackgroundController;
 class CoupleDollController;
+class GallerySceneController;
 class ItemGalleryController;
 
 // What the gallery's information popup is opened with (PopupId::GalleryInfo); the record is
@@ -50,8 +51,9 @@ class PopupGalleryInfoController : public Popup {
     void OnClickEdit();
 
   private:
-    // The record's current gallery index: the entry's place in the gallery's list when the
-    // entry is still there, else the index the popup was opened with.
+    // The record's gallery index, as opened: the list cannot change under the popup except by
+    // its own delete, and the tapped entry may be reused for another couple once scrolled away.
     int CurrentIndex() const;
+    GallerySceneController* Gallery() const;
     void GoToSession(bool openPhoto);
 };

@@ -9,6 +9,7 @@
 #include "engine/skeleton/SkeletonGraphic.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
+#include "engine/ui/RecyclingList.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Utf8.h"
@@ -80,7 +81,7 @@ TEST(GalleryScreen, WithNoCouplesOnlyTheEmptyStateShows) {
     GallerySceneController* gallery = game.Gallery();
     ASSERT_TRUE(gallery->IsShown());
     EXPECT_TRUE(gallery->layEmptyGallery->ActiveSelf());
-    EXPECT_TRUE(gallery->_listItemGallery.empty());
+    EXPECT_EQ(gallery->Count(), 0);
 }
 
 TEST(GalleryScreen, ACoupleShowsItsFilterAndMirroringInItsEntryAndPopup) {
@@ -121,18 +122,102 @@ TEST(GalleryScreen, APopupOfACoupleWithoutFilterHidesTheOverlayAndClearsTheCurre
     EXPECT_EQ(game.Data()->currentColorFilter, FilterColor::None);
 }
 
-TEST(GalleryScreen, EntriesOutOfViewAreSwitchedOff) {
+// The couple, name and filter an entry shows, against its record.
+void ExpectShows(GalleryWorld& game, int index) {
+    SCOPED_TRACE("entry " + std::to_string(index));
+    ItemGalleryController* entry = game.Gallery()->EntryAt(index);
+    ASSERT_NE(entry, nullptr);
+    const DollGalleryData* record = game.Data()->GalleryData.GetDollByIndex(index);
+    ASSERT_NE(record, nullptr);
+    EXPECT_EQ(entry->Object().Name(), "ItemGallery" + std::to_string(index));
+    EXPECT_EQ(entry->_txtDollName->GetText(), record->DollName);
+    EXPECT_EQ(entry->coupleDoll->GetDollGirl()->GetDollData(),
+              UserData::ConvertStringToListSkinData(record->DollGirlData, DollType::GIRL));
+    EXPECT_EQ(entry->coupleDoll->GetDollBoy()->GetDollData(),
+              UserData::ConvertStringToListSkinData(record->DollBoyData, DollType::BOY));
+    ExpectLook(entry->_filter.Get(), entry->coupleDoll.Get(), record->DollFilterColor,
+               record->DollFilterAlpha * Configs::MAX_CAPTURE_ALPHA, record->DollFlip, "entry");
+}
+
+// Couples alternating in filter and mirroring, so a reused entry showing its old couple's
+// look is caught.
+void AddMixedCouples(GalleryWorld& game, int count) {
+    for (int i = 0; i < count; ++i) {
+        if (i % 2) {
+            game.AddCouples(1, FilterColor::Green, 0.6f, -1);
+        } else {
+            game.AddCouples(1, FilterColor::None, 1, 1);
+        }
+    }
+}
+
+TEST(GalleryScreen, OnlyEntriesInReachAreBuiltAndThoseInViewHaveTheirContentOn) {
     GalleryWorld game;
-    game.AddCouples(12);
+    game.AddCouples(200);
     game.OpenGallery();
     GallerySceneController* gallery = game.Gallery();
-    ASSERT_EQ(gallery->_listItemGallery.size(), 12u);
+    ASSERT_EQ(gallery->Count(), 200);
+    EXPECT_LE(gallery->_list->LiveCount(), 10) << "entries out of reach are not built";
     EXPECT_TRUE(gallery->EntryAt(0)->_ui->ActiveSelf());
-    EXPECT_FALSE(gallery->EntryAt(11)->_ui->ActiveSelf());
+    EXPECT_EQ(gallery->EntryAt(199), nullptr);
     gallery->_scroll->SetVerticalNormalizedPosition(0);
     game.Frames(3);
-    EXPECT_FALSE(gallery->EntryAt(0)->_ui->ActiveSelf());
-    EXPECT_TRUE(gallery->EntryAt(11)->_ui->ActiveSelf());
+    EXPECT_EQ(gallery->EntryAt(0), nullptr);
+    ASSERT_NE(gallery->EntryAt(199), nullptr);
+    EXPECT_TRUE(gallery->EntryAt(199)->_ui->ActiveSelf());
+    EXPECT_LE(gallery->_list->LiveCount(), 10);
+}
+
+TEST(GalleryScreen, EntriesReusedWhileScrollingShowTheirOwnCouple) {
+    GalleryWorld game;
+    AddMixedCouples(game, 40);
+    game.OpenGallery();
+    GallerySceneController* gallery = game.Gallery();
+    // Down and back up in steps, each stop checked for every live entry.
+    const std::vector<float> stops = {1, 0.7f, 0.35f, 0, 0.5f, 1};
+    for (float stop : stops) {
+        SCOPED_TRACE("at " + std::to_string(stop));
+        gallery->_scroll->SetVerticalNormalizedPosition(stop);
+        game.Frames(2);
+        const int first = gallery->_list->FirstLiveIndex();
+        for (int i = first; i < first + gallery->_list->LiveCount(); ++i) {
+            ExpectShows(game, i);
+        }
+    }
+}
+
+TEST(GalleryScreen, TappingAReusedEntryOpensItsOwnCouple) {
+    GalleryWorld game;
+    AddMixedCouples(game, 40);
+    game.OpenGallery();
+    GallerySceneController* gallery = game.Gallery();
+    gallery->_scroll->SetVerticalNormalizedPosition(0);
+    game.Frames(2);
+    gallery->_scroll->SetVerticalNormalizedPosition(0.5f);
+    game.Frames(2);
+    const int index = gallery->_list->FirstLiveIndex() + 2;
+    ASSERT_NE(gallery->EntryAt(index), nullptr);
+    ASSERT_TRUE(game.Tap("ItemGallery" + std::to_string(index)));
+    game.Advance(1);
+    PopupGalleryInfoController* popup = game.InfoPopup();
+    ASSERT_TRUE(popup && popup->IsVisible());
+    const DollGalleryData* record = game.Data()->GalleryData.GetDollByIndex(index);
+    EXPECT_EQ(popup->inputFieldDollName->GetText(), record->DollName);
+    EXPECT_EQ(popup->coupleDoll->GetDollGirl()->GetDollData(),
+              UserData::ConvertStringToListSkinData(record->DollGirlData, DollType::GIRL));
+    // Deleting from there removes that couple and the entries below move up a place.
+    const std::string next = game.Data()->GalleryData.GetDollByIndex(index + 1)->DollName;
+    ASSERT_TRUE(game.Tap("OnClickDelete"));
+    game.Frames(2);
+    EXPECT_EQ(game.Data()->GalleryData.GetDataCount(), 39);
+    EXPECT_EQ(gallery->Count(), 39);
+    EXPECT_EQ(game.Data()->GalleryData.GetDollByIndex(index)->DollName, next);
+    ASSERT_NE(gallery->EntryAt(index), nullptr);
+    EXPECT_TRUE(gallery->EntryAt(index)->_ui->ActiveSelf()) << "rebound in view, still drawn";
+    const int first = gallery->_list->FirstLiveIndex();
+    for (int i = first; i < first + gallery->_list->LiveCount(); ++i) {
+        ExpectShows(game, i);
+    }
 }
 
 TEST(GalleryScreen, DeletingTheHomeCoupleFallsBackToTheDefaultCouple) {

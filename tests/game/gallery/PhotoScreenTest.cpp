@@ -174,14 +174,15 @@ TEST(PhotoScreen, SavingNamesTheFourthNewCoupleCouple4AndOpensTheGallery) {
               UserData::ConvertListToStringSkinData(game.SessionGirl()->GetDollData()));
     EXPECT_FALSE(game.Capture()->IsShown());
     EXPECT_TRUE(game.Gallery()->IsShown());
-    EXPECT_EQ(game.Gallery()->_listItemGallery.size(), 4u);
+    EXPECT_EQ(game.Gallery()->Count(), 4);
     EXPECT_TRUE(MainView::IsShowHome());
     EXPECT_EQ(game.Tasks()->Count(TaskType::SAVE_PHOTO), 1);
 }
 
 size_t ShownEntries(GalleryWorld& game) {
     size_t shown = 0;
-    for (const auto& entry : game.Gallery()->_listItemGallery) {
+    for (int i = 0; i < game.Gallery()->Count(); ++i) {
+        const ItemGalleryController* entry = game.Gallery()->EntryAt(i);
         shown += entry && entry->Object().ActiveSelf() ? 1 : 0;
     }
     return shown;
