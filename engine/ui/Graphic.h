@@ -13,6 +13,8 @@ struct DrawContext {
     Renderer& renderer;
     Affine canvasToTarget;
     float alpha = 1;
+    // The player's text size (1 = as laid out); texts grow by it as far as their boxes allow.
+    float textScale = 1;
     // The object's own space to target pixels.
     Affine ToTarget(const RectTransform& rt) const;
 };

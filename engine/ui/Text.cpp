@@ -42,12 +42,19 @@ Text::Key Text::MakeKey(float pixelsPerUnit, Renderer* renderer) const {
     const Rect rect = Transform().LocalRect();
     Key key;
     key.text = _text;
-    key.pixelSize = std::max(1, ToPixels(static_cast<float>(fontSize), pixelsPerUnit));
+    key.pixelSize = std::max(1, ToPixels(static_cast<float>(fontSize) * _textScale, pixelsPerUnit));
     key.minPixelSize =
         std::clamp(ToPixels(static_cast<float>(bestFitMinSize), pixelsPerUnit), 1, key.pixelSize);
     key.bold = bold;
     key.wrap = wrap;
     key.bestFit = bestFit;
+    if (_textScale != 1 && !bestFit) {
+        // A larger text size grows a label only as far as its box holds it, never below the
+        // size it was laid out at, so nothing grows out of its place over its neighbours.
+        key.bestFit = true;
+        key.minPixelSize =
+            std::clamp(ToPixels(static_cast<float>(fontSize), pixelsPerUnit), 1, key.pixelSize);
+    }
     key.boxWidth = ToPixels(rect.width, pixelsPerUnit);
     key.boxHeight = ToPixels(rect.height, pixelsPerUnit);
     key.lineSpacing = lineSpacing;
@@ -139,6 +146,7 @@ void Text::Draw(DrawContext& context) {
     const float pixelsPerUnit =
         std::sqrt(std::fabs(toTarget.a * toTarget.d - toTarget.b * toTarget.c));
     if (!(pixelsPerUnit > 1e-4f)) return;
+    _textScale = context.textScale;
     const Key key = MakeKey(pixelsPerUnit, &context.renderer);
     float s = pixelsPerUnit;  // pixels of the picture per local unit
     if (!_built || !(key == _key)) {
@@ -209,6 +217,12 @@ TextLayout Text::CurrentLayout(float& pixelsPerUnit) const {
 int Text::LineCount() const {
     float s = 1;
     return static_cast<int>(CurrentLayout(s).Lines().size());
+}
+
+Vec2 Text::DrawnSize() const {
+    float s = 1;
+    const TextLayout layout = CurrentLayout(s);
+    return {static_cast<float>(layout.Width()) / s, static_cast<float>(layout.Height()) / s};
 }
 
 float Text::UsedFontSize() const {

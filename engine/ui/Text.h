@@ -47,6 +47,9 @@ class Text : public Graphic, public ILayoutElement {
     int LineCount() const;
     // Font size actually used at the last drawing (smaller than fontSize when best fit shrank it).
     float UsedFontSize() const;
+    // Size of the text as last drawn, in the object's own units (at most the rectangle's when
+    // it fits).
+    Vec2 DrawnSize() const;
     // Where a caret after the last character sits, in the object's own space (y up), and the
     // height of one line there.
     Vec2 EndOfTextPosition() const;
@@ -95,6 +98,7 @@ class Text : public Graphic, public ILayoutElement {
     int _outlinePixels = 0;
     int _rasterizeCount = 0;
     uint64_t _lastDrawnFrame = 0;
+    float _textScale = 1;  // the player's text size at the last drawing
 };
 
 }  // namespace engine

@@ -193,7 +193,7 @@ void UiRenderSystem::DrawTree(const GameObject& object, const Affine& canvasToTa
     const RectMask* mask = nullptr;
     alpha = GroupAlpha(object, alpha, &mask);
     if (alpha <= 0) return;
-    DrawContext context{_renderer, canvasToTarget, alpha};
+    DrawContext context{_renderer, canvasToTarget, alpha, _textScale};
     for (const auto& component : object.Components()) {
         if (component->IsDestroyed() || !component->Enabled()) continue;
         auto* graphic = dynamic_cast<Graphic*>(component.get());

@@ -38,6 +38,12 @@ class UiRenderSystem final : public EngineSystem {
     void RequestFrame() { _frameRequested = true; }
     // Draw every frame (the default in a window).
     void SetContinuous(bool continuous) { _continuous = continuous; }
+    // Every text's size relative to its layout (1, 1.25, 1.5), from the next frame on.
+    void SetTextScale(float scale) {
+        _textScale = scale > 0 ? scale : 1;
+        RequestFrame();
+    }
+    float TextScale() const { return _textScale; }
     bool Continuous() const { return _continuous; }
     Color clearColor = Color::Black();
 
@@ -92,6 +98,7 @@ class UiRenderSystem final : public EngineSystem {
 
     Renderer& _renderer;
     bool _continuous;
+    float _textScale = 1;
     bool _frameRequested = false;
     uint64_t _framesDrawn = 0;
     uint64_t _resizes = 0;

@@ -89,6 +89,8 @@ inline constexpr Key kWindowWidth = Int("windowWidth", 0, "WindowWidth");
 inline constexpr Key kWindowHeight = Int("windowHeight", 0, "WindowHeight");
 inline constexpr Key kWindowX = Int("windowX", 0, "WindowX");
 inline constexpr Key kWindowY = Int("windowY", 0, "WindowY");
+// The player's text size in percent: 100, 125 or 150.
+inline constexpr Key kTextSize = Int("textSize", 100, "TextSize");
 
 // Every property key above, for diagnostics and for the tests that hold each to its default.
 inline constexpr std::array kAll{
@@ -134,6 +136,7 @@ inline constexpr std::array kAll{
     kWindowHeight,
     kWindowX,
     kWindowY,
+    kTextSize,
 };
 
 // The entry of a key; null when the store keeps no property under it.

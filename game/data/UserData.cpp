@@ -95,6 +95,12 @@ int UserData::WindowY() const {
 void UserData::SetWindowY(int value) {
     UserPrefs::SetInt(PreferenceKeys::kWindowY, value);
 }
+int UserData::TextSize() const {
+    return UserPrefs::GetInt(PreferenceKeys::kTextSize);
+}
+void UserData::SetTextSize(int value) {
+    UserPrefs::SetInt(PreferenceKeys::kTextSize, value);
+}
 bool UserData::IsShowTut() const {
     return UserPrefs::GetBool(PreferenceKeys::kIsShowTut);
 }

@@ -83,6 +83,8 @@ class UserData : public Singleton<UserData> {
     void SetWindowX(int value);
     int WindowY() const;
     void SetWindowY(int value);
+    int TextSize() const;
+    void SetTextSize(int value);
     bool IsShowTut() const;
     void SetIsShowTut(bool value);
     bool IsNewUser() const;

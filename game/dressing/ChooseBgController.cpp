@@ -64,6 +64,7 @@ void ChooseBgController::Init() {
     _seqBot.Kill();
     if (ItemChooseBg* previous = _itemChooseBg.Get()) {
         previous->ShowHideBorderChoose(false);
+        previous->ShowHideTickChoose(false);
         previous->ShowHideFx(false);
     }
     _itemChooseBg.Reset();
@@ -206,6 +207,7 @@ void ChooseBgController::HandleChooseBg(int index, bool isShowFx) {
     }
     if (ItemChooseBg* previous = _itemChooseBg.Get()) {
         previous->ShowHideBorderChoose(false);
+        previous->ShowHideTickChoose(false);
         previous->ShowHideFx(false);
     }
     ItemChooseBg* card = listItemChooseBg[static_cast<size_t>(index)].Get();
@@ -214,6 +216,7 @@ void ChooseBgController::HandleChooseBg(int index, bool isShowFx) {
         return;
     }
     card->ShowHideBorderChoose(true);
+    card->ShowHideTickChoose(true);
     if (isShowFx) {
         card->ShowHideFx(true);
         if (!_isShowFxButtonBattle) {

@@ -96,6 +96,14 @@ ItemChooseBg* Card(GameObject* row, int index, Vec2 position) {
         {0, 0}, {ChooseBgLayout::kCardWidth + 24, ChooseBgLayout::kCardHeight + 24});
     highlight->Object().SetActive(false);
     card->imgBorderHL = highlight;
+    // The chosen card is told by a tick too, not only by a border's colour; top left, as the
+    // star of the choice effects takes the top right corner.
+    engine::Image* tick =
+        Picture(object, "ChosenTick", "Ui/Mark/Tick", UiParts::kMint,
+                {-(ChooseBgLayout::kCardWidth / 2 - 26), ChooseBgLayout::kCardHeight / 2 - 26},
+                {64, 64});
+    tick->Object().SetActive(false);
+    card->imgTickChoose = tick;
     engine::Image* top = Picture(
         object, "FxTop", "Ui/Icon/Star", engine::Color{1, 0.9f, 0.4f, 1},
         {ChooseBgLayout::kCardWidth / 2 - 20, ChooseBgLayout::kCardHeight / 2 - 20}, {70, 70});

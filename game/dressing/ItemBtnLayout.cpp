@@ -57,6 +57,12 @@ engine::ObjectTemplate ItemBtnLayout::Template() {
                 engine::Image* border =
                     Overlay(mask, "BorderChosen", "Ui/Item/ChosenBorder", UiParts::kHotPink);
                 border->Object().SetActive(false);
+                // The worn item is told by a shape too, not only by the border's colour.
+                engine::Image* tick = UiParts::MakeImage(&border->Object(), "ChosenTick",
+                                                         "Ui/Mark/Tick", UiParts::kMint, {32, 32},
+                                                         {52, 52});
+                tick->Transform().SetAnchor({0, 0});
+                tick->raycastTarget = false;
 
                 // The daily lock: a veil of the locked frame greys the item, the calendar lock
                 // sits in its corner.

@@ -37,6 +37,7 @@ void ItemChooseBg::Init(int index, ChooseBgController* controller) {
         }
     }
     ShowHideBorderChoose(false);
+    ShowHideTickChoose(false);
     if (engine::Image* hl = imgBorderHL.Get()) {
         hl->Object().SetActive(false);
     }
@@ -53,6 +54,12 @@ void ItemChooseBg::OnClickChooseItem() {
 void ItemChooseBg::ShowHideBorderChoose(bool show) {
     if (engine::Image* border = imgBorderChoose.Get()) {
         border->Object().SetActive(show);
+    }
+}
+
+void ItemChooseBg::ShowHideTickChoose(bool show) {
+    if (engine::Image* tick = imgTickChoose.Get()) {
+        tick->Object().SetActive(show);
     }
 }
 

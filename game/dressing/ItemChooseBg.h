@@ -18,6 +18,8 @@ class ItemChooseBg : public engine::Component {
     engine::Ref<engine::Image> imgBg;
     engine::Ref<engine::Image> imgBorderChoose;
     engine::Ref<engine::Image> imgBorderHL;
+    // Shown on the chosen card whichever of the two borders it wears.
+    engine::Ref<engine::Image> imgTickChoose;
     engine::Ref<engine::Image> imgNameBg;
     engine::Ref<engine::GameObject> fxAppear;
     engine::Ref<engine::GameObject> fxTop;
@@ -26,6 +28,7 @@ class ItemChooseBg : public engine::Component {
     void Init(int index, ChooseBgController* controller);
     void OnClickChooseItem();
     void ShowHideBorderChoose(bool show);
+    void ShowHideTickChoose(bool show);
     void ShowHideFx(bool show);
     int GetIndex() const { return _index; }
 

@@ -1,12 +1,16 @@
 #include "game/progression/PopupSettingController.h"
 
+#include <string>
+
 #include "engine/core/GameObject.h"
 #include "engine/platform/Platform.h"
+#include "engine/ui/Text.h"
 #include "game/data/UserData.h"
 #include "game/services/SDKManager.h"
 #include "game/shell/audio/Miku.h"
 #include "game/shell/audio/SFXManager.h"
 #include "game/shell/ui/Fullscreen.h"
+#include "game/shell/ui/TextSize.h"
 
 namespace {
 constexpr float kMusicFadeSeconds = 1;
@@ -34,6 +38,12 @@ void PopupSettingController::ShowSwitches() {
     if (engine::GameObject* row = _rowVibrate.Get()) row->SetActive(canVibrate);
     if (engine::GameObject* row = _rowFullscreen.Get()) {
         row->Transform().anchoredPosition.y = canVibrate ? kFullscreenRowY : kVibrateRowY;
+    }
+    if (engine::GameObject* row = _rowTextSize.Get()) {
+        row->Transform().anchoredPosition.y = canVibrate ? kTextSizeRowY : kFullscreenRowY;
+    }
+    if (engine::Text* value = _txtTextSize.Get()) {
+        value->SetText(std::to_string(TextSize::Current()) + "%");
     }
 }
 
@@ -70,6 +80,12 @@ void PopupSettingController::OnClickVibrate() {
     if (!userData) return;
     userData->SetIsVibrate(!userData->IsVibrate());
     QuillmereSDK::SDKManager::AddTrackingEvent("ev_btn_vibration");
+    ShowSwitches();
+}
+
+void PopupSettingController::OnClickTextSize() {
+    PlayButton();
+    TextSize::Next();
     ShowSwitches();
 }
 

@@ -7,6 +7,7 @@
 
 namespace engine {
 class GameObject;
+class Text;
 }
 
 // The sound effects, music, vibration and fullscreen switches. Each tap clicks first, by the
@@ -20,8 +21,12 @@ class PopupSettingController : public Popup, public IPopupInit {
     // takes its place when it is hidden.
     engine::Ref<engine::GameObject> _rowVibrate;
     engine::Ref<engine::GameObject> _rowFullscreen;
+    // The text size row, which moves up with the fullscreen row, and its value ("125%").
+    engine::Ref<engine::GameObject> _rowTextSize;
+    engine::Ref<engine::Text> _txtTextSize;
     static constexpr float kVibrateRowY = -100;
     static constexpr float kFullscreenRowY = -300;
+    static constexpr float kTextSizeRowY = -500;
 
     void Init() override;
     void OnClickSFX();
@@ -29,6 +34,8 @@ class PopupSettingController : public Popup, public IPopupInit {
     void OnClickVibrate();
     // The display's mode, as F11 switches it.
     void OnClickFullscreen();
+    // Steps the text size 100, 125, 150 percent and round again.
+    void OnClickTextSize();
 
   private:
     void ShowSwitches();

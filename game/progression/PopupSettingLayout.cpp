@@ -52,13 +52,32 @@ engine::Button* SwitchRow(engine::GameObject* panel, PopupSettingController* pop
         face("Off", "Ui/Switch/TrackOff", UiParts::kGray, -55, iconOff, "OFF");
     return button;
 }
+// The text size row: one button showing the size, each tap the next one.
+engine::Button* TextSizeRow(engine::GameObject* panel, PopupSettingController* popup, float y) {
+    engine::Image* row = UiParts::MakeImage(panel, RowName("TextSize"), "Ui/Panel/Row",
+                                            UiParts::kCream, {0, y}, {760, 170});
+    row->raycastTarget = false;
+    engine::GameObject* rowObject = &row->Object();
+    UiParts::MakeImage(rowObject, "Icon", "Ui/Icon/Zoom", UiParts::kLilac, {-300, 0}, {100, 100})
+        ->raycastTarget = false;
+    engine::Text* name = UiParts::MakeLabel(rowObject, "TxtName", "Text size", 48, UiParts::kInk,
+                                            {-40, 0}, {360, 70});
+    name->horizontalAlign = engine::HorizontalAlign::Left;
+    engine::Image* track = UiParts::MakeImage(rowObject, "OnClickTextSize", "Ui/Panel/Inset",
+                                              UiParts::kCream, {240, 0}, {220, 110});
+    auto* button = track->Object().AddComponent<engine::Button>();
+    popup->_txtTextSize = UiParts::MakeLabel(&track->Object(), "TxtValue", "100%", 44,
+                                             UiParts::kInk, {0, 2}, {190, 80});
+    popup->_rowTextSize = rowObject;
+    return button;
+}
 }  // namespace
 
 engine::ObjectTemplate PopupSettingTemplate() {
     return {
         "PopupSetting", [](engine::GameObject* parent) {
             PopupLayout layout =
-                PopupLayout::Build(parent, "PopupSetting", "Settings", {880, 1100});
+                PopupLayout::Build(parent, "PopupSetting", "Settings", {880, 1300});
             engine::GameObject* panel = layout.Panel();
             auto* popup = layout.root->AddComponent<PopupSettingController>();
             layout.Wire(*popup);
@@ -79,6 +98,8 @@ engine::ObjectTemplate PopupSettingTemplate() {
                           "Ui/Icon/Zoom", PopupSettingController::kFullscreenRowY);
             fullscreen->onClick.AddListener([popup] { popup->OnClickFullscreen(); });
             popup->_rowFullscreen = fullscreen->Object().Parent();
+            TextSizeRow(panel, popup, PopupSettingController::kTextSizeRowY)
+                ->onClick.AddListener([popup] { popup->OnClickTextSize(); });
             return layout.root;
         }};
 }

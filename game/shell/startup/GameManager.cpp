@@ -20,6 +20,7 @@
 #include "game/shell/screens/Screen.h"
 #include "game/shell/screens/Transition.h"
 #include "game/shell/startup/LoadingUI.h"
+#include "game/shell/ui/TextSize.h"
 
 namespace {
 
@@ -70,6 +71,7 @@ void GameManager::Awake() {
         userData->SetCurrentVersion(RunningVersion());
     }
     QuillmereSDK::SDKManager::AddTrackingEvent("session_start");
+    TextSize::Apply();
 
     Object().MarkPersistent();
     LoadScene(Configs::SCENE_INDEX::MAIN);

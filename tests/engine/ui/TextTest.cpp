@@ -324,3 +324,39 @@ TEST_F(TextTest, AWordWiderThanTheLineBreaksWhereThePrefixStopsFitting) {
     }
     EXPECT_EQ(joined, word);
 }
+
+// The player's text size grows a label as far as its box holds it and never shrinks it below
+// the size it was laid out at; a best-fit label still fits.
+TEST_F(TextTest, ATextScaleGrowsLabelsOnlyAsFarAsTheirBoxes) {
+    struct Case {
+        const char* what;
+        const char* text;
+        engine::Vec2 box;
+        bool bestFit;
+        float scale;
+        float lowest, highest;  // the font size used, bounds included
+    };
+    const Case cases[] = {
+        {"room to grow", "Play", {300, 120}, false, 1.5f, 30, 30},
+        {"room at 125 %", "Play", {300, 120}, false, 1.25f, 25, 25},
+        {"one line tall", "Play", {300, 26}, false, 1.5f, 21, 26},
+        {"already cut", "A much longer caption than fits", {60, 20}, false, 1.5f, 20, 20},
+        {"best fit", "A rather long caption", {100, 30}, true, 1.5f, 6, 29},
+        {"unscaled", "Play", {300, 120}, false, 1.0f, 20, 20},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        HeadlessUi ui;
+        Text* text = MakeText(ui, c.text, c.box, 20);
+        text->bestFit = c.bestFit;
+        text->bestFitMinSize = 6;
+        ui.ui->SetTextScale(c.scale);
+        ui.Frame();
+        EXPECT_GE(text->UsedFontSize(), c.lowest);
+        EXPECT_LE(text->UsedFontSize(), c.highest);
+        if (std::string(c.what) != "already cut") {
+            EXPECT_LE(text->DrawnSize().x, c.box.x + 0.5f);
+            EXPECT_LE(text->DrawnSize().y, c.box.y + 0.5f);
+        }
+    }
+}

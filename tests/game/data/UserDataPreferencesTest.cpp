@@ -119,6 +119,7 @@ std::vector<IntProperty> IntProperties() {
         INT_PROPERTY("windowHeight", 0, WindowHeight),
         INT_PROPERTY("windowX", 0, WindowX),
         INT_PROPERTY("windowY", 0, WindowY),
+        INT_PROPERTY("textSize", 100, TextSize),
     };
 }
 

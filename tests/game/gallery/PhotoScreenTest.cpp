@@ -13,6 +13,7 @@
 #include "engine/platform/DesktopPlatform.h"
 #include "engine/render/Png.h"
 #include "engine/skeleton/SkeletonGraphic.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/UiRenderSystem.h"
@@ -437,6 +438,31 @@ TEST(PhotoScreen, ButtonsSlideInFromOutsideToWhereTheLayoutPutThem) {
         engine::Vec2 rest;
         capture->_slideIn.RestOf(object, rest);
         EXPECT_EQ(object->Transform().anchoredPosition, rest) << object->Name();
+    }
+}
+
+// The chosen filter is told apart by its tick, not by its swatch's colour alone.
+TEST(PhotoScreen, OnlyTheChosenFilterShowsItsTickInsideTheButton) {
+    GalleryWorld game;
+    game.OpenPhotoScreen();
+    FilterPanel* panel = game.Capture()->_filterPanel.Get();
+    for (const std::string name : {"FilterRed", "FilterNone"}) {
+        ASSERT_TRUE(game.Tap(name));
+        game.Frames(1);
+        for (const auto& b : panel->_listBtnFilterController) {
+            const bool chosen = b->Object().Name() == name;
+            EXPECT_EQ(b->IsTickShown(), chosen) << b->Object().Name() << " after " << name;
+            if (!chosen) continue;
+            engine::GameObject* tick = b->_filterTick.Get();
+            ASSERT_TRUE(tick->ActiveInHierarchy());
+            ASSERT_TRUE(tick->GetComponent<engine::Image>()->sprite) << "drawn, not a placeholder";
+            engine::Rect mark, face;
+            ASSERT_TRUE(engine::EventSystem::PixelBounds(*tick, mark));
+            ASSERT_TRUE(engine::EventSystem::PixelBounds(b->Object(), face));
+            EXPECT_GT(mark.width, 10);
+            // A badge on the button's corner: it may overhang, its middle is on the button.
+            EXPECT_TRUE(face.Contains(mark.Center())) << name;
+        }
     }
 }
 

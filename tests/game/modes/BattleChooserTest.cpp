@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/dressing/ItemChooseBg.h"
@@ -151,6 +152,35 @@ TEST(BattleChooser, TheBattleStartsTheSessionOnTheChosenThemeWithItsHint) {
     Popup* hint = UIManager::Instance()->LoadedPopup("PopupHintBattle");
     ASSERT_NE(hint, nullptr);
     EXPECT_TRUE(hint->Object().ActiveSelf());
+}
+
+// The chosen card is told apart by a tick inside it, not by its border's colour alone.
+TEST(BattleChooser, OnlyTheChosenCardShowsATickInsideIt) {
+    BattleWorld game;
+    ChooseBgController* chooser = OpenChooser(game);
+    ASSERT_NE(chooser, nullptr);
+    game.Advance(8);
+    for (int chosen : {4, 1}) {
+        chooser->listItemChooseBg[chosen]->OnClickChooseItem();
+        // Past the choice effects, which swap the chosen border for the highlight one.
+        game.Advance(1);
+        for (size_t i = 0; i < chooser->listItemChooseBg.size(); ++i) {
+            ItemChooseBg* card = chooser->listItemChooseBg[i].Get();
+            engine::GameObject* tick = card->Object().FindDeep("ChosenTick");
+            ASSERT_NE(tick, nullptr) << i;
+            EXPECT_EQ(tick->ActiveInHierarchy(), static_cast<int>(i) == chosen)
+                << "card " << i << " with card " << chosen << " chosen";
+            ASSERT_TRUE(tick->GetComponent<engine::Image>()->sprite) << "drawn, not a placeholder";
+            if (static_cast<int>(i) != chosen) continue;
+            engine::Rect mark, face;
+            ASSERT_TRUE(engine::EventSystem::PixelBounds(*tick, mark));
+            ASSERT_TRUE(engine::EventSystem::PixelBounds(
+                *card->Object().FindDeep("OnClickChooseItem"), face));
+            EXPECT_GT(mark.width, 10);
+            // A badge on the card's corner: it may overhang, its middle is on the card.
+            EXPECT_TRUE(face.Contains(mark.Center())) << "the tick sits on the card";
+        }
+    }
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 
 #include "engine/render/Sprite.h"
 #include "engine/skeleton/SkeletonGraphic.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/UiRenderSystem.h"
@@ -111,6 +112,35 @@ TEST(CatalogueScreen, TheBuiltContentHasEveryPictureOfTheCatalogue) {
     auto* background =
         screen.Session()->Object().FindDeep("GirlBackground")->GetComponent<BackgroundController>();
     EXPECT_EQ(background->sceneryImage->sprite->path, "Background/Scenery/Scenery03");
+}
+
+// The worn item is told apart by a tick inside its frame, not by its border's colour alone.
+TEST(CatalogueScreen, OnlyTheWornItemShowsATickInsideItsFrame) {
+    CatalogueScreen screen;
+    ASSERT_TRUE(screen.entered);
+    ASSERT_TRUE(screen.OpenTab(T::OUTFIT));
+    ASSERT_GT(screen.grid->ShownCount(), 3);
+    for (int pick : {2, 3}) {
+        engine::Rect where;
+        ASSERT_TRUE(engine::EventSystem::PixelBounds(screen.grid->ButtonAt(pick)->Object(), where));
+        testing_support::TapPixel(*screen.run.world, where.Center());
+        screen.Frames(2);
+        for (int i = 0; i < screen.grid->ShownCount(); ++i) {
+            ItemBtn* button = screen.grid->ButtonAt(i);
+            engine::GameObject* tick = button->Object().FindDeep("ChosenTick");
+            ASSERT_NE(tick, nullptr) << button->Name();
+            EXPECT_EQ(tick->ActiveInHierarchy(), i == pick) << button->Name() << " after " << pick;
+            EXPECT_EQ(button->IsChosen(), i == pick) << button->Name();
+            ASSERT_TRUE(tick->GetComponent<engine::Image>()->sprite) << "drawn, not a placeholder";
+            if (i != pick) continue;
+            engine::Rect mark, frame;
+            ASSERT_TRUE(engine::EventSystem::PixelBounds(*tick, mark));
+            ASSERT_TRUE(engine::EventSystem::PixelBounds(button->Object(), frame));
+            EXPECT_GT(mark.width, 10);
+            EXPECT_TRUE(frame.Contains(mark.Min()) && frame.Contains(mark.Max()))
+                << "the tick sits inside the frame";
+        }
+    }
 }
 
 }  // namespace

@@ -23,6 +23,7 @@ namespace progression_tests {
 // unlike the modes' world) on the virtual clock.
 class ProgressionWorld : public modes_tests::ModesWorld {
   public:
+    using ModesWorld::ModesWorld;
     void Start() {
         modes_tests::ModesWorld::Start();
         ProgressionPopups::RegisterReplacing(*PopupRegistry::Get());
