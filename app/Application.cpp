@@ -13,8 +13,8 @@
 #include "app/DesktopServices.h"
 #include "app/Folders.h"
 #include "app/ScriptRunner.h"
-#include "app/WindowControl.h"
 #include "app/Showcase.h"
+#include "app/WindowControl.h"
 #include "engine/audio/AudioDevice.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -248,13 +248,17 @@ std::string Application::DemoScript() const {
 std::string Application::CosplayDemoScript(const std::string& dir) {
     auto shot = [&dir](const char* name) { return "screenshot " + dir + name + "\n"; };
     std::string script = "tap OnClickCosplay\nwait 2.5\n" + shot("51-cosplay-list.png") +
-                         "tap ItemCosplay2\n" + WatchVideoSteps() + "wait 1\n" + shot("52-cosplay-unlocked.png") +
-                         "tap ItemCosplay1\nwait 2.5\n" + shot("53-cosplay-panel.png") +
+                         "tap ItemCosplay2\n" + WatchVideoSteps() + "wait 1\n" +
+                         shot("52-cosplay-unlocked.png") + "tap ItemCosplay1\nwait 2.5\n" +
+                         shot("53-cosplay-panel.png") +
                          // The tab bar back to its start, where the dress-up tour left it.
                          "drag 60 905 500 905\nwait 1.5\n";
-    const std::pair<const char*, const char*> items[] = {
-        {"EYE", "BoyEye03"},           {"EYEBROW", "BoyEyebrow03"}, {"FRONT_HAIR", "BoyFrontHair03"},
-        {"BACK_HAIR", "BoyBackHair03"}, {"MOUTH", "BoyMouth03"},     {"OUTFIT", "BoyOutfit03"}};
+    const std::pair<const char*, const char*> items[] = {{"EYE", "BoyEye03"},
+                                                         {"EYEBROW", "BoyEyebrow03"},
+                                                         {"FRONT_HAIR", "BoyFrontHair03"},
+                                                         {"BACK_HAIR", "BoyBackHair03"},
+                                                         {"MOUTH", "BoyMouth03"},
+                                                         {"OUTFIT", "BoyOutfit03"}};
     for (const auto& [tab, item] : items) {
         // The outfit tab is beyond the bar's first screen.
         if (std::string(tab) == "OUTFIT") script += "drag 300 905 60 905\nwait 1.5\n";
@@ -262,8 +266,9 @@ std::string Application::CosplayDemoScript(const std::string& dir) {
     }
     return script + "wait 0.7\n" + shot("54-cosplay-100.png") +
            "tap OnClickCheck\nwait 0.4\ntap OnClickCheckWinLoseCosplay\nwait 1.2\n" +
-           shot("55-cosplay-result.png") + "tap OnClickReward\n" + WatchVideoSteps() + "wait 1.6\n" +
-           shot("56-cosplay-prize.png") + "wait 4\n" + shot("57-home-after-cosplay.png");
+           shot("55-cosplay-result.png") + "tap OnClickReward\n" + WatchVideoSteps() +
+           "wait 1.6\n" + shot("56-cosplay-prize.png") + "wait 4\n" +
+           shot("57-home-after-cosplay.png");
 }
 
 std::string Application::GameDemoScript() const {
@@ -290,11 +295,10 @@ std::string Application::GameDemoScript() const {
            "tap HEADDRESS\nwait 0.4\ntap BoyHeaddress06\nwait 0.3\n" + tabs(100, 300) +
            "tap OUTFIT\nwait 0.4\ntap BoyOutfit03\nwait 0.6\n" + shot("14-boy-dressed.png") +
            "tap OnClickBackHomeDressUp\nwait 0.8\n" + shot("15-ask-quit.png") +
-           "tap OnClickYes\nwait 0.9\n" + shot("16-back-transition.png") +
-           "wait 2.4\n" + shot("17-home-again.png") + ProgressionDemoSteps(dir) +
-           BattleTourSteps(dir) + CosplayDemoScript(dir) + PhotoDemoSteps(dir) +
-           "tap OnClickClose\nwait 2\n" + shot("68-home-from-gallery.png") +
-           StudioDemoSteps(dir) + "quit\n";
+           "tap OnClickYes\nwait 0.9\n" + shot("16-back-transition.png") + "wait 2.4\n" +
+           shot("17-home-again.png") + ProgressionDemoSteps(dir) + BattleTourSteps(dir) +
+           CosplayDemoScript(dir) + PhotoDemoSteps(dir) + "tap OnClickClose\nwait 2\n" +
+           shot("68-home-from-gallery.png") + StudioDemoSteps(dir) + "quit\n";
 }
 
 // The studio tools last, so that the tour before them draws the same random numbers: an
@@ -325,16 +329,18 @@ std::string Application::ProgressionDemoSteps(const std::string& dir) {
            // Ten taps on the girl for the doll-tapping task, then the list and its claim.
            TapDollSteps() + "tap OnClickTask\nwait 0.8\n" + shot("21-tasks.png") +
            "tap OnClickClaim\nwait 0.5\n" + shot("22-task-claimed.png") + "wait 1.2\n" +
-           "tap PopupTask/Panel/OnClickClose\nwait 0.6\n" +
-           "tap OnClickBtnGiftDiamond\n" + WatchVideoSteps() + "wait 1\n" + shot("23-free-diamonds.png") +
+           "tap PopupTask/Panel/OnClickClose\nwait 0.6\n" + "tap OnClickBtnGiftDiamond\n" +
+           WatchVideoSteps() + "wait 1\n" + shot("23-free-diamonds.png") +
            "tap PopupFreeDiamondReceived/Panel/OnClickClose\nwait 0.6\n" + shot("24-coin-fly.png") +
            "wait 1.5\n" + shot("25-diamonds-in.png") +
            "tap OnClickBtnProfile\nwait 0.8\ntap InputFieldPlayerName\ntype Mimi\nwait 0.4\n" +
-           shot("26-profile-rename.png") + "tap OnClickBtnAvatar\nwait 0.8\ntap BtnAvatar4\nwait 0.4\n" +
-           shot("27-avatar.png") + "tap PopupAvatar/Panel/OnClickClose\nwait 0.6\n" +
-           shot("28-profile.png") + "tap PopupProfile/Panel/OnClickClose\nwait 0.6\n" +
-           "tap OnClickBtnSetting\nwait 0.8\ntap OnClickMusic\nwait 0.4\n" + shot("29-settings.png") +
-           "tap PopupSetting/Panel/OnClickClose\nwait 0.6\n" + shot("30-home-after.png");
+           shot("26-profile-rename.png") +
+           "tap OnClickBtnAvatar\nwait 0.8\ntap BtnAvatar4\nwait 0.4\n" + shot("27-avatar.png") +
+           "tap PopupAvatar/Panel/OnClickClose\nwait 0.6\n" + shot("28-profile.png") +
+           "tap PopupProfile/Panel/OnClickClose\nwait 0.6\n" +
+           "tap OnClickBtnSetting\nwait 0.8\ntap OnClickMusic\nwait 0.4\n" +
+           shot("29-settings.png") + "tap PopupSetting/Panel/OnClickClose\nwait 0.6\n" +
+           shot("30-home-after.png");
 }
 
 std::string Application::WatchVideoSteps() {
@@ -346,7 +352,6 @@ std::string Application::TapDollSteps() {
     std::string steps;
     for (int i = 0; i < 10; ++i) steps += "tap-at 175 330\nwait 0.5\n";
     return steps;
-
 }
 
 std::string Application::PhotoDemoSteps(const std::string& dir) {
@@ -357,15 +362,14 @@ std::string Application::PhotoDemoSteps(const std::string& dir) {
         "tap OnClickCapture\nwait 1.2\ntap OnClickButtonSaveAvatar\nwait 2.5\n";
     // The slider of the 540 x 960 frame: a finger from its right end to a little past the middle.
     return "tap OnClickDressUp\nwait 3\ntap OnClickCapture\nwait 1.2\n" + shot("58-photo.png") +
-           "tap FilterPurple\nwait 0.3\ndrag 428 770 300 770\nwait 0.3\n" +
-           shot("59-filter.png") + "tap GirlScenery04\nwait 0.8\n" + shot("60-scenery.png") +
+           "tap FilterPurple\nwait 0.3\ndrag 428 770 300 770\nwait 0.3\n" + shot("59-filter.png") +
+           "tap GirlScenery04\nwait 0.8\n" + shot("60-scenery.png") +
            "tap OnClickButtonFlip\nwait 0.2\ntap OnClickButtonCapture\nwait 0.4\n" +
            shot("61-exported.png") + "tap OnClickButtonSaveAvatar\nwait 2.5\n" +
            shot("62-gallery.png") + anotherCouple + anotherCouple + shot("63-gallery-three.png") +
            "tap ItemGallery1\nwait 1\n" + shot("64-gallery-popup.png") +
            "tap InputFieldDollName\ntype ♥Zoë\nwait 0.5\n" + shot("65-typing.png") +
-           "tap-at 270 330\nwait 0.3\n" +
-           "tap OnClickClose\nwait 0.8\n" + shot("66-renamed.png") +
+           "tap-at 270 330\nwait 0.3\n" + "tap OnClickClose\nwait 0.8\n" + shot("66-renamed.png") +
            "tap ItemGallery0\nwait 1\ntap OnClickDelete\nwait 1.2\n" + shot("67-deleted.png");
 }
 
@@ -446,7 +450,8 @@ int Application::RunLoop(const std::string& scriptText) {
             if (_options.listButtons && e.Time().unscaledTime >= 1.0 &&
                 (!loading || e.Time().unscaledTime >= listButtonsLimit)) {
                 const std::string tappables = DescribeTappables();
-                std::printf("%s", tappables.empty() ? "Nothing is tappable yet.\n" : tappables.c_str());
+                std::printf("%s",
+                            tappables.empty() ? "Nothing is tappable yet.\n" : tappables.c_str());
                 return 0;
             }
             if (e.Time().unscaledTime >= headlessLimit) {

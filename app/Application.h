@@ -17,7 +17,7 @@ namespace app {
 // window on the real clock or headless on the virtual clock (60 steps a second, as fast as the
 // machine goes), optionally driven by a script or the demo tour.
 class Application {
-public:
+  public:
     explicit Application(Options options);
     ~Application();
     Application(const Application&) = delete;
@@ -28,7 +28,7 @@ public:
     // The options as the run used them, with the folders it chose filled in.
     const Options& RunOptions() const { return _options; }
 
-private:
+  private:
     bool Setup();
     int DumpPrefs() const;
     int RunLoop(const std::string& scriptText);

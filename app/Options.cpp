@@ -128,18 +128,21 @@ ParseResult ParseOptions(int argc, const char* const* argv) {
         const std::string count = ads.substr(colon + 1);
         int failures = -1;
         std::istringstream in(count);
-        if (adsName != "flaky" || !(in >> failures) || !in.eof() || failures < 0 || failures > 1000) {
+        if (adsName != "flaky" || !(in >> failures) || !in.eof() || failures < 0 ||
+            failures > 1000) {
             return fail("--ads flaky:N wants N between 0 and 1000, got '" + ads + "'");
         }
         o.adsFlakyFailures = failures;
     }
     auto mode = ParseAdsMode(adsName);
     if (!mode) {
-        return fail("--ads wants one of ask, reward, skip, fail, unavailable, flaky[:N]; got '" + ads + "'");
+        return fail("--ads wants one of ask, reward, skip, fail, unavailable, flaky[:N]; got '" +
+                    ads + "'");
     }
     o.ads = *mode;
     auto consentMode = ParseConsentMode(consent);
-    if (!consentMode) return fail("--consent wants one of none, accept, refuse, fail; got '" + consent + "'");
+    if (!consentMode)
+        return fail("--consent wants one of none, accept, refuse, fail; got '" + consent + "'");
     o.consent = *consentMode;
     if (*sizeOpt) {
         auto parsed = ParseSize(size);
@@ -150,7 +153,8 @@ ParseResult ParseOptions(int argc, const char* const* argv) {
         o.sizeGiven = true;
     }
     if (fullscreen || windowed) o.fullscreen = fullscreen;
-    if (!o.demoDir.empty() && !o.scriptFile.empty()) return fail("--demo and --script cannot be combined");
+    if (!o.demoDir.empty() && !o.scriptFile.empty())
+        return fail("--demo and --script cannot be combined");
     result.options = o;
     return result;
 }

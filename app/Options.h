@@ -32,9 +32,9 @@ struct Options {
     bool listButtons = false;
     bool dumpPrefs = false;
     bool dev = false;
-    bool showcase = false;  // the engine showcase scene instead of the game
+    bool showcase = false;          // the engine showcase scene instead of the game
     int width = 540, height = 960;  // window or headless frame, in pixels
-    bool sizeGiven = false;          // --size: this size rather than the window's remembered one
+    bool sizeGiven = false;         // --size: this size rather than the window's remembered one
     // --fullscreen / --windowed for this run; nothing: the player's remembered choice.
     std::optional<bool> fullscreen;
 };
@@ -42,7 +42,7 @@ struct Options {
 struct ParseResult {
     std::optional<Options> options;  // nothing: exit with exitCode (help, version, bad input)
     int exitCode = 0;
-    std::string output;              // what to print before exiting
+    std::string output;  // what to print before exiting
 };
 
 // Parses the command line; bad values are reported with a message and exit code 2.

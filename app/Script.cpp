@@ -85,7 +85,8 @@ ParsedScript ParseScript(const std::string& text) {
         if (command == "wait") {
             step.kind = ScriptStep::Kind::Wait;
             if (!ParseNumber(rest, step.seconds) || step.seconds < 0 || step.seconds > 3600) {
-                return fail("wait needs a number of seconds between 0 and 3600, got '" + rest + "'");
+                return fail("wait needs a number of seconds between 0 and 3600, got '" + rest +
+                            "'");
             }
         } else if (command == "tap") {
             step.kind = ScriptStep::Kind::Tap;
@@ -107,10 +108,12 @@ ParsedScript ParseScript(const std::string& text) {
             double values[4] = {0, 0, 0, 0};
             bool ok = true;
             for (int i = 0; i < 4; ++i) {
-                ok = ok && static_cast<bool>(numbers >> parts[i]) && ParseNumber(parts[i], values[i]);
+                ok = ok && static_cast<bool>(numbers >> parts[i]) &&
+                     ParseNumber(parts[i], values[i]);
             }
             if (!ok || (numbers >> extra)) {
-                return fail("drag needs four pixel coordinates (from x y, to x y), got '" + rest + "'");
+                return fail("drag needs four pixel coordinates (from x y, to x y), got '" + rest +
+                            "'");
             }
             step.x = static_cast<float>(values[0]);
             step.y = static_cast<float>(values[1]);
@@ -138,8 +141,9 @@ ParsedScript ParseScript(const std::string& text) {
             double w = 0, h = 0;
             if (!ParseNumber(ws, w) || !ParseNumber(hs, h) || w != std::floor(w) ||
                 h != std::floor(h) || w < 64 || h < 64 || w > 8192 || h > 8192) {
-                return fail("resize needs a width and a height in whole pixels from 64 to 8192, got '" +
-                            rest + "'");
+                return fail(
+                    "resize needs a width and a height in whole pixels from 64 to 8192, got '" +
+                    rest + "'");
             }
             step.width = static_cast<int>(w);
             step.height = static_cast<int>(h);

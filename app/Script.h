@@ -11,15 +11,25 @@ namespace app {
 // One step of an automation script.
 struct ScriptStep {
     enum class Kind {
-        Wait, Tap, TapAt, Drag, Type, Key, Resize, Screenshot, ExpectText, ExpectLabelsAtLeast,
-        ListButtons, Quit
+        Wait,
+        Tap,
+        TapAt,
+        Drag,
+        Type,
+        Key,
+        Resize,
+        Screenshot,
+        ExpectText,
+        ExpectLabelsAtLeast,
+        ListButtons,
+        Quit
     };
     Kind kind = Kind::Wait;
-    int line = 0;          // 1-based line in the script file
-    double seconds = 0;    // wait
-    std::string target;    // tap, expect-text: object name or path
-    std::string text;      // type, expect-text, screenshot and list-buttons file
-    float x = 0, y = 0;    // tap-at, drag start, in output pixels from the top-left
+    int line = 0;            // 1-based line in the script file
+    double seconds = 0;      // wait
+    std::string target;      // tap, expect-text: object name or path
+    std::string text;        // type, expect-text, screenshot and list-buttons file
+    float x = 0, y = 0;      // tap-at, drag start, in output pixels from the top-left
     float toX = 0, toY = 0;  // drag end
     engine::InputEvent::Key key = engine::InputEvent::Key::None;  // key
     bool alt = false;                                             // key: with Alt held

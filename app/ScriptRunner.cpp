@@ -33,7 +33,8 @@ engine::GameObject* FindObject(const std::string& nameOrPath) {
     engine->ForEachRoot([&](engine::GameObject& root) {
         if (isPath) {
             const size_t slash = nameOrPath.find('/');
-            if (root.Name() == nameOrPath.substr(0, slash)) consider(root.Find(nameOrPath.substr(slash + 1)));
+            if (root.Name() == nameOrPath.substr(0, slash))
+                consider(root.Find(nameOrPath.substr(slash + 1)));
             return;
         }
         if (root.Name() == nameOrPath) consider(&root);
@@ -171,8 +172,8 @@ bool ScriptRunner::StepDrag() {
     }
     if (drag.frame <= kDragMoveFrames) {
         const float t = static_cast<float>(drag.frame) / kDragMoveFrames;
-        events->PointerMove({drag.fromX + (drag.toX - drag.fromX) * t,
-                             drag.fromY + (drag.toY - drag.fromY) * t});
+        events->PointerMove(
+            {drag.fromX + (drag.toX - drag.fromX) * t, drag.fromY + (drag.toY - drag.fromY) * t});
     } else if (drag.frame > kDragMoveFrames + kDragHoldFrames) {
         events->PointerUp({drag.toX, drag.toY});
         _drag.reset();
@@ -191,7 +192,8 @@ bool ScriptRunner::RunStep(const ScriptStep& step, double now) {
         case Kind::Tap: {
             if (!events) return Fail(step, "no event system is running");
             engine::GameObject* target = events->FindTappable(step.target);
-            if (!target) return Fail(step, "no visible tappable object named '" + step.target + "'");
+            if (!target)
+                return Fail(step, "no visible tappable object named '" + step.target + "'");
             std::vector<engine::Tappable> tappables;
             events->CollectTappables(tappables);
             for (const auto& t : tappables) {
@@ -230,8 +232,9 @@ bool ScriptRunner::RunStep(const ScriptStep& step, double now) {
         }
         case Kind::Resize:
             if (!resize || !resize(step.width, step.height)) {
-                return Fail(step, "the window could not take the size " + std::to_string(step.width) +
-                                      "x" + std::to_string(step.height));
+                return Fail(step, "the window could not take the size " +
+                                      std::to_string(step.width) + "x" +
+                                      std::to_string(step.height));
             }
             _yieldFrame = true;
             return true;
@@ -241,15 +244,18 @@ bool ScriptRunner::RunStep(const ScriptStep& step, double now) {
             std::error_code ec;
             const std::filesystem::path p(step.text);
             if (p.has_parent_path()) std::filesystem::create_directories(p.parent_path(), ec);
-            if (!render->SaveScreenshot(p)) return Fail(step, "could not write the screenshot " + step.text);
+            if (!render->SaveScreenshot(p))
+                return Fail(step, "could not write the screenshot " + step.text);
             engine::Log::Info("Screenshot written to " + step.text);
             return true;
         }
         case Kind::ExpectText: {
             std::string shown;
-            if (!FindShownText(step.target, shown)) return Fail(step, "no object named '" + step.target + "' shows a text");
+            if (!FindShownText(step.target, shown))
+                return Fail(step, "no object named '" + step.target + "' shows a text");
             if (shown != step.text) {
-                return Fail(step, "expected '" + step.target + "' to show '" + step.text + "', it shows '" + shown + "'");
+                return Fail(step, "expected '" + step.target + "' to show '" + step.text +
+                                      "', it shows '" + shown + "'");
             }
             return true;
         }
@@ -258,13 +264,14 @@ bool ScriptRunner::RunStep(const ScriptStep& step, double now) {
             if (!render) return Fail(step, "nothing draws in this run");
             const std::string small = SmallLabels(*render, step.pixels);
             if (!small.empty()) {
-                return Fail(step, "texts smaller than " + std::to_string(step.pixels) +
-                                      " px: " + small);
+                return Fail(step,
+                            "texts smaller than " + std::to_string(step.pixels) + " px: " + small);
             }
             return true;
         }
         case Kind::ListButtons:
-            if (!WriteFile(step.text, DescribeTappables())) return Fail(step, "could not write " + step.text);
+            if (!WriteFile(step.text, DescribeTappables()))
+                return Fail(step, "could not write " + step.text);
             return true;
         case Kind::Quit:
             _state = State::Quit;

@@ -13,7 +13,7 @@ namespace app {
 // Advance after every frame with the engine's unscaled time. Taps and typing take effect on the
 // next frame, so every step after them sees their result.
 class ScriptRunner {
-public:
+  public:
     enum class State { Running, Done, Quit, Failed };
 
     explicit ScriptRunner(std::vector<ScriptStep> steps) : _steps(std::move(steps)) {}
@@ -24,7 +24,7 @@ public:
     // "line N: what went wrong" once failed.
     const std::string& Error() const { return _error; }
 
-private:
+  private:
     bool RunStep(const ScriptStep& step, double now);
     bool Fail(const ScriptStep& step, const std::string& message);
 

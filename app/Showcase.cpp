@@ -63,10 +63,12 @@ engine::Text* Label(GameObject* parent, const std::string& name, const std::stri
 }
 
 // The press animation every button of the game has: shrink while held, spring back.
-engine::Button* PressButton(GameObject* parent, const std::string& handler, const std::string& caption,
-                            Vec2 pos, const char* sprite, Color fallback) {
+engine::Button* PressButton(GameObject* parent, const std::string& handler,
+                            const std::string& caption, Vec2 pos, const char* sprite,
+                            Color fallback) {
     // The art carries its own colour; the plain colour stands in when the art is missing.
-    GameObject* go = Box(parent, handler, pos, {420, 130}, Sprite(sprite) ? Color::White() : fallback, sprite);
+    GameObject* go =
+        Box(parent, handler, pos, {420, 130}, Sprite(sprite) ? Color::White() : fallback, sprite);
     auto* button = go->AddComponent<engine::Button>();
     Label(go, "Label", caption, 46, Color::White())->shadow = true;
     engine::Ref<GameObject> ref = go;
@@ -84,7 +86,9 @@ void Build(engine::Scene&) {
     root->AddComponent<engine::Canvas>();
     Box(root, "Backdrop", {0, 0}, {0, 0}, kBackdrop)->Transform().StretchToParent();
 
-    GameObject* title = Box(root, "Title", {0, 0}, {900, 170}, Sprite("Ui/Popup/TitleRibbon") ? Color::White() : kLilac, "Ui/Popup/TitleRibbon");
+    GameObject* title =
+        Box(root, "Title", {0, 0}, {900, 170},
+            Sprite("Ui/Popup/TitleRibbon") ? Color::White() : kLilac, "Ui/Popup/TitleRibbon");
     title->Transform().SetAnchor({0.5f, 1});
     title->Transform().anchoredPosition = {0, -140};
     Label(title, "TitleText", "Sweet Duo engine", 60, Color::White())->outline = true;
@@ -96,29 +100,34 @@ void Build(engine::Scene&) {
     auto burstRefHolder = std::make_shared<engine::Ref<engine::ParticleSystem>>();
     auto taps = std::make_shared<int>(0);
     engine::Ref<engine::Text> counterRef = counter;
-    PressButton(root, "OnClickPulse", "Pulse", {-250, 380}, "Ui/Button/PillPink", kPink)->onClick.AddListener([=] {
-        *taps += 1;
-        if (counterRef) counterRef->SetText("Taps: " + std::to_string(*taps));
-        if (auto* fx = burstRefHolder->Get()) fx->Play();
-    });
+    PressButton(root, "OnClickPulse", "Pulse", {-250, 380}, "Ui/Button/PillPink", kPink)
+        ->onClick.AddListener([=] {
+            *taps += 1;
+            if (counterRef) counterRef->SetText("Taps: " + std::to_string(*taps));
+            if (auto* fx = burstRefHolder->Get()) fx->Play();
+        });
 
     // A panel that slides in and out with an eased tween and fades with its canvas group.
-    GameObject* panel = Box(root, "Panel", {1200, -420}, {760, 420}, Color::White(), "Ui/Panel/PanelWhite");
+    GameObject* panel =
+        Box(root, "Panel", {1200, -420}, {760, 420}, Color::White(), "Ui/Panel/PanelWhite");
     auto* group = panel->AddComponent<engine::CanvasGroup>();
     Label(panel, "PanelText", "Hello from a tween!", 52);
     engine::Ref<GameObject> panelRef = panel;
     engine::Ref<engine::CanvasGroup> groupRef = group;
     auto shown = std::make_shared<bool>(false);
-    PressButton(root, "OnClickTogglePanel", "Panel", {250, 380}, "Ui/Button/PillMint", kMint)->onClick.AddListener([=] {
-        if (!panelRef) return;
-        *shown = !*shown;
-        tw::Kill(panelRef.Get());
-        tw::DOAnchorPosX(panelRef.Get(), *shown ? 0.0f : 1200.0f, 0.45f).SetEase(*shown ? engine::Ease::OutBack : engine::Ease::InQuad);
-        if (groupRef) tw::DOFade(groupRef.Get(), *shown ? 1.0f : 0.4f, 0.45f);
-    });
+    PressButton(root, "OnClickTogglePanel", "Panel", {250, 380}, "Ui/Button/PillMint", kMint)
+        ->onClick.AddListener([=] {
+            if (!panelRef) return;
+            *shown = !*shown;
+            tw::Kill(panelRef.Get());
+            tw::DOAnchorPosX(panelRef.Get(), *shown ? 0.0f : 1200.0f, 0.45f)
+                .SetEase(*shown ? engine::Ease::OutBack : engine::Ease::InQuad);
+            if (groupRef) tw::DOFade(groupRef.Get(), *shown ? 1.0f : 0.4f, 0.45f);
+        });
 
     // A text field; what is typed is echoed below it.
-    GameObject* field = Box(root, "NameField", {0, 200}, {760, 120}, Color::White(), "Ui/Common/InputField");
+    GameObject* field =
+        Box(root, "NameField", {0, 200}, {760, 120}, Color::White(), "Ui/Common/InputField");
     auto* input = field->AddComponent<engine::InputField>();
     input->characterLimit = 16;
     auto* typed = Label(field, "FieldText", "", 46);
@@ -145,11 +154,12 @@ void Build(engine::Scene&) {
     list->cellSize = {820, 110};
     list->spacing = {0, 14};
     list->padding = {20, 20, 16, 16};
-    engine::ObjectTemplate row{"ShowcaseRow", [](GameObject* parent) {
-                                   GameObject* cell = Box(parent, "Row", {0, 0}, {820, 110}, kLilac, "Ui/Panel/Row");
-                                   Label(cell, "RowText", "", 42, kInk);
-                                   return cell;
-                               }};
+    engine::ObjectTemplate row{
+        "ShowcaseRow", [](GameObject* parent) {
+            GameObject* cell = Box(parent, "Row", {0, 0}, {820, 110}, kLilac, "Ui/Panel/Row");
+            Label(cell, "RowText", "", 42, kInk);
+            return cell;
+        }};
     list->Setup(view.scroll, row, [](int index, GameObject* cell) {
         cell->SetName("Row" + std::to_string(index));
         if (auto* text = cell->GetComponentInChildren<engine::Text>()) {
@@ -158,7 +168,8 @@ void Build(engine::Scene&) {
         if (auto* image = cell->GetComponent<engine::Image>()) {
             const bool art = image->sprite != nullptr;
             image->color = art ? Color::White() : (index % 2 == 0 ? kLilac : kPink);
-            if (art) image->sprite = Sprite(index % 2 == 0 ? "Ui/Panel/Row" : "Ui/Panel/RowHighlight");
+            if (art)
+                image->sprite = Sprite(index % 2 == 0 ? "Ui/Panel/Row" : "Ui/Panel/RowHighlight");
         }
     });
     list->SetCount(200);

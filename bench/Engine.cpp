@@ -16,7 +16,7 @@ namespace {
 
 // A component with a little per-frame work, standing in for the game's controllers.
 class Spinner : public engine::Component {
-public:
+  public:
     void Update() override {
         angle += engine::Engine::Current()->Time().deltaTime * 30.0f;
         if (angle > 360) angle -= 360;

@@ -175,7 +175,12 @@ void BM_GalleryOpenFirst(benchmark::State& state) {
         state.ResumeTiming();
     }
 }
-BENCHMARK(BM_GalleryOpenFirst)->Arg(10)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_GalleryOpenFirst)
+    ->Arg(10)
+    ->Arg(100)
+    ->Arg(1000)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3);
 
 // One drawn frame while the list scrolls up and down.
 void BM_GalleryScrollFrame(benchmark::State& state) {

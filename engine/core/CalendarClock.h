@@ -27,7 +27,7 @@ struct DateTime {
 // virtual calendar in tests and with --now, which starts at a chosen moment and moves with the
 // engine's unscaled time, so day changes and midnight countdowns can be driven.
 class CalendarClock {
-public:
+  public:
     // Follows the machine's local time.
     CalendarClock() = default;
     // Starts at `start` and advances with Advance (the engine calls it every frame).
@@ -39,7 +39,7 @@ public:
     // Jumps a virtual calendar to a moment (tests: "come back tomorrow").
     void Set(DateTime now);
 
-private:
+  private:
     bool _virtual = false;
     int64_t _start = 0;
     double _elapsed = 0;

@@ -6,8 +6,12 @@
 
 namespace engine {
 
-RectTransform& Component::Transform() const { return _gameObject->Transform(); }
-const std::string& Component::Name() const { return _gameObject->Name(); }
+RectTransform& Component::Transform() const {
+    return _gameObject->Transform();
+}
+const std::string& Component::Name() const {
+    return _gameObject->Name();
+}
 
 bool Component::IsActiveAndEnabled() const {
     return _enabled && !_destroyed && _gameObject && _gameObject->ActiveInHierarchy();

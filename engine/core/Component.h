@@ -15,7 +15,7 @@ class Engine;
 // it becomes active in the hierarchy, Start once just before its first Update, Update every
 // frame, OnDisable, OnDestroy.
 class Component : public std::enable_shared_from_this<Component> {
-public:
+  public:
     Component() = default;
     virtual ~Component() = default;
     Component(const Component&) = delete;
@@ -47,7 +47,7 @@ public:
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
 
-protected:
+  protected:
     // For base classes (singletons) that must see a destruction even when a subclass
     // overrides OnDestroy without calling up; runs just before OnDestroy.
     virtual void BeforeDestroy() {}
@@ -55,7 +55,7 @@ protected:
     // the component is attached, just before Awake.
     virtual void AfterAttach() {}
 
-private:
+  private:
     friend class GameObject;
     friend class Engine;
     void RunStart();

@@ -10,7 +10,7 @@ namespace engine {
 namespace {
 Engine* gCurrent = nullptr;
 uint64_t gNextSerial = 1;
-}
+}  // namespace
 
 Engine::Engine() : _scenes(*this), _activeScene(std::make_unique<Scene>(-1, "Untitled")) {
     _previous = gCurrent;
@@ -31,8 +31,12 @@ Engine::~Engine() {
     if (gCurrent == this) gCurrent = _previous;
 }
 
-Engine* Engine::Current() { return gCurrent; }
-void Engine::MakeCurrent() { gCurrent = this; }
+Engine* Engine::Current() {
+    return gCurrent;
+}
+void Engine::MakeCurrent() {
+    gCurrent = this;
+}
 
 void Engine::Post(std::function<void()> fn) {
     {
@@ -56,7 +60,9 @@ void Engine::RunPosted() {
     _postedRunning.clear();
 }
 
-void Engine::QueueDestroy(GameObject* object) { _destroyObjects.push_back(object->SharedFromThis()); }
+void Engine::QueueDestroy(GameObject* object) {
+    _destroyObjects.push_back(object->SharedFromThis());
+}
 
 void Engine::QueueDestroy(Component* component) {
     _destroyComponents.push_back(component->SharedFromThis());

@@ -25,7 +25,7 @@ class GameObject;
 // Exactly one is current while the game (or a test) runs; game code reaches it through
 // Engine::Current().
 class Engine {
-public:
+  public:
     Engine();
     ~Engine();
     Engine(const Engine&) = delete;
@@ -103,7 +103,7 @@ public:
         for (const auto& r : _activeScene->Roots()) fn(*r);
     }
 
-private:
+  private:
     void RunPosted();
     void RunSystems(FramePhase phase);
     void RunDestroyQueue();

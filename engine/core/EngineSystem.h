@@ -12,7 +12,7 @@ enum class FramePhase { Early, Late, Render };
 
 // A subsystem driven by the frame (input, tweens, rendering, audio...).
 class EngineSystem {
-public:
+  public:
     virtual ~EngineSystem() = default;
     virtual void OnFrame(Engine& engine, FramePhase phase) = 0;
 };

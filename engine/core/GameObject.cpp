@@ -136,8 +136,7 @@ void GameObject::SetParent(GameObject* parent, int index) {
 }
 
 int GameObject::SiblingIndex() const {
-    const auto& siblings = _parent ? _parent->_children
-                                   : (_scene ? _scene->Roots() : _children);
+    const auto& siblings = _parent ? _parent->_children : (_scene ? _scene->Roots() : _children);
     for (size_t i = 0; i < siblings.size(); ++i) {
         if (siblings[i].get() == this) return static_cast<int>(i);
     }
@@ -155,8 +154,12 @@ void GameObject::SetSiblingIndex(int index) {
     siblings.insert(siblings.begin() + index, std::move(self));
 }
 
-void GameObject::SetAsLastSibling() { SetSiblingIndex(1 << 30); }
-void GameObject::SetAsFirstSibling() { SetSiblingIndex(0); }
+void GameObject::SetAsLastSibling() {
+    SetSiblingIndex(1 << 30);
+}
+void GameObject::SetAsFirstSibling() {
+    SetSiblingIndex(0);
+}
 
 GameObject* GameObject::Find(std::string_view path) const {
     const GameObject* current = this;

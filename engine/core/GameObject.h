@@ -17,7 +17,7 @@ class Scene;
 // A node of the scene tree: a name, an own active flag, a parent, ordered children (later
 // siblings draw on top) and components.
 class GameObject : public std::enable_shared_from_this<GameObject> {
-public:
+  public:
     explicit GameObject(std::string name);
     ~GameObject();
     GameObject(const GameObject&) = delete;
@@ -116,7 +116,7 @@ public:
     // A component of this object was destroyed: drop it from the list at the next chance.
     void MarkComponentDestroyed() { _hasDestroyedComponents = true; }
 
-private:
+  private:
     void Attach(std::shared_ptr<Component> component);
     void RemoveDestroyedComponents();
 

@@ -20,10 +20,14 @@ LogState& State() {
 
 const char* LogLevelName(LogLevel level) {
     switch (level) {
-        case LogLevel::Debug: return "debug";
-        case LogLevel::Info: return "info";
-        case LogLevel::Warning: return "warning";
-        case LogLevel::Error: return "error";
+        case LogLevel::Debug:
+            return "debug";
+        case LogLevel::Info:
+            return "info";
+        case LogLevel::Warning:
+            return "warning";
+        case LogLevel::Error:
+            return "error";
     }
     return "?";
 }
@@ -51,7 +55,9 @@ void CaptureLogSink::Write(LogLevel level, std::string_view line) {
     _entries.push_back({level, std::string(line)});
 }
 
-bool CaptureLogSink::Contains(std::string_view fragment) const { return Count(fragment) > 0; }
+bool CaptureLogSink::Contains(std::string_view fragment) const {
+    return Count(fragment) > 0;
+}
 
 size_t CaptureLogSink::Count(std::string_view fragment) const {
     return static_cast<size_t>(std::count_if(_entries.begin(), _entries.end(), [&](const Entry& e) {
@@ -59,16 +65,24 @@ size_t CaptureLogSink::Count(std::string_view fragment) const {
     }));
 }
 
-void Log::AddSink(std::shared_ptr<LogSink> sink) { State().sinks.push_back(std::move(sink)); }
+void Log::AddSink(std::shared_ptr<LogSink> sink) {
+    State().sinks.push_back(std::move(sink));
+}
 
 void Log::RemoveSink(const std::shared_ptr<LogSink>& sink) {
     auto& sinks = State().sinks;
     sinks.erase(std::remove(sinks.begin(), sinks.end(), sink), sinks.end());
 }
 
-void Log::ClearSinks() { State().sinks.clear(); }
-void Log::SetMinLevel(LogLevel level) { State().minLevel = level; }
-LogLevel Log::MinLevel() { return State().minLevel; }
+void Log::ClearSinks() {
+    State().sinks.clear();
+}
+void Log::SetMinLevel(LogLevel level) {
+    State().minLevel = level;
+}
+LogLevel Log::MinLevel() {
+    return State().minLevel;
+}
 
 void Log::Write(LogLevel level, std::string_view line) {
     LogState& state = State();

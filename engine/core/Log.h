@@ -14,30 +14,30 @@ const char* LogLevelName(LogLevel level);
 
 // A destination for log lines: the console, a file, or a capture list in tests.
 class LogSink {
-public:
+  public:
     virtual ~LogSink() = default;
     virtual void Write(LogLevel level, std::string_view line) = 0;
 };
 
 class ConsoleLogSink final : public LogSink {
-public:
+  public:
     void Write(LogLevel level, std::string_view line) override;
 };
 
 class FileLogSink final : public LogSink {
-public:
+  public:
     explicit FileLogSink(const std::string& path);
     ~FileLogSink() override;
     bool IsOpen() const { return _file != nullptr; }
     void Write(LogLevel level, std::string_view line) override;
 
-private:
+  private:
     std::FILE* _file = nullptr;
 };
 
 // Keeps every line in memory so tests can assert on what was logged.
 class CaptureLogSink final : public LogSink {
-public:
+  public:
     struct Entry {
         LogLevel level;
         std::string line;
@@ -48,14 +48,14 @@ public:
     size_t Count(std::string_view fragment) const;
     void Clear() { _entries.clear(); }
 
-private:
+  private:
     std::vector<Entry> _entries;
 };
 
 // The process-wide log. Sinks are added and removed by the owner of the run (the executable or
 // a test fixture); lines below the minimum level are dropped.
 class Log {
-public:
+  public:
     static void AddSink(std::shared_ptr<LogSink> sink);
     static void RemoveSink(const std::shared_ptr<LogSink>& sink);
     static void ClearSinks();

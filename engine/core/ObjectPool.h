@@ -21,7 +21,7 @@ struct ObjectTemplate {
 
 // Marks a copy made by the pool, so it can go back to the right free list.
 class PooledObject : public Component {
-public:
+  public:
     std::string templateName;
     bool inPool = false;
 };
@@ -29,7 +29,7 @@ public:
 // Spawns and recycles copies of templates. Free copies wait inactive under a hidden holder in
 // the active scene; a scene change drops them with the scene.
 class ObjectPool : public EngineSystem {
-public:
+  public:
     static ObjectPool& Get();
 
     // A recycled copy (activated, moved under parent as its last child) or a new one.
@@ -42,7 +42,7 @@ public:
 
     void OnFrame(Engine&, FramePhase) override {}
 
-private:
+  private:
     GameObject* Holder();
     std::unordered_map<std::string, std::vector<Ref<GameObject>>> _free;
     Ref<GameObject> _holder;

@@ -30,7 +30,9 @@ Vec2 RectTransform::LocalPosition() const {
     return anchorRef + anchoredPosition;
 }
 
-void RectTransform::SetLocalPosition(Vec2 p) { anchoredPosition += p - LocalPosition(); }
+void RectTransform::SetLocalPosition(Vec2 p) {
+    anchoredPosition += p - LocalPosition();
+}
 
 Affine RectTransform::LocalToWorld() const {
     const Affine local = Affine::TRS(LocalPosition(), localRotation, {localScale.x, localScale.y});

@@ -11,7 +11,7 @@ class GameObject;
 // with spread anchors its size stretches with the parent. Objects without a parent rectangle
 // (roots) take their size from sizeDelta.
 class RectTransform {
-public:
+  public:
     explicit RectTransform(GameObject& owner) : _owner(owner) {}
 
     Vec2 anchorMin{0.5f, 0.5f};
@@ -23,9 +23,17 @@ public:
     float localRotation = 0;  // degrees, counter-clockwise
 
     // Helpers for the common layouts.
-    void SetAnchors(Vec2 min, Vec2 max) { anchorMin = min; anchorMax = max; }
+    void SetAnchors(Vec2 min, Vec2 max) {
+        anchorMin = min;
+        anchorMax = max;
+    }
     void SetAnchor(Vec2 point) { anchorMin = anchorMax = point; }
-    void StretchToParent() { anchorMin = {0, 0}; anchorMax = {1, 1}; sizeDelta = {0, 0}; anchoredPosition = {0, 0}; }
+    void StretchToParent() {
+        anchorMin = {0, 0};
+        anchorMax = {1, 1};
+        sizeDelta = {0, 0};
+        anchoredPosition = {0, 0};
+    }
 
     // The rectangle in the object's own space (pivot at the origin).
     Rect LocalRect() const;
@@ -48,7 +56,7 @@ public:
 
     GameObject& Owner() const { return _owner; }
 
-private:
+  private:
     Rect ParentRect() const;
     GameObject& _owner;
 };

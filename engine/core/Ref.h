@@ -7,14 +7,14 @@ namespace engine {
 // has been destroyed, so a stored reference never dangles.
 template <class T>
 class Ref {
-public:
+  public:
     Ref() = default;
     Ref(std::nullptr_t) {}  // NOLINT(google-explicit-constructor)
     template <class U>
     Ref(const std::shared_ptr<U>& p) : _ptr(p) {}  // NOLINT(google-explicit-constructor)
     template <class U>
     Ref(const Ref<U>& other) : _ptr(other.Weak()) {}  // NOLINT(google-explicit-constructor)
-    Ref(T* raw) { *this = raw; }                         // NOLINT(google-explicit-constructor)
+    Ref(T* raw) { *this = raw; }                      // NOLINT(google-explicit-constructor)
 
     Ref& operator=(T* raw) {
         _ptr.reset();
@@ -35,7 +35,7 @@ public:
     void Reset() { _ptr.reset(); }
     const std::weak_ptr<T>& Weak() const { return _ptr; }
 
-private:
+  private:
     std::weak_ptr<T> _ptr;
 };
 

@@ -15,12 +15,12 @@ enum class WaitKind { None, ScaledSeconds, RealSeconds, NextFrame, EndOfFrame, C
 struct RoutineState {
     RoutineId id = 0;
     WaitKind wait = WaitKind::None;
-    double seconds = 0;                // length of a timed wait, as asked
-    double until = 0;                  // clock time (scaled or real) at which the wait ends
-    bool armed = false;                // until/frame computed by the scheduler
-    uint64_t frame = 0;                // frame number the wait was made in
-    std::function<bool()> condition;   // true when the routine may go on
-    std::coroutine_handle<> resume;    // the innermost coroutine to resume
+    double seconds = 0;               // length of a timed wait, as asked
+    double until = 0;                 // clock time (scaled or real) at which the wait ends
+    bool armed = false;               // until/frame computed by the scheduler
+    uint64_t frame = 0;               // frame number the wait was made in
+    std::function<bool()> condition;  // true when the routine may go on
+    std::coroutine_handle<> resume;   // the innermost coroutine to resume
     bool done = false;
 };
 
@@ -29,7 +29,7 @@ struct RoutineState {
 // It starts running synchronously up to its first wait. A routine may co_await another routine,
 // which runs to completion before the caller goes on.
 class Routine {
-public:
+  public:
     struct promise_type {
         RoutineState* state = nullptr;
         std::coroutine_handle<> continuation;
@@ -80,7 +80,7 @@ public:
     }
     void await_resume() const noexcept {}
 
-private:
+  private:
     void Destroy() {
         if (_handle) _handle.destroy();
         _handle = {};
@@ -112,8 +112,12 @@ inline detail::WaitAwaiter WaitRealSeconds(double seconds) {
 inline detail::WaitAwaiter Delay(int milliseconds) {
     return {WaitKind::RealSeconds, milliseconds / 1000.0, {}};
 }
-inline detail::WaitAwaiter NextFrame() { return {WaitKind::NextFrame, 0, {}}; }
-inline detail::WaitAwaiter EndOfFrame() { return {WaitKind::EndOfFrame, 0, {}}; }
+inline detail::WaitAwaiter NextFrame() {
+    return {WaitKind::NextFrame, 0, {}};
+}
+inline detail::WaitAwaiter EndOfFrame() {
+    return {WaitKind::EndOfFrame, 0, {}};
+}
 // Polled once per frame, after Update.
 inline detail::WaitAwaiter WaitUntil(std::function<bool()> condition) {
     return {WaitKind::Condition, 0, std::move(condition)};

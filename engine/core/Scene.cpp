@@ -6,7 +6,9 @@
 
 namespace engine {
 
-Scene::~Scene() { DestroyAll(); }
+Scene::~Scene() {
+    DestroyAll();
+}
 
 void Scene::AddRoot(std::shared_ptr<GameObject> object) {
     object->SetOwnerScene(this);

@@ -11,7 +11,7 @@ class GameObject;
 // A set of root objects. The engine keeps the active scene and a persistent one that holds the
 // objects marked to survive scene loads.
 class Scene {
-public:
+  public:
     Scene(int index, std::string name) : _index(index), _name(std::move(name)) {}
     ~Scene();
     Scene(const Scene&) = delete;
@@ -28,7 +28,7 @@ public:
     // Runs OnDisable/OnDestroy of everything and drops it.
     void DestroyAll();
 
-private:
+  private:
     int _index;
     std::string _name;
     std::vector<std::shared_ptr<GameObject>> _roots;

@@ -10,7 +10,9 @@ void SceneManager::Register(int index, std::string name, Builder builder) {
     _builders[index] = {std::move(name), std::move(builder)};
 }
 
-int SceneManager::ActiveIndex() const { return _engine.ActiveScene().Index(); }
+int SceneManager::ActiveIndex() const {
+    return _engine.ActiveScene().Index();
+}
 
 bool SceneManager::LoadScene(int index) {
     auto it = _builders.find(index);

@@ -22,7 +22,7 @@ struct SceneLoadOperation {
 
 // Scenes are built by code: each index has a builder that creates its objects.
 class SceneManager {
-public:
+  public:
     using Builder = std::function<void(Scene&)>;
 
     explicit SceneManager(Engine& engine) : _engine(engine) {}
@@ -38,7 +38,7 @@ public:
     void Step();
     int ActiveIndex() const;
 
-private:
+  private:
     struct Entry {
         std::string name;
         Builder builder;

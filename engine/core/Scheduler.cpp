@@ -29,7 +29,9 @@ void detail::WaitAwaiter::await_suspend(Routine::Handle h) {
 }
 
 Scheduler::Scheduler() = default;
-Scheduler::~Scheduler() { StopAll(); }
+Scheduler::~Scheduler() {
+    StopAll();
+}
 
 RoutineId Scheduler::Start(Routine routine, Component* owner) {
     if (!routine.Valid()) return 0;
@@ -112,12 +114,24 @@ void Scheduler::RunFrame(const FrameTime& time) {
         }
         bool ready = false;
         switch (e.state.wait) {
-            case WaitKind::None: ready = true; break;
-            case WaitKind::ScaledSeconds: ready = time.time >= e.state.until - 1e-9; break;
-            case WaitKind::RealSeconds: ready = time.unscaledTime >= e.state.until - 1e-9; break;
-            case WaitKind::NextFrame: ready = time.frameCount > e.state.frame; break;
-            case WaitKind::EndOfFrame: ready = false; break;
-            case WaitKind::Condition: ready = !e.state.condition || e.state.condition(); break;
+            case WaitKind::None:
+                ready = true;
+                break;
+            case WaitKind::ScaledSeconds:
+                ready = time.time >= e.state.until - 1e-9;
+                break;
+            case WaitKind::RealSeconds:
+                ready = time.unscaledTime >= e.state.until - 1e-9;
+                break;
+            case WaitKind::NextFrame:
+                ready = time.frameCount > e.state.frame;
+                break;
+            case WaitKind::EndOfFrame:
+                ready = false;
+                break;
+            case WaitKind::Condition:
+                ready = !e.state.condition || e.state.condition();
+                break;
         }
         if (ready) Resume(e);
     }

@@ -11,7 +11,7 @@ struct FrameTime;
 
 // Runs timed routines and async steps inside the frame, on the main thread.
 class Scheduler {
-public:
+  public:
     Scheduler();
     ~Scheduler();
     Scheduler(const Scheduler&) = delete;
@@ -34,7 +34,7 @@ public:
     // The time the scheduler measures waits against; set by the engine before any routine runs.
     void SetTime(const FrameTime* time) { _time = time; }
 
-private:
+  private:
     struct Entry;
     void Resume(Entry& entry);
     void Compact();

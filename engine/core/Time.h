@@ -5,9 +5,9 @@ namespace engine {
 
 // The frame's times, in seconds. Scaled time runs at timeScale; unscaled time never stops.
 struct FrameTime {
-    double time = 0;            // scaled time since start
-    double unscaledTime = 0;    // real (or virtual) time since start
-    float deltaTime = 0;        // scaled length of this frame
+    double time = 0;          // scaled time since start
+    double unscaledTime = 0;  // real (or virtual) time since start
+    float deltaTime = 0;      // scaled length of this frame
     float unscaledDeltaTime = 0;
     float timeScale = 1;
     uint64_t frameCount = 0;

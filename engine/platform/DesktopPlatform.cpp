@@ -37,15 +37,16 @@ std::string FolderPhotoAlbum::FreeName(const std::filesystem::path& folder,
 bool FolderPhotoAlbum::Save(const std::vector<uint8_t>& bytes, const std::string& fileName,
                             const std::string& albumName) {
     if (!IsSafeFileName(fileName) || !IsSafeFileName(albumName)) {
-        Log::Warning("Refused to save a picture under an unsafe name: " + albumName + "/" + fileName);
+        Log::Warning("Refused to save a picture under an unsafe name: " + albumName + "/" +
+                     fileName);
         return false;
     }
     const auto folder = _root / albumName;
     std::error_code ec;
     std::filesystem::create_directories(folder, ec);
     if (ec) {
-        Log::Error("Could not save the picture " + fileName + ": the album folder " + folder.string() +
-                   " can't be made (" + ec.message() + ").");
+        Log::Error("Could not save the picture " + fileName + ": the album folder " +
+                   folder.string() + " can't be made (" + ec.message() + ").");
         return false;
     }
     // Two photos taken within one second share a name; the later one gets a free one so that
@@ -62,7 +63,8 @@ bool FolderPhotoAlbum::Save(const std::vector<uint8_t>& bytes, const std::string
     errno = 0;
     std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
     if (out) {
-        out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+        out.write(reinterpret_cast<const char*>(bytes.data()),
+                  static_cast<std::streamsize>(bytes.size()));
         out.flush();
     }
     const int writeError = errno;
@@ -94,7 +96,9 @@ void DesktopReview::LaunchReview(std::function<void(Result)> done) {
     if (done) done({false, kNoStoreError});
 }
 
-void DesktopReview::OpenStorePage(const std::string& url) { Log::Info("Store page opened: " + url); }
+void DesktopReview::OpenStorePage(const std::string& url) {
+    Log::Info("Store page opened: " + url);
+}
 
 std::unique_ptr<Platform> MakeDesktopPlatform(AppInfo info, bool online) {
     auto platform = std::make_unique<Platform>();

@@ -9,7 +9,7 @@ namespace engine {
 // folder in the pictures folder, reachability follows the --offline switch, and the review
 // answers with an error since no store runs on a desktop.
 class LogHaptics : public Haptics {
-public:
+  public:
     void Vibrate(int milliseconds) override;
     bool HasDevice() const override { return false; }
 };
@@ -18,7 +18,7 @@ public:
 // suffix (Photo..._2.png); the file is written whole or not at all, and a failure is logged
 // with its reason.
 class FolderPhotoAlbum : public PhotoAlbum {
-public:
+  public:
     explicit FolderPhotoAlbum(std::filesystem::path picturesDir) : _root(std::move(picturesDir)) {}
     bool Save(const std::vector<uint8_t>& bytes, const std::string& fileName,
               const std::string& albumName) override;
@@ -28,25 +28,26 @@ public:
     // "" when none is free.
     static std::string FreeName(const std::filesystem::path& folder, const std::string& fileName);
 
-private:
+  private:
     std::filesystem::path _root;
     std::filesystem::path _lastPath;
 };
 
 class FixedNetwork : public Network {
-public:
+  public:
     explicit FixedNetwork(bool online) : _online(online) {}
     NetworkReachability Reachability() const override {
-        return _online ? NetworkReachability::ReachableViaLocalAreaNetwork : NetworkReachability::NotReachable;
+        return _online ? NetworkReachability::ReachableViaLocalAreaNetwork
+                       : NetworkReachability::NotReachable;
     }
     void SetOnline(bool online) { _online = online; }
 
-private:
+  private:
     bool _online;
 };
 
 class DesktopReview : public ReviewService {
-public:
+  public:
     static constexpr const char* kNoStoreError = "PLAY_STORE_NOT_FOUND";
     void RequestReview(std::function<void(Result)> done) override;
     void LaunchReview(std::function<void(Result)> done) override;

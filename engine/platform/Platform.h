@@ -12,7 +12,7 @@ namespace engine {
 
 // One vibration pulse of a number of milliseconds.
 class Haptics {
-public:
+  public:
     virtual ~Haptics() = default;
     virtual void Vibrate(int milliseconds) = 0;
     // False where nothing can vibrate, so the game need not offer the switch.
@@ -21,17 +21,21 @@ public:
 
 // Saves picture bytes under a name into an album named after the application.
 class PhotoAlbum {
-public:
+  public:
     virtual ~PhotoAlbum() = default;
     // True when the picture was stored.
     virtual bool Save(const std::vector<uint8_t>& bytes, const std::string& fileName,
                       const std::string& albumName) = 0;
 };
 
-enum class NetworkReachability { NotReachable = 0, ReachableViaCarrierDataNetwork = 1, ReachableViaLocalAreaNetwork = 2 };
+enum class NetworkReachability {
+    NotReachable = 0,
+    ReachableViaCarrierDataNetwork = 1,
+    ReachableViaLocalAreaNetwork = 2
+};
 
 class Network {
-public:
+  public:
     virtual ~Network() = default;
     virtual NetworkReachability Reachability() const = 0;
 };
@@ -39,7 +43,7 @@ public:
 // The store's in-app review: a request, then a launch of the dialog; each step reports success
 // or an error code name.
 class ReviewService {
-public:
+  public:
     virtual ~ReviewService() = default;
     struct Result {
         bool ok = false;
@@ -54,7 +58,7 @@ public:
 // Whether the game fills the screen. A window changes mode; a run without one keeps the
 // choice, so what the game asked for reads back the same.
 class Display {
-public:
+  public:
     virtual ~Display() = default;
     virtual bool IsFullscreen() const = 0;
     // True when the display is in that mode afterwards.
@@ -63,14 +67,14 @@ public:
 
 // The display of a run without a window.
 class RememberedDisplay : public Display {
-public:
+  public:
     bool IsFullscreen() const override { return _fullscreen; }
     bool SetFullscreen(bool fullscreen) override {
         _fullscreen = fullscreen;
         return true;
     }
 
-private:
+  private:
     bool _fullscreen = false;
 };
 
@@ -87,7 +91,7 @@ struct AppInfo {
 
 // The platform bridges of a run, reachable from the engine as a system.
 class Platform : public EngineSystem {
-public:
+  public:
     AppInfo info;
     std::unique_ptr<Haptics> haptics;
     std::unique_ptr<PhotoAlbum> album;

@@ -9,20 +9,36 @@ namespace engine {
 struct InputEvent {
     enum class Type {
         Quit,
-        Resize,        // x, y: the new output size in pixels
+        Resize,  // x, y: the new output size in pixels
         FocusGained,
         FocusLost,
         PointerDown,
         PointerUp,
         PointerMove,
-        Wheel,         // wheelY: positive scrolls up (away from the user)
-        TextInput,     // text: UTF-8 of the typed characters
-        KeyDown,       // key: one of the Key values below
+        Wheel,      // wheelY: positive scrolls up (away from the user)
+        TextInput,  // text: UTF-8 of the typed characters
+        KeyDown,    // key: one of the Key values below
     };
     // Keys the UI cares about; everything else arrives as Key::Other.
     enum class Key {
-        None, Backspace, Delete, Return, Escape, Left, Right, Home, End, Tab, Back, F11, Other,
-        Up, Down, PageUp, PageDown, Space
+        None,
+        Backspace,
+        Delete,
+        Return,
+        Escape,
+        Left,
+        Right,
+        Home,
+        End,
+        Tab,
+        Back,
+        F11,
+        Other,
+        Up,
+        Down,
+        PageUp,
+        PageDown,
+        Space
     };
 
     Type type = Type::PointerMove;

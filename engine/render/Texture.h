@@ -14,7 +14,7 @@ enum class PixelLayout : uint16_t {
 
 // A GPU (or software) texture owned by a Renderer. Shared by the sprites cut from it.
 class Texture {
-public:
+  public:
     virtual ~Texture() = default;
     virtual int Width() const = 0;
     virtual int Height() const = 0;
@@ -27,7 +27,7 @@ public:
     const std::string& Name() const { return _name; }
     void SetName(std::string name) { _name = std::move(name); }
 
-private:
+  private:
     std::string _name;
 };
 

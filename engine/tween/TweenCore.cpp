@@ -61,7 +61,8 @@ void TweenCore::MoveTo(float position) {
     // Loops passed since the last step, for onStepComplete and sequence rewinds.
     while (_completedLoops < loop) {
         // Finish the loop that was passed before starting the next one.
-        ApplyAt(duration, _completedLoops, loopType == LoopType::Yoyo && (_completedLoops % 2 == 1));
+        ApplyAt(duration, _completedLoops,
+                loopType == LoopType::Yoyo && (_completedLoops % 2 == 1));
         if (_killed) return;
         ++_completedLoops;
         OnLoop();

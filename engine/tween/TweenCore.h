@@ -13,18 +13,18 @@ enum class LoopType { Restart, Yoyo };
 // The state shared by tweeners and sequences. Time is measured from the end of the delay;
 // `Goto` places the tween at an absolute position and fires what that passes.
 class TweenCore : public std::enable_shared_from_this<TweenCore> {
-public:
+  public:
     virtual ~TweenCore() = default;
 
-    float duration = 0;   // one loop
+    float duration = 0;  // one loop
     float delay = 0;
     Ease ease = Ease::OutQuad;
     bool unscaled = false;
-    int loops = 1;        // -1 loops for ever
+    int loops = 1;  // -1 loops for ever
     LoopType loopType = LoopType::Restart;
     bool paused = false;
-    const void* target = nullptr;     // what Kill(target) matches
-    std::weak_ptr<const void> life;   // the tween stops quietly once this expires
+    const void* target = nullptr;    // what Kill(target) matches
+    std::weak_ptr<const void> life;  // the tween stops quietly once this expires
     bool hasLife = false;
     std::string id;
 
@@ -38,7 +38,7 @@ public:
     bool IsKilled() const { return _killed; }
     bool IsAlive() const { return !hasLife || !life.expired(); }
     float Elapsed() const { return _position; }  // includes the delay
-    float FullDuration() const;                    // delay + all loops; <0 when infinite
+    float FullDuration() const;                  // delay + all loops; <0 when infinite
     uint64_t createdFrame = 0;
     bool inSequence = false;
 
@@ -52,7 +52,7 @@ public:
     // A child of a looping sequence starts over; start values read at start-up are kept.
     void ResetForReplay();
 
-protected:
+  protected:
     virtual void Startup() {}
     // Called when the tween's own loop wraps.
     virtual void OnLoop() {}
@@ -69,11 +69,11 @@ protected:
 
 // Interpolates one value through a setter from a start read when the tween starts.
 class TweenerCore : public TweenCore {
-public:
-    std::function<void()> startup;          // reads the start value
-    std::function<void(float eased)> apply; // writes the value for eased progress
+  public:
+    std::function<void()> startup;           // reads the start value
+    std::function<void(float eased)> apply;  // writes the value for eased progress
 
-protected:
+  protected:
     void Startup() override {
         if (startup) startup();
     }
@@ -82,18 +82,18 @@ protected:
 
 // Children placed on a timeline; callbacks at points of it.
 class SequenceCore : public TweenCore {
-public:
+  public:
     SequenceCore() { ease = Ease::Linear; }
     struct Item {
         float start = 0;
-        std::shared_ptr<TweenCore> tween;        // null for a callback
+        std::shared_ptr<TweenCore> tween;  // null for a callback
         std::function<void()> callback;
         bool fired = false;
     };
     std::vector<Item> items;
     float lastAppendStart = 0;
 
-protected:
+  protected:
     void OnLoop() override;
     void ApplyAt(float t, int loop, bool reversed) override;
 };

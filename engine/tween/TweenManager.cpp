@@ -86,9 +86,8 @@ void TweenManager::OnFrame(Engine& engine, FramePhase phase) {
         t->Step(t->unscaled ? time.unscaledDeltaTime : time.deltaTime);
     }
     _stepping.clear();
-    std::erase_if(_tweens, [](const auto& t) {
-        return t->IsKilled() || t->IsComplete() || t->inSequence;
-    });
+    std::erase_if(_tweens,
+                  [](const auto& t) { return t->IsKilled() || t->IsComplete() || t->inSequence; });
 }
 
 }  // namespace engine

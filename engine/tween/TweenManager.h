@@ -10,7 +10,7 @@ namespace engine {
 // Steps every running top-level tween once per frame, after the components' Update. A tween
 // made during a frame gets its first step on the next frame.
 class TweenManager : public EngineSystem {
-public:
+  public:
     // The current engine's manager, created on first use.
     static TweenManager& Get();
 
@@ -25,7 +25,7 @@ public:
 
     void OnFrame(Engine& engine, FramePhase phase) override;
 
-private:
+  private:
     std::vector<std::shared_ptr<TweenCore>> _tweens;
     std::vector<std::shared_ptr<TweenCore>> _stepping;
     uint64_t _frame = 0;

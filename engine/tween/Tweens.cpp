@@ -34,7 +34,8 @@ std::vector<Vec2> ShakePoints(int count, Vec2 strength, float randomness, bool f
     std::vector<Vec2> points;
     float angle = RandomRange(0, 360);
     for (int i = 0; i < count; ++i) {
-        const float fade = fadeOut ? 1.0f - static_cast<float>(i) / static_cast<float>(count) : 1.0f;
+        const float fade =
+            fadeOut ? 1.0f - static_cast<float>(i) / static_cast<float>(count) : 1.0f;
         const float rad = angle * 3.14159265f / 180.0f;
         points.push_back({std::cos(rad) * strength.x * fade, std::sin(rad) * strength.y * fade});
         angle = angle + 180.0f + RandomRange(-randomness, randomness);
@@ -72,19 +73,22 @@ Tween MakeTween(std::function<void()> startup, std::function<void(float)> apply,
 Tween To(std::function<float()> get, std::function<void(float)> set, float end, float duration) {
     auto from = std::make_shared<float>(0);
     return MakeTween([get, from] { *from = get(); },
-                     [set, from, end](float e) { set(Lerp(*from, end, e)); }, duration, nullptr, {});
+                     [set, from, end](float e) { set(Lerp(*from, end, e)); }, duration, nullptr,
+                     {});
 }
 
 Tween To(std::function<Vec2()> get, std::function<void(Vec2)> set, Vec2 end, float duration) {
     auto from = std::make_shared<Vec2>();
     return MakeTween([get, from] { *from = get(); },
-                     [set, from, end](float e) { set(Lerp(*from, end, e)); }, duration, nullptr, {});
+                     [set, from, end](float e) { set(Lerp(*from, end, e)); }, duration, nullptr,
+                     {});
 }
 
 Tween To(std::function<Color()> get, std::function<void(Color)> set, Color end, float duration) {
     auto from = std::make_shared<Color>();
     return MakeTween([get, from] { *from = get(); },
-                     [set, from, end](float e) { set(Lerp(*from, end, e)); }, duration, nullptr, {});
+                     [set, from, end](float e) { set(Lerp(*from, end, e)); }, duration, nullptr,
+                     {});
 }
 
 Tween DOMove(GameObject* object, Vec2 end, float duration) {
@@ -96,15 +100,19 @@ Tween DOMove(GameObject* object, Vec2 end, float duration) {
 Tween DOMoveX(GameObject* object, float x, float duration) {
     return ValueTween<float>(
         object, [](GameObject& o) { return o.Transform().Position().x; },
-        [](GameObject& o, float v) { o.Transform().SetPosition({v, o.Transform().Position().y}); }, x,
-        duration);
+        [](GameObject& o, float v) {
+            o.Transform().SetPosition({v, o.Transform().Position().y});
+        },
+        x, duration);
 }
 
 Tween DOMoveY(GameObject* object, float y, float duration) {
     return ValueTween<float>(
         object, [](GameObject& o) { return o.Transform().Position().y; },
-        [](GameObject& o, float v) { o.Transform().SetPosition({o.Transform().Position().x, v}); }, y,
-        duration);
+        [](GameObject& o, float v) {
+            o.Transform().SetPosition({o.Transform().Position().x, v});
+        },
+        y, duration);
 }
 
 Tween DOLocalMove(GameObject* object, Vec2 end, float duration) {
@@ -116,14 +124,18 @@ Tween DOLocalMove(GameObject* object, Vec2 end, float duration) {
 Tween DOLocalMoveX(GameObject* object, float x, float duration) {
     return ValueTween<float>(
         object, [](GameObject& o) { return o.Transform().LocalPosition().x; },
-        [](GameObject& o, float v) { o.Transform().SetLocalPosition({v, o.Transform().LocalPosition().y}); },
+        [](GameObject& o, float v) {
+            o.Transform().SetLocalPosition({v, o.Transform().LocalPosition().y});
+        },
         x, duration);
 }
 
 Tween DOLocalMoveY(GameObject* object, float y, float duration) {
     return ValueTween<float>(
         object, [](GameObject& o) { return o.Transform().LocalPosition().y; },
-        [](GameObject& o, float v) { o.Transform().SetLocalPosition({o.Transform().LocalPosition().x, v}); },
+        [](GameObject& o, float v) {
+            o.Transform().SetLocalPosition({o.Transform().LocalPosition().x, v});
+        },
         y, duration);
 }
 
@@ -148,9 +160,10 @@ Tween DOAnchorPosY(GameObject* object, float y, float duration) {
 Tween DOScale(GameObject* object, Vec3 end, float duration) {
     if (!object) return {};
     auto from = std::make_shared<Vec3>();
-    return MakeTween([object, from] { *from = object->Transform().localScale; },
-                     [object, from, end](float e) { object->Transform().localScale = Lerp3(*from, end, e); },
-                     duration, object, LifeOf(object));
+    return MakeTween(
+        [object, from] { *from = object->Transform().localScale; },
+        [object, from, end](float e) { object->Transform().localScale = Lerp3(*from, end, e); },
+        duration, object, LifeOf(object));
 }
 
 Tween DOScale(GameObject* object, float end, float duration) {
@@ -197,11 +210,13 @@ Tween DOShakePosition(GameObject* object, float duration, Vec2 strength, int vib
                       float randomness, bool fadeOut) {
     if (!object) return {};
     const int count = std::max(1, static_cast<int>(std::round(vibrato * duration)));
-    auto points = std::make_shared<std::vector<Vec2>>(ShakePoints(count, strength, randomness, fadeOut));
+    auto points =
+        std::make_shared<std::vector<Vec2>>(ShakePoints(count, strength, randomness, fadeOut));
     auto origin = std::make_shared<Vec2>();
     Tween t = MakeTween([object, origin] { *origin = object->Transform().anchoredPosition; },
                         [object, origin, points](float e) {
-                            object->Transform().anchoredPosition = *origin + SamplePoints(*points, e);
+                            object->Transform().anchoredPosition =
+                                *origin + SamplePoints(*points, e);
                         },
                         duration, object, LifeOf(object));
     return t.SetEase(Ease::Linear);
@@ -216,7 +231,8 @@ Tween DOShakeRotation(GameObject* object, float duration, float strength, int vi
     auto origin = std::make_shared<float>(0);
     Tween t = MakeTween([object, origin] { *origin = object->Transform().localRotation; },
                         [object, origin, points](float e) {
-                            object->Transform().localRotation = *origin + SamplePoints(*points, e).x;
+                            object->Transform().localRotation =
+                                *origin + SamplePoints(*points, e).x;
                         },
                         duration, object, LifeOf(object));
     return t.SetEase(Ease::Linear);

@@ -22,7 +22,8 @@ Tween MakeTween(std::function<void()> startup, std::function<void(float)> apply,
 template <class T>
 std::weak_ptr<const void> LifeOf(T* object) {
     if (!object) return {};
-    return std::weak_ptr<const void>(std::static_pointer_cast<const void>(object->SharedFromThis()));
+    return std::weak_ptr<const void>(
+        std::static_pointer_cast<const void>(object->SharedFromThis()));
 }
 
 // Generic tweens of a value through a getter and a setter.

@@ -10,7 +10,7 @@ namespace engine {
 // object's rectangle is the canvas size in canvas units, centred on the world origin; canvas
 // units are world units of the UI (y up). Canvases draw in ascending sortingOrder.
 class Canvas : public Component {
-public:
+  public:
     Vec2 referenceResolution{1080, 1920};
     float matchWidthOrHeight = 0;  // 0 = width, 1 = height
     // Picks matchWidthOrHeight by MatchForOutput at every fit, so a window that changes shape
@@ -50,11 +50,15 @@ public:
     }
     // The canvas-to-pixel transform as an affine map.
     Affine CanvasToScreenMatrix() const {
-        return {_scaleFactor, 0, 0, -_scaleFactor, _origin.x + _output.x * 0.5f,
+        return {_scaleFactor,
+                0,
+                0,
+                -_scaleFactor,
+                _origin.x + _output.x * 0.5f,
                 _origin.y + _output.y * 0.5f};
     }
 
-private:
+  private:
     float _scaleFactor = 1;
     Vec2 _output{1080, 1920};
     Vec2 _origin{0, 0};

@@ -4,9 +4,13 @@
 
 namespace engine {
 
-Affine DrawContext::ToTarget(const RectTransform& rt) const { return canvasToTarget * rt.LocalToWorld(); }
+Affine DrawContext::ToTarget(const RectTransform& rt) const {
+    return canvasToTarget * rt.LocalToWorld();
+}
 
-bool Graphic::Raycast(Vec2 worldPoint) const { return Transform().ContainsWorldPoint(worldPoint); }
+bool Graphic::Raycast(Vec2 worldPoint) const {
+    return Transform().ContainsWorldPoint(worldPoint);
+}
 
 bool Graphic::HidesTarget(const DrawContext&, const Rect&) const {
     return false;

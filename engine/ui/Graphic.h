@@ -22,7 +22,7 @@ struct DrawContext {
 // Base of everything drawn in the UI tree (images, texts, skeletons, particles). Drawn in
 // hierarchy order: parents before children, earlier siblings first.
 class Graphic : public Component {
-public:
+  public:
     Color color = Color::White();
     // Only raycast targets receive pointer events.
     bool raycastTarget = true;

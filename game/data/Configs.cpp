@@ -4,13 +4,15 @@
 
 namespace {
 
-constexpr std::string_view kStateNames[] = {"LOCK_ADS", "UNLOCK", "LOCK_DIAMOND", "LOCK_DAILY", "FREE"};
+constexpr std::string_view kStateNames[] = {"LOCK_ADS", "UNLOCK", "LOCK_DIAMOND", "LOCK_DAILY",
+                                            "FREE"};
 constexpr std::string_view kDollNames[] = {"GIRL", "BOY"};
 constexpr std::string_view kFilterNames[] = {"None", "Green", "Yellow", "Purple", "Red"};
-constexpr std::string_view kTaskNames[] = {"TAKE_PHOTO",      "UNLOCK_NEW_ITEM", "PLAY_BATTLE_MODE",
-                                           "TAP_DOLL",        "WIN_BATTLE_MODE", "WATCH_VIDEO_ADS",
+constexpr std::string_view kTaskNames[] = {"TAKE_PHOTO", "UNLOCK_NEW_ITEM", "PLAY_BATTLE_MODE",
+                                           "TAP_DOLL",   "WIN_BATTLE_MODE", "WATCH_VIDEO_ADS",
                                            "SAVE_PHOTO"};
-constexpr std::string_view kCheerNames[] = {"Cute", "Pretty", "Gorgeous", "Perfect", "Custom", "Recommend"};
+constexpr std::string_view kCheerNames[] = {"Cute",    "Pretty", "Gorgeous",
+                                            "Perfect", "Custom", "Recommend"};
 
 template <size_t N>
 std::string_view NameAt(const std::string_view (&names)[N], int32_t value) {
@@ -33,11 +35,21 @@ std::string_view EnumName(Configs::ITEM_TYPE v) {
     const CategoryTable::Row* row = CategoryTable::Find(v);
     return row ? row->name : std::string_view();
 }
-std::string_view EnumName(Configs::STATE_ITEM v) { return NameAt(kStateNames, static_cast<int32_t>(v)); }
-std::string_view EnumName(DollType v) { return NameAt(kDollNames, static_cast<int32_t>(v)); }
-std::string_view EnumName(FilterColor v) { return NameAt(kFilterNames, static_cast<int32_t>(v)); }
-std::string_view EnumName(TaskType v) { return NameAt(kTaskNames, static_cast<int32_t>(v)); }
-std::string_view EnumName(CheerType v) { return NameAt(kCheerNames, static_cast<int32_t>(v)); }
+std::string_view EnumName(Configs::STATE_ITEM v) {
+    return NameAt(kStateNames, static_cast<int32_t>(v));
+}
+std::string_view EnumName(DollType v) {
+    return NameAt(kDollNames, static_cast<int32_t>(v));
+}
+std::string_view EnumName(FilterColor v) {
+    return NameAt(kFilterNames, static_cast<int32_t>(v));
+}
+std::string_view EnumName(TaskType v) {
+    return NameAt(kTaskNames, static_cast<int32_t>(v));
+}
+std::string_view EnumName(CheerType v) {
+    return NameAt(kCheerNames, static_cast<int32_t>(v));
+}
 
 std::optional<Configs::ITEM_TYPE> ParseItemType(std::string_view name) {
     for (const CategoryTable::Row& row : CategoryTable::Rows()) {
@@ -48,7 +60,9 @@ std::optional<Configs::ITEM_TYPE> ParseItemType(std::string_view name) {
 std::optional<FilterColor> ParseFilterColor(std::string_view name) {
     return Parse<FilterColor>(kFilterNames, name);
 }
-std::optional<DollType> ParseDollType(std::string_view name) { return Parse<DollType>(kDollNames, name); }
+std::optional<DollType> ParseDollType(std::string_view name) {
+    return Parse<DollType>(kDollNames, name);
+}
 
 std::optional<Configs::ITEM_TYPE> ItemTypeFromInt(long long value) {
     if (value < 0 || value >= Configs::ITEM_TYPE_COUNT) return std::nullopt;

@@ -9,19 +9,55 @@
 // them.
 struct Configs {
     enum class BOOLEAN : int32_t { FALSE = 0, TRUE = 1 };
-    enum class STATE_ITEM : int32_t { LOCK_ADS = 0, UNLOCK = 1, LOCK_DIAMOND = 2, LOCK_DAILY = 3, FREE = 4 };
+    enum class STATE_ITEM : int32_t {
+        LOCK_ADS = 0,
+        UNLOCK = 1,
+        LOCK_DIAMOND = 2,
+        LOCK_DAILY = 3,
+        FREE = 4
+    };
     enum class MUSIC_TYPE : int32_t { HOMEGAMEPLAY = 0, BATTLE = 1 };
     enum class SCENE_INDEX : int32_t { LOAD = 0, MAIN = 1 };
     enum class SETTING_BUTTON : int32_t { MUSIC = 0, SOUND = 1, VIBRATE = 2 };
     enum class SOUND_INDEX : int32_t {
-        BUTTON = 0, BATTLESCORE = 1, WIN = 2, LOSE = 3, DIAMOND = 4, BATTLESTART = 5, RANKING = 6,
-        GIFTOPEN = 7, HOMEGIRLSOUND1 = 8, HOMEGIRLSOUND2 = 9, HOMEBOYSOUND1 = 10, HOMEBOYSOUND2 = 11,
-        ROULETTENODE = 12, ROULETTEFINISH = 13,
+        BUTTON = 0,
+        BATTLESCORE = 1,
+        WIN = 2,
+        LOSE = 3,
+        DIAMOND = 4,
+        BATTLESTART = 5,
+        RANKING = 6,
+        GIFTOPEN = 7,
+        HOMEGIRLSOUND1 = 8,
+        HOMEGIRLSOUND2 = 9,
+        HOMEBOYSOUND1 = 10,
+        HOMEBOYSOUND2 = 11,
+        ROULETTENODE = 12,
+        ROULETTEFINISH = 13,
     };
     enum class ITEM_TYPE : int32_t {
-        SKIN = 0, EYE = 1, EYEBROW = 2, FRONT_HAIR = 3, BACK_HAIR = 4, NOSE = 5, MOUTH = 6, CHEEKS = 7,
-        LEFT_HAND = 8, RIGHT_HAND = 9, OUTFIT = 10, NECKLACE = 11, CHOKER = 12, MASK = 13, EARRING = 14,
-        BLINDFOLD = 15, GLASSES = 16, HEADDRESS = 17, WINGS = 18, SCENERY = 19, PLAIN = 20, PATTERN = 21,
+        SKIN = 0,
+        EYE = 1,
+        EYEBROW = 2,
+        FRONT_HAIR = 3,
+        BACK_HAIR = 4,
+        NOSE = 5,
+        MOUTH = 6,
+        CHEEKS = 7,
+        LEFT_HAND = 8,
+        RIGHT_HAND = 9,
+        OUTFIT = 10,
+        NECKLACE = 11,
+        CHOKER = 12,
+        MASK = 13,
+        EARRING = 14,
+        BLINDFOLD = 15,
+        GLASSES = 16,
+        HEADDRESS = 17,
+        WINGS = 18,
+        SCENERY = 19,
+        PLAIN = 20,
+        PATTERN = 21,
         GRADIENT = 22,
     };
     enum class GAME_MODE : int32_t { BATTLE = 0, DRESS_UP = 1, COSPLAY = 2 };
@@ -89,10 +125,22 @@ struct Configs {
 enum class DollType : int32_t { GIRL = 0, BOY = 1 };
 enum class FilterColor : int32_t { None = 0, Green = 1, Yellow = 2, Purple = 3, Red = 4 };
 enum class TaskType : int32_t {
-    TAKE_PHOTO = 0, UNLOCK_NEW_ITEM = 1, PLAY_BATTLE_MODE = 2, TAP_DOLL = 3, WIN_BATTLE_MODE = 4,
-    WATCH_VIDEO_ADS = 5, SAVE_PHOTO = 6,
+    TAKE_PHOTO = 0,
+    UNLOCK_NEW_ITEM = 1,
+    PLAY_BATTLE_MODE = 2,
+    TAP_DOLL = 3,
+    WIN_BATTLE_MODE = 4,
+    WATCH_VIDEO_ADS = 5,
+    SAVE_PHOTO = 6,
 };
-enum class CheerType : int32_t { Cute = 0, Pretty = 1, Gorgeous = 2, Perfect = 3, Custom = 4, Recommend = 5 };
+enum class CheerType : int32_t {
+    Cute = 0,
+    Pretty = 1,
+    Gorgeous = 2,
+    Perfect = 3,
+    Custom = 4,
+    Recommend = 5
+};
 
 // One catalogue item: its category, its 0-based position in that category's catalogue, its doll.
 struct ItemData {

@@ -17,7 +17,6 @@
 #include "game/data/PreferenceKeys.h"
 #include "game/data/RemoteTables.h"
 #include "game/data/TaskSlots.h"
-#include "engine/core/Singleton.h"
 
 // The one place where the player's state lives. Settings, currencies and counters are
 // properties over the preference store, read and written on every access (a property P is

@@ -98,10 +98,9 @@ ItemChooseBg* Card(GameObject* row, int index, Vec2 position) {
     card->imgBorderHL = highlight;
     // The chosen card is told by a tick too, not only by a border's colour; top left, as the
     // star of the choice effects takes the top right corner.
-    engine::Image* tick =
-        Picture(object, "ChosenTick", "Ui/Mark/Tick", UiParts::kMint,
-                {-(ChooseBgLayout::kCardWidth / 2 - 26), ChooseBgLayout::kCardHeight / 2 - 26},
-                {64, 64});
+    engine::Image* tick = Picture(
+        object, "ChosenTick", "Ui/Mark/Tick", UiParts::kMint,
+        {-(ChooseBgLayout::kCardWidth / 2 - 26), ChooseBgLayout::kCardHeight / 2 - 26}, {64, 64});
     tick->Object().SetActive(false);
     card->imgTickChoose = tick;
     engine::Image* top = Picture(

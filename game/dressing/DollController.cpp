@@ -542,8 +542,8 @@ void DollController::SetDollItemSetGameplay(const std::bitset<Configs::ITEM_TYPE
     bool lockedCoverWorn = false;
     for (ITEM_TYPE cover : {ITEM_TYPE::MASK, ITEM_TYPE::BLINDFOLD}) {
         const std::string& worn = _links[static_cast<size_t>(Index(cover))];
-        lockedCoverWorn |= keep.test(static_cast<size_t>(Index(cover))) && !worn.empty() &&
-                           Code(worn) != "00";
+        lockedCoverWorn |=
+            keep.test(static_cast<size_t>(Index(cover))) && !worn.empty() && Code(worn) != "00";
     }
     for (const auto& pair : WithOneFaceCover(*set)) {
         if (pair[0] >= 0 && pair[0] < kCategoryCount && keep.test(static_cast<size_t>(pair[0]))) {

@@ -58,9 +58,9 @@ engine::ObjectTemplate ItemBtnLayout::Template() {
                     Overlay(mask, "BorderChosen", "Ui/Item/ChosenBorder", UiParts::kHotPink);
                 border->Object().SetActive(false);
                 // The worn item is told by a shape too, not only by the border's colour.
-                engine::Image* tick = UiParts::MakeImage(&border->Object(), "ChosenTick",
-                                                         "Ui/Mark/Tick", UiParts::kMint, {32, 32},
-                                                         {52, 52});
+                engine::Image* tick =
+                    UiParts::MakeImage(&border->Object(), "ChosenTick", "Ui/Mark/Tick",
+                                       UiParts::kMint, {32, 32}, {52, 52});
                 tick->Transform().SetAnchor({0, 0});
                 tick->raycastTarget = false;
 

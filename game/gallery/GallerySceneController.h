@@ -19,8 +19,9 @@ class ItemGalleryController;
 // The gallery of saved couples: one entry per gallery record, in record order, in a scrolling
 // grid that keeps only the entries within reach of the view alive (recycled as it scrolls, so
 // its cost does not grow with the number of couples) and switches their content off while out
-// of view; an empty-state label when there are none; a close button back home and a button that starts a new couple.
-// GalleryLayout builds it; home reaches it through the screen registry (IGalleryScreen).
+// of view; an empty-state label when there are none; a close button back home and a button that
+// starts a new couple. GalleryLayout builds it; home reaches it through the screen registry
+// (IGalleryScreen).
 class GallerySceneController : public engine::Component, public IGalleryScreen {
   public:
     static constexpr int kColumns = 2;

@@ -216,8 +216,8 @@ void GamePlay::InitListCatalouge() {
     UserData* userData = UserData::Instance();
     CatalogueListController* bar = _catalogueList.Get();
     if (userData && bar) {
-        const auto& list = userData->listCatalouge.TabsShown(IsChooseDollGirl() ? DollType::GIRL
-                                                                                : DollType::BOY);
+        const auto& list =
+            userData->listCatalouge.TabsShown(IsChooseDollGirl() ? DollType::GIRL : DollType::BOY);
         bar->InitListCatalouge(list, _gameMode);
     }
     ResetTopButtons();

@@ -1,8 +1,8 @@
 #pragma once
-#include "engine/ui/ScreenResizeHandler.h"
 #include <optional>
 #include <string>
 #include <vector>
+#include "engine/ui/ScreenResizeHandler.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"

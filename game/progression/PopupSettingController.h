@@ -8,7 +8,7 @@
 namespace engine {
 class GameObject;
 class Text;
-}
+}  // namespace engine
 
 // The sound effects, music, vibration and fullscreen switches. Each tap clicks first, by the
 // sound setting as it was, then flips its setting.

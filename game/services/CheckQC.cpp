@@ -1,8 +1,8 @@
 #include "game/services/CheckQC.h"
 
 #include "engine/core/Engine.h"
-#include "engine/core/Services.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Services.h"
 #include "game/data/GameContext.h"
 #include "game/services/CloudServiceManager.h"
 #include "game/services/ConsentManager.h"

@@ -68,9 +68,10 @@ class CloudServiceManager : public QM_Singleton<CloudServiceManager> {
     const QM_RemoteConfig* RemoteConfig();
 
     // Writes one fetched value into the preference store in the form the readers expect:
-    // NUMBER as an integer (one with decimals truncated toward zero), BOOLEAN as 1 or 0, STRING as its text, JSON as compact JSON text
-    // (an object or array, or a text holding JSON). A value of the wrong kind is logged and
-    // not stored, so the earlier value or the default stays in effect. False when not stored.
+    // NUMBER as an integer (one with decimals truncated toward zero), BOOLEAN as 1 or 0, STRING as
+    // its text, JSON as compact JSON text (an object or array, or a text holding JSON). A value of
+    // the wrong kind is logged and not stored, so the earlier value or the default stays in effect.
+    // False when not stored.
     static bool StoreFetchedValue(const RemoteConfigData& declaration, const nlohmann::json& value);
 
   private:

@@ -1,8 +1,8 @@
 #include "game/services/ConsentManager.h"
 
 #include "engine/core/PerRun.h"
-#include "engine/core/Services.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Services.h"
 #include "game/services/QM_Utils.h"
 #include "game/services/ServiceSettings.h"
 

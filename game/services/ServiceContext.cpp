@@ -8,10 +8,10 @@
 #include "game/data/GameContext.h"
 #include "game/services/CloudServiceManager.h"
 #include "game/services/QM_Data.h"
-#include "game/services/SimulatedAdNetwork.h"
-#include "game/services/ServiceSettings.h"
-#include "game/services/RewardedLink.h"
 #include "game/services/RemoteConfigFetcher.h"
+#include "game/services/RewardedLink.h"
+#include "game/services/ServiceSettings.h"
+#include "game/services/SimulatedAdNetwork.h"
 
 namespace QuillmereSDK::ServiceContext {
 namespace {

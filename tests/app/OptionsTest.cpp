@@ -10,8 +10,8 @@ app::ParseResult Parse(std::vector<const char*> args) {
 }  // namespace
 
 TEST(CommandLine, ReadsFlagsAndValues) {
-    auto r = Parse({"--headless", "--seed", "7", "--now", "2026-12-24T18:30:00", "--ads", "fail", "--offline",
-                    "--size", "720x1280", "--data-dir", "/tmp/d", "--showcase"});
+    auto r = Parse({"--headless", "--seed", "7", "--now", "2026-12-24T18:30:00", "--ads", "fail",
+                    "--offline", "--size", "720x1280", "--data-dir", "/tmp/d", "--showcase"});
     ASSERT_TRUE(r.options) << r.output;
     EXPECT_TRUE(r.options->headless);
     EXPECT_EQ(r.options->seed, 7u);
@@ -28,9 +28,13 @@ TEST(CommandLine, ReadsFlagsAndValues) {
 }
 
 TEST(CommandLine, BadValuesExitWithAMessage) {
-    const std::vector<std::vector<const char*>> bad = {
-        {"--now", "tomorrow"}, {"--ads", "maybe"}, {"--size", "12x"}, {"--size", "10x10"},
-        {"--seed", "minus"},   {"--bogus"},        {"--demo", "d", "--script", "s"}};
+    const std::vector<std::vector<const char*>> bad = {{"--now", "tomorrow"},
+                                                       {"--ads", "maybe"},
+                                                       {"--size", "12x"},
+                                                       {"--size", "10x10"},
+                                                       {"--seed", "minus"},
+                                                       {"--bogus"},
+                                                       {"--demo", "d", "--script", "s"}};
     for (const auto& args : bad) {
         auto r = Parse(args);
         EXPECT_FALSE(r.options) << args[0];

@@ -71,7 +71,8 @@ TEST(ScriptParse, BadLinesAreReportedWithTheirNumber) {
         const auto parsed = ParseScript(c.script);
         ASSERT_TRUE(parsed.error) << c.script;
         EXPECT_EQ(parsed.error->line, c.line) << c.script;
-        EXPECT_NE(parsed.error->message.find(c.fragment), std::string::npos) << parsed.error->message;
+        EXPECT_NE(parsed.error->message.find(c.fragment), std::string::npos)
+            << parsed.error->message;
     }
 }
 

@@ -15,7 +15,7 @@ namespace {
 
 // The showcase scene on a headless renderer, driven by scripts as the executable does.
 class ShowcaseTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         renderer = engine::SdlRenderer::CreateHeadless(540, 960);
         ASSERT_NE(renderer, nullptr);
@@ -61,7 +61,8 @@ TEST_F(ShowcaseTest, TapsTypingAndScreenshotsWork) {
         "type Mimi\n"
         "expect-text NameEcho Mimi\n"
         "expect-text NameField Mimi\n"
-        "screenshot " + shot + "\n");
+        "screenshot " +
+        shot + "\n");
     EXPECT_EQ(state, app::ScriptRunner::State::Done);
     EXPECT_TRUE(std::filesystem::exists(shot));
     EXPECT_GT(std::filesystem::file_size(shot), 1000u);

@@ -14,8 +14,8 @@
 #include "game/services/CloudServiceManager.h"
 #include "game/services/SDKManager.h"
 #include "game/services/ServiceContext.h"
-#include "game/shell/startup/RunSetup.h"
 #include "game/shell/links/EventManager.h"
+#include "game/shell/startup/RunSetup.h"
 
 namespace testing_support {
 namespace fs = std::filesystem;

@@ -7,7 +7,7 @@ namespace testing_support {
 
 // Captures every log line for the lifetime of a test.
 class ScopedLogCapture {
-public:
+  public:
     ScopedLogCapture() : _sink(std::make_shared<engine::CaptureLogSink>()) {
         engine::Log::AddSink(_sink);
     }
@@ -17,7 +17,7 @@ public:
     const engine::CaptureLogSink& Sink() const { return *_sink; }
     engine::CaptureLogSink& Sink() { return *_sink; }
 
-private:
+  private:
     std::shared_ptr<engine::CaptureLogSink> _sink;
 };
 

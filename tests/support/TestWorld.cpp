@@ -1,19 +1,21 @@
 #include "tests/support/TestWorld.h"
 
+#include <unistd.h>
 #include <atomic>
 #include <cmath>
-#include <unistd.h>
 
 namespace testing_support {
 namespace {
 std::atomic<int> gWorldCounter{0};
 }
 
-TestWorld::TestWorld(engine::DateTime now, uint64_t seed) : _engine(std::make_unique<engine::Engine>()) {
+TestWorld::TestWorld(engine::DateTime now, uint64_t seed)
+    : _engine(std::make_unique<engine::Engine>()) {
     _engine->SetCalendar(engine::CalendarClock(now));
     _engine->Rng().Seed(seed);
-    _dataDir = std::filesystem::temp_directory_path() /
-               ("sweetduo-test-" + std::to_string(::getpid()) + "-" + std::to_string(gWorldCounter++));
+    _dataDir =
+        std::filesystem::temp_directory_path() /
+        ("sweetduo-test-" + std::to_string(::getpid()) + "-" + std::to_string(gWorldCounter++));
     std::filesystem::remove_all(_dataDir);
     std::filesystem::create_directories(_dataDir);
 }

@@ -65,11 +65,16 @@ bool IsDecimalInteger(const std::string& text) {
 
 TEST(RemoteConfigTable, DeclaresEveryKeyWithItsTypeAndAReadableDefault) {
     const std::map<std::string, std::string> expected = {
-        {"tutorial_mode", "NUMBER"},   {"ui_theme_christmas", "BOOLEAN"},
-        {"rating_popup", "BOOLEAN"},   {"show_button_battle_leaderboard", "BOOLEAN"},
-        {"list_tab_show", "JSON"},     {"list_item_lock", "JSON"},
-        {"list_item_cosplay", "JSON"}, {"hien_qc", "BOOLEAN"},
-        {"draw_theme", "NUMBER"},      {"show_open_ads", "BOOLEAN"},
+        {"tutorial_mode", "NUMBER"},
+        {"ui_theme_christmas", "BOOLEAN"},
+        {"rating_popup", "BOOLEAN"},
+        {"show_button_battle_leaderboard", "BOOLEAN"},
+        {"list_tab_show", "JSON"},
+        {"list_item_lock", "JSON"},
+        {"list_item_cosplay", "JSON"},
+        {"hien_qc", "BOOLEAN"},
+        {"draw_theme", "NUMBER"},
+        {"show_open_ads", "BOOLEAN"},
         {"show_open_ads_first_open", "BOOLEAN"},
     };
     const auto declarations = Declarations();

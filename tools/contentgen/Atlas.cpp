@@ -22,7 +22,9 @@ void WritePng(cairo_surface_t* surface, const std::filesystem::path& file) {
     }
 }
 
-void AtlasBuilder::Add(AtlasEntry entry) { _entries.push_back(std::move(entry)); }
+void AtlasBuilder::Add(AtlasEntry entry) {
+    _entries.push_back(std::move(entry));
+}
 
 std::vector<Placement> AtlasBuilder::WritePages(const std::filesystem::path& dir,
                                                 const std::string& stem) {
@@ -75,8 +77,7 @@ std::vector<Placement> AtlasBuilder::WritePages(const std::filesystem::path& dir
         for (size_t i = 0; i < _entries.size(); ++i) {
             if (placements[i].page != p) continue;
             cairo_set_source_surface(cr, _entries[i].image.get(), placements[i].x, placements[i].y);
-            cairo_rectangle(cr, placements[i].x, placements[i].y, placements[i].w,
-                            placements[i].h);
+            cairo_rectangle(cr, placements[i].x, placements[i].y, placements[i].w, placements[i].h);
             cairo_fill(cr);
         }
         cairo_destroy(cr);
@@ -97,8 +98,8 @@ void AtlasBuilder::WriteSpriteAtlas(const std::filesystem::path& dir, const std:
     for (size_t i = 0; i < _entries.size(); ++i) {
         const AtlasEntry& e = _entries[i];
         const Placement& pl = placements[i];
-        nlohmann::ordered_json s = {{"path", e.name}, {"page", pl.page}, {"x", pl.x},
-                                    {"y", pl.y},      {"w", pl.w},       {"h", pl.h},
+        nlohmann::ordered_json s = {{"path", e.name},     {"page", pl.page},   {"x", pl.x},
+                                    {"y", pl.y},          {"w", pl.w},         {"h", pl.h},
                                     {"pivotX", e.pivotX}, {"pivotY", e.pivotY}};
         if (e.border[0] || e.border[1] || e.border[2] || e.border[3]) {
             s["border"] = {e.border[0], e.border[1], e.border[2], e.border[3]};

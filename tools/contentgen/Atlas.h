@@ -31,7 +31,7 @@ struct Placement {
 // Packs pictures into pages of at most pageSize², two pixels apart so filtering never bleeds.
 // Packing is deterministic: entries are sorted by height, then name.
 class AtlasBuilder {
-public:
+  public:
     explicit AtlasBuilder(int pageSize = 2048) : _pageSize(pageSize) {}
     void Add(AtlasEntry entry);
     size_t Size() const { return _entries.size(); }
@@ -45,7 +45,7 @@ public:
     const std::vector<AtlasEntry>& Entries() const { return _entries; }
     const std::vector<std::pair<int, int>>& PageSizes() const { return _pageSizes; }
 
-private:
+  private:
     int _pageSize;
     std::vector<AtlasEntry> _entries;
     std::vector<std::pair<int, int>> _pageSizes;

@@ -207,7 +207,8 @@ void GenerateBackgrounds(const Context& ctx) {
         for (int n : numbers) {
             pictures[n] = Picture([&](cairo_t* cr) { PaintLayer(cr, info.layer, n); });
             const std::string name = std::string(info.folder) + TwoDigits(n);
-            WritePicture(pictures[n].get(), ctx.outDir / "Background" / info.folder / (name + ".png"));
+            WritePicture(pictures[n].get(),
+                         ctx.outDir / "Background" / info.folder / (name + ".png"));
             review.Add({"Background/" + std::string(info.folder) + "/" + name,
                         Thumbnail(pictures[n].get())});
         }

@@ -12,10 +12,10 @@ struct Context {
 };
 
 // Each generator writes its part of the content folder; all output is deterministic.
-void GenerateDolls(const Context& ctx);       // skeletons, atlases, item previews, contact sheet
-void GenerateBackgrounds(const Context& ctx); // background pictures and their previews
-void GenerateInterface(const Context& ctx);   // interface kit, icons, avatars, particles, battle art
-void GenerateAudio(const Context& ctx);       // sound effects and music loops
-void GenerateTables(const Context& ctx);      // copies content/ tables, writes generated tables
+void GenerateDolls(const Context& ctx);        // skeletons, atlases, item previews, contact sheet
+void GenerateBackgrounds(const Context& ctx);  // background pictures and their previews
+void GenerateInterface(const Context& ctx);  // interface kit, icons, avatars, particles, battle art
+void GenerateAudio(const Context& ctx);      // sound effects and music loops
+void GenerateTables(const Context& ctx);     // copies content/ tables, writes generated tables
 
 }  // namespace contentgen

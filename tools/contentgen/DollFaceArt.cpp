@@ -886,7 +886,8 @@ void AddFace(DollArtSet& art, const DollAnatomy& a, const DollCatalogue& c) {
                  {}});
             // The preview brings the pair close together so the brows fill the picture.
             const double shift = -side * (a.eyeX + 4 - a.browW * 0.68);
-            all.push_back({s + "Eyebrow", Join(w, "/Eyebrow", n, "/", s, "Preview"),
+            all.push_back({s + "Eyebrow",
+                           Join(w, "/Eyebrow", n, "/", s, "Preview"),
                            [a, side, b, shift](cairo_t* cr, const DollColor&) {
                                cairo_translate(cr, shift, 0);
                                DrawBrow(cr, a, side, b);

@@ -142,16 +142,15 @@ DollStats BuildDoll(const Context& ctx, const DollAnatomy& a, int threads) {
             poses.push_back({title, looks[0].skins, &animations[name], t});
         }
     }
-    DollContactSheet::WriteLooks(ctx.reviewDir / ("Poses" + a.word + ".png"), rig, poses,
-                                 10, 700);
+    DollContactSheet::WriteLooks(ctx.reviewDir / ("Poses" + a.word + ".png"), rig, poses, 10, 700);
     std::vector<DollContactSheet::Look> outfits;
     for (int code = c.first[kOutfit]; code <= c.last[kOutfit]; ++code) {
         DollLook look = DollLook::Default(c);
         look.codes[kOutfit] = code;
         outfits.push_back({"Outfit" + DollCatalogue::Two(code), look.Skins(c)});
     }
-    DollContactSheet::WriteLooks(ctx.reviewDir / ("Outfits" + a.word + ".png"), rig,
-                                 outfits, 10, 560);
+    DollContactSheet::WriteLooks(ctx.reviewDir / ("Outfits" + a.word + ".png"), rig, outfits, 10,
+                                 560);
     // Every head, neck and hand item worn with the default look, head and shoulders.
     std::vector<DollContactSheet::Look> items;
     for (int cat : {kFrontHair, kBackHair, kEye, kEyebrow, kMouth, kCheeks, kNecklace, kChoker,
@@ -170,12 +169,11 @@ DollStats BuildDoll(const Context& ctx, const DollAnatomy& a, int threads) {
     }
     const double top = a.headCy - a.craniumRy;
     const double crop[4] = {-340, top - 160, 340, a.hipY + 200};
-    DollContactSheet::WriteLooks(ctx.reviewDir / ("Items" + a.word + ".png"), rig, items,
-                                 16, 300, crop);
-    DollContactSheet::WriteLook(ctx.reviewDir / ("Doll" + a.word + ".png"), rig, looks[0],
-                                1400);
-    DollContactSheet::Write(ctx.reviewDir / ("ContactSheet" + a.word + ".png"), rig, art,
-                            previews, looks);
+    DollContactSheet::WriteLooks(ctx.reviewDir / ("Items" + a.word + ".png"), rig, items, 16, 300,
+                                 crop);
+    DollContactSheet::WriteLook(ctx.reviewDir / ("Doll" + a.word + ".png"), rig, looks[0], 1400);
+    DollContactSheet::Write(ctx.reviewDir / ("ContactSheet" + a.word + ".png"), rig, art, previews,
+                            looks);
     return stats;
 }
 

@@ -16,8 +16,8 @@ inline void RemoveAtlas(const std::filesystem::path& dir, const std::string& ste
     if (!std::filesystem::is_directory(dir)) return;
     for (const auto& entry : std::filesystem::directory_iterator(dir)) {
         const std::string name = entry.path().filename().string();
-        const bool page = name.rfind(stem + "_", 0) == 0 &&
-                          (entry.path().extension() == ".png" || entry.path().extension() == ".tpage");
+        const bool page = name.rfind(stem + "_", 0) == 0 && (entry.path().extension() == ".png" ||
+                                                             entry.path().extension() == ".tpage");
         if (page || name == stem + ".atlas.json") std::filesystem::remove(entry.path());
     }
 }

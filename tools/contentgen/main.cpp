@@ -12,10 +12,14 @@ int main(int argc, char** argv) {
     contentgen::Context ctx;
     std::filesystem::path iconsDir;
     for (int i = 1; i + 1 < argc; i += 2) {
-        if (std::strcmp(argv[i], "--out") == 0) ctx.outDir = argv[i + 1];
-        else if (std::strcmp(argv[i], "--tables") == 0) ctx.tablesDir = argv[i + 1];
-        else if (std::strcmp(argv[i], "--review") == 0) ctx.reviewDir = argv[i + 1];
-        else if (std::strcmp(argv[i], "--icons") == 0) iconsDir = argv[i + 1];
+        if (std::strcmp(argv[i], "--out") == 0)
+            ctx.outDir = argv[i + 1];
+        else if (std::strcmp(argv[i], "--tables") == 0)
+            ctx.tablesDir = argv[i + 1];
+        else if (std::strcmp(argv[i], "--review") == 0)
+            ctx.reviewDir = argv[i + 1];
+        else if (std::strcmp(argv[i], "--icons") == 0)
+            iconsDir = argv[i + 1];
     }
     // The launcher icons are a build step of their own: the package needs them, the game not.
     if (!iconsDir.empty() && ctx.outDir.empty()) {

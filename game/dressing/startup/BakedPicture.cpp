@@ -15,8 +15,9 @@ bool BakedPicture::Bake() {
     engine::GameObject* stage = LayoutHelpers::Stretched(Object().Name() + "Art", parent);
     buildLayers(stage);
     const engine::Vec2 size = parent->Transform().Size();
-    std::shared_ptr<engine::Sprite> picture = StartupParts::Bake(
-        stage, {-size.x / 2, -size.y / 2, size.x, size.y}, Screen::Width(), Screen::Height(), clear);
+    std::shared_ptr<engine::Sprite> picture =
+        StartupParts::Bake(stage, {-size.x / 2, -size.y / 2, size.x, size.y}, Screen::Width(),
+                           Screen::Height(), clear);
     if (!picture) {
         return false;
     }

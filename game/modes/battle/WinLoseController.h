@@ -1,9 +1,9 @@
 #pragma once
-#include "engine/ui/ScreenResizeHandler.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
 #include "engine/tween/Tween.h"
+#include "engine/ui/ScreenResizeHandler.h"
 #include "game/shell/screens/IScreen.h"
 
 namespace engine {

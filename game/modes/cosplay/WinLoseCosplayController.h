@@ -1,9 +1,9 @@
 #pragma once
-#include "engine/ui/ScreenResizeHandler.h"
 #include <array>
 #include <memory>
 #include <string>
 #include <vector>
+#include "engine/ui/ScreenResizeHandler.h"
 
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"

@@ -8,22 +8,22 @@
 #include "game/shell/ui/UiParts.h"
 
 engine::ObjectTemplate PopupQuitGameTemplate() {
-    return {"PopupQuitGame", [](engine::GameObject* parent) {
-                PopupLayout layout =
-                    PopupLayout::Build(parent, "PopupQuitGame", "Leave?", {880, 640});
-                engine::GameObject* panel = layout.Panel();
-                engine::Text* message =
-                    UiParts::MakeLabel(panel, "Message", "Leave the game? Your looks are kept.",
-                                       50, UiParts::kInk, {0, 40}, {720, 160});
-                message->bold = false;
-                auto* popup = layout.root->AddComponent<PopupQuitGame>();
-                layout.Wire(*popup);
-                engine::Button* no = UiParts::MakePillButton(
-                    panel, "OnClickClose", "No", "Gray", UiParts::kGray, {-200, -190}, {330, 140});
-                no->onClick.AddListener([popup] { popup->OnClickClose(); });
-                engine::Button* yes = UiParts::MakePillButton(
-                    panel, "OnClickYes", "Yes", "Pink", UiParts::kPink, {200, -190}, {330, 140});
-                yes->onClick.AddListener([popup] { popup->OnClickYes(); });
-                return layout.root;
-            }};
+    return {
+        "PopupQuitGame", [](engine::GameObject* parent) {
+            PopupLayout layout = PopupLayout::Build(parent, "PopupQuitGame", "Leave?", {880, 640});
+            engine::GameObject* panel = layout.Panel();
+            engine::Text* message =
+                UiParts::MakeLabel(panel, "Message", "Leave the game? Your looks are kept.", 50,
+                                   UiParts::kInk, {0, 40}, {720, 160});
+            message->bold = false;
+            auto* popup = layout.root->AddComponent<PopupQuitGame>();
+            layout.Wire(*popup);
+            engine::Button* no = UiParts::MakePillButton(panel, "OnClickClose", "No", "Gray",
+                                                         UiParts::kGray, {-200, -190}, {330, 140});
+            no->onClick.AddListener([popup] { popup->OnClickClose(); });
+            engine::Button* yes = UiParts::MakePillButton(panel, "OnClickYes", "Yes", "Pink",
+                                                          UiParts::kPink, {200, -190}, {330, 140});
+            yes->onClick.AddListener([popup] { popup->OnClickYes(); });
+            return layout.root;
+        }};
 }

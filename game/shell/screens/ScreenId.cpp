@@ -6,8 +6,8 @@ namespace {
 
 // In ScreenId order.
 // The session's back buttons: the battle and cosplay confirmations' own way out, then home.
-constexpr std::array<std::string_view, 3> kSessionBack{"OnClickBtnExitPK", "OnClickExitLayoutCosplay",
-                                                       "OnClickBackHomeDressUp"};
+constexpr std::array<std::string_view, 3> kSessionBack{
+    "OnClickBtnExitPK", "OnClickExitLayoutCosplay", "OnClickBackHomeDressUp"};
 
 constexpr std::array<ScreenInfo, 13> kScreens{{
     {ScreenId::Home, "home screen", ScreenId::Home},

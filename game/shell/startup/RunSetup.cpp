@@ -12,11 +12,11 @@
 #include "engine/ui/LayoutSystem.h"
 #include "engine/ui/UiRenderSystem.h"
 #include "game/data/GameContext.h"
+#include "game/services/ServiceContext.h"
 #include "game/shell/links/HomeLinks.h"
 #include "game/shell/links/ShellLinks.h"
 #include "game/shell/popups/PopupRegistry.h"
 #include "game/shell/screens/ScreenRegistry.h"
-#include "game/services/ServiceContext.h"
 
 namespace game {
 

@@ -51,8 +51,9 @@ void InstallShellTables(engine::Engine& engine);
 
 // Installs the systems of a run of the game on the engine, in the order they run each frame:
 // platform bridges, content, input, layout, UI drawing, sound, then the game's context (the
-// preference store and save files in dataDir, with the services' tables) and the shell's tables. The one place the executable, the test worlds
-// of whole runs and the benchmarks set a run up, so none of them can leave a system out.
+// preference store and save files in dataDir, with the services' tables) and the shell's tables.
+// The one place the executable, the test worlds of whole runs and the benchmarks set a run up, so
+// none of them can leave a system out.
 RunSystems SetUpRun(engine::Engine& engine, RunParts parts);
 
 }  // namespace game

@@ -4,9 +4,9 @@
 #include <utility>
 
 #include "engine/core/Engine.h"
-#include "engine/core/Services.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/Services.h"
 #include "engine/ui/BlockingPanel.h"
 #include "engine/ui/Text.h"
 

@@ -13,8 +13,9 @@ namespace {
 
 // Records every callback it receives into a shared journal.
 class Probe : public Component {
-public:
-    Probe(std::vector<std::string>& journal, std::string tag) : _journal(journal), _tag(std::move(tag)) {}
+  public:
+    Probe(std::vector<std::string>& journal, std::string tag)
+        : _journal(journal), _tag(std::move(tag)) {}
     void Awake() override { _journal.push_back(_tag + ".Awake"); }
     void OnEnable() override { _journal.push_back(_tag + ".OnEnable"); }
     void Start() override { _journal.push_back(_tag + ".Start"); }
@@ -23,7 +24,7 @@ public:
     void OnDestroy() override { _journal.push_back(_tag + ".OnDestroy"); }
     int updates = 0;
 
-private:
+  private:
     std::vector<std::string>& _journal;
     std::string _tag;
 };

@@ -36,7 +36,8 @@ TEST(ObjectPoolTest, RecycledCopiesAreReusedBeforeNewOnesAreBuilt) {
 
 TEST(ObjectPoolTest, ForeignObjectsAreDestroyedAndSceneChangesDropFreeCopies) {
     testing_support::TestWorld world;
-    engine::ObjectTemplate fx{"Fx", [](GameObject* parent) { return GameObject::Create("Fx", parent); }};
+    engine::ObjectTemplate fx{"Fx",
+                              [](GameObject* parent) { return GameObject::Create("Fx", parent); }};
     engine::Ref<GameObject> stranger = world.Create("Stranger");
     ObjectPool::Get().Recycle(stranger.Get());
     world.Frames(1);

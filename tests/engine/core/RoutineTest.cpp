@@ -74,8 +74,14 @@ TEST(Routines, ScaledWaitsStopAtTimeScaleZeroRealWaitsDoNot) {
     TestWorld world;
     auto* host = world.Create("Host")->AddComponent<Host>();
     bool scaledDone = false, realDone = false;
-    host->StartRoutine([](bool& done) -> Routine { co_await engine::WaitSeconds(1); done = true; }(scaledDone));
-    host->StartRoutine([](bool& done) -> Routine { co_await engine::WaitRealSeconds(1); done = true; }(realDone));
+    host->StartRoutine([](bool& done) -> Routine {
+        co_await engine::WaitSeconds(1);
+        done = true;
+    }(scaledDone));
+    host->StartRoutine([](bool& done) -> Routine {
+        co_await engine::WaitRealSeconds(1);
+        done = true;
+    }(realDone));
     world.Engine().SetTimeScale(0);
     world.Advance(2);
     EXPECT_FALSE(scaledDone);

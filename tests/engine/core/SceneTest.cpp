@@ -8,8 +8,11 @@ using testing_support::TestWorld;
 TEST(Scenes, AsyncLoadCompletesOnALaterFrameAndKeepsPersistentObjects) {
     TestWorld world;
     auto& scenes = world.Engine().Scenes();
-    scenes.Register(0, "Loading", [](engine::Scene& s) { s.AddRoot(std::make_shared<GameObject>("LoadingCanvas")); });
-    scenes.Register(1, "Main", [](engine::Scene& s) { s.AddRoot(std::make_shared<GameObject>("MainCanvas")); });
+    scenes.Register(0, "Loading", [](engine::Scene& s) {
+        s.AddRoot(std::make_shared<GameObject>("LoadingCanvas"));
+    });
+    scenes.Register(
+        1, "Main", [](engine::Scene& s) { s.AddRoot(std::make_shared<GameObject>("MainCanvas")); });
     ASSERT_TRUE(scenes.LoadScene(0));
     GameObject* keeper = world.Create("GameManager");
     keeper->MarkPersistent();
@@ -46,7 +49,7 @@ TEST(Scenes, UnknownSceneIsLoggedAndReportedDone) {
 namespace {
 // Adds a second system from inside its own frame callback, as a pool made on first use does.
 class GrowingSystem : public engine::EngineSystem {
-public:
+  public:
     void OnFrame(engine::Engine& engine, engine::FramePhase phase) override {
         if (phase != engine::FramePhase::Early || added) return;
         added = true;

@@ -12,7 +12,8 @@ TEST(DesktopPlatform, AlbumWritesIntoItsFolderAndRefusesUnsafeNames) {
     engine::FolderPhotoAlbum album(world.DataDir() / "Pictures");
     const std::vector<uint8_t> bytes{1, 2, 3};
     ASSERT_TRUE(album.Save(bytes, "Photo24122026183005.png", "Sweet Duo"));
-    std::ifstream in(world.DataDir() / "Pictures" / "Sweet Duo" / "Photo24122026183005.png", std::ios::binary);
+    std::ifstream in(world.DataDir() / "Pictures" / "Sweet Duo" / "Photo24122026183005.png",
+                     std::ios::binary);
     EXPECT_EQ(std::string((std::istreambuf_iterator<char>(in)), {}), std::string("\x01\x02\x03"));
     for (const char* bad : {"../escape.png", "a/b.png", "", ".."}) {
         EXPECT_FALSE(album.Save(bytes, bad, "Sweet Duo")) << bad;
@@ -37,7 +38,8 @@ TEST(DesktopPlatform, FoldersFollowXdgVariables) {
     setenv("XDG_DATA_HOME", "/tmp/xdg-data", 1);
     setenv("XDG_CACHE_HOME", "relative/ignored", 1);
     EXPECT_EQ(engine::DefaultDataDir("sweetduo"), std::filesystem::path("/tmp/xdg-data/sweetduo"));
-    EXPECT_NE(engine::DefaultCacheDir("sweetduo").string().find(".cache/sweetduo"), std::string::npos);
+    EXPECT_NE(engine::DefaultCacheDir("sweetduo").string().find(".cache/sweetduo"),
+              std::string::npos);
     unsetenv("XDG_DATA_HOME");
     unsetenv("XDG_CACHE_HOME");
 }

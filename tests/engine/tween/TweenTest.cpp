@@ -17,9 +17,10 @@ TEST(Easing, CurvesHitTheirEndsAndKnownMidpoints) {
         Ease ease;
         float mid;
     };
-    const Case cases[] = {{Ease::Linear, 0.5f},   {Ease::InQuad, 0.25f},   {Ease::OutQuad, 0.75f},
-                          {Ease::InOutQuad, 0.5f}, {Ease::InSine, 0.29289f}, {Ease::OutSine, 0.70711f},
-                          {Ease::InCirc, 0.13397f}, {Ease::OutCirc, 0.86603f}, {Ease::InOutSine, 0.5f}};
+    const Case cases[] = {
+        {Ease::Linear, 0.5f},     {Ease::InQuad, 0.25f},     {Ease::OutQuad, 0.75f},
+        {Ease::InOutQuad, 0.5f},  {Ease::InSine, 0.29289f},  {Ease::OutSine, 0.70711f},
+        {Ease::InCirc, 0.13397f}, {Ease::OutCirc, 0.86603f}, {Ease::InOutSine, 0.5f}};
     for (const auto& c : cases) {
         EXPECT_FLOAT_EQ(engine::EaseValue(c.ease, 0), 0) << static_cast<int>(c.ease);
         EXPECT_FLOAT_EQ(engine::EaseValue(c.ease, 1), 1) << static_cast<int>(c.ease);
@@ -55,9 +56,8 @@ TEST(Tweens, FirstStepComesOnTheFrameAfterCreation) {
 
     // One made inside a frame waits for the next frame before its first step.
     bool lateDone = false;
-    world.Engine().Post([&] {
-        tw::DOScale(go, 1.0f, 1.0f / 60.0f).OnComplete([&] { lateDone = true; });
-    });
+    world.Engine().Post(
+        [&] { tw::DOScale(go, 1.0f, 1.0f / 60.0f).OnComplete([&] { lateDone = true; }); });
     world.Frames(1);
     EXPECT_FALSE(lateDone);
     world.Frames(1);
@@ -178,7 +178,8 @@ TEST(Shakes, ReturnToTheStartAndStayWithinStrength) {
     float maxOffset = 0;
     for (int i = 0; i < 40; ++i) {
         world.Frames(1);
-        maxOffset = std::max(maxOffset, (go->Transform().anchoredPosition - engine::Vec2{10, 10}).Length());
+        maxOffset =
+            std::max(maxOffset, (go->Transform().anchoredPosition - engine::Vec2{10, 10}).Length());
     }
     EXPECT_GT(maxOffset, 2.0f) << "it did shake";
     EXPECT_LE(maxOffset, 20.0f * 1.42f);

@@ -23,10 +23,10 @@ TEST(GameArea, KeepsTheCanvasesWithinTheAspectBoundsCentredInTheOutput) {
         engine::Rect area;
     };
     const Case cases[] = {
-        {400, 300, {87, 0, 225, 300}},    // wider than 3:4: full height, centred
-        {300, 400, {0, 0, 300, 400}},     // exactly 3:4
-        {200, 400, {0, 0, 200, 400}},     // 1:2, inside the bounds
-        {180, 600, {0, 90, 180, 420}},    // taller than 9:21: full width, centred
+        {400, 300, {87, 0, 225, 300}},  // wider than 3:4: full height, centred
+        {300, 400, {0, 0, 300, 400}},   // exactly 3:4
+        {200, 400, {0, 0, 200, 400}},   // 1:2, inside the bounds
+        {180, 600, {0, 90, 180, 420}},  // taller than 9:21: full width, centred
     };
     for (const Case& c : cases) {
         HeadlessUi ui(c.width, c.height);

@@ -16,7 +16,8 @@ TEST(ItemNaming, FoldersSkinNamesAndLinks) {
     EXPECT_EQ(Slave::GetSkinLink(T::EYE, "BoyEye03", DollType::GIRL), "Eye/GirlBoyEye03")
         << "only the named doll's word is looked for";
     EXPECT_EQ(Slave::GetSkinLink(T::FRONT_HAIR, "", DollType::BOY), "FrontHair/Boy");
-    EXPECT_EQ(Slave::ConvertIndexItemTypeToItemLink(T::OUTFIT, DollType::GIRL), "ItemDoll3/Girl/Outfit");
+    EXPECT_EQ(Slave::ConvertIndexItemTypeToItemLink(T::OUTFIT, DollType::GIRL),
+              "ItemDoll3/Girl/Outfit");
 }
 
 TEST(ItemNaming, DefaultTabsAndCosplayTabs) {

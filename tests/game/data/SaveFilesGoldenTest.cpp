@@ -10,7 +10,7 @@ using T = Configs::ITEM_TYPE;
 namespace {
 
 class SaveFilesGolden : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         game.Content().CopyTables();
         game.Content().AddPreviews(DollType::GIRL, T::CHOKER, {0, 1, 2, 3, 14});
@@ -28,11 +28,12 @@ protected:
 TEST_F(SaveFilesGolden, LockStateFilesListAllCategoriesInOrder) {
     UserData& userData = game_data_run::BootAndLoad(game);
     userData.HandleItemData(T::CHOKER, 2, DollType::GIRL);
-    EXPECT_EQ(game.SaveText("dataGirl"),
-              R"({"SKIN":"","EYE":"","EYEBROW":"","FRONT_HAIR":"","BACK_HAIR":"","NOSE":"",)"
-              R"("MOUTH":"","CHEEKS":"","LEFT_HAND":"","RIGHT_HAND":"","OUTFIT":"","NECKLACE":"",)"
-              R"("CHOKER":"44123","MASK":"","EARRING":"","BLINDFOLD":"","GLASSES":"","HEADDRESS":"",)"
-              R"("WINGS":"","SCENERY":"","PLAIN":"","PATTERN":"","GRADIENT":""})");
+    EXPECT_EQ(
+        game.SaveText("dataGirl"),
+        R"({"SKIN":"","EYE":"","EYEBROW":"","FRONT_HAIR":"","BACK_HAIR":"","NOSE":"",)"
+        R"("MOUTH":"","CHEEKS":"","LEFT_HAND":"","RIGHT_HAND":"","OUTFIT":"","NECKLACE":"",)"
+        R"("CHOKER":"44123","MASK":"","EARRING":"","BLINDFOLD":"","GLASSES":"","HEADDRESS":"",)"
+        R"("WINGS":"","SCENERY":"","PLAIN":"","PATTERN":"","GRADIENT":""})");
     EXPECT_EQ(game.SaveText("dataBoy"),
               R"({"SKIN":"","EYE":"","EYEBROW":"","FRONT_HAIR":"","BACK_HAIR":"","NOSE":"",)"
               R"("MOUTH":"","CHEEKS":"","LEFT_HAND":"","RIGHT_HAND":"","OUTFIT":"","NECKLACE":"",)"
@@ -65,25 +66,28 @@ TEST_F(SaveFilesGolden, GalleryFileWritesFiltersByNameAndFloatsWithAPoint) {
 
 TEST_F(SaveFilesGolden, CosplayFileWritesDollsAndCategoriesByName) {
     game_data_run::BootAndLoad(game);
-    EXPECT_EQ(game.SaveText("cosplayDataSaveName"),
-              R"({"_listUserCosplayData":[)"
-              R"({"cosplayId":5,"numAdsNeedWatch":0,"numDiamondUnlock":0,"isComplete":false,)"
-              R"("isUnlock":false,"numWatchedAds":0,"dollType":"GIRL","totalItemType":["EYE",)"
-              R"("EYEBROW","FRONT_HAIR","BACK_HAIR","MOUTH","OUTFIT","HEADDRESS"],"prevProgress":0},)"
-              R"({"cosplayId":9,"numAdsNeedWatch":1,"numDiamondUnlock":400,"isComplete":false,)"
-              R"("isUnlock":false,"numWatchedAds":0,"dollType":"BOY","totalItemType":["EYE",)"
-              R"("EYEBROW","FRONT_HAIR","BACK_HAIR","MOUTH","OUTFIT"],"prevProgress":0}]})");
+    EXPECT_EQ(
+        game.SaveText("cosplayDataSaveName"),
+        R"({"_listUserCosplayData":[)"
+        R"({"cosplayId":5,"numAdsNeedWatch":0,"numDiamondUnlock":0,"isComplete":false,)"
+        R"("isUnlock":false,"numWatchedAds":0,"dollType":"GIRL","totalItemType":["EYE",)"
+        R"("EYEBROW","FRONT_HAIR","BACK_HAIR","MOUTH","OUTFIT","HEADDRESS"],"prevProgress":0},)"
+        R"({"cosplayId":9,"numAdsNeedWatch":1,"numDiamondUnlock":400,"isComplete":false,)"
+        R"("isUnlock":false,"numWatchedAds":0,"dollType":"BOY","totalItemType":["EYE",)"
+        R"("EYEBROW","FRONT_HAIR","BACK_HAIR","MOUTH","OUTFIT"],"prevProgress":0}]})");
 }
 
 TEST_F(SaveFilesGolden, FilesWrittenInTheFormatAreReadBack) {
-    game.Saves().Write("galleryDataSaveName",
-                       R"({"_listDollGalleryData":[{"DollGirlData":"0101","DollBoyData":"  02",)"
-                       R"("DollName":"Beach","DollFilterColor":"Red","DollFilterAlpha":0.5,"DollFlip":-1.0}]})");
+    game.Saves().Write(
+        "galleryDataSaveName",
+        R"({"_listDollGalleryData":[{"DollGirlData":"0101","DollBoyData":"  02",)"
+        R"("DollName":"Beach","DollFilterColor":"Red","DollFilterAlpha":0.5,"DollFlip":-1.0}]})");
     game.Saves().Write("dataItemsNewBoy", R"({"HEADDRESS":[23,24]})");
-    game.Saves().Write("cosplayDataSaveName",
-                       R"({"_listUserCosplayData":[{"cosplayId":5,"numAdsNeedWatch":2,"numDiamondUnlock":0,)"
-                       R"("isComplete":true,"isUnlock":true,"numWatchedAds":2,"dollType":"BOY",)"
-                       R"("totalItemType":["EYE","WINGS"],"prevProgress":2}]})");
+    game.Saves().Write(
+        "cosplayDataSaveName",
+        R"({"_listUserCosplayData":[{"cosplayId":5,"numAdsNeedWatch":2,"numDiamondUnlock":0,)"
+        R"("isComplete":true,"isUnlock":true,"numWatchedAds":2,"dollType":"BOY",)"
+        R"("totalItemType":["EYE","WINGS"],"prevProgress":2}]})");
     UserData& userData = game_data_run::BootAndLoad(game);
     ASSERT_EQ(userData.GalleryData.GetDataCount(), 1);
     EXPECT_EQ(*userData.GalleryData.GetDollByIndex(0),

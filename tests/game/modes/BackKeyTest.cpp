@@ -34,9 +34,9 @@ std::string TopPopup() {
 struct Case {
     const char* where;
     std::function<void(BattleWorld&)> reach;
-    ScreenId front;        // in front after the key (and the frames it sets going)
-    const char* popup;     // the topmost popup then, "" for none
-    double settle;         // seconds to let the step finish
+    ScreenId front;     // in front after the key (and the frames it sets going)
+    const char* popup;  // the topmost popup then, "" for none
+    double settle;      // seconds to let the step finish
 };
 
 TEST(BackKey, EscTakesOneStepBackFromEveryScreen) {

@@ -177,29 +177,24 @@ TEST_P(DecreaseTimeLoadingCases, MovesTheEndOfTheBar) {
 
 INSTANTIATE_TEST_SUITE_P(
     LoadingScreen, DecreaseTimeLoadingCases,
-    ::testing::Values(ShorteningCase{"unforced once", {{2, 3, false}}, 5},
-                      ShorteningCase{"unforced twice: the second changes nothing",
-                                     {{2, 3, false}, {4, 3, false}},
-                                     5},
-                      ShorteningCase{"forced after unforced", {{2, 3, false}, {4, 10, true}}, 14},
-                      ShorteningCase{"forced always moves it", {{1, 10, true}, {3, 2, true}}, 5},
-                      ShorteningCase{"unforced after forced still moves it once",
-                                     {{1, 10, true}, {2, 3, false}},
-                                     5},
-                      ShorteningCase{"before the cover has gone", {{0, 3, false}}, 3},
-                      ShorteningCase{"a limit never lengthens the bar",
-                                     {{2, 3, false}, {4, 3, false, true}},
-                                     5},
-                      ShorteningCase{"the consent resume cannot pass the limit",
-                                     {{0, 3, false}, {0, 10, true}, {1, 3, false, true},
-                                      {2, 10, true}},
-                                     4},
-                      ShorteningCase{"a shorter forced call still shortens under it",
-                                     {{1, 3, false, true}, {2, 0.5f, true}},
-                                     2.5f},
-                      ShorteningCase{"a limit spends the unforced shortening",
-                                     {{1, 5, false, true}, {2, 1, false}},
-                                     6}),
+    ::testing::Values(
+        ShorteningCase{"unforced once", {{2, 3, false}}, 5},
+        ShorteningCase{
+            "unforced twice: the second changes nothing", {{2, 3, false}, {4, 3, false}}, 5},
+        ShorteningCase{"forced after unforced", {{2, 3, false}, {4, 10, true}}, 14},
+        ShorteningCase{"forced always moves it", {{1, 10, true}, {3, 2, true}}, 5},
+        ShorteningCase{
+            "unforced after forced still moves it once", {{1, 10, true}, {2, 3, false}}, 5},
+        ShorteningCase{"before the cover has gone", {{0, 3, false}}, 3},
+        ShorteningCase{"a limit never lengthens the bar", {{2, 3, false}, {4, 3, false, true}}, 5},
+        ShorteningCase{"the consent resume cannot pass the limit",
+                       {{0, 3, false}, {0, 10, true}, {1, 3, false, true}, {2, 10, true}},
+                       4},
+        ShorteningCase{"a shorter forced call still shortens under it",
+                       {{1, 3, false, true}, {2, 0.5f, true}},
+                       2.5f},
+        ShorteningCase{
+            "a limit spends the unforced shortening", {{1, 5, false, true}, {2, 1, false}}, 6}),
     [](const auto& info) { return "Case" + std::to_string(info.index); });
 
 TEST(LoadingScreen, AShorteningBeforeTheCoverGoesStillWaitsForTheCover) {
