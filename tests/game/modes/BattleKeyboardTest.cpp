@@ -40,10 +40,13 @@ TEST(KeyboardRound, ABattleFromHomeToHomeWithoutTheMouse) {
     ASSERT_TRUE(PressByKeys(game, "OnClickBattle", 2));
     ASSERT_TRUE(MainView::IsShowGameplay());
     EXPECT_EQ(game.Session()->IndexBgBattle(), chosen->GetIndex());
-    // The hint over the session, closed with its own button.
+    // The hint over the session, closed by Esc.
     ::Popup* hint = UIManager::Instance()->LoadedPopup("PopupHintBattle");
     ASSERT_TRUE(hint && hint->Object().ActiveSelf());
-    ASSERT_TRUE(PressByKeys(game, "OnClickClose", 0.8));
+    game.Advance(1);  // its entrance ignores every close request
+    ASSERT_TRUE(hint->IsAllowClick());
+    Press(game, Key::Escape);
+    game.Advance(0.8);
     EXPECT_FALSE(hint->Object().ActiveSelf());
 
     // Something worn from the grid in view, so the couple has cheers of its own.
