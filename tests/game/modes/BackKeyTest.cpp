@@ -11,12 +11,14 @@
 #include "game/shell/screens/ScreenId.h"
 #include "game/shell/screens/ScreenRegistry.h"
 #include "tests/game/modes/BattleWorld.h"
+#include "tests/game/modes/KeyPresses.h"
 
 // Esc through whole screens, as the window delivers it: one step back per press.
 namespace {
 
 using battle_tests::BattleWorld;
 using Key = engine::InputEvent::Key;
+using key_presses::TopPopup;
 
 void Press(BattleWorld& game, Key key, bool alt = false) {
     engine::InputEvent e;
@@ -24,11 +26,6 @@ void Press(BattleWorld& game, Key key, bool alt = false) {
     e.key = key;
     e.alt = alt;
     game.run.input->Enqueue(e);
-}
-
-std::string TopPopup() {
-    ::Popup* popup = UIManager::Instance()->TopmostPopup();
-    return popup ? popup->Object().Name() : "";
 }
 
 struct Case {

@@ -24,14 +24,10 @@ using key_presses::Focused;
 using key_presses::Key;
 using key_presses::Press;
 using key_presses::TabTo;
+using key_presses::TopPopup;
 
 KeyFocus* Focus(BattleWorld& game) {
     return game.Find<KeyFocus>();
-}
-
-std::string TopPopup() {
-    ::Popup* popup = UIManager::Instance()->TopmostPopup();
-    return popup ? popup->Object().Name() : "";
 }
 
 struct Step {

@@ -3,6 +3,8 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/render/InputEvent.h"
+#include "game/shell/popups/Popup.h"
+#include "game/shell/popups/UIManager.h"
 #include "game/shell/screens/KeyFocus.h"
 
 // Key presses as the window delivers them, for a world of the whole game (ModesWorld and the
@@ -21,6 +23,11 @@ void Press(World& game, Key key, bool shift = false) {
     game.Frames(2);
 }
 
+// The name of the popup on top, or "" when none is open.
+inline std::string TopPopup() {
+    ::Popup* popup = UIManager::Instance()->TopmostPopup();
+    return popup ? popup->Object().Name() : "";
+}
 template <class World>
 std::string Focused(World& game) {
     KeyFocus* focus = game.template Find<KeyFocus>();
