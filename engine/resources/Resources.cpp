@@ -245,7 +245,7 @@ int Resources::PreloadUnder(std::initializer_list<std::string_view> prefixes) {
 
 std::shared_ptr<Texture> Resources::TextureFor(const std::string& fileName, bool logMissing,
                                                bool grey, int halvings) {
-    const std::string key = grey            ? fileName + " (grey)"
+    const std::string key = grey           ? fileName + " (grey)"
                             : halvings > 0 ? fileName + " (1/" + std::to_string(1 << halvings) + ")"
                                            : fileName;
     if (auto it = _textures.find(key); it != _textures.end()) return it->second;

@@ -226,8 +226,7 @@ void ShrinkToGrey(const uint8_t* from, int width, int height, uint8_t* to, int p
     }
 }
 
-void ShrinkColour(const uint8_t* from, int width, int height, int factor, uint8_t* to,
-                  int pitch) {
+void ShrinkColour(const uint8_t* from, int width, int height, int factor, uint8_t* to, int pitch) {
     const size_t rowBytes = static_cast<size_t>(width) * 4;
     for (int y = 0; y * factor < height; ++y) {
         const int y1 = std::min(height, (y + 1) * factor);
@@ -237,8 +236,8 @@ void ShrinkColour(const uint8_t* from, int width, int height, int factor, uint8_
             // Colour weighted by alpha, so that see-through pixels bring no dark fringe.
             uint64_t alpha = 0, c0 = 0, c1 = 0, c2 = 0, count = 0;
             for (int sy = y * factor; sy < y1; ++sy) {
-                const uint8_t* p = from + static_cast<size_t>(sy) * rowBytes +
-                                   static_cast<size_t>(x * factor) * 4;
+                const uint8_t* p =
+                    from + static_cast<size_t>(sy) * rowBytes + static_cast<size_t>(x * factor) * 4;
                 for (int sx = x * factor; sx < x1; ++sx, p += 4) {
                     alpha += p[3];
                     c0 += uint64_t{p[3]} * p[0];
@@ -248,9 +247,8 @@ void ShrinkColour(const uint8_t* from, int width, int height, int factor, uint8_
                 }
             }
             const auto channel = [alpha](uint64_t sum) {
-                return static_cast<uint8_t>(alpha > 0 ? std::min<uint64_t>(
-                                                            (sum + alpha / 2) / alpha, 255)
-                                                      : 0);
+                return static_cast<uint8_t>(
+                    alpha > 0 ? std::min<uint64_t>((sum + alpha / 2) / alpha, 255) : 0);
             };
             out[0] = channel(c0);
             out[1] = channel(c1);

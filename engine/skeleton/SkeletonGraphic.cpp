@@ -421,10 +421,10 @@ void SkeletonGraphic::Draw(DrawContext& context) {
             // skips pixels and turns blocky (gallery thumbnails): a copy reduced to between one
             // and two page pixels per target pixel is sampled instead.
             const Texture* full = _pages[static_cast<size_t>(q.page)].texture.get();
-            const float fullScale = full && declared.width > 0
-                                        ? static_cast<float>(full->Width()) /
-                                              static_cast<float>(declared.width)
-                                        : 1.0f;
+            const float fullScale =
+                full && declared.width > 0
+                    ? static_cast<float>(full->Width()) / static_cast<float>(declared.width)
+                    : 1.0f;
             const float shown = std::hypot(p2.x - p0.x, p2.y - p0.y);
             const float sourcePixels = fullScale * std::hypot(static_cast<float>(q.srcWidth),
                                                               static_cast<float>(q.srcHeight));
