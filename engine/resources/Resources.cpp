@@ -1,9 +1,9 @@
 #include "engine/resources/Resources.h"
 
+#include <algorithm>
 #include <future>
 #include <set>
 
-#include <algorithm>
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Engine.h"
@@ -244,8 +244,10 @@ int Resources::PreloadUnder(std::initializer_list<std::string_view> prefixes) {
 }
 
 std::shared_ptr<Texture> Resources::TextureFor(const std::string& fileName, bool logMissing,
-                                               bool grey) {
-    const std::string key = grey ? fileName + " (grey)" : fileName;
+                                               bool grey, int halvings) {
+    const std::string key = grey           ? fileName + " (grey)"
+                            : halvings > 0 ? fileName + " (1/" + std::to_string(1 << halvings) + ")"
+                                           : fileName;
     if (auto it = _textures.find(key); it != _textures.end()) return it->second;
     const std::filesystem::path full = _contentDir / fileName;
     // A damaged picture is probed (and reported) once, not again for every sprite on it.
@@ -262,6 +264,7 @@ std::shared_ptr<Texture> Resources::TextureFor(const std::string& fileName, bool
         return nullptr;
     }
     source.grey = grey;
+    source.halvings = grey ? 0 : halvings;
     std::shared_ptr<Texture> texture = _cache->Make(_cache, std::move(source), key);
     _textures.emplace(key, texture);
     return texture;
@@ -430,6 +433,15 @@ std::shared_ptr<Texture> Resources::LoadGreyTexture(std::string_view fileName) {
         return nullptr;
     }
     return TextureFor(normalized, true, true);
+}
+
+std::shared_ptr<Texture> Resources::LoadReducedTexture(std::string_view fileName, int halvings) {
+    std::string normalized;
+    if (!Normalize(fileName, normalized)) {
+        LogMissingOnce("picture (not a resource path)", std::string(fileName));
+        return nullptr;
+    }
+    return TextureFor(normalized, true, false, std::clamp(halvings, 0, 3));
 }
 
 std::vector<std::string> Resources::AtlasSpritePaths() const {

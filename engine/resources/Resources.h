@@ -68,6 +68,9 @@ class Resources final : public EngineSystem {
     // The same picture desaturated (grey dolls): derived from the colour page when it is decoded,
     // shared by every grey doll, and released under the budget like any page.
     std::shared_ptr<Texture> LoadGreyTexture(std::string_view fileName);
+    // The same picture in colour at 1 / 2^halvings (1..3) the size each way, blocks averaged,
+    // for pictures drawn much smaller than they are; shared and budgeted like the grey copy.
+    std::shared_ptr<Texture> LoadReducedTexture(std::string_view fileName, int halvings);
     // The absolute path of a file of the content folder; empty when the name is not acceptable.
     std::filesystem::path FullPath(std::string_view fileName) const;
 
@@ -100,7 +103,7 @@ class Resources final : public EngineSystem {
     void IndexManifest(const std::filesystem::path& manifest);
     std::shared_ptr<Sprite> MakeSprite(const std::string& path, bool logMissing);
     std::shared_ptr<Texture> TextureFor(const std::string& fileName, bool logMissing,
-                                        bool grey = false);
+                                        bool grey = false, int halvings = 0);
     const std::vector<std::string>& LoosePicturesIn(const std::string& folder);
     void LogMissingOnce(const std::string& what, const std::string& path);
     bool ReadFile(const std::filesystem::path& path, std::vector<uint8_t>& out) const;

@@ -226,6 +226,38 @@ void ShrinkToGrey(const uint8_t* from, int width, int height, uint8_t* to, int p
     }
 }
 
+void ShrinkColour(const uint8_t* from, int width, int height, int factor, uint8_t* to, int pitch) {
+    const size_t rowBytes = static_cast<size_t>(width) * 4;
+    for (int y = 0; y * factor < height; ++y) {
+        const int y1 = std::min(height, (y + 1) * factor);
+        uint8_t* out = to + static_cast<size_t>(y) * pitch;
+        for (int x = 0; x * factor < width; ++x, out += 4) {
+            const int x1 = std::min(width, (x + 1) * factor);
+            // Colour weighted by alpha, so that see-through pixels bring no dark fringe.
+            uint64_t alpha = 0, c0 = 0, c1 = 0, c2 = 0, count = 0;
+            for (int sy = y * factor; sy < y1; ++sy) {
+                const uint8_t* p =
+                    from + static_cast<size_t>(sy) * rowBytes + static_cast<size_t>(x * factor) * 4;
+                for (int sx = x * factor; sx < x1; ++sx, p += 4) {
+                    alpha += p[3];
+                    c0 += uint64_t{p[3]} * p[0];
+                    c1 += uint64_t{p[3]} * p[1];
+                    c2 += uint64_t{p[3]} * p[2];
+                    ++count;
+                }
+            }
+            const auto channel = [alpha](uint64_t sum) {
+                return static_cast<uint8_t>(
+                    alpha > 0 ? std::min<uint64_t>((sum + alpha / 2) / alpha, 255) : 0);
+            };
+            out[0] = channel(c0);
+            out[1] = channel(c1);
+            out[2] = channel(c2);
+            out[3] = static_cast<uint8_t>((alpha + count / 2) / count);
+        }
+    }
+}
+
 namespace {
 
 bool DecodeInColour(const PictureSource& source, PixelLayout layout, uint8_t* pixels, int pitch,
@@ -260,16 +292,23 @@ bool DecodeInColour(const PictureSource& source, PixelLayout layout, uint8_t* pi
 
 bool DecodePicture(const PictureSource& source, PixelLayout layout, uint8_t* pixels, int pitch,
                    std::string& error) {
-    if (!source.grey) return DecodeInColour(source, layout, pixels, pitch, error);
+    if (!source.grey && source.halvings <= 0) {
+        return DecodeInColour(source, layout, pixels, pitch, error);
+    }
     std::vector<uint8_t> colour(static_cast<size_t>(source.width) * source.height * 4);
     if (!DecodeInColour(source, layout, colour.data(), source.width * 4, error)) return false;
-    ShrinkToGrey(colour.data(), source.width, source.height, pixels, pitch, layout);
+    if (source.grey) {
+        ShrinkToGrey(colour.data(), source.width, source.height, pixels, pitch, layout);
+    } else {
+        ShrinkColour(colour.data(), source.width, source.height, 1 << source.halvings, pixels,
+                     pitch);
+    }
     return true;
 }
 
 bool DecodePageOf(const PictureSource& source, PixelLayout layout, uint8_t* pixels, int pitch,
                   std::string& error) {
-    if (!source.grey) {
+    if (!source.grey && source.halvings <= 0) {
         return DecodeTexturePage(source.page, source.width, source.height, layout, pixels, pitch,
                                  error);
     }
@@ -278,7 +317,12 @@ bool DecodePageOf(const PictureSource& source, PixelLayout layout, uint8_t* pixe
                            source.width * 4, error)) {
         return false;
     }
-    ShrinkToGrey(colour.data(), source.width, source.height, pixels, pitch, layout);
+    if (source.grey) {
+        ShrinkToGrey(colour.data(), source.width, source.height, pixels, pitch, layout);
+    } else {
+        ShrinkColour(colour.data(), source.width, source.height, 1 << source.halvings, pixels,
+                     pitch);
+    }
     return true;
 }
 

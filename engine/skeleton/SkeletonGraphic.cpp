@@ -228,6 +228,21 @@ const Texture* SkeletonGraphic::PageTexture(size_t index, Renderer& renderer, bo
     return page.greyTexture ? page.greyTexture.get() : page.texture.get();
 }
 
+const Texture* SkeletonGraphic::ReducedPage(size_t index, int halvings) {
+    if (index >= _pages.size() || halvings < 1 || halvings > 3) {
+        return nullptr;
+    }
+    Page& page = _pages[index];
+    const size_t level = static_cast<size_t>(halvings - 1);
+    if (!page.reducedTried[level]) {
+        page.reducedTried[level] = true;
+        if (Resources* resources = Resources::Current(); resources && !page.resourceName.empty()) {
+            page.reduced[level] = resources->LoadReducedTexture(page.resourceName, halvings);
+        }
+    }
+    return page.reduced[level].get();
+}
+
 const Skin* SkeletonGraphic::FindSkin(std::string_view name) const {
     return _data ? _data->FindSkin(name) : nullptr;
 }
@@ -398,17 +413,42 @@ void SkeletonGraphic::Draw(DrawContext& context) {
         if (c.a <= 0) {
             continue;
         }
+        const Vec2 p0 = toTarget.Apply({q.vertices[0].x, q.vertices[0].y});
+        const Vec2 p2 = toTarget.Apply({q.vertices[2].x, q.vertices[2].y});
+        const AtlasPage& declared = _data->Pages()[static_cast<size_t>(q.page)];
+        if (!grey) {
+            // Drawn at less than half its page's size, a picture sampled from the full page
+            // skips pixels and turns blocky (gallery thumbnails): a copy reduced to between one
+            // and two page pixels per target pixel is sampled instead.
+            const Texture* full = _pages[static_cast<size_t>(q.page)].texture.get();
+            const float fullScale =
+                full && declared.width > 0
+                    ? static_cast<float>(full->Width()) / static_cast<float>(declared.width)
+                    : 1.0f;
+            const float shown = std::hypot(p2.x - p0.x, p2.y - p0.y);
+            const float sourcePixels = fullScale * std::hypot(static_cast<float>(q.srcWidth),
+                                                              static_cast<float>(q.srcHeight));
+            const float reduction = shown > 0 ? sourcePixels / shown : 0;
+            const int halvings =
+                reduction >= 2 ? std::min(3, static_cast<int>(std::log2(reduction))) : 0;
+            if (const Texture* reduced = ReducedPage(static_cast<size_t>(q.page), halvings)) {
+                texture = reduced;
+            }
+        }
         if (keepsAxes && q.axisAligned) {
             FlushBatch(renderer);
-            const Page& page = _pages[static_cast<size_t>(q.page)];
-            const Vec2 p0 = toTarget.Apply({q.vertices[0].x, q.vertices[0].y});
-            const Vec2 p2 = toTarget.Apply({q.vertices[2].x, q.vertices[2].y});
+            // Scaled by the texture drawn, which may be a reduced or grey copy of the page.
+            const float scaleX = declared.width > 0 ? static_cast<float>(texture->Width()) /
+                                                          static_cast<float>(declared.width)
+                                                    : 1.0f;
+            const float scaleY = declared.height > 0 ? static_cast<float>(texture->Height()) /
+                                                           static_cast<float>(declared.height)
+                                                     : 1.0f;
             const Rect dst{std::min(p0.x, p2.x), std::min(p0.y, p2.y), std::fabs(p2.x - p0.x),
                            std::fabs(p2.y - p0.y)};
-            const Rect src{static_cast<float>(q.srcX) * page.scaleX,
-                           static_cast<float>(q.srcY) * page.scaleY,
-                           static_cast<float>(q.srcWidth) * page.scaleX,
-                           static_cast<float>(q.srcHeight) * page.scaleY};
+            const Rect src{static_cast<float>(q.srcX) * scaleX, static_cast<float>(q.srcY) * scaleY,
+                           static_cast<float>(q.srcWidth) * scaleX,
+                           static_cast<float>(q.srcHeight) * scaleY};
             renderer.DrawTexture(*texture, src, dst, c, BlendMode::Blend, p0.x > p2.x, p0.y > p2.y);
             continue;
         }

@@ -91,11 +91,16 @@ class SkeletonGraphic : public Graphic {
         bool tried = false;
         bool greyTried = false;
         bool greyCopyTried = false;  // a copy of our own, for pages outside the content folder
+        // Colour copies at 1/2, 1/4, 1/8 the size, loaded when the doll is drawn that small.
+        std::shared_ptr<Texture> reduced[3];
+        bool reducedTried[3] = {false, false, false};
     };
 
     void ResolvePages();
     void ForwardEvent(const TrackEntry& entry, const SkeletonEvent& event);
     const Texture* PageTexture(size_t page, Renderer& renderer, bool wantGrey);
+    // The colour page reduced `halvings` times when the resources can make it, else null.
+    const Texture* ReducedPage(size_t page, int halvings);
     void FlushBatch(Renderer& renderer);
     Vec2 SkeletonToLocal(float x, float y) const { return {x * skeletonScale, -y * skeletonScale}; }
     const std::vector<SkeletonQuad>& CurrentQuads() const;

@@ -296,3 +296,56 @@ TEST_F(SkeletonGraphicTest, BadNamesAndPagesAreLoggedAndDrawNothing) {
     EXPECT_FALSE(doll->Raycast(doll->Transform().LocalToWorld().Apply({0, 50})));
     EXPECT_EQ(doll->FindSkin("Hat"), nullptr);
 }
+
+// A doll far smaller than its page (a gallery thumbnail) averages the page's pixels: sampling
+// the full page picks single stripes and the picture turns blocky. The 256-pixel page repeats
+// six white and two black columns, drawn at 32 pixels, so each shown pixel covers one period:
+// 6/8 white, grey 191. Upright it is a plain copy, turned it goes through the triangles.
+TEST_F(SkeletonGraphicTest, DrawnFarSmallerThanItsPageItAveragesInsteadOfPicking) {
+    engine::Bitmap page;
+    page.width = page.height = 256;
+    page.rgba.assign(static_cast<size_t>(256) * 256 * 4, 255);
+    for (int y = 0; y < 256; ++y) {
+        for (int x = 0; x < 256; ++x) {
+            if (x % 8 >= 6) {
+                uint8_t* p = &page.rgba[static_cast<size_t>(y * 256 + x) * 4];
+                p[0] = p[1] = p[2] = 0;
+            }
+        }
+    }
+    for (const int rotation : {0, 30}) {
+        SCOPED_TRACE(rotation);
+        const std::string name = "Stripes" + std::to_string(rotation);
+        const auto folder = content / "Skeleton" / name;
+        std::filesystem::create_directories(folder);
+        ASSERT_TRUE(engine::SavePng(page, folder / (name + "_0.png"), true));
+        std::ofstream(folder / (name + ".json")) << R"json({
+  "name": ")json" << name << R"json(",
+  "bounds": { "x": -128, "y": -256, "width": 256, "height": 256 },
+  "bones": [ { "name": "root" },
+             { "name": "mid", "parent": "root", "y": -128, "rotation": )json"
+                                                 << rotation << R"json( } ],
+  "slots": [ { "name": "Body", "bone": "mid", "attachment": "Body" } ],
+  "skins": { "default": {
+    "Body": { "Body": { "region": "Stripes", "width": 256, "height": 256 } } } },
+  "animations": {},
+  "atlas": {
+    "pages": [ { "file": ")json" << name << R"json(_0.png", "width": 256, "height": 256 } ],
+    "regions": { "Stripes": { "page": 0, "x": 0, "y": 0, "width": 256, "height": 256 } }
+  }
+})json";
+        doll->GetGameObject()->SetActive(false);
+        auto* small = ui.Box(name, {0, 0}, {200, 200})->AddComponent<SkeletonGraphic>();
+        ASSERT_TRUE(small->Load(name));
+        small->skeletonScale = 1.0f / 8;
+        const auto frame = ui.Frame();
+        // The square's middle, around its centre 16 pixels above the origin (100, 100).
+        for (int y = 78; y <= 90; y += 3) {
+            for (int x = 94; x <= 106; x += 3) {
+                EXPECT_TRUE(Near(PixelAt(frame, x, y), {191, 191, 191, 255}, 16))
+                    << "at " << x << ", " << y;
+            }
+        }
+        small->GetGameObject()->SetActive(false);
+    }
+}
