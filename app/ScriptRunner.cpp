@@ -114,9 +114,14 @@ std::string SmallLabels(engine::UiRenderSystem& render, int pixels) {
     return found;
 }
 
+std::filesystem::path ScriptRunner::OutputPath(const std::string& name) const {
+    const std::filesystem::path p(name);
+    return p.is_relative() && !outputDir.empty() ? outputDir / p : p;
+}
+
 bool ScriptRunner::Fail(const ScriptStep& step, const std::string& message) {
     _state = State::Failed;
-    _error = "line " + std::to_string(step.line) + ": " + message;
+    _error = DescribeLine(step.line, step.file) + ": " + message;
     engine::Log::Error("Script failed at " + _error);
     return false;
 }
@@ -242,11 +247,11 @@ bool ScriptRunner::RunStep(const ScriptStep& step, double now) {
             auto* render = engine::UiRenderSystem::Current();
             if (!render) return Fail(step, "nothing draws in this run");
             std::error_code ec;
-            const std::filesystem::path p(step.text);
+            const std::filesystem::path p = OutputPath(step.text);
             if (p.has_parent_path()) std::filesystem::create_directories(p.parent_path(), ec);
             if (!render->SaveScreenshot(p))
-                return Fail(step, "could not write the screenshot " + step.text);
-            engine::Log::Info("Screenshot written to " + step.text);
+                return Fail(step, "could not write the screenshot " + p.string());
+            engine::Log::Info("Screenshot written to " + p.string());
             return true;
         }
         case Kind::ExpectText: {
@@ -270,9 +275,12 @@ bool ScriptRunner::RunStep(const ScriptStep& step, double now) {
             return true;
         }
         case Kind::ListButtons:
-            if (!WriteFile(step.text, DescribeTappables()))
-                return Fail(step, "could not write " + step.text);
+            if (!WriteFile(OutputPath(step.text).string(), DescribeTappables()))
+                return Fail(step, "could not write " + OutputPath(step.text).string());
             return true;
+        case Kind::Include:
+            // Only a script parsed from text keeps these: a file's are its steps by now.
+            return Fail(step, "include " + step.text + " works only in a script file");
         case Kind::Quit:
             _state = State::Quit;
             return true;

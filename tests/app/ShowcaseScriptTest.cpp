@@ -29,10 +29,12 @@ class ShowcaseTest : public ::testing::Test {
     }
     void TearDown() override { std::filesystem::remove_all(world.DataDir() / "shots"); }
 
-    app::ScriptRunner::State Play(const std::string& script, std::string* error = nullptr) {
+    app::ScriptRunner::State Play(const std::string& script, std::string* error = nullptr,
+                                  const std::filesystem::path& outputDir = {}) {
         auto parsed = app::ParseScript(script);
         EXPECT_FALSE(parsed.error);
         app::ScriptRunner runner(std::move(parsed.steps));
+        runner.outputDir = outputDir;
         for (int frame = 0; frame < 60 * 30; ++frame) {
             world.Frames(1);
             const auto state = runner.Advance(world.Engine().Time().unscaledTime);
@@ -110,4 +112,16 @@ TEST_F(ShowcaseTest, DragScrollsTheList) {
     // A drag the other way brings it back towards the start.
     ASSERT_EQ(Play("drag 270 550 270 850\nwait 3\n"), app::ScriptRunner::State::Done);
     EXPECT_LT(contentY(), after - 570);
+}
+
+TEST_F(ShowcaseTest, RelativeScreenshotNamesLandInTheOutputFolderAndAbsoluteOnesWhereTheySay) {
+    const auto out = world.DataDir() / "shots" / "out";
+    const auto elsewhere = world.DataDir() / "shots" / "elsewhere.png";
+    const auto state =
+        Play("wait 0.1\nscreenshot sub/relative.png\nscreenshot " + elsewhere.string() + "\n",
+             nullptr, out);
+    EXPECT_EQ(state, app::ScriptRunner::State::Done);
+    EXPECT_TRUE(std::filesystem::is_regular_file(out / "sub" / "relative.png"));
+    EXPECT_TRUE(std::filesystem::is_regular_file(elsewhere));
+    EXPECT_FALSE(std::filesystem::exists(out / "elsewhere.png"));
 }
