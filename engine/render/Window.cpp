@@ -154,6 +154,13 @@ bool Window::SetFullscreen(bool fullscreen) {
         Log::Warning(std::string("Could not change the fullscreen mode: ") + SDL_GetError());
         return false;
     }
+    // X11 without a window manager (and some with one) keeps the desktop's size after leaving
+    // fullscreen: put the window back where the player had it.
+    if (!fullscreen && _beforeFullscreen) {
+        SDL_SetWindowSize(_window, _beforeFullscreen->width, _beforeFullscreen->height);
+        SDL_SetWindowPosition(_window, _beforeFullscreen->x.value_or(SDL_WINDOWPOS_CENTERED),
+                              _beforeFullscreen->y.value_or(SDL_WINDOWPOS_CENTERED));
+    }
     return true;
 }
 
