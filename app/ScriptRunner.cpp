@@ -1,5 +1,6 @@
 #include "app/ScriptRunner.h"
 
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 
@@ -105,8 +106,7 @@ std::string SmallLabels(engine::UiRenderSystem& render, int pixels) {
             if (size + 0.5f >= static_cast<float>(pixels)) continue;
             if (++count <= 5) {
                 found += (found.empty() ? "" : ", ") + t->GetGameObject()->Path() + " '" +
-                         t->GetText() + "' (" + std::to_string(static_cast<int>(size + 0.5f)) +
-                         " px)";
+                         t->GetText() + "' (" + std::to_string(std::lround(size)) + " px)";
             }
         }
     });

@@ -28,7 +28,8 @@ std::string FolderPhotoAlbum::FreeName(const std::filesystem::path& folder,
     const std::string stem = name.stem().string();
     const std::string extension = name.extension().string();
     for (int n = 2; n < 10000; ++n) {
-        std::string candidate = stem + "_" + std::to_string(n) + extension;
+        std::string candidate = stem;
+        candidate.append("_").append(std::to_string(n)).append(extension);
         if (!std::filesystem::exists(folder / candidate, ec)) return candidate;
     }
     return {};

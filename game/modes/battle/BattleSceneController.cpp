@@ -42,7 +42,7 @@ int ChoiceItemCount() {
     return gamePlay ? gamePlay->ChoiceItemCount() : 0;
 }
 
-void Recycle(engine::Ref<engine::GameObject> object) {
+void Recycle(const engine::Ref<engine::GameObject>& object) {
     if (engine::GameObject* o = object.Get()) {
         engine::ObjectPool::Get().Recycle(o);
     }

@@ -23,8 +23,9 @@ void CoinSplash::SplashCoinEffect(engine::GameObject* targetNode, engine::GameOb
     PayWithoutPicture(std::move(perCoin), std::move(first), std::move(last));
 }
 
-void CoinSplash::PayWithoutPicture(std::function<void()> perCoin, std::function<void()> first,
-                                   std::function<void()> last) {
+void CoinSplash::PayWithoutPicture(const std::function<void()>& perCoin,
+                                   const std::function<void()>& first,
+                                   const std::function<void()>& last) {
     for (int coin = 0; coin < kCoins; ++coin) {
         engine::tweens::DelayedCall(kFallbackStep * static_cast<float>(coin + 1),
                                     [coin, perCoin, first, last] {
