@@ -20,7 +20,7 @@ void CoinSplash::SplashCoinEffect(engine::GameObject* targetNode, engine::GameOb
         return;
     }
     engine::Log::Info("CoinSplash: no coin effect is installed; the coins are paid without it.");
-    PayWithoutPicture(std::move(perCoin), std::move(first), std::move(last));
+    PayWithoutPicture(perCoin, first, last);
 }
 
 void CoinSplash::PayWithoutPicture(const std::function<void()>& perCoin,
