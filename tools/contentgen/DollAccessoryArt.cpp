@@ -79,7 +79,8 @@ enum class Charm {
     Hoop,
     Tassel,
     Stud,
-    Leaf
+    Leaf,
+    Drop
 };
 
 void DrawCharm(cairo_t* cr, Charm kind, double x, double y, double s, const DollColor& c,
@@ -281,6 +282,23 @@ void DrawCharm(cairo_t* cr, Charm kind, double x, double y, double s, const Doll
             CelFill(cr,
                     Pts({{x, y - s, true}, {x + s * 0.6, y}, {x, y + s, true}, {x - s * 0.6, y}}),
                     C(c));
+            break;
+        case Charm::Drop:
+            // A rounded teardrop in a metal cap: soft and hanging, unlike a cut gem.
+            CelFill(
+                cr,
+                [&](cairo_t* k) {
+                    cairo_move_to(k, x, y - s * 0.9);
+                    cairo_curve_to(k, x + s * 0.25, y - s * 0.4, x + s * 0.75, y + s * 0.1, x,
+                                   y + s * 0.9);
+                    cairo_curve_to(k, x - s * 0.75, y + s * 0.1, x - s * 0.25, y - s * 0.4, x,
+                                   y - s * 0.9);
+                    cairo_close_path(k);
+                },
+                C(c, 1.6));
+            Fill(
+                cr, [&](cairo_t* k) { Ellipse(k, x, y - s * 0.8, s * 0.22, s * 0.16); }, metal);
+            Shine(cr, x - s * 0.1, y + s * 0.35, s * 0.4);
             break;
     }
 }
@@ -656,7 +674,7 @@ void DrawEarring(cairo_t* cr, const DollAnatomy& a, int side, int code) {
     static const Charm kGirl[] = {Charm::Pearl,   Charm::Hoop,   Charm::Star,      Charm::Heart,
                                   Charm::Tassel,  Charm::Cherry, Charm::Moon,      Charm::Crystal,
                                   Charm::Feather, Charm::Bow,    Charm::Flower,    Charm::Ring,
-                                  Charm::Shell,   Charm::Stud,   Charm::Butterfly, Charm::Leaf};
+                                  Charm::Shell,   Charm::Drop,   Charm::Butterfly, Charm::Leaf};
     static const Charm kBoy[] = {Charm::Stud, Charm::Hoop,    Charm::Stud,    Charm::Tag,
                                  Charm::Ring, Charm::Feather, Charm::Crystal, Charm::Star,
                                  Charm::Fang, Charm::Hoop};
