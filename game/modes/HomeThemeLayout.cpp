@@ -6,6 +6,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/particles/ParticleSystem.h"
 #include "game/shell/theme/ThemeImage.h"
 #include "game/shell/theme/ThemeObject.h"
 #include "game/shell/theme/ThemeParticles.h"
@@ -75,8 +76,10 @@ void HomeThemeLayout::Decorate(GameObject* view) {
         background->AddComponent<ThemeImage>()->_themeSprite =
             UiParts::FindSprite(HomeThemeLayout::kWinterBackground);
     }
+    // Kept on the view, which is shown before the petals first fly: the switch is read then.
     if (GameObject* petals = view->Find("PtcPetals")) {
-        auto* snow = petals->AddComponent<ThemeParticles>();
+        auto* snow = view->AddComponent<ThemeParticles>();
+        snow->_particles = petals->GetComponent<engine::ParticleSystem>();
         if (std::shared_ptr<engine::Sprite> flake = UiParts::FindSprite("Particles/Snowflake")) {
             snow->_themeSprites = {flake};
         }
@@ -94,7 +97,7 @@ void HomeThemeLayout::Decorate(GameObject* view) {
                 everyday->_themeObject = crown;
                 everyday->_enableOnChristmas = false;
             }
-            AddSeasonal(rank, "Bell", "Ui/Christmas/Bell", {-78, 8}, {64, 64});
+            AddSeasonal(rank, "Bell", "Ui/Christmas/Bell", {-78, 2}, {64, 64});
         }
     }
 }

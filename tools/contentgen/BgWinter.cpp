@@ -83,8 +83,8 @@ void Cottage(cairo_t* cr, double x, double groundY, double w, Rgba wall, int off
                    groundY - h - roofH * 0.5, x + w * 1.14, groundY - h + 10);
     cairo_curve_to(cr, x + w * 0.9, groundY - h + 24, x + w * 0.7, groundY - h - 4, x + w * 0.5,
                    groundY - h + 14);
-    cairo_curve_to(cr, x + w * 0.3, groundY - h - 4, x + w * 0.1, groundY - h + 26,
-                   x - w * 0.14, groundY - h + 10);
+    cairo_curve_to(cr, x + w * 0.3, groundY - h - 4, x + w * 0.1, groundY - h + 26, x - w * 0.14,
+                   groundY - h + 10);
     cairo_close_path(cr);
     VerticalGradient(cr, groundY - h - roofH, groundY - h + 20, kWhite, Rgba::Hex(0xe4ecfc));
     cairo_fill(cr);
@@ -207,8 +207,8 @@ void Snowman(cairo_t* cr, double x, double groundY, double size) {
     cairo_fill(cr);
     // A knitted hat.
     cairo_move_to(cr, x - s * 0.22, groundY - s * 0.94);
-    cairo_curve_to(cr, x - s * 0.2, groundY - s * 1.2, x + s * 0.2, groundY - s * 1.2,
-                   x + s * 0.22, groundY - s * 0.94);
+    cairo_curve_to(cr, x - s * 0.2, groundY - s * 1.2, x + s * 0.2, groundY - s * 1.2, x + s * 0.22,
+                   groundY - s * 0.94);
     cairo_close_path(cr);
     Rgba::Hex(0x4a8fe0).Apply(cr);
     cairo_fill(cr);

@@ -284,14 +284,15 @@ void DrawCharm(cairo_t* cr, Charm kind, double x, double y, double s, const Doll
                     C(c));
             break;
         case Charm::Drop:
-            // A rounded teardrop in a metal cap: soft and hanging, unlike a cut gem.
+            // A teardrop in a metal cap, round at the bottom: soft and hanging, unlike a cut gem.
             CelFill(
                 cr,
                 [&](cairo_t* k) {
                     cairo_move_to(k, x, y - s * 0.9);
-                    cairo_curve_to(k, x + s * 0.25, y - s * 0.4, x + s * 0.75, y + s * 0.1, x,
-                                   y + s * 0.9);
-                    cairo_curve_to(k, x - s * 0.75, y + s * 0.1, x - s * 0.25, y - s * 0.4, x,
+                    cairo_curve_to(k, x + s * 0.2, y - s * 0.5, x + s * 0.62, y - s * 0.1,
+                                   x + s * 0.62, y + s * 0.3);
+                    cairo_arc(k, x, y + s * 0.3, s * 0.62, 0, kPi);
+                    cairo_curve_to(k, x - s * 0.62, y - s * 0.1, x - s * 0.2, y - s * 0.5, x,
                                    y - s * 0.9);
                     cairo_close_path(k);
                 },
@@ -690,6 +691,12 @@ void DrawEarring(cairo_t* cr, const DollAnatomy& a, int side, int code) {
         DrawCharm(cr, kind, x, y + (kind == Charm::Hoop ? -4 : 3), kind == Charm::Hoop ? 22 : 14, c,
                   metal);
         return;
+    }
+    if (kind == Charm::Drop) {
+        // A hook through the lobe, so the piece reads as an earring on its own.
+        Stroke(
+            cr, [&](cairo_t* k) { cairo_arc_negative(k, x - 7, y - 2, 7, 0, kPi * 1.1); },
+            metal.Shade(0.3), 2.2);
     }
     Stroke(cr, Pts({{x, y - 2}, {x, y + 20}}, false), metal.Shade(0.3), 2.6);
     Fill(
