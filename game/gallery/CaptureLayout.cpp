@@ -22,6 +22,8 @@
 #include "game/gallery/CaptureFrame.h"
 #include "game/gallery/ChangeBgEffect.h"
 #include "game/gallery/FilterPanel.h"
+#include "game/shell/theme/ThemeImage.h"
+#include "game/shell/ui/CoverFit.h"
 #include "game/shell/ui/LayoutHelpers.h"
 #include "game/shell/ui/UiParts.h"
 
@@ -48,6 +50,15 @@ engine::Image* StretchedImage(GameObject* parent, const char* name, std::string_
     return image;
 }
 
+// A flat-tinted panel that shows a winter picture, untinted, in the Christmas look.
+void Seasonal(engine::Image* image, const char* picture) {
+    auto* theme = image->Object().AddComponent<ThemeImage>();
+    theme->_themeSprite = UiParts::FindSprite(picture);
+    theme->_themeColor = engine::Color::White();
+    // Uncut and unstretched whatever the frame's or the window's shape.
+    image->Object().AddComponent<CoverFit>();
+}
+
 engine::ObjectTemplate EffectTemplate(const char* name, const char* sprite, float from, float to,
                                       float duration) {
     return {name, [=](GameObject* parent) {
@@ -71,8 +82,10 @@ CaptureFrame* BuildFrame(GameObject* view, Vec2 size, Vec2 position, CaptureCont
     GameObject* frameObject = Group(view, "CaptureFrame", {0.5f, 0.5f}, position, size);
     frameObject->AddComponent<engine::RectMask>();
     auto* frame = frameObject->AddComponent<CaptureFrame>();
-    StretchedImage(frameObject, "Backdrop", "Ui/Common/White", {1.0f, 0.93f, 0.96f, 1})->color = {
-        1.0f, 0.93f, 0.96f, 1};
+    engine::Image* backdrop =
+        StretchedImage(frameObject, "Backdrop", "Ui/Common/White", {1.0f, 0.93f, 0.96f, 1});
+    backdrop->color = {1.0f, 0.93f, 0.96f, 1};
+    Seasonal(backdrop, CaptureLayout::kFrameBackdropChristmas);
     BackgroundController* background = BackgroundLayout::Build(frameObject, "FrameBackground");
     background->GetGameObject()->Transform().StretchToParent();
     capture->_backgroundController = background;
@@ -207,6 +220,7 @@ CaptureController* CaptureLayout::Build(GameObject* parent, Vec2 frameSize, Vec2
     GameObject* backdropObject = LayoutHelpers::Stretched("BgPanel", view);
     auto* backdrop = backdropObject->AddComponent<engine::Image>();
     backdrop->color = {1.0f, 0.88f, 0.93f, 1};
+    Seasonal(backdrop, CaptureLayout::kScreenBackdropChristmas);
     capture->_bgPanel = &backdrop->Object();
 
     CaptureFrame* frame = BuildFrame(view, frameSize, framePosition, capture);

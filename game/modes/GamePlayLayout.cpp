@@ -29,6 +29,7 @@
 #include "game/modes/GamePlay.h"
 #include "game/modes/ModesUi.h"
 #include "game/shell/screens/Screen.h"
+#include "game/shell/theme/ThemeObject.h"
 #include "game/shell/ui/FxButtons.h"
 #include "game/shell/ui/LayoutHelpers.h"
 #include "game/shell/ui/UiParts.h"
@@ -320,6 +321,26 @@ void BuildBackdrop(GameObject* view) {
     }
 }
 
+// In season the studio is one winter picture instead: shown, with the everyday one hidden, at
+// every activation of the view while the switch is on.
+void BuildSeasonalBackdrop(GameObject* view) {
+    GameObject* everyday = view->Find("Backdrop");
+    if (!everyday || !UiParts::FindSprite(GamePlayLayout::kBackdropChristmas)) {
+        return;
+    }
+    engine::Image* winter = StartupParts::MakeBackground(
+        view, "WinterBackdrop", GamePlayLayout::kBackdropChristmas, engine::Color::White());
+    winter->raycastTarget = false;
+    winter->blend = engine::BlendMode::None;
+    winter->Object().SetSiblingIndex(everyday->SiblingIndex() + 1);
+    winter->Object().SetActive(false);
+    auto* seasonal = view->AddComponent<ThemeObject>();
+    seasonal->_themeObject = &winter->Object();
+    auto* plain = view->AddComponent<ThemeObject>();
+    plain->_themeObject = everyday;
+    plain->_enableOnChristmas = false;
+}
+
 }  // namespace
 
 GamePlay* GamePlayLayout::Build(GameObject* parent) {
@@ -329,6 +350,7 @@ GamePlay* GamePlayLayout::Build(GameObject* parent) {
 
     GameObject* view = Stretched("GamePlayView", root);
     BuildBackdrop(view);
+    BuildSeasonalBackdrop(view);
     engine::Image* battle = StartupParts::MakeBackground(
         view, "ImgBgBattle", "Battle/Background/BattleBg00", {0.9f, 0.85f, 1.0f, 1});
     battle->raycastTarget = false;

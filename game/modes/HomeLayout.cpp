@@ -116,10 +116,10 @@ void BuildTopBar(GameObject* view, Home* home) {
     home->_currentProfileAvatar = avatar;
 
     engine::Image* rank = UiParts::MakeImage(bar, "RankPill", "Ui/Button/PillSmallLemon",
-                                             UiParts::kPink, {-420, -100}, {200, 70});
+                                             UiParts::kPink, {-420, -120}, {200, 70});
     rank->raycastTarget = false;
     engine::Image* crown = UiParts::MakeImage(&rank->Object(), "Crown", "Ui/Icon/Crown",
-                                              UiParts::kPink, {-78, 8}, {64, 64});
+                                              UiParts::kPink, {-78, 2}, {64, 64});
     crown->raycastTarget = false;
     engine::Text* rankText = ModesUi::MakeCaption(&rank->Object(), "TxtCurIndexLeaderboard",
                                                   "#1000", 36, {16, 2}, {140, 56});

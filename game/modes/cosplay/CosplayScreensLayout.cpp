@@ -43,9 +43,10 @@ void CosplayScreensLayout::AddButtonDoll(engine::Button* cosplayButton) {
     engine::GameObject* card = &cosplayButton->Object();
     engine::GameObject* face = card->Child(0) ? card->Child(0) : card;
     DollController* girl = StartupParts::MakeDoll(face, DollType::GIRL, "ButtonCosplayDoll",
-                                                  {0, -110}, kButtonDollScale);
+                                                  {0, -126}, kButtonDollScale);
     girl->GetAnim()->raycastTarget = false;
-    // Behind the card's caption.
+    // Behind the card's caption, its hair clear of the card's top edge (and of the snow lying
+    // there in the Christmas look).
     girl->Object().SetAsFirstSibling();
     auto* controller = card->AddComponent<ButtonCosplayDollController>();
     controller->dollGirl = girl;

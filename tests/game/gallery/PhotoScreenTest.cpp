@@ -12,12 +12,14 @@
 #include "engine/core/Engine.h"
 #include "engine/platform/DesktopPlatform.h"
 #include "engine/render/Png.h"
+#include "engine/render/Sprite.h"
 #include "engine/skeleton/SkeletonGraphic.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/UiRenderSystem.h"
 #include "game/data/DataCenter.h"
+#include "game/data/GameContext.h"
 #include "game/data/Slave.h"
 #include "game/dressing/BackgroundController.h"
 #include "game/dressing/ItemBtn.h"
@@ -462,6 +464,42 @@ TEST(PhotoScreen, OnlyTheChosenFilterShowsItsTickInsideTheButton) {
             EXPECT_GT(mark.width, 10);
             // A badge on the button's corner: it may overhang, its middle is on the button.
             EXPECT_TRUE(face.Contains(mark.Center())) << name;
+        }
+    }
+}
+
+// In season the studio behind the dress-up session, the photo screen around the frame and the
+// frame behind a couple without a background are winter pictures, shown untinted; out of season
+// the everyday studio and flat tints.
+TEST(PhotoScreen, TheChristmasLookPutsTheStudioAndThePhotoInWinter) {
+    for (const bool christmas : {false, true}) {
+        SCOPED_TRACE(christmas);
+        GalleryWorld game;
+        GameContext::Current()->Prefs().SetInt("ui_theme_christmas", christmas ? 1 : 0);
+        game.OpenPhotoScreen();
+        testing_support::KeepScreenshot(*game.run.ui,
+                                        christmas ? "photo-christmas.png" : "photo-everyday.png");
+        engine::GameObject* studio = game.Session()->Object().FindDeep("GamePlayView");
+        ASSERT_NE(studio, nullptr);
+        EXPECT_EQ(studio->Find("WinterBackdrop")->ActiveSelf(), christmas);
+        EXPECT_EQ(studio->Find("Backdrop")->ActiveSelf(), !christmas);
+
+        CaptureController* capture = game.Capture();
+        ASSERT_TRUE(capture->IsShown());
+        const auto* panel = capture->_bgPanel->GetComponent<engine::Image>();
+        const auto* frame = capture->_bgPanel->Parent()->FindDeep("CaptureFrame")->Find("Backdrop");
+        ASSERT_NE(frame, nullptr);
+        const auto* frameImage = frame->GetComponent<engine::Image>();
+        if (christmas) {
+            ASSERT_NE(panel->sprite, nullptr);
+            EXPECT_EQ(panel->sprite->name, "WinterStudio");
+            EXPECT_EQ(panel->color, engine::Color::White()) << "a picture shown untinted";
+            EXPECT_EQ(frameImage->sprite->name, "WinterPhoto");
+            EXPECT_EQ(frameImage->color, engine::Color::White());
+        } else {
+            EXPECT_EQ(panel->sprite, nullptr) << "a flat tint";
+            EXPECT_NE(frameImage->sprite->name, "WinterPhoto");
+            EXPECT_NE(frameImage->color, engine::Color::White());
         }
     }
 }
