@@ -1225,7 +1225,9 @@ bool DrawIcon(cairo_t* cr, const std::string& name, double cx, double cy, double
 
 void AddIcons(AtlasBuilder& atlas) {
     constexpr int kSize = 128;
-    for (const auto& [name, fn] : Registry()) {
+    for (const auto& entry : Registry()) {
+        // A plain reference: lambdas below capture it (clang-tidy's clang reads C++17 rules).
+        const std::string& name = entry.first;
         if (name == "Lock") continue;  // drawn as a mark, see AddMarks
         Surface s = Render(kSize, kSize, [&](cairo_t* cr) {
             DrawIcon(cr, name, kSize / 2.0, kSize / 2.0 - 2, kSize * 0.9);
