@@ -1,5 +1,6 @@
 #include "game/gallery/CaptureLayout.h"
 
+#include <functional>
 #include <string>
 
 #include "engine/core/GameObject.h"
@@ -10,6 +11,7 @@
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
 #include "game/data/Configs.h"
 #include "game/dressing/BackgroundController.h"
 #include "game/dressing/BackgroundLayout.h"
@@ -71,8 +73,10 @@ CaptureFrame* BuildFrame(GameObject* view, Vec2 size, Vec2 position, CaptureCont
     GameObject* frameObject = Group(view, "CaptureFrame", {0.5f, 0.5f}, position, size);
     frameObject->AddComponent<engine::RectMask>();
     auto* frame = frameObject->AddComponent<CaptureFrame>();
-    StretchedImage(frameObject, "Backdrop", "Ui/Common/White", {1.0f, 0.93f, 0.96f, 1})->color = {
-        1.0f, 0.93f, 0.96f, 1};
+    engine::Image* backdrop =
+        StretchedImage(frameObject, "Backdrop", "Ui/Common/White", {1.0f, 0.93f, 0.96f, 1});
+    backdrop->color = {1.0f, 0.93f, 0.96f, 1};
+    capture->_frameBackdrop = &backdrop->Object();
     BackgroundController* background = BackgroundLayout::Build(frameObject, "FrameBackground");
     background->GetGameObject()->Transform().StretchToParent();
     capture->_backgroundController = background;
@@ -167,6 +171,61 @@ engine::Button* Bind(engine::Button* button, CaptureController* capture, Handler
         }
     });
     return button;
+}
+
+// The export options between the filter panel and the bottom buttons: the size (1x, 2x, 4x
+// the frame), the transparent background switch and who is in the picture.
+void BuildExportOptions(GameObject* buttons, CaptureController* capture) {
+    using Chosen = std::function<bool(const CaptureController&)>;
+    struct Option {
+        const char* handler;
+        const char* label;
+        float width;
+        float gapBefore;
+        void (CaptureController::*click)();
+        Chosen chosen;
+    };
+    const Option options[] = {
+        {"OnClickExportScale1", "1\u00d7", 100, 0, &CaptureController::OnClickExportScale1,
+         [](const CaptureController& c) { return c.exportScale == 1; }},
+        {"OnClickExportScale2", "2\u00d7", 100, 14, &CaptureController::OnClickExportScale2,
+         [](const CaptureController& c) { return c.exportScale == 2; }},
+        {"OnClickExportScale4", "4\u00d7", 100, 14, &CaptureController::OnClickExportScale4,
+         [](const CaptureController& c) { return c.exportScale == 4; }},
+        {"OnClickTransparentBackground", "Transparent", 260, 30,
+         &CaptureController::OnClickTransparentBackground,
+         [](const CaptureController& c) { return c.exportTransparent; }},
+        {"OnClickSubjectCouple", "Couple", 160, 30, &CaptureController::OnClickSubjectCouple,
+         [](const CaptureController& c) { return c.exportSubject == ExportSubject::Couple; }},
+        {"OnClickSubjectGirl", "Girl", 120, 14, &CaptureController::OnClickSubjectGirl,
+         [](const CaptureController& c) { return c.exportSubject == ExportSubject::Girl; }},
+        {"OnClickSubjectBoy", "Boy", 120, 14, &CaptureController::OnClickSubjectBoy,
+         [](const CaptureController& c) { return c.exportSubject == ExportSubject::Boy; }},
+    };
+    float total = 0;
+    for (const Option& o : options) {
+        total += o.gapBefore + o.width;
+    }
+    float x = -total * 0.5f;
+    for (const Option& o : options) {
+        x += o.gapBefore;
+        const Vec2 position{x + o.width * 0.5f, CaptureLayout::kOptionsRowY};
+        engine::Button* button =
+            UiParts::MakePillButton(buttons, o.handler, o.label, "Lilac", UiParts::kLilac,
+                                    position, {o.width, CaptureLayout::kOptionsRowHeight});
+        button->Transform().SetAnchor({0.5f, 0});
+        button->Transform().anchoredPosition = position;
+        if (GameObject* label = button->Object().Find("Label")) {
+            if (auto* text = label->GetComponent<engine::Text>()) {
+                text->fontSize = UiParts::kMinFontSize;
+                label->Transform().sizeDelta = {o.width - 20, CaptureLayout::kOptionsRowHeight - 20};
+            }
+        }
+        Bind(button, capture, o.click);
+        capture->_optionFaces.push_back({button->Object().GetComponent<engine::Image>(), o.chosen});
+        x += o.width;
+    }
+    capture->RefreshExportOptions();
 }
 
 }  // namespace
@@ -277,6 +336,16 @@ CaptureController* CaptureLayout::Build(GameObject* parent, Vec2 frameSize, Vec2
         Bind(button, capture, b.click);
         *b.slot = &button->Object();
     }
+
+    BuildExportOptions(buttons, capture);
+    // Beside the mirror button; only after an export, and only where a folder can be shown.
+    engine::Button* openFolder = UiParts::MakePillButton(
+        buttons, "OnClickOpenFolder", "Folder", "Mint", UiParts::kMint, {-290, -100}, {200, 110});
+    openFolder->Transform().SetAnchor({1, 1});
+    openFolder->Transform().anchoredPosition = {-290, -100};
+    Bind(openFolder, capture, &CaptureController::OnClickOpenFolder);
+    capture->_btnOpenFolder = &openFolder->Object();
+    openFolder->Object().SetActive(false);
 
     capture->_filterPanel = BuildFilterPanel(view, frame);
     SlideIn& slide = capture->_slideIn;

@@ -18,6 +18,9 @@ struct CaptureLayout {
     static constexpr float kDollScale = 0.5f;
     static constexpr float kDollSpacing = 320;
     static constexpr engine::Vec2 kBgButtonSize{150, 150};
+    // The export options' row, from the bottom edge (above the export, save and add buttons).
+    static constexpr float kOptionsRowY = 272;
+    static constexpr float kOptionsRowHeight = 90;
 
     static CaptureController* Build(engine::GameObject* parent, engine::Vec2 frameSize = kFrameSize,
                                     engine::Vec2 framePosition = kFramePosition);
