@@ -14,6 +14,7 @@
 #include "engine/render/Png.h"
 #include "engine/skeleton/SkeletonGraphic.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/UiRenderSystem.h"
 #include "game/data/DataCenter.h"
 #include "game/data/Slave.h"
@@ -534,7 +535,36 @@ void CaptureController::SetExportSubject(ExportSubject subject) {
     RefreshExportOptions();
 }
 
+void CaptureController::OnClickExportSubject() {
+    switch (exportSubject) {
+        case ExportSubject::Couple:
+            SetExportSubject(ExportSubject::Girl);
+            break;
+        case ExportSubject::Girl:
+            SetExportSubject(ExportSubject::Boy);
+            break;
+        case ExportSubject::Boy:
+            SetExportSubject(ExportSubject::Couple);
+            break;
+    }
+}
+
+const char* CaptureController::SubjectLabel(ExportSubject subject) {
+    switch (subject) {
+        case ExportSubject::Girl:
+            return "Girl only";
+        case ExportSubject::Boy:
+            return "Boy only";
+        case ExportSubject::Couple:
+            break;
+    }
+    return "Couple";
+}
+
 void CaptureController::RefreshExportOptions() {
+    if (engine::Text* label = _subjectLabel.Get()) {
+        label->SetText(SubjectLabel(exportSubject));
+    }
     static const std::shared_ptr<engine::Sprite> none;
     const std::shared_ptr<engine::Sprite> on = UiParts::FindSprite("Ui/Button/PillPink");
     const std::shared_ptr<engine::Sprite> off = UiParts::FindSprite("Ui/Button/PillLilac");

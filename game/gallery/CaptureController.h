@@ -27,6 +27,7 @@ class FilterPanel;
 
 namespace engine {
 class Image;
+class Text;
 }
 
 // Who is in an exported picture.
@@ -76,13 +77,14 @@ class CaptureController : public engine::Component, public ICaptureController {
     engine::Ref<engine::GameObject> _frameBackdrop;
     // Shown after an export when the platform can show the album's folder.
     engine::Ref<engine::GameObject> _btnOpenFolder;
-    // The option buttons' faces, marked when chosen: scale 1, 2, 4, transparent, couple, girl,
-    // boy.
+    // The option buttons' faces, marked when chosen: scale 1, 2, 4 and transparent.
     struct OptionFace {
         engine::Ref<engine::Image> face;
         std::function<bool(const CaptureController&)> chosen;
     };
     std::vector<OptionFace> _optionFaces;
+    // The subject button's label, naming who is in the picture.
+    engine::Ref<engine::Text> _subjectLabel;
     // The photo frame's rectangle (the area that is exported).
     engine::Ref<engine::GameObject> _rectCaptureFrame;
     // The back and mirror buttons from the sides, the bottom buttons and the filter panel from
@@ -126,9 +128,8 @@ class CaptureController : public engine::Component, public ICaptureController {
     void OnClickExportScale2() { SetExportScale(2); }
     void OnClickExportScale4() { SetExportScale(4); }
     void OnClickTransparentBackground();
-    void OnClickSubjectCouple() { SetExportSubject(ExportSubject::Couple); }
-    void OnClickSubjectGirl() { SetExportSubject(ExportSubject::Girl); }
-    void OnClickSubjectBoy() { SetExportSubject(ExportSubject::Boy); }
+    // Couple, girl only, boy only, and round again.
+    void OnClickExportSubject();
     void OnClickOpenFolder();
 
     // Scales other than 1, 2 and 4 are ignored.
@@ -137,6 +138,7 @@ class CaptureController : public engine::Component, public ICaptureController {
     void SetExportSubject(ExportSubject subject);
     // Marks the chosen option buttons.
     void RefreshExportOptions();
+    static const char* SubjectLabel(ExportSubject subject);
     // The toast after a saved picture.
     static std::string SavedToast(const std::filesystem::path& folder);
 

@@ -174,7 +174,8 @@ engine::Button* Bind(engine::Button* button, CaptureController* capture, Handler
 }
 
 // The export options between the filter panel and the bottom buttons: the size (1x, 2x, 4x
-// the frame), the transparent background switch and who is in the picture.
+// the frame, side by side), the transparent background switch and who is in the picture (one
+// button going round couple, girl only, boy only: three more pills would not fit the row).
 void BuildExportOptions(GameObject* buttons, CaptureController* capture) {
     using Chosen = std::function<bool(const CaptureController&)>;
     struct Option {
@@ -183,24 +184,20 @@ void BuildExportOptions(GameObject* buttons, CaptureController* capture) {
         float width;
         float gapBefore;
         void (CaptureController::*click)();
-        Chosen chosen;
+        Chosen chosen;  // null: a button that is never marked
     };
     const Option options[] = {
         {"OnClickExportScale1", "1\u00d7", 100, 0, &CaptureController::OnClickExportScale1,
          [](const CaptureController& c) { return c.exportScale == 1; }},
-        {"OnClickExportScale2", "2\u00d7", 100, 14, &CaptureController::OnClickExportScale2,
+        {"OnClickExportScale2", "2\u00d7", 100, 10, &CaptureController::OnClickExportScale2,
          [](const CaptureController& c) { return c.exportScale == 2; }},
-        {"OnClickExportScale4", "4\u00d7", 100, 14, &CaptureController::OnClickExportScale4,
+        {"OnClickExportScale4", "4\u00d7", 100, 10, &CaptureController::OnClickExportScale4,
          [](const CaptureController& c) { return c.exportScale == 4; }},
-        {"OnClickTransparentBackground", "Transparent", 260, 30,
+        {"OnClickTransparentBackground", "Transparent", 320, 36,
          &CaptureController::OnClickTransparentBackground,
          [](const CaptureController& c) { return c.exportTransparent; }},
-        {"OnClickSubjectCouple", "Couple", 160, 30, &CaptureController::OnClickSubjectCouple,
-         [](const CaptureController& c) { return c.exportSubject == ExportSubject::Couple; }},
-        {"OnClickSubjectGirl", "Girl", 120, 14, &CaptureController::OnClickSubjectGirl,
-         [](const CaptureController& c) { return c.exportSubject == ExportSubject::Girl; }},
-        {"OnClickSubjectBoy", "Boy", 120, 14, &CaptureController::OnClickSubjectBoy,
-         [](const CaptureController& c) { return c.exportSubject == ExportSubject::Boy; }},
+        {"OnClickExportSubject", "Couple", 270, 36, &CaptureController::OnClickExportSubject,
+         nullptr},
     };
     float total = 0;
     for (const Option& o : options) {
@@ -211,18 +208,26 @@ void BuildExportOptions(GameObject* buttons, CaptureController* capture) {
         x += o.gapBefore;
         const Vec2 position{x + o.width * 0.5f, CaptureLayout::kOptionsRowY};
         engine::Button* button =
-            UiParts::MakePillButton(buttons, o.handler, o.label, "Lilac", UiParts::kLilac,
-                                    position, {o.width, CaptureLayout::kOptionsRowHeight});
+            UiParts::MakePillButton(buttons, o.handler, o.label, o.chosen ? "Lilac" : "Mint",
+                                    o.chosen ? UiParts::kLilac : UiParts::kMint, position,
+                                    {o.width, CaptureLayout::kOptionsRowHeight});
         button->Transform().SetAnchor({0.5f, 0});
         button->Transform().anchoredPosition = position;
+        engine::Text* text = nullptr;
         if (GameObject* label = button->Object().Find("Label")) {
-            if (auto* text = label->GetComponent<engine::Text>()) {
+            text = label->GetComponent<engine::Text>();
+            if (text) {
                 text->fontSize = UiParts::kMinFontSize;
-                label->Transform().sizeDelta = {o.width - 20, CaptureLayout::kOptionsRowHeight - 20};
+                label->Transform().sizeDelta = {o.width - 24, CaptureLayout::kOptionsRowHeight - 20};
             }
         }
         Bind(button, capture, o.click);
-        capture->_optionFaces.push_back({button->Object().GetComponent<engine::Image>(), o.chosen});
+        if (o.chosen) {
+            capture->_optionFaces.push_back(
+                {button->Object().GetComponent<engine::Image>(), o.chosen});
+        } else {
+            capture->_subjectLabel = text;
+        }
         x += o.width;
     }
     capture->RefreshExportOptions();

@@ -189,7 +189,7 @@ TEST(ExportOptions, GirlOnlyAndBoyOnlyShowOneDollInTheMiddleAndPutTheCoupleBack)
     ExportWorld game;
     CaptureController* capture = game.Capture();
     ASSERT_TRUE(game.Tap("OnClickTransparentBackground"));
-    ASSERT_TRUE(game.Tap("OnClickSubjectCouple"));
+    ASSERT_EQ(capture->exportSubject, ExportSubject::Couple);
     const Extent couple = SolidColumns(game.Export());
     ASSERT_GT(couple.Width(), 0);
     CoupleDollController* frameCouple = capture->_captureFrame->coupleDollCapture.Get();
@@ -198,20 +198,22 @@ TEST(ExportOptions, GirlOnlyAndBoyOnlyShowOneDollInTheMiddleAndPutTheCoupleBack)
     const engine::Vec2 girlAt = girl->Transform().anchoredPosition;
     const engine::Vec2 boyAt = boy->Transform().anchoredPosition;
 
+    // One button goes round: couple, girl only, boy only, couple.
     struct Case {
-        const char* button;
+        const char* label;
         ExportSubject subject;
     };
     std::vector<std::vector<uint8_t>> pictures;
-    for (const Case& c : {Case{"OnClickSubjectGirl", ExportSubject::Girl},
-                          Case{"OnClickSubjectBoy", ExportSubject::Boy}}) {
-        ASSERT_TRUE(game.Tap(c.button));
+    for (const Case& c : {Case{"Girl only", ExportSubject::Girl},
+                          Case{"Boy only", ExportSubject::Boy}}) {
+        ASSERT_TRUE(game.Tap("OnClickExportSubject"));
         EXPECT_EQ(capture->exportSubject, c.subject);
+        EXPECT_EQ(capture->_subjectLabel->GetText(), c.label);
         const Picture picture = game.Export();
         const Extent one = SolidColumns(picture);
-        ASSERT_GT(one.Width(), 0) << c.button;
-        EXPECT_LT(one.Width(), couple.Width() * 3 / 4) << c.button << ": one doll only";
-        EXPECT_NEAR(one.Centre(), picture.pixels.width / 2, picture.pixels.width / 12) << c.button;
+        ASSERT_GT(one.Width(), 0) << c.label;
+        EXPECT_LT(one.Width(), couple.Width() * 3 / 4) << c.label << ": one doll only";
+        EXPECT_NEAR(one.Centre(), picture.pixels.width / 2, picture.pixels.width / 12) << c.label;
         pictures.push_back(picture.pixels.rgba);
         // The frame shows the couple again, each doll where it stood.
         EXPECT_TRUE(girl->GetGameObject()->ActiveSelf());
@@ -220,6 +222,10 @@ TEST(ExportOptions, GirlOnlyAndBoyOnlyShowOneDollInTheMiddleAndPutTheCoupleBack)
         EXPECT_EQ(boy->Transform().anchoredPosition, boyAt);
     }
     EXPECT_NE(pictures[0], pictures[1]) << "the girl's picture is not the boy's";
+    ASSERT_TRUE(game.Tap("OnClickExportSubject"));
+    EXPECT_EQ(capture->exportSubject, ExportSubject::Couple);
+    EXPECT_EQ(capture->_subjectLabel->GetText(), "Couple");
+    EXPECT_EQ(SolidColumns(game.Export()).Width(), couple.Width()) << "both again";
 }
 
 TEST(ExportOptions, TheChosenOptionsAreMarked) {
@@ -234,17 +240,17 @@ TEST(ExportOptions, TheChosenOptionsAreMarked) {
     const auto on = face("OnClickExportScale1");
     const auto off = face("OnClickExportScale2");
     ASSERT_NE(on, off);
+    EXPECT_EQ(face("OnClickTransparentBackground"), off);
     ASSERT_TRUE(game.Tap("OnClickExportScale4"));
-    ASSERT_TRUE(game.Tap("OnClickSubjectBoy"));
     ASSERT_TRUE(game.Tap("OnClickTransparentBackground"));
-    for (const char* name : {"OnClickExportScale4", "OnClickSubjectBoy",
-                             "OnClickTransparentBackground"}) {
+    for (const char* name : {"OnClickExportScale4", "OnClickTransparentBackground"}) {
         EXPECT_EQ(face(name), on) << name;
     }
-    for (const char* name : {"OnClickExportScale1", "OnClickExportScale2", "OnClickSubjectCouple",
-                             "OnClickSubjectGirl"}) {
+    for (const char* name : {"OnClickExportScale1", "OnClickExportScale2"}) {
         EXPECT_EQ(face(name), off) << name;
     }
+    ASSERT_TRUE(game.Tap("OnClickTransparentBackground"));
+    EXPECT_EQ(face("OnClickTransparentBackground"), off) << "a switch: off again";
 }
 
 TEST(ExportOptions, TheToastNamesTheFolderAndItsButtonOpensThatFolder) {
