@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "engine/core/Engine.h"
+#include "engine/core/FreedMemory.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/platform/Platform.h"
@@ -410,11 +411,45 @@ engine::Bitmap CaptureController::DrawPicture(int width, int height) {
     // Only the frame: the screen around it and a toast or popup over it are not the photo's.
     // Drawn at the picture's own size from the doll pages, so a larger picture gets more detail
     // rather than bigger pixels.
-    engine::Bitmap picture =
-        ui->CaptureArea({area.x, area.y, static_cast<float>(static_cast<int>(area.width)),
-                         static_cast<float>(static_cast<int>(area.height))},
-                        width, height, frame,
-                        exportTransparent ? engine::Color::Clear() : engine::Color::Black());
+    const engine::Rect whole{area.x, area.y, static_cast<float>(static_cast<int>(area.width)),
+                             static_cast<float>(static_cast<int>(area.height))};
+    const engine::Color clear =
+        exportTransparent ? engine::Color::Clear() : engine::Color::Black();
+    engine::Bitmap picture;
+    if (width <= kTileSize && height <= kTileSize) {
+        picture = ui->CaptureArea(whole, width, height, frame, clear);
+    } else {
+        // Larger pictures in tiles: the software renderer's triangles go wrong on large targets
+        // (rotated doll parts come out as streaks), and each tile's render texture is smaller.
+        picture.width = width;
+        picture.height = height;
+        picture.rgba.assign(static_cast<size_t>(width) * static_cast<size_t>(height) * 4, 0);
+        const float unitsPerPixelX = whole.width / static_cast<float>(width);
+        const float unitsPerPixelY = whole.height / static_cast<float>(height);
+        for (int top = 0; top < height && !picture.Empty(); top += kTileSize) {
+            const int rows = std::min(kTileSize, height - top);
+            for (int left = 0; left < width; left += kTileSize) {
+                const int columns = std::min(kTileSize, width - left);
+                // Canvas y is up, picture rows go down.
+                const engine::Rect part{
+                    whole.x + static_cast<float>(left) * unitsPerPixelX,
+                    whole.y + whole.height - static_cast<float>(top + rows) * unitsPerPixelY,
+                    static_cast<float>(columns) * unitsPerPixelX,
+                    static_cast<float>(rows) * unitsPerPixelY};
+                const engine::Bitmap tile = ui->CaptureArea(part, columns, rows, frame, clear);
+                if (tile.width != columns || tile.height != rows) {
+                    picture = {};
+                    break;
+                }
+                for (int y = 0; y < rows; ++y) {
+                    std::copy_n(tile.rgba.begin() + static_cast<ptrdiff_t>(y) * columns * 4,
+                                columns * 4,
+                                picture.rgba.begin() +
+                                    (static_cast<ptrdiff_t>(top + y) * width + left) * 4);
+                }
+            }
+        }
+    }
     if (moved) {
         moved->anchoredPosition = movedFrom;
     }
@@ -436,8 +471,9 @@ bool CaptureController::ExportNow() {
     _lastHeight = picture.height;
     ShowAfterCapture();
     const bool saved = WritePicture(picture);
-    // The pixels go now: the encoded bytes are all that is kept.
+    // The pixels go now, and back to the system: the encoded bytes are all that is kept.
     picture = {};
+    engine::ReturnFreedMemory();
     SetActive(_btnOpenFolder, saved && !imageFolder.empty() && engine::Platform::Get() &&
                                   engine::Platform::Get()->folderOpener);
     if (UIManager* uiManager = UIManager::Instance()) {
