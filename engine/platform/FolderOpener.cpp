@@ -13,7 +13,9 @@ extern char** environ;
 
 namespace engine {
 
-SpawnFolderOpener::~SpawnFolderOpener() { ReapFinished(); }
+SpawnFolderOpener::~SpawnFolderOpener() {
+    ReapFinished();
+}
 
 std::vector<std::string> SpawnFolderOpener::Arguments(const std::filesystem::path& folder) const {
     return {_program, folder.string()};

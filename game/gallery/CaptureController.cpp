@@ -394,7 +394,8 @@ engine::Bitmap CaptureController::DrawPicture(int width, int height) {
     // One doll alone stands in the middle of the frame for the picture.
     engine::RectTransform* moved = nullptr;
     engine::Vec2 movedFrom;
-    if (CoupleDollController* couple = FrameCouple(); couple && exportSubject != ExportSubject::Couple) {
+    if (CoupleDollController* couple = FrameCouple();
+        couple && exportSubject != ExportSubject::Couple) {
         DollController* shown =
             exportSubject == ExportSubject::Girl ? couple->GetDollGirl() : couple->GetDollBoy();
         DollController* hidden =
@@ -413,43 +414,8 @@ engine::Bitmap CaptureController::DrawPicture(int width, int height) {
     // rather than bigger pixels.
     const engine::Rect whole{area.x, area.y, static_cast<float>(static_cast<int>(area.width)),
                              static_cast<float>(static_cast<int>(area.height))};
-    const engine::Color clear =
-        exportTransparent ? engine::Color::Clear() : engine::Color::Black();
-    engine::Bitmap picture;
-    if (width <= kTileSize && height <= kTileSize) {
-        picture = ui->CaptureArea(whole, width, height, frame, clear);
-    } else {
-        // Larger pictures in tiles: the software renderer's triangles go wrong on large targets
-        // (rotated doll parts come out as streaks), and each tile's render texture is smaller.
-        picture.width = width;
-        picture.height = height;
-        picture.rgba.assign(static_cast<size_t>(width) * static_cast<size_t>(height) * 4, 0);
-        const float unitsPerPixelX = whole.width / static_cast<float>(width);
-        const float unitsPerPixelY = whole.height / static_cast<float>(height);
-        for (int top = 0; top < height && !picture.Empty(); top += kTileSize) {
-            const int rows = std::min(kTileSize, height - top);
-            for (int left = 0; left < width; left += kTileSize) {
-                const int columns = std::min(kTileSize, width - left);
-                // Canvas y is up, picture rows go down.
-                const engine::Rect part{
-                    whole.x + static_cast<float>(left) * unitsPerPixelX,
-                    whole.y + whole.height - static_cast<float>(top + rows) * unitsPerPixelY,
-                    static_cast<float>(columns) * unitsPerPixelX,
-                    static_cast<float>(rows) * unitsPerPixelY};
-                const engine::Bitmap tile = ui->CaptureArea(part, columns, rows, frame, clear);
-                if (tile.width != columns || tile.height != rows) {
-                    picture = {};
-                    break;
-                }
-                for (int y = 0; y < rows; ++y) {
-                    std::copy_n(tile.rgba.begin() + static_cast<ptrdiff_t>(y) * columns * 4,
-                                columns * 4,
-                                picture.rgba.begin() +
-                                    (static_cast<ptrdiff_t>(top + y) * width + left) * 4);
-                }
-            }
-        }
-    }
+    const engine::Color clear = exportTransparent ? engine::Color::Clear() : engine::Color::Black();
+    engine::Bitmap picture = ui->CaptureArea(whole, width, height, frame, clear);
     if (moved) {
         moved->anchoredPosition = movedFrom;
     }
@@ -505,8 +471,9 @@ bool CaptureController::WritePicture(const engine::Bitmap& picture) {
         return false;
     }
     imageBytes = engine::EncodePng(picture, exportTransparent);
-    imageName = PhotoName::Make(engine::Engine::Current() ? engine::Engine::Current()->Calendar().Now()
-                                                          : engine::CalendarClock().Now());
+    imageName =
+        PhotoName::Make(engine::Engine::Current() ? engine::Engine::Current()->Calendar().Now()
+                                                  : engine::CalendarClock().Now());
     engine::Platform* platform = engine::Platform::Get();
     if (!platform) {
         engine::Log::Error("There is no platform to save the photo " + imageName + " to.");
@@ -539,8 +506,8 @@ bool CaptureController::WritePicture(const engine::Bitmap& picture) {
     if (saved) {
         imageFolder = platform->album->Folder(platform->info.displayName);
         engine::Log::Info("Exported " + imageName + " (" + std::to_string(picture.width) + " x " +
-                          std::to_string(picture.height) + (exportTransparent ? ", RGBA" : ", RGB") +
-                          ").");
+                          std::to_string(picture.height) +
+                          (exportTransparent ? ", RGBA" : ", RGB") + ").");
     }
     return saved;
 }

@@ -28,7 +28,7 @@ class FilterPanel;
 namespace engine {
 class Image;
 class Text;
-}
+}  // namespace engine
 
 // Who is in an exported picture.
 enum class ExportSubject { Couple, Girl, Boy };
@@ -50,8 +50,6 @@ class CaptureController : public engine::Component, public ICaptureController {
     static constexpr int kExportScales[] = {1, 2, 4};
     // Scratch copies of exports kept in the cache folder; older ones are removed.
     static constexpr size_t kCacheCopiesKept = 8;
-    // Pictures larger than this on a side are drawn in tiles of this size.
-    static constexpr int kTileSize = 1024;
     // How far the buttons start outside their places before they slide in.
     static constexpr float kSlideSide = 400;
     static constexpr float kSlideButtons = 400;

@@ -218,7 +218,8 @@ void BuildExportOptions(GameObject* buttons, CaptureController* capture) {
             text = label->GetComponent<engine::Text>();
             if (text) {
                 text->fontSize = UiParts::kMinFontSize;
-                label->Transform().sizeDelta = {o.width - 24, CaptureLayout::kOptionsRowHeight - 20};
+                label->Transform().sizeDelta = {o.width - 24,
+                                                CaptureLayout::kOptionsRowHeight - 20};
             }
         }
         Bind(button, capture, o.click);

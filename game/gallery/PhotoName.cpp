@@ -27,8 +27,8 @@ int Digits(std::string_view text, size_t at, size_t count) {
 }
 
 bool IsRealMoment(const engine::DateTime& t) {
-    if (t.month < 1 || t.month > 12 || t.day < 1 || t.hour > 23 || t.minute > 59 ||
-        t.second > 59 || t.hour < 0 || t.minute < 0 || t.second < 0 || t.year < 1) {
+    if (t.month < 1 || t.month > 12 || t.day < 1 || t.hour > 23 || t.minute > 59 || t.second > 59 ||
+        t.hour < 0 || t.minute < 0 || t.second < 0 || t.year < 1) {
         return false;
     }
     // A day past the month's end comes back from the round trip as another date.
@@ -40,8 +40,8 @@ std::optional<std::string_view> Stamp(std::string_view name) {
     if (!name.starts_with(kPrefix) || !name.ends_with(kExtension)) {
         return std::nullopt;
     }
-    std::string_view stamp = name.substr(kPrefix.size(), name.size() - kPrefix.size() -
-                                                            kExtension.size());
+    std::string_view stamp =
+        name.substr(kPrefix.size(), name.size() - kPrefix.size() - kExtension.size());
     if (const size_t underscore = stamp.rfind('_'); underscore != std::string_view::npos) {
         const std::string_view suffix = stamp.substr(underscore + 1);
         if (suffix.empty() || Digits(suffix, 0, suffix.size()) < 0) {
@@ -72,11 +72,11 @@ std::optional<engine::DateTime> Read(std::string_view fileName) {
     engine::DateTime t;
     if (s.size() == 16 && s[0] == '-' && s[9] == '-') {
         // -yyyyMMdd-HHmmss
-        t = {Digits(s, 1, 4), Digits(s, 5, 2), Digits(s, 7, 2),
+        t = {Digits(s, 1, 4),  Digits(s, 5, 2),  Digits(s, 7, 2),
              Digits(s, 10, 2), Digits(s, 12, 2), Digits(s, 14, 2)};
     } else if (s.size() == 14) {
         // ddMMyyyyHHmmss, the earlier form
-        t = {Digits(s, 4, 4), Digits(s, 2, 2), Digits(s, 0, 2),
+        t = {Digits(s, 4, 4), Digits(s, 2, 2),  Digits(s, 0, 2),
              Digits(s, 8, 2), Digits(s, 10, 2), Digits(s, 12, 2)};
     } else {
         return std::nullopt;
@@ -104,8 +104,7 @@ size_t KeepNewest(const std::filesystem::path& folder, size_t keep) {
         return 0;
     }
     // Newest first.
-    std::sort(pictures.begin(), pictures.end(),
-              [](const auto& a, const auto& b) { return a > b; });
+    std::sort(pictures.begin(), pictures.end(), [](const auto& a, const auto& b) { return a > b; });
     size_t removed = 0;
     for (size_t i = keep; i < pictures.size(); ++i) {
         std::error_code removeError;

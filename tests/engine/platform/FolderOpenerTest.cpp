@@ -21,12 +21,8 @@ std::string ReadAll(const std::filesystem::path& path) {
 
 // Folder names a shell would read as more than one word, a second command or a substitution.
 const char* const kAwkwardFolders[] = {
-    "Sweet Duo",
-    "it's \"ours\"",
-    "a; touch INJECTED",
-    "$(touch INJECTED)",
-    "`touch INJECTED`",
-    "-n starts like an option",
+    "Sweet Duo",         "it's \"ours\"",    "a; touch INJECTED",
+    "$(touch INJECTED)", "`touch INJECTED`", "-n starts like an option",
     "new\nline",
 };
 

@@ -124,7 +124,8 @@ TEST(ExportOptions, TheTransparentPictureOverTheBackdropIsTheOpaquePicture) {
             soft += p[3] > 0 && p[3] < 255 ? 1 : 0;
             for (int c = 0; c < 3; ++c) {
                 const double over = p[c] * a + kBackdrop[c] * (1 - a);
-                const auto off = static_cast<size_t>(std::lround(std::fabs(over - opaque.At(x, y)[c])));
+                const auto off =
+                    static_cast<size_t>(std::lround(std::fabs(over - opaque.At(x, y)[c])));
                 worst = std::max(worst, off);
                 total += off;
                 ++channels;
@@ -204,8 +205,8 @@ TEST(ExportOptions, GirlOnlyAndBoyOnlyShowOneDollInTheMiddleAndPutTheCoupleBack)
         ExportSubject subject;
     };
     std::vector<std::vector<uint8_t>> pictures;
-    for (const Case& c : {Case{"Girl only", ExportSubject::Girl},
-                          Case{"Boy only", ExportSubject::Boy}}) {
+    for (const Case& c :
+         {Case{"Girl only", ExportSubject::Girl}, Case{"Boy only", ExportSubject::Boy}}) {
         ASSERT_TRUE(game.Tap("OnClickExportSubject"));
         EXPECT_EQ(capture->exportSubject, c.subject);
         EXPECT_EQ(capture->_subjectLabel->GetText(), c.label);
@@ -291,6 +292,49 @@ TEST(ExportOptions, TheToastShortensTheHomeFolder) {
     EXPECT_EQ(CaptureController::SavedToast(folder), "Photo saved to ~/Pictures/Sweet Duo");
     EXPECT_EQ(CaptureController::SavedToast("/srv/pics"), "Photo saved to /srv/pics");
     EXPECT_EQ(CaptureController::SavedToast({}), CaptureController::kToastSaved);
+}
+
+}  // namespace
+
+namespace {
+
+// The 4x picture, each 4 x 4 block averaged, is the 1x picture: the same couple drawn larger,
+// every part of it where it belongs (a rotated part sampled from the wrong texels, as SDL's
+// software rasterizer does with big triangles, would change whole blocks of the face).
+TEST(ExportOptions, TheFourTimesPictureAveragedDownIsTheOneTimesPicture) {
+    ExportWorld game;
+    ASSERT_TRUE(game.Tap("OnClickExportScale1"));
+    const Picture small = game.Export();
+    ASSERT_TRUE(game.Tap("OnClickExportScale4"));
+    const Picture large = game.Export();
+    ASSERT_EQ(large.pixels.width, small.pixels.width * 4);
+    ASSERT_EQ(large.pixels.height, small.pixels.height * 4);
+    // Mean differences over 20 x 20 pixel areas of the small picture.
+    constexpr int kArea = 20;
+    double worst = 0;
+    for (int ay = 0; ay + kArea <= small.pixels.height; ay += kArea) {
+        for (int ax = 0; ax + kArea <= small.pixels.width; ax += kArea) {
+            double sum = 0;
+            for (int y = ay; y < ay + kArea; ++y) {
+                for (int x = ax; x < ax + kArea; ++x) {
+                    for (int c = 0; c < 3; ++c) {
+                        int block = 0;
+                        for (int dy = 0; dy < 4; ++dy) {
+                            for (int dx = 0; dx < 4; ++dx) {
+                                block += large.At(x * 4 + dx, y * 4 + dy)[c];
+                            }
+                        }
+                        sum += std::fabs(block / 16.0 - small.At(x, y)[c]);
+                    }
+                }
+            }
+            worst = std::max(worst, sum / (kArea * kArea * 3));
+        }
+    }
+    // The two are sampled differently (the small one from a halved page, the large one texel by
+    // texel), which moves the fine outlines of the hair by up to half a texel: some 25 levels
+    // over such an area. Parts drawn from the wrong texels are off by well over 100.
+    EXPECT_LT(worst, 45.0) << "an area of the large picture is not the small one's";
 }
 
 }  // namespace

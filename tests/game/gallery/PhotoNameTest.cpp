@@ -24,7 +24,7 @@ TEST(PhotoName, NewNamesPutTheYearFirst) {
 // earlier day-first names were not).
 TEST(PhotoName, NamesSortByDate) {
     const std::vector<DateTime> moments = {
-        {2026, 12, 31, 23, 59, 59}, {2027, 1, 1, 0, 0, 0},  {2026, 2, 1, 9, 0, 0},
+        {2026, 12, 31, 23, 59, 59}, {2027, 1, 1, 0, 0, 0},     {2026, 2, 1, 9, 0, 0},
         {2026, 1, 2, 9, 0, 0},      {2026, 12, 24, 18, 30, 5}, {2026, 12, 24, 18, 30, 4},
         {2025, 6, 30, 12, 0, 0},
     };

@@ -25,8 +25,8 @@
 #include "game/gallery/BtnFilterController.h"
 #include "game/gallery/CaptureFrame.h"
 #include "game/gallery/FilterPanel.h"
-#include "game/gallery/PhotoName.h"
 #include "game/gallery/ItemGalleryController.h"
+#include "game/gallery/PhotoName.h"
 #include "tests/game/gallery/GalleryWorld.h"
 #include "tests/support/FakePlatform.h"
 #include "tests/support/SmallFileSystem.h"
@@ -131,8 +131,9 @@ TEST(PhotoScreen, ExportHidesTheControlsForTheCapturedFrameAndWritesTheFramesPix
         }
     }
     EXPECT_LE(worst, 2) << "the picture is the frame of the screen";
-    EXPECT_EQ(game.ToastText(), CaptureController::SavedToast(engine::Platform::Get()->album->Folder(
-                                    engine::Platform::Get()->info.displayName)));
+    EXPECT_EQ(game.ToastText(),
+              CaptureController::SavedToast(engine::Platform::Get()->album->Folder(
+                  engine::Platform::Get()->info.displayName)));
 }
 
 TEST(PhotoScreen, AFailedAlbumSaveShowsAFailureToastNotSuccess) {
