@@ -2,7 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -13,6 +16,7 @@
 #include "game/dressing/BackgroundController.h"
 #include "game/gallery/CaptureFrame.h"
 #include "game/gallery/CaptureLayout.h"
+#include "game/gallery/PhotoName.h"
 #include "tests/game/gallery/GalleryWorld.h"
 #include "tests/support/FakePlatform.h"
 
@@ -335,6 +339,42 @@ TEST(ExportOptions, TheFourTimesPictureAveragedDownIsTheOneTimesPicture) {
     // texel), which moves the fine outlines of the hair by up to half a texel: some 25 levels
     // over such an area. Parts drawn from the wrong texels are off by well over 100.
     EXPECT_LT(worst, 45.0) << "an area of the large picture is not the small one's";
+}
+
+}  // namespace
+
+namespace {
+
+// Exports leave only the newest few scratch copies in the cache folder, earlier names included,
+// and nothing else there is touched.
+TEST(ExportOptions, TheCacheKeepsTheNewestCopiesOfEitherNameForm) {
+    ExportWorld game;
+    const std::filesystem::path cache = engine::Platform::Get()->info.cacheDir;
+    std::filesystem::create_directories(cache);
+    // Ten copies from December 2026 in the earlier form, the oldest first, and a stranger.
+    for (int day = 1; day <= 10; ++day) {
+        char name[32];
+        std::snprintf(name, sizeof name, "Photo%02d122026120000.png", day);
+        std::ofstream(cache / name) << "old";
+    }
+    std::ofstream(cache / "notes.txt") << "mine";
+    game.Export();
+    const std::string fresh = std::filesystem::path(game.Capture()->imagePath).filename().string();
+    std::vector<std::string> pictures;
+    for (const auto& entry : std::filesystem::directory_iterator(cache)) {
+        const std::string name = entry.path().filename().string();
+        if (PhotoName::Read(name)) pictures.push_back(name);
+    }
+    std::sort(pictures.begin(), pictures.end());
+    EXPECT_EQ(pictures.size(), CaptureController::kCacheCopiesKept);
+    EXPECT_NE(std::find(pictures.begin(), pictures.end(), fresh), pictures.end()) << fresh;
+    // The three oldest went: 1, 2 and 3 December.
+    for (const char* gone :
+         {"Photo01122026120000.png", "Photo02122026120000.png", "Photo03122026120000.png"}) {
+        EXPECT_FALSE(std::filesystem::exists(cache / gone)) << gone;
+    }
+    EXPECT_TRUE(std::filesystem::exists(cache / "Photo04122026120000.png"));
+    EXPECT_TRUE(std::filesystem::exists(cache / "notes.txt"));
 }
 
 }  // namespace
