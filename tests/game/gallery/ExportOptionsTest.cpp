@@ -91,7 +91,7 @@ TEST(ExportOptions, ThePictureIsTheChosenMultipleOfTheFrameAndRgbaWhenTransparen
         EXPECT_EQ(picture.info.channels, c.channels) << c.scaleButton << " " << c.transparent;
         EXPECT_EQ(capture->LastPictureWidth(), picture.info.width);
     }
-    // 4x at the frame's size in the spec of the studio: 2960 x 3920.
+    // The photo frame at 4x is 2960 x 3920.
     EXPECT_EQ(static_cast<int>(CaptureLayout::kFrameSize.x) * 4, 2960);
     EXPECT_EQ(static_cast<int>(CaptureLayout::kFrameSize.y) * 4, 3920);
 }
