@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -353,8 +352,8 @@ TEST(ExportOptions, TheCacheKeepsTheNewestCopiesOfEitherNameForm) {
     std::filesystem::create_directories(cache);
     // Ten copies from December 2026 in the earlier form, the oldest first, and a stranger.
     for (int day = 1; day <= 10; ++day) {
-        char name[32];
-        std::snprintf(name, sizeof name, "Photo%02d122026120000.png", day);
+        const std::string name =
+            "Photo" + std::string(day < 10 ? "0" : "") + std::to_string(day) + "122026120000.png";
         std::ofstream(cache / name) << "old";
     }
     std::ofstream(cache / "notes.txt") << "mine";
