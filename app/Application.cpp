@@ -177,7 +177,7 @@ bool Application::Setup() {
     }
 
     game::RunParts parts;
-    parts.platform = engine::MakeDesktopPlatform(info, !_options.offline);
+    parts.platform = engine::MakeDesktopPlatform(info, !_options.offline, !_options.headless);
     if (_window) {
         parts.platform->display = std::make_unique<WindowDisplay>(*_window);
     } else if (_options.fullscreen) {

@@ -101,12 +101,17 @@ void DesktopReview::OpenStorePage(const std::string& url) {
     Log::Info("Store page opened: " + url);
 }
 
-std::unique_ptr<Platform> MakeDesktopPlatform(AppInfo info, bool online) {
+std::unique_ptr<Platform> MakeDesktopPlatform(AppInfo info, bool online, bool desktop) {
     auto platform = std::make_unique<Platform>();
     platform->haptics = std::make_unique<LogHaptics>();
     platform->album = std::make_unique<FolderPhotoAlbum>(info.picturesDir);
     platform->network = std::make_unique<FixedNetwork>(online);
     platform->review = std::make_unique<DesktopReview>();
+    if (desktop) {
+        platform->folderOpener = std::make_unique<SpawnFolderOpener>();
+    } else {
+        platform->folderOpener = std::make_unique<RecordingFolderOpener>();
+    }
     platform->info = std::move(info);
     return platform;
 }

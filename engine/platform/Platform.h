@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/core/EngineSystem.h"
+#include "engine/platform/FolderOpener.h"
 
 namespace engine {
 
@@ -26,6 +27,12 @@ class PhotoAlbum {
     // True when the picture was stored.
     virtual bool Save(const std::vector<uint8_t>& bytes, const std::string& fileName,
                       const std::string& albumName) = 0;
+    // The folder the album's pictures go to, for telling the player; empty where the album
+    // is not a folder of files.
+    virtual std::filesystem::path Folder(const std::string& albumName) const {
+        (void)albumName;
+        return {};
+    }
 };
 
 enum class NetworkReachability {
@@ -98,6 +105,8 @@ class Platform : public EngineSystem {
     std::unique_ptr<Network> network;
     std::unique_ptr<ReviewService> review;
     std::unique_ptr<Display> display = std::make_unique<RememberedDisplay>();
+    // Null where there is no file manager to show a folder in.
+    std::unique_ptr<FolderOpener> folderOpener;
 
     // The current engine's platform; null before one is installed.
     static Platform* Get();

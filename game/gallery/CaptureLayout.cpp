@@ -1,5 +1,6 @@
 #include "game/gallery/CaptureLayout.h"
 
+#include <functional>
 #include <string>
 
 #include "engine/core/GameObject.h"
@@ -10,6 +11,7 @@
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
 #include "game/data/Configs.h"
 #include "game/dressing/BackgroundController.h"
 #include "game/dressing/BackgroundLayout.h"
@@ -86,6 +88,7 @@ CaptureFrame* BuildFrame(GameObject* view, Vec2 size, Vec2 position, CaptureCont
         StretchedImage(frameObject, "Backdrop", "Ui/Common/White", {1.0f, 0.93f, 0.96f, 1});
     backdrop->color = {1.0f, 0.93f, 0.96f, 1};
     Seasonal(backdrop, CaptureLayout::kFrameBackdropChristmas);
+    capture->_frameBackdrop = &backdrop->Object();
     BackgroundController* background = BackgroundLayout::Build(frameObject, "FrameBackground");
     background->GetGameObject()->Transform().StretchToParent();
     capture->_backgroundController = background;
@@ -180,6 +183,67 @@ engine::Button* Bind(engine::Button* button, CaptureController* capture, Handler
         }
     });
     return button;
+}
+
+// The export options between the filter panel and the bottom buttons: the size (1x, 2x, 4x
+// the frame, side by side), the transparent background switch and who is in the picture (one
+// button going round couple, girl only, boy only: three more pills would not fit the row).
+void BuildExportOptions(GameObject* buttons, CaptureController* capture) {
+    using Chosen = std::function<bool(const CaptureController&)>;
+    struct Option {
+        const char* handler;
+        const char* label;
+        float width;
+        float gapBefore;
+        void (CaptureController::*click)();
+        Chosen chosen;  // null: a button that is never marked
+    };
+    const Option options[] = {
+        {"OnClickExportScale1", "1\u00d7", 100, 0, &CaptureController::OnClickExportScale1,
+         [](const CaptureController& c) { return c.exportScale == 1; }},
+        {"OnClickExportScale2", "2\u00d7", 100, 10, &CaptureController::OnClickExportScale2,
+         [](const CaptureController& c) { return c.exportScale == 2; }},
+        {"OnClickExportScale4", "4\u00d7", 100, 10, &CaptureController::OnClickExportScale4,
+         [](const CaptureController& c) { return c.exportScale == 4; }},
+        {"OnClickTransparentBackground", "Transparent", 320, 36,
+         &CaptureController::OnClickTransparentBackground,
+         [](const CaptureController& c) { return c.exportTransparent; }},
+        {"OnClickExportSubject", "Couple", 270, 36, &CaptureController::OnClickExportSubject,
+         nullptr},
+    };
+    float total = 0;
+    for (const Option& o : options) {
+        total += o.gapBefore + o.width;
+    }
+    float x = -total * 0.5f;
+    for (const Option& o : options) {
+        x += o.gapBefore;
+        const Vec2 position{x + o.width * 0.5f, CaptureLayout::kOptionsRowY};
+        engine::Button* button =
+            UiParts::MakePillButton(buttons, o.handler, o.label, o.chosen ? "Lilac" : "Mint",
+                                    o.chosen ? UiParts::kLilac : UiParts::kMint, position,
+                                    {o.width, CaptureLayout::kOptionsRowHeight});
+        button->Transform().SetAnchor({0.5f, 0});
+        button->Transform().anchoredPosition = position;
+        engine::Text* text = nullptr;
+        if (GameObject* label = button->Object().Find("Label")) {
+            text = label->GetComponent<engine::Text>();
+            if (text) {
+                text->fontSize = UiParts::kMinFontSize;
+                label->Transform().sizeDelta = {o.width - 24,
+                                                CaptureLayout::kOptionsRowHeight - 20};
+            }
+        }
+        Bind(button, capture, o.click);
+        if (o.chosen) {
+            capture->_optionFaces.push_back(
+                {button->Object().GetComponent<engine::Image>(), o.chosen});
+        } else {
+            capture->_subjectLabel = text;
+        }
+        x += o.width;
+    }
+    capture->RefreshExportOptions();
 }
 
 }  // namespace
@@ -291,6 +355,16 @@ CaptureController* CaptureLayout::Build(GameObject* parent, Vec2 frameSize, Vec2
         Bind(button, capture, b.click);
         *b.slot = &button->Object();
     }
+
+    BuildExportOptions(buttons, capture);
+    // Beside the mirror button; only after an export, and only where a folder can be shown.
+    engine::Button* openFolder = UiParts::MakePillButton(
+        buttons, "OnClickOpenFolder", "Folder", "Mint", UiParts::kMint, {-290, -100}, {200, 110});
+    openFolder->Transform().SetAnchor({1, 1});
+    openFolder->Transform().anchoredPosition = {-290, -100};
+    Bind(openFolder, capture, &CaptureController::OnClickOpenFolder);
+    capture->_btnOpenFolder = &openFolder->Object();
+    openFolder->Object().SetActive(false);
 
     capture->_filterPanel = BuildFilterPanel(view, frame);
     SlideIn& slide = capture->_slideIn;

@@ -22,6 +22,9 @@ struct CaptureLayout {
     // the studio's winter picture around the frame.
     static constexpr const char* kFrameBackdropChristmas = "Background/Christmas/WinterPhoto";
     static constexpr const char* kScreenBackdropChristmas = "Background/Christmas/WinterStudio";
+    // The export options' row, from the bottom edge (above the export, save and add buttons).
+    static constexpr float kOptionsRowY = 272;
+    static constexpr float kOptionsRowHeight = 90;
 
     static CaptureController* Build(engine::GameObject* parent, engine::Vec2 frameSize = kFrameSize,
                                     engine::Vec2 framePosition = kFramePosition);

@@ -28,6 +28,7 @@
 #include "game/gallery/CaptureFrame.h"
 #include "game/gallery/FilterPanel.h"
 #include "game/gallery/ItemGalleryController.h"
+#include "game/gallery/PhotoName.h"
 #include "tests/game/gallery/GalleryWorld.h"
 #include "tests/support/FakePlatform.h"
 #include "tests/support/SmallFileSystem.h"
@@ -96,11 +97,13 @@ TEST(PhotoScreen, ExportHidesTheControlsForTheCapturedFrameAndWritesTheFramesPix
 
     auto& saved = game.run.platform.album->saved;
     ASSERT_EQ(saved.size(), 1u);
-    // "Photo" + ddMMyyyyHHmmss + ".png"
+    // "Photo-" + yyyyMMdd-HHmmss + ".png", the calendar clock's moment, year first.
     const std::string& file = saved[0].fileName;
-    EXPECT_TRUE(file.size() == 23 && file.starts_with("Photo") && file.ends_with(".png") &&
-                std::all_of(file.begin() + 5, file.end() - 4,
-                            [](char ch) { return ch >= '0' && ch <= '9'; }))
+    EXPECT_TRUE(file.size() == 25 && file.starts_with("Photo-20") && file.ends_with(".png"))
+        << file;
+    const auto when = PhotoName::Read(file);
+    ASSERT_TRUE(when.has_value()) << file;
+    EXPECT_LE(std::llabs(when->ToSeconds() - game.run.Engine().Calendar().Now().ToSeconds()), 1)
         << file;
     EXPECT_EQ(saved[0].albumName, engine::Platform::Get()->info.displayName);
     EXPECT_EQ(saved[0].bytes, capture->imageBytes);
@@ -130,7 +133,9 @@ TEST(PhotoScreen, ExportHidesTheControlsForTheCapturedFrameAndWritesTheFramesPix
         }
     }
     EXPECT_LE(worst, 2) << "the picture is the frame of the screen";
-    EXPECT_EQ(game.ToastText(), CaptureController::kToastSaved);
+    EXPECT_EQ(game.ToastText(),
+              CaptureController::SavedToast(engine::Platform::Get()->album->Folder(
+                  engine::Platform::Get()->info.displayName)));
 }
 
 TEST(PhotoScreen, AFailedAlbumSaveShowsAFailureToastNotSuccess) {
