@@ -171,6 +171,17 @@ ParsedScript ParseScript(const std::string& text) {
             step.kind = ScriptStep::Kind::ListButtons;
             if (rest.empty()) return fail("list-buttons needs a file name");
             step.text = rest;
+        } else if (command == "clipboard-set") {
+            // The rest of the line as it is, empty included: an empty clipboard is a case too.
+            step.kind = ScriptStep::Kind::ClipboardSet;
+            step.text = rest;
+        } else if (command == "expect-clipboard") {
+            step.kind = ScriptStep::Kind::ExpectClipboard;
+            step.text = rest;
+        } else if (command == "expect-clipboard-prefix") {
+            step.kind = ScriptStep::Kind::ExpectClipboardPrefix;
+            if (rest.empty()) return fail("expect-clipboard-prefix needs the text it starts with");
+            step.text = rest;
         } else if (command == "include") {
             step.kind = ScriptStep::Kind::Include;
             const bool plainName = !rest.empty() && rest != "." && rest != ".." &&

@@ -23,6 +23,9 @@ struct ScriptStep {
         ExpectText,
         ExpectLabelsAtLeast,
         ListButtons,
+        ClipboardSet,
+        ExpectClipboard,
+        ExpectClipboardPrefix,
         Include,
         Quit
     };
@@ -31,7 +34,8 @@ struct ScriptStep {
     std::string file;        // the file's name, when loaded from one (for messages)
     double seconds = 0;      // wait
     std::string target;      // tap, expect-text: object name or path
-    std::string text;        // type, expect-text, screenshot, list-buttons and include file
+    std::string text;        // type, expect-text, screenshot, list-buttons, clipboard steps,
+                             // include file
     float x = 0, y = 0;      // tap-at, drag start, in output pixels from the top-left
     float toX = 0, toY = 0;  // drag end
     engine::InputEvent::Key key = engine::InputEvent::Key::None;  // key

@@ -6,6 +6,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/platform/Platform.h"
 #include "engine/render/InputEvent.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/InputField.h"
@@ -278,6 +279,27 @@ bool ScriptRunner::RunStep(const ScriptStep& step, double now) {
             if (!WriteFile(OutputPath(step.text).string(), DescribeTappables()))
                 return Fail(step, "could not write " + OutputPath(step.text).string());
             return true;
+        case Kind::ClipboardSet:
+        case Kind::ExpectClipboard:
+        case Kind::ExpectClipboardPrefix: {
+            engine::Platform* platform = engine::Platform::Get();
+            if (!platform || !platform->clipboard) return Fail(step, "this run has no clipboard");
+            if (step.kind == Kind::ClipboardSet) {
+                if (!platform->clipboard->SetText(step.text))
+                    return Fail(step, "the clipboard did not take the text");
+                return true;
+            }
+            const std::string held = platform->clipboard->Text();
+            const bool matches = step.kind == Kind::ExpectClipboard
+                                     ? held == step.text
+                                     : std::string_view(held).starts_with(step.text);
+            if (!matches) {
+                return Fail(step, std::string("expected the clipboard to ") +
+                                      (step.kind == Kind::ExpectClipboard ? "hold '" : "start with '") +
+                                      step.text + "', it holds '" + held + "'");
+            }
+            return true;
+        }
         case Kind::Include:
             // Only a script parsed from text keeps these: a file's are its steps by now.
             return Fail(step, "include " + step.text + " works only in a script file");

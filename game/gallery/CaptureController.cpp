@@ -14,6 +14,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/UiRenderSystem.h"
 #include "game/data/DataCenter.h"
+#include "game/data/OutfitCode.h"
 #include "game/data/Slave.h"
 #include "game/data/UserData.h"
 #include "game/dressing/BackgroundController.h"
@@ -22,6 +23,7 @@
 #include "game/dressing/GalleryLinks.h"
 #include "game/gallery/BtnBgController.h"
 #include "game/gallery/CaptureFrame.h"
+#include "game/gallery/CopyCode.h"
 #include "game/gallery/FilterPanel.h"
 #include "game/services/SDKManager.h"
 #include "game/shell/audio/SFXManager.h"
@@ -446,4 +448,23 @@ void CaptureController::OnClickButtonFlip() {
 void CaptureController::OnClickButtonBack() {
     PlayButtonSound();
     Show(false);
+}
+
+void CaptureController::OnClickCopyCode() {
+    PlayButtonSound();
+    CoupleDollController* couple = FrameCouple();
+    DollController* girl = couple ? couple->GetDollGirl() : nullptr;
+    DollController* boy = couple ? couple->GetDollBoy() : nullptr;
+    if (!girl || !boy) {
+        return;
+    }
+    ShareCode::Couple code;
+    code.girl = OutfitCode::FromSkinNames(girl->GetDollData());
+    code.boy = OutfitCode::FromSkinNames(boy->GetDollData());
+    if (const UserData* userData = UserData::Instance()) {
+        code.filter = userData->currentColorFilter;
+        code.filterAlpha = userData->currentAlphaFilter;
+        code.flip = userData->currentFlip < 0 ? -1.0f : 1.0f;
+    }
+    CopyCode::ToClipboard(code);
 }

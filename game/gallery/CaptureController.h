@@ -45,6 +45,7 @@ class CaptureController : public engine::Component, public ICaptureController {
     engine::Ref<engine::GameObject> frameImage2;
     engine::Ref<engine::GameObject> _btnBack;
     engine::Ref<engine::GameObject> _btnFlip;
+    engine::Ref<engine::GameObject> _btnCopyCode;
     // The add, export and save buttons, sliding in from below.
     engine::Ref<engine::GameObject> _btnCapture;
     engine::Ref<engine::GameObject> _btnDownload;
@@ -88,6 +89,8 @@ class CaptureController : public engine::Component, public ICaptureController {
     void OnClickAdd();
     void OnClickButtonFlip();
     void OnClickButtonBack();
+    // The share code of the couple in the frame, as the photo would show it, to the clipboard.
+    void OnClickCopyCode();
 
     // A scenery button's choice: stored in the session's girl and the frame's girl; a
     // scenery other than none also clears the plain colour, which would cover it.

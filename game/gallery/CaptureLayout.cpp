@@ -242,6 +242,13 @@ CaptureController* CaptureLayout::Build(GameObject* parent, Vec2 frameSize, Vec2
     flip->Transform().anchoredPosition = {-100, -100};
     Bind(flip, capture, &CaptureController::OnClickButtonFlip);
     capture->_btnFlip = &flip->Object();
+    engine::Button* copy =
+        UiParts::MakePictureButton(buttons, "OnClickCopyCode", "Ui/Button/IconCopy",
+                                   UiParts::kLilac, {-260, -100}, {130, 130});
+    copy->Transform().SetAnchor({1, 1});
+    copy->Transform().anchoredPosition = {-260, -100};
+    Bind(copy, capture, &CaptureController::OnClickCopyCode);
+    capture->_btnCopyCode = &copy->Object();
 
     engine::Image* rowBack = UiParts::MakeImage(buttons, "SceneryRow", "Ui/Panel/PanelCream",
                                                 UiParts::kCream, {0, -290}, {1000, 190});
@@ -282,6 +289,7 @@ CaptureController* CaptureLayout::Build(GameObject* parent, Vec2 frameSize, Vec2
     SlideIn& slide = capture->_slideIn;
     slide.Add(capture->_btnBack.Get(), SlideIn::Axis::X, -CaptureController::kSlideSide);
     slide.Add(capture->_btnFlip.Get(), SlideIn::Axis::X, CaptureController::kSlideSide);
+    slide.Add(capture->_btnCopyCode.Get(), SlideIn::Axis::X, CaptureController::kSlideSide);
     for (engine::GameObject* button :
          {capture->_btnDownload.Get(), capture->_btnSave.Get(), capture->_btnCapture.Get()}) {
         slide.Add(button, SlideIn::Axis::Y, -CaptureController::kSlideButtons);

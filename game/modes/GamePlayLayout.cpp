@@ -259,6 +259,12 @@ void BuildDressUpUI(GameObject* controls, GamePlay* gamePlay, FxButtons* fx) {
     fx->btnTakePhoto = &photo->Object();
     gamePlay->_btnTakePhoto = &photo->Object();
 
+    engine::Button* paste = ModesUi::MakeIconButton(dressUp, "OnClickPasteCode",
+                                                    "Ui/Button/IconPaste", "Paste", {0, 0});
+    Place(&paste->Object(), {1, 0.5f}, {-100, -190});
+    paste->onClick.AddListener([gamePlay] { gamePlay->OnClickPasteCode(); });
+    gamePlay->_btnPasteCode = &paste->Object();
+
     engine::Button* pk =
         ModesUi::MakeIconButton(dressUp, "OnClickBtnPK", "Ui/Button/IconBattle", "Battle", {0, 0});
     Place(&pk->Object(), {1, 0.5f}, {-140, 30});
