@@ -7,7 +7,7 @@
 // Returns the code, empty when the couple could not be written or the clipboard refused it.
 namespace CopyCode {
 
-inline constexpr const char* kToastCopied = "Code copied: paste it in any dress-up";
+inline constexpr const char* kToastCopied = "Couple code copied!";
 inline constexpr const char* kToastNotCopied = "The code could not be copied";
 
 std::string ToClipboard(const ShareCode::Couple& couple);

@@ -261,7 +261,8 @@ void BuildDressUpUI(GameObject* controls, GamePlay* gamePlay, FxButtons* fx) {
 
     engine::Button* paste = ModesUi::MakeIconButton(dressUp, "OnClickPasteCode",
                                                     "Ui/Button/IconPaste", "Paste", {0, 0});
-    Place(&paste->Object(), {1, 0.5f}, {-100, -190});
+    // On the left under the doll switch: the right column is full down to the item grid.
+    Place(&paste->Object(), {0, 0.5f}, {110, 40});
     paste->onClick.AddListener([gamePlay] { gamePlay->OnClickPasteCode(); });
     gamePlay->_btnPasteCode = &paste->Object();
 
