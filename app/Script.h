@@ -23,6 +23,8 @@ struct ScriptStep {
         ExpectText,
         ExpectLabelsAtLeast,
         ListButtons,
+        Wheel,
+        Pinch,
         ClipboardSet,
         ExpectClipboard,
         ExpectClipboardPrefix,
@@ -42,7 +44,8 @@ struct ScriptStep {
     bool alt = false;                                             // key: with Alt held
     bool shift = false;                                           // key: with Shift held
     int width = 0, height = 0;                                    // resize, in pixels
-    int pixels = 0;  // expect-labels-at-least: smallest font size on screen, in output pixels
+    float amount = 0;  // wheel: notches (positive away from the user); pinch: the factor
+    int pixels = 0;    // expect-labels-at-least: smallest font size on screen, in output pixels
 };
 
 // The key press of a key step's name ("Escape", "F11", "Alt+Enter", "Shift+Tab"...) with its

@@ -216,6 +216,17 @@ bool ScriptRunner::RunStep(const ScriptStep& step, double now) {
             events->PointerDown({step.x, step.y});
             _drag = Drag{step.x, step.y, step.toX, step.toY, 0};
             return true;
+        case Kind::Wheel:
+        case Kind::Pinch:
+            if (!events) return Fail(step, "no event system is running");
+            events->PointerMove({step.x, step.y});
+            if (step.kind == Kind::Wheel) {
+                events->Wheel(step.amount);
+            } else {
+                events->Pinch(step.amount);
+            }
+            _yieldFrame = true;
+            return true;
         case Kind::Type: {
             if (!events) return Fail(step, "no event system is running");
             engine::InputEvent e;
@@ -294,9 +305,10 @@ bool ScriptRunner::RunStep(const ScriptStep& step, double now) {
                                      ? held == step.text
                                      : std::string_view(held).starts_with(step.text);
             if (!matches) {
-                return Fail(step, std::string("expected the clipboard to ") +
-                                      (step.kind == Kind::ExpectClipboard ? "hold '" : "start with '") +
-                                      step.text + "', it holds '" + held + "'");
+                return Fail(step,
+                            std::string("expected the clipboard to ") +
+                                (step.kind == Kind::ExpectClipboard ? "hold '" : "start with '") +
+                                step.text + "', it holds '" + held + "'");
             }
             return true;
         }

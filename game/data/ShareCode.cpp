@@ -36,7 +36,8 @@ constexpr std::array<int8_t, 128> MakeDigits() {
     for (size_t i = 0; i < kAlphabet.size(); ++i) {
         const char c = kAlphabet[i];
         digits[static_cast<unsigned char>(c)] = static_cast<int8_t>(i);
-        if (c >= 'A' && c <= 'Z') digits[static_cast<unsigned char>(c - 'A' + 'a')] = static_cast<int8_t>(i);
+        if (c >= 'A' && c <= 'Z')
+            digits[static_cast<unsigned char>(c - 'A' + 'a')] = static_cast<int8_t>(i);
     }
     return digits;
 }
@@ -64,7 +65,8 @@ bool WriteDoll(std::vector<uint8_t>& out, const std::string& outfit, const std::
         if (tens == ' ' && ones == ' ') continue;
         if (tens < '0' || tens > '9' || ones < '0' || ones > '9') return false;
         mask |= 1u << c;
-        numbers[static_cast<size_t>(count++)] = static_cast<uint8_t>((tens - '0') * 10 + ones - '0');
+        numbers[static_cast<size_t>(count++)] =
+            static_cast<uint8_t>((tens - '0') * 10 + ones - '0');
     }
     out.push_back(static_cast<uint8_t>(mask));
     out.push_back(static_cast<uint8_t>(mask >> 8));
@@ -80,7 +82,8 @@ bool WriteDoll(std::vector<uint8_t>& out, const std::string& outfit, const std::
 bool ReadDoll(const std::vector<uint8_t>& bytes, size_t& at, std::string& outfit,
               std::string& colours) {
     if (bytes.size() - at < 3) return false;
-    const uint32_t mask = bytes[at] | (uint32_t{bytes[at + 1]} << 8) | (uint32_t{bytes[at + 2]} << 16);
+    const uint32_t mask =
+        bytes[at] | (uint32_t{bytes[at + 1]} << 8) | (uint32_t{bytes[at + 2]} << 16);
     at += 3;
     if (mask >> kCategories) return false;
     outfit.assign(2 * kCategories, ' ');
@@ -132,11 +135,13 @@ std::string Encode(const Couple& couple) {
     bytes.reserve(64);
     bytes.push_back(static_cast<uint8_t>((couple.flip < 0 ? 1 : 0) | (filter << 1)));
     const uint32_t alpha = std::bit_cast<uint32_t>(couple.filterAlpha);
-    for (int shift = 0; shift < 32; shift += 8) bytes.push_back(static_cast<uint8_t>(alpha >> shift));
+    for (int shift = 0; shift < 32; shift += 8)
+        bytes.push_back(static_cast<uint8_t>(alpha >> shift));
     if (!WriteDoll(bytes, couple.girl, couple.girlColours) ||
         !WriteDoll(bytes, couple.boy, couple.boyColours)) {
-        engine::Log::Warning("A couple whose outfit or colour text is not in the stored form "
-                             "cannot be written as a share code.");
+        engine::Log::Warning(
+            "A couple whose outfit or colour text is not in the stored form "
+            "cannot be written as a share code.");
         return {};
     }
     return Wrap(std::move(bytes));

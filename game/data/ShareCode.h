@@ -33,10 +33,10 @@ struct Couple {
 
 enum class Error {
     None,
-    Empty,        // nothing (or only blanks) to read
-    Foreign,      // does not start with our prefix
-    NewerVersion, // our prefix with a version this game does not know
-    Damaged,      // bad characters, wrong length, checksum mismatch, values out of range
+    Empty,         // nothing (or only blanks) to read
+    Foreign,       // does not start with our prefix
+    NewerVersion,  // our prefix with a version this game does not know
+    Damaged,       // bad characters, wrong length, checksum mismatch, values out of range
     TooLong,
 };
 

@@ -19,6 +19,7 @@
 #include "game/data/UserData.h"
 #include "game/dressing/BackgroundController.h"
 #include "game/dressing/CoupleDollController.h"
+#include "game/dressing/CoupleZoom.h"
 #include "game/dressing/DollController.h"
 #include "game/dressing/GalleryLinks.h"
 #include "game/gallery/BtnBgController.h"
@@ -131,6 +132,9 @@ void CaptureController::Init(const std::vector<std::string>& dollGirlData,
     }
     if (FilterPanel* panel = _filterPanel.Get()) {
         panel->ShowCurrentFilter();
+    }
+    if (CoupleZoom* zoom = _coupleZoom.Get()) {
+        zoom->Reset();
     }
     SetActive(frameImage2, true);
     SetActive(layButtons, true);
@@ -329,6 +333,7 @@ bool CaptureController::ExportNow() {
     const int height = static_cast<int>(area.height);
     engine::UiRenderSystem* ui = engine::UiRenderSystem::Current();
     _lastPicture = {};
+    const CoupleZoom::Unzoomed unzoomed(_coupleZoom.Get());
     if (ui && width > 0 && height > 0) {
         // Only this screen: the session under it is covered anyway, and a toast or popup over
         // the photo is not part of it.

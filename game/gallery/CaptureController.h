@@ -20,6 +20,7 @@ class BackgroundController;
 class BtnBgController;
 class CaptureFrame;
 class CoupleDollController;
+class CoupleZoom;
 class DollController;
 class FilterPanel;
 
@@ -46,6 +47,8 @@ class CaptureController : public engine::Component, public ICaptureController {
     engine::Ref<engine::GameObject> _btnBack;
     engine::Ref<engine::GameObject> _btnFlip;
     engine::Ref<engine::GameObject> _btnCopyCode;
+    // Zoom and pan on the couple in the frame; the export draws it unzoomed.
+    engine::Ref<CoupleZoom> _coupleZoom;
     // The add, export and save buttons, sliding in from below.
     engine::Ref<engine::GameObject> _btnCapture;
     engine::Ref<engine::GameObject> _btnDownload;

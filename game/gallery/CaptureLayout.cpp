@@ -6,6 +6,7 @@
 #include "engine/skeleton/SkeletonGraphic.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RaycastArea.h"
 #include "engine/ui/RectMask.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/ScrollView.h"
@@ -14,6 +15,7 @@
 #include "game/dressing/BackgroundController.h"
 #include "game/dressing/BackgroundLayout.h"
 #include "game/dressing/CoupleDollController.h"
+#include "game/dressing/CoupleZoom.h"
 #include "game/dressing/DollController.h"
 #include "game/dressing/startup/StartupParts.h"
 #include "game/gallery/BtnBgController.h"
@@ -77,9 +79,14 @@ CaptureFrame* BuildFrame(GameObject* view, Vec2 size, Vec2 position, CaptureCont
     background->GetGameObject()->Transform().StretchToParent();
     capture->_backgroundController = background;
 
+    // The frame catches the presses over it (the filter overlay passes them up); the zoom
+    // moves the holder, and the mask keeps the zoomed couple inside the frame.
+    frameObject->AddComponent<engine::RaycastArea>();
+    auto* zoom = frameObject->AddComponent<CoupleZoom>();
+    GameObject* holder = LayoutHelpers::Stretched("CoupleZoomHolder", frameObject);
     const float scale = CaptureLayout::kDollScale * size.y / CaptureLayout::kFrameSize.y;
     CoupleDollController* couple = StartupParts::MakeCouple(
-        frameObject, "CoupleCapture", {0, -size.y * 0.5f + 20}, scale,
+        holder, "CoupleCapture", {0, -size.y * 0.5f + 20}, scale,
         CaptureLayout::kDollSpacing * size.y / CaptureLayout::kFrameSize.y);
     couple->Transform().SetAnchor({0.5f, 0.5f});
     // The photo's backdrop is the girl's: her four layers follow every outfit she is given.
@@ -88,6 +95,9 @@ CaptureFrame* BuildFrame(GameObject* view, Vec2 size, Vec2 position, CaptureCont
     }
     couple->ResetSkinCoupleDoll();
     frame->coupleDollCapture = couple;
+    zoom->holder = holder;
+    zoom->couple = &couple->Object();
+    capture->_coupleZoom = zoom;
 
     engine::Image* filter = StretchedImage(frameObject, "Filter", "Ui/Common/White", {1, 1, 1, 0});
     filter->sprite = nullptr;

@@ -9,8 +9,8 @@ namespace CopyCode {
 std::string ToClipboard(const ShareCode::Couple& couple) {
     std::string code = ShareCode::Encode(couple);
     engine::Platform* platform = engine::Platform::Get();
-    const bool copied = !code.empty() && platform && platform->clipboard &&
-                        platform->clipboard->SetText(code);
+    const bool copied =
+        !code.empty() && platform && platform->clipboard && platform->clipboard->SetText(code);
     if (copied) {
         engine::Log::Info("Share code copied: " + code);
     } else {

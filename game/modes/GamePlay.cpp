@@ -24,6 +24,7 @@
 #include "game/dressing/CatalogueBtn.h"
 #include "game/dressing/CatalogueListController.h"
 #include "game/dressing/CoupleDollController.h"
+#include "game/dressing/CoupleZoom.h"
 #include "game/dressing/DollController.h"
 #include "game/dressing/ItemBtn.h"
 #include "game/dressing/ItemListController.h"
@@ -203,6 +204,9 @@ void GamePlay::SetGameMode(GAME_MODE mode, DollType dollType, int idDoll) {
     InitListCatalouge();
     SetActive(_btnTakePhoto, row.showsCameraButton);
     SetActive(_btnPasteCode, row.showsCameraButton);
+    if (CoupleZoom* zoom = _coupleZoom.Get()) {
+        zoom->Reset();
+    }
     SetActive(_btnPK, row.showsBattleButton);
     SetActive(layoutListItems, true);
     ShowPKPanel(false);
@@ -661,7 +665,8 @@ std::string GamePlay::PasteCode(const std::string& text) {
         engine::Log::Info("A pasted text was not read as a share code: " + toast + ".");
     } else if (girl && boy) {
         const ShareCode::Couple& code = decoded.couple;
-        const std::vector<std::string> girlLinks = OutfitCode::ToSkinNames(code.girl, DollType::GIRL);
+        const std::vector<std::string> girlLinks =
+            OutfitCode::ToSkinNames(code.girl, DollType::GIRL);
         const std::vector<std::string> boyLinks = OutfitCode::ToSkinNames(code.boy, DollType::BOY);
         if (!HasEveryItem(girlLinks, DollType::GIRL) || !HasEveryItem(boyLinks, DollType::BOY)) {
             toast = kToastCodeUnknownItems;

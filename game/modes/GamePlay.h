@@ -28,6 +28,7 @@ class ButtonSwapDoll;
 class CatalogueBtn;
 class CatalogueListController;
 class CoupleDollController;
+class CoupleZoom;
 class DollController;
 class FxButtons;
 class ItemBtn;
@@ -91,6 +92,8 @@ class GamePlay : public Singleton<GamePlay>,
     engine::Ref<engine::Button> _btnRedoStep;
     // Dress-up only: the couple from a share code on the clipboard (OnClickPasteCode).
     engine::Ref<engine::GameObject> _btnPasteCode;
+    // Wheel, drag and double tap on the couple; back to the whole couple at each start.
+    engine::Ref<CoupleZoom> _coupleZoom;
 
     // ---- Session state ----
     // A gallery couple handed to capture (kept, not read again).

@@ -20,6 +20,7 @@
 #include "game/dressing/CatalogueBarLayout.h"
 #include "game/dressing/CatalogueListController.h"
 #include "game/dressing/CoupleDollController.h"
+#include "game/dressing/CoupleZoom.h"
 #include "game/dressing/DollController.h"
 #include "game/dressing/ItemListController.h"
 #include "game/dressing/ItemListLayout.h"
@@ -69,16 +70,22 @@ void AddSparkle(DollController* doll, float scale) {
 }
 
 // An invisible tap area over the doll that makes it the dressed one.
-void AddChooseArea(DollController* doll, const char* handler, GamePlay* gamePlay, bool girl) {
+// A double tap on a doll resets the zoom, as one beside the dolls does.
+void AddChooseArea(DollController* doll, const char* handler, GamePlay* gamePlay, bool girl,
+                   CoupleZoom* zoom) {
     GameObject* area = Stretched(handler, &doll->Object());
     area->AddComponent<engine::RaycastArea>();
     auto* button = area->AddComponent<engine::Button>();
     button->transition = engine::Button::Transition::None;
-    button->onClick.AddListener([gamePlay, girl] {
+    engine::Ref<CoupleZoom> zoomRef = zoom;
+    button->onClick.AddListener([gamePlay, girl, zoomRef] {
         if (girl) {
             gamePlay->ChooseDollGirl();
         } else {
             gamePlay->ChooseDollBoy();
+        }
+        if (CoupleZoom* z = zoomRef.Get()) {
+            z->NoteDollTap();
         }
     });
 }
@@ -87,8 +94,16 @@ CoupleDollController* BuildCouple(GameObject* view, GamePlay* gamePlay) {
     BackgroundController* girlBackground = BackgroundLayout::Build(view, "GirlBackground");
     BackgroundController* boyBackground = BackgroundLayout::Build(view, "BoyBackground");
 
+    // The zoom catches the presses the couple and the controls leave; it moves the holder.
+    GameObject* zoomArea = Stretched("CoupleZoom", view);
+    zoomArea->AddComponent<engine::RaycastArea>();
+    auto* zoom = zoomArea->AddComponent<CoupleZoom>();
+    GameObject* holder = Stretched("CoupleZoomHolder", zoomArea);
     CoupleDollController* couple = StartupParts::MakeCouple(
-        view, "Couple", {0, -180}, GamePlayLayout::kDollScale, GamePlayLayout::kDollSpacing);
+        holder, "Couple", {0, -180}, GamePlayLayout::kDollScale, GamePlayLayout::kDollSpacing);
+    zoom->holder = holder;
+    zoom->couple = &couple->Object();
+    gamePlay->_coupleZoom = zoom;
     couple->Transform().SetAnchor({0.5f, 0.5f});
     DollController* girl = couple->GetDollGirl();
     DollController* boy = couple->GetDollBoy();
@@ -107,8 +122,8 @@ CoupleDollController* BuildCouple(GameObject* view, GamePlay* gamePlay) {
             }
         };
     }
-    AddChooseArea(girl, "ChooseDollGirl", gamePlay, true);
-    AddChooseArea(boy, "ChooseDollBoy", gamePlay, false);
+    AddChooseArea(girl, "ChooseDollGirl", gamePlay, true, zoom);
+    AddChooseArea(boy, "ChooseDollBoy", gamePlay, false, zoom);
     couple->ResetSkinCoupleDoll();
     for (DollController* doll : {girl, boy}) {
         doll->ShowHideBackground(false);

@@ -74,6 +74,11 @@ TEST(ScriptParse, BadLinesAreReportedWithTheirNumber) {
         {"expect-labels-at-least 11.5\n", 1, "expect-labels-at-least needs"},
         {"expect-labels-at-least 0\n", 1, "expect-labels-at-least needs"},
         {"expect-clipboard-prefix\n", 1, "expect-clipboard-prefix needs"},
+        {"wheel 10 20\n", 1, "wheel needs"},
+        {"wheel 10 20 0\n", 1, "wheel needs"},
+        {"wheel 10 20 50\n", 1, "wheel needs"},
+        {"pinch 10 20 9\n", 1, "pinch needs"},
+        {"pinch 10 20 2 3\n", 1, "pinch needs"},
     };
     for (const auto& c : cases) {
         const auto parsed = ParseScript(c.script);
@@ -84,6 +89,18 @@ TEST(ScriptParse, BadLinesAreReportedWithTheirNumber) {
     }
 }
 
+TEST(ScriptParse, WheelAndPinchTakeAPixelAndAnAmount) {
+    const auto parsed = ParseScript("wheel 270 330 -2.5\npinch 100 200 1.5\n");
+    ASSERT_FALSE(parsed.error) << parsed.error->message;
+    ASSERT_EQ(parsed.steps.size(), 2u);
+    EXPECT_EQ(parsed.steps[0].kind, Kind::Wheel);
+    EXPECT_FLOAT_EQ(parsed.steps[0].x, 270);
+    EXPECT_FLOAT_EQ(parsed.steps[0].y, 330);
+    EXPECT_FLOAT_EQ(parsed.steps[0].amount, -2.5f);
+    EXPECT_EQ(parsed.steps[1].kind, Kind::Pinch);
+    EXPECT_FLOAT_EQ(parsed.steps[1].amount, 1.5f);
+}
+
 TEST(ScriptParse, ClipboardStepsKeepTheirTextAsWritten) {
     const auto parsed = ParseScript(
         "clipboard-set SD1-ABC def\nexpect-clipboard SD1-ABC\nexpect-clipboard-prefix SD1-\n"
@@ -91,7 +108,7 @@ TEST(ScriptParse, ClipboardStepsKeepTheirTextAsWritten) {
     ASSERT_FALSE(parsed.error) << parsed.error->message;
     ASSERT_EQ(parsed.steps.size(), 5u);
     const std::tuple<Kind, std::string> expected[] = {
-        {Kind::ClipboardSet, "SD1-ABC def"}, {Kind::ExpectClipboard, "SD1-ABC"},
+        {Kind::ClipboardSet, "SD1-ABC def"},   {Kind::ExpectClipboard, "SD1-ABC"},
         {Kind::ExpectClipboardPrefix, "SD1-"}, {Kind::ClipboardSet, ""},
         {Kind::ExpectClipboard, ""},
     };

@@ -94,8 +94,7 @@ TEST(ShareCode, CouplesComeBackExactly) {
         const std::string code = ShareCode::Encode(couple);
         ASSERT_FALSE(code.empty()) << couple.girl;
         EXPECT_TRUE(code.starts_with("SD1-")) << code;
-        EXPECT_EQ(code.find_first_not_of("SD1-0123456789ABCDEFGHJKMNPQRSTVWXYZ"),
-                  std::string::npos)
+        EXPECT_EQ(code.find_first_not_of("SD1-0123456789ABCDEFGHJKMNPQRSTVWXYZ"), std::string::npos)
             << code;
         const ShareCode::Decoded back = ShareCode::Decode(code);
         EXPECT_EQ(back.error, Error::None) << code;
@@ -176,7 +175,11 @@ TEST(ShareCode, BadCodesAreRefusedWithTheirReason) {
         {"a code under a huge blank tail", good + std::string(5000, ' '), Error::TooLong},
         {"non-ASCII in the payload", good.substr(0, 8) + "\xc3\xa9" + good.substr(8),
          Error::Damaged},
-        {"non-ASCII in the prefix", "\xc5\xa0" "D1-" + payload, Error::Foreign},
+        {"non-ASCII in the prefix",
+         "\xc5\xa0"
+         "D1-" +
+             payload,
+         Error::Foreign},
         {"a zero byte", good.substr(0, 8) + std::string(1, '\0') + good.substr(8), Error::Damaged},
     };
     for (const Case& c : cases) {
@@ -198,9 +201,10 @@ TEST(ShareCode, ABadColourLengthIsRefusedAsWellFromItsOwnCode) {
     payload.push_back('a');
     EXPECT_EQ(ShareCode::Decode(ShareCode::Wrap(payload)).error, Error::Damaged);
     // And a colour text longer than any code carries, whole.
-    EXPECT_EQ(ShareCode::Decode(Code(0, 0.5f, 1, {1}, std::string(ShareCode::kMaxColourText + 1, 'x')))
-                  .error,
-              Error::Damaged);
+    EXPECT_EQ(
+        ShareCode::Decode(Code(0, 0.5f, 1, {1}, std::string(ShareCode::kMaxColourText + 1, 'x')))
+            .error,
+        Error::Damaged);
 }
 
 TEST(ShareCode, CouplesThatCannotBeWrittenGiveNoCode) {
