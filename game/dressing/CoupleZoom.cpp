@@ -90,7 +90,8 @@ void CoupleZoom::NoteDollTap() {
 bool CoupleZoom::Tapped(const engine::Vec2* world) {
     const engine::Engine* engine = engine::Engine::Current();
     const double now = engine ? engine->Time().unscaledTime : 0;
-    const bool near = !world || !_lastTapAt || (*world - *_lastTapAt).Length() <= kDoubleTapDistance;
+    const bool near =
+        !world || !_lastTapAt || (*world - *_lastTapAt).Length() <= kDoubleTapDistance;
     if (_lastTapTime >= 0 && now - _lastTapTime <= kDoubleTapSeconds && near) {
         Reset();
         return true;

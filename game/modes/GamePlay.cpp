@@ -648,6 +648,14 @@ bool HasEveryItem(const std::vector<std::string>& links, DollType doll) {
 
 }  // namespace
 
+void GamePlay::SetPhotoLook(const PhotoLook& look) {
+    if (UserData* data = UserData::Instance()) {
+        data->currentColorFilter = look.filter;
+        data->currentAlphaFilter = look.filterAlpha;
+        data->currentFlip = look.flip;
+    }
+}
+
 void GamePlay::OnClickPasteCode() {
     PlayButtonSound();
     const engine::Platform* platform = engine::Platform::Get();
@@ -673,18 +681,20 @@ std::string GamePlay::PasteCode(const std::string& text) {
         } else {
             int skipped = 0;
             {
-                const DressingHistory::Record step;
+                DressingHistory::Record step;
                 for (DollController* doll : {girl, boy}) {
                     const std::vector<std::string> worn = doll->GetDollData();
                     const std::vector<std::string> wanted = DressingHistory::WithoutLockedItems(
                         doll == girl ? girlLinks : boyLinks, worn, doll->dollType, skipped);
                     if (wanted != worn) doll->RestoreDollData(wanted, false);
                 }
-            }
-            if (UserData* data = UserData::Instance()) {
-                data->currentColorFilter = code.filter;
-                data->currentAlphaFilter = code.filterAlpha;
-                data->currentFlip = code.flip;
+                if (UserData* data = UserData::Instance()) {
+                    const PhotoLook before{data->currentColorFilter, data->currentAlphaFilter,
+                                           data->currentFlip};
+                    const PhotoLook after{code.filter, code.filterAlpha, code.flip};
+                    step.SetPhoto(before, after);
+                    SetPhotoLook(after);
+                }
             }
             const std::optional<ITEM_TYPE> tab = CurrentCatalogueType();
             if (DollController* doll = GetDoll(); doll && tab) {
@@ -757,6 +767,9 @@ void GamePlay::RestoreStep(const DressingStep& step, bool undo) {
                 }
             }
         }
+    }
+    if (const std::optional<PhotoLook>& photo = undo ? step.photoBefore : step.photoAfter) {
+        SetPhotoLook(*photo);
     }
     const std::optional<ITEM_TYPE> tab = CurrentCatalogueType();
     if (DollController* doll = GetDoll(); doll && tab) {

@@ -212,6 +212,8 @@ class GamePlay : public Singleton<GamePlay>,
     // In dress-up mode the edited doll's background is the one behind the couple.
     void ShowEditedDollBackground();
     static void PlayButtonSound();
+    // The filter and mirror the photo screen opens with.
+    static void SetPhotoLook(const PhotoLook& look);
     // Puts the before (undo) or after looks of a step back on the couple.
     void RestoreStep(const DressingStep& step, bool undo);
     void RefreshHistoryButtons();

@@ -32,9 +32,15 @@ TEST(ZoomPan, StaysWithinItsBoundsWhateverThePlayerDoes) {
         float scale;
     };
     const Case cases[] = {
-        {"a big zoom stops at the largest scale", [](ZoomPan& z) { z.ZoomAt(50, {0, 0}); },
+        {"a big zoom stops at the largest scale",
+         [](ZoomPan& z) {
+             z.ZoomAt(50, {0, 0});
+         },
          ZoomPan::kMaxScale},
-        {"zooming out below the whole view stops at 1", [](ZoomPan& z) { z.ZoomAt(0.01f, {0, 0}); },
+        {"zooming out below the whole view stops at 1",
+         [](ZoomPan& z) {
+             z.ZoomAt(0.01f, {0, 0});
+         },
          1},
         {"notch by notch to the limit",
          [](ZoomPan& z) {
@@ -47,7 +53,11 @@ TEST(ZoomPan, StaysWithinItsBoundsWhateverThePlayerDoes) {
              z.ZoomAt(0.5f, {-300, -100});
          },
          1},
-        {"a pan at the whole view", [](ZoomPan& z) { z.Pan({400, -900}); }, 1},
+        {"a pan at the whole view",
+         [](ZoomPan& z) {
+             z.Pan({400, -900});
+         },
+         1},
         {"zoomed in a corner, then dragged far away",
          [](ZoomPan& z) {
              z.ZoomAt(3, {530, 950});
@@ -61,7 +71,10 @@ TEST(ZoomPan, StaysWithinItsBoundsWhateverThePlayerDoes) {
          },
          2.5f},
         {"a factor that is no number changes nothing",
-         [](ZoomPan& z) { z.ZoomAt(std::numeric_limits<float>::quiet_NaN(), {0, 0}); }, 1},
+         [](ZoomPan& z) {
+             z.ZoomAt(std::numeric_limits<float>::quiet_NaN(), {0, 0});
+         },
+         1},
         {"a pan that is no number changes nothing",
          [](ZoomPan& z) {
              z.ZoomAt(2, {0, 0});

@@ -150,14 +150,28 @@ TEST(ShareCodeScreens, APastedLockedItemStaysOffAndTheRestIsWornAsOneUndoStep) {
     ShareCode::Couple couple;
     couple.girl = WithItem(girl, locked->first, locked->second);
     couple.boy = WithItem(boy, ITEM_TYPE::OUTFIT, boyOutfit);
+    couple.filter = FilterColor::Purple;
+    couple.filterAlpha = 0.5f;
+    couple.flip = -1;
     ASSERT_NE(couple.boy, boy);
+    ASSERT_EQ(game.Data()->currentFlip, 1.0f);
+    ASSERT_EQ(game.Data()->currentColorFilter, FilterColor::None);
     const std::string toast = game.Session()->PasteCode(ShareCode::Encode(couple));
     EXPECT_EQ(toast, GamePlay::kToastCodeLockedLeftOff);
     EXPECT_EQ(GirlCode(game), girl) << "the locked item is not worn";
     EXPECT_EQ(BoyCode(game), couple.boy);
     EXPECT_EQ(game.Session()->GetHistory().Size(), 1u);
+    EXPECT_EQ(game.Data()->currentFlip, -1.0f);
+    EXPECT_EQ(game.Data()->currentColorFilter, FilterColor::Purple);
+    // One undo takes back the outfits and the photo settings together; a redo brings both.
     game.Session()->OnClickUndo();
     EXPECT_EQ(BoyCode(game), boy);
+    EXPECT_EQ(game.Data()->currentFlip, 1.0f);
+    EXPECT_EQ(game.Data()->currentColorFilter, FilterColor::None);
+    game.Session()->OnClickRedo();
+    EXPECT_EQ(BoyCode(game), couple.boy);
+    EXPECT_EQ(game.Data()->currentFlip, -1.0f);
+    EXPECT_EQ(game.Data()->currentColorFilter, FilterColor::Purple);
 }
 
 TEST(ShareCodeScreens, ABadPasteTellsWhyAndChangesNothing) {

@@ -129,8 +129,7 @@ TEST(CoupleZoom, AfterAZoomTheItemGridAndTheDollsStillTakeTheirTaps) {
         << "the zoomed couple does not cover the grid";
     EXPECT_GT(game.HolderScale(), 1.5f) << "an item tap keeps the zoom";
     // The boy, tapped on his chest where he is drawn now, becomes the dressed doll.
-    engine::GameObject* boyArea =
-        gp->coupleDoll->GetDollBoy()->Object().FindDeep("ChooseDollBoy");
+    engine::GameObject* boyArea = gp->coupleDoll->GetDollBoy()->Object().FindDeep("ChooseDollBoy");
     ASSERT_NE(boyArea, nullptr);
     Vec2 corners[4];
     boyArea->Transform().WorldCorners(corners);
