@@ -656,6 +656,39 @@ void GamePlay::SetPhotoLook(const PhotoLook& look) {
     }
 }
 
+void GamePlay::ShowLeftOffItem(const std::vector<std::string>& girlLinks,
+                               const std::vector<std::string>& boyLinks) {
+    CoupleDollController* couple = coupleDoll.Get();
+    if (!couple || !GameModes::Of(_gameMode).showsDressUpControls) return;
+    for (DollController* doll : {couple->GetDollGirl(), couple->GetDollBoy()}) {
+        if (!doll) continue;
+        const std::vector<std::string>& wanted =
+            doll->dollType == DollType::BOY ? boyLinks : girlLinks;
+        const std::vector<std::string> worn = doll->GetDollData();
+        for (size_t t = 0; t < wanted.size() && t < worn.size(); ++t) {
+            if (wanted[t].empty() || wanted[t] == worn[t]) continue;
+            // The doll wearing the rest of the code is dressed, with the tab of the item it
+            // could not wear open: the item shows there, padlocked.
+            if (doll != GetDoll()) {
+                if (doll->dollType == DollType::BOY) {
+                    ChooseDollBoy();
+                } else {
+                    ChooseDollGirl();
+                }
+            }
+            for (const auto& ref : ListCatalouge()) {
+                CatalogueBtn* button = ref.Get();
+                if (button && button->Object().ActiveSelf() &&
+                    button->GetCatalougeItemType() == static_cast<ITEM_TYPE>(t)) {
+                    button->HandleChangeCatalouge();
+                    break;
+                }
+            }
+            return;
+        }
+    }
+}
+
 void GamePlay::OnClickPasteCode() {
     PlayButtonSound();
     const engine::Platform* platform = engine::Platform::Get();
@@ -699,6 +732,9 @@ std::string GamePlay::PasteCode(const std::string& text) {
             const std::optional<ITEM_TYPE> tab = CurrentCatalogueType();
             if (DollController* doll = GetDoll(); doll && tab) {
                 UpdateSelectItemPreview(ButtonReset::WornPosition(*doll, tab));
+            }
+            if (skipped > 0) {
+                ShowLeftOffItem(girlLinks, boyLinks);
             }
             toast = skipped > 0 ? kToastCodeLockedLeftOff : kToastCodePasted;
         }

@@ -212,6 +212,9 @@ class GamePlay : public Singleton<GamePlay>,
     // In dress-up mode the edited doll's background is the one behind the couple.
     void ShowEditedDollBackground();
     static void PlayButtonSound();
+    // After a paste that left a locked item off: that doll dressed, the item's tab open.
+    void ShowLeftOffItem(const std::vector<std::string>& girlLinks,
+                         const std::vector<std::string>& boyLinks);
     // The filter and mirror the photo screen opens with.
     static void SetPhotoLook(const PhotoLook& look);
     // Puts the before (undo) or after looks of a step back on the couple.

@@ -11,6 +11,7 @@
 #include "game/data/ShareCode.h"
 #include "game/data/UserData.h"
 #include "game/dressing/DressingHistory.h"
+#include "game/dressing/ItemBtn.h"
 #include "game/gallery/BtnBgController.h"
 #include "game/gallery/CopyCode.h"
 #include "game/shell/popups/UIManager.h"
@@ -139,6 +140,10 @@ TEST(ShareCodeScreens, APastedLockedItemStaysOffAndTheRestIsWornAsOneUndoStep) {
     GalleryWorld game;
     UserData::Instance()->SetIsClaimedDailyRewardNormal(false);
     ASSERT_TRUE(game.EnterDressUp());
+    // Dressing the boy: the girl's locked item brings her back in front.
+    ASSERT_TRUE(game.Tap("OnClickSwap"));
+    game.Frames(3);
+    ASSERT_EQ(game.Session()->GetDoll(), game.Session()->coupleDoll->GetDollBoy());
     const auto locked = DailyLockedGirlItem();
     ASSERT_TRUE(locked) << "the content has a daily-reward item";
     const std::string girl = GirlCode(game);
@@ -159,6 +164,17 @@ TEST(ShareCodeScreens, APastedLockedItemStaysOffAndTheRestIsWornAsOneUndoStep) {
     const std::string toast = game.Session()->PasteCode(ShareCode::Encode(couple));
     EXPECT_EQ(toast, GamePlay::kToastCodeLockedLeftOff);
     EXPECT_EQ(GirlCode(game), girl) << "the locked item is not worn";
+    // The girl is dressed with the locked item's tab open: it shows there, padlocked.
+    GamePlay* gp = game.Session();
+    EXPECT_EQ(gp->GetDoll(), gp->coupleDoll->GetDollGirl());
+    ASSERT_EQ(gp->CurrentCatalogueType(), std::optional<ITEM_TYPE>(locked->first));
+    bool shown = false;
+    for (const auto& ref : gp->ListButtonItems()) {
+        const ItemBtn* b = ref.Get();
+        shown = shown || (b && b->Object().ActiveSelf() && b->IsLockedDailyReward() &&
+                          DataCenter::ItemNumberOf(b->SkinLink()) == locked->second);
+    }
+    EXPECT_TRUE(shown) << "the locked item's button is in the grid";
     EXPECT_EQ(BoyCode(game), couple.boy);
     EXPECT_EQ(game.Session()->GetHistory().Size(), 1u);
     EXPECT_EQ(game.Data()->currentFlip, -1.0f);
