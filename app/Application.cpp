@@ -20,6 +20,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/ReadFile.h"
 #include "engine/platform/DesktopPlatform.h"
+#include "engine/render/SdlClipboard.h"
 #include "engine/render/SdlRenderer.h"
 #include "engine/render/Window.h"
 #include "engine/storage/PreferenceStore.h"
@@ -180,6 +181,7 @@ bool Application::Setup() {
     parts.platform = engine::MakeDesktopPlatform(info, !_options.offline, !_options.headless);
     if (_window) {
         parts.platform->display = std::make_unique<WindowDisplay>(*_window);
+        parts.platform->clipboard = std::make_unique<engine::SdlClipboard>();
     } else if (_options.fullscreen) {
         parts.platform->display->SetFullscreen(*_options.fullscreen);
     }

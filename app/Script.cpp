@@ -121,6 +121,31 @@ ParsedScript ParseScript(const std::string& text) {
             step.y = static_cast<float>(values[1]);
             step.toX = static_cast<float>(values[2]);
             step.toY = static_cast<float>(values[3]);
+        } else if (command == "wheel" || command == "pinch") {
+            const bool wheel = command == "wheel";
+            step.kind = wheel ? ScriptStep::Kind::Wheel : ScriptStep::Kind::Pinch;
+            std::istringstream numbers(rest);
+            std::string parts[3], extra;
+            double values[3] = {0, 0, 0};
+            bool ok = true;
+            for (int i = 0; i < 3; ++i) {
+                ok = ok && static_cast<bool>(numbers >> parts[i]) &&
+                     ParseNumber(parts[i], values[i]);
+            }
+            // A pinch is a factor a pair of fingers can make in one go; a wheel turn a few
+            // notches either way.
+            ok = ok && !(numbers >> extra) &&
+                 (wheel ? values[2] != 0 && std::fabs(values[2]) <= 20
+                        : values[2] >= 0.2 && values[2] <= 5);
+            if (!ok) {
+                return fail(command +
+                            (wheel ? " needs a pixel x y and the notches (-20 to 20, not 0)"
+                                   : " needs a pixel x y and a factor from 0.2 to 5") +
+                            ", got '" + rest + "'");
+            }
+            step.x = static_cast<float>(values[0]);
+            step.y = static_cast<float>(values[1]);
+            step.amount = static_cast<float>(values[2]);
         } else if (command == "type") {
             step.kind = ScriptStep::Kind::Type;
             step.text = rest;
@@ -170,6 +195,17 @@ ParsedScript ParseScript(const std::string& text) {
         } else if (command == "list-buttons") {
             step.kind = ScriptStep::Kind::ListButtons;
             if (rest.empty()) return fail("list-buttons needs a file name");
+            step.text = rest;
+        } else if (command == "clipboard-set") {
+            // The rest of the line as it is, empty included: an empty clipboard is a case too.
+            step.kind = ScriptStep::Kind::ClipboardSet;
+            step.text = rest;
+        } else if (command == "expect-clipboard") {
+            step.kind = ScriptStep::Kind::ExpectClipboard;
+            step.text = rest;
+        } else if (command == "expect-clipboard-prefix") {
+            step.kind = ScriptStep::Kind::ExpectClipboardPrefix;
+            if (rest.empty()) return fail("expect-clipboard-prefix needs the text it starts with");
             step.text = rest;
         } else if (command == "include") {
             step.kind = ScriptStep::Kind::Include;

@@ -23,6 +23,11 @@ struct ScriptStep {
         ExpectText,
         ExpectLabelsAtLeast,
         ListButtons,
+        Wheel,
+        Pinch,
+        ClipboardSet,
+        ExpectClipboard,
+        ExpectClipboardPrefix,
         Include,
         Quit
     };
@@ -31,14 +36,16 @@ struct ScriptStep {
     std::string file;        // the file's name, when loaded from one (for messages)
     double seconds = 0;      // wait
     std::string target;      // tap, expect-text: object name or path
-    std::string text;        // type, expect-text, screenshot, list-buttons and include file
+    std::string text;        // type, expect-text, screenshot, list-buttons, clipboard steps,
+                             // include file
     float x = 0, y = 0;      // tap-at, drag start, in output pixels from the top-left
     float toX = 0, toY = 0;  // drag end
     engine::InputEvent::Key key = engine::InputEvent::Key::None;  // key
     bool alt = false;                                             // key: with Alt held
     bool shift = false;                                           // key: with Shift held
     int width = 0, height = 0;                                    // resize, in pixels
-    int pixels = 0;  // expect-labels-at-least: smallest font size on screen, in output pixels
+    float amount = 0;  // wheel: notches (positive away from the user); pinch: the factor
+    int pixels = 0;    // expect-labels-at-least: smallest font size on screen, in output pixels
 };
 
 // The key press of a key step's name ("Escape", "F11", "Alt+Enter", "Shift+Tab"...) with its

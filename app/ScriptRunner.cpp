@@ -7,6 +7,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/platform/Platform.h"
 #include "engine/render/InputEvent.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/InputField.h"
@@ -215,6 +216,17 @@ bool ScriptRunner::RunStep(const ScriptStep& step, double now) {
             events->PointerDown({step.x, step.y});
             _drag = Drag{step.x, step.y, step.toX, step.toY, 0};
             return true;
+        case Kind::Wheel:
+        case Kind::Pinch:
+            if (!events) return Fail(step, "no event system is running");
+            events->PointerMove({step.x, step.y});
+            if (step.kind == Kind::Wheel) {
+                events->Wheel(step.amount);
+            } else {
+                events->Pinch(step.amount);
+            }
+            _yieldFrame = true;
+            return true;
         case Kind::Type: {
             if (!events) return Fail(step, "no event system is running");
             engine::InputEvent e;
@@ -278,6 +290,28 @@ bool ScriptRunner::RunStep(const ScriptStep& step, double now) {
             if (!WriteFile(OutputPath(step.text).string(), DescribeTappables()))
                 return Fail(step, "could not write " + OutputPath(step.text).string());
             return true;
+        case Kind::ClipboardSet:
+        case Kind::ExpectClipboard:
+        case Kind::ExpectClipboardPrefix: {
+            engine::Platform* platform = engine::Platform::Get();
+            if (!platform || !platform->clipboard) return Fail(step, "this run has no clipboard");
+            if (step.kind == Kind::ClipboardSet) {
+                if (!platform->clipboard->SetText(step.text))
+                    return Fail(step, "the clipboard did not take the text");
+                return true;
+            }
+            const std::string held = platform->clipboard->Text();
+            const bool matches = step.kind == Kind::ExpectClipboard
+                                     ? held == step.text
+                                     : std::string_view(held).starts_with(step.text);
+            if (!matches) {
+                return Fail(step,
+                            std::string("expected the clipboard to ") +
+                                (step.kind == Kind::ExpectClipboard ? "hold '" : "start with '") +
+                                step.text + "', it holds '" + held + "'");
+            }
+            return true;
+        }
         case Kind::Include:
             // Only a script parsed from text keeps these: a file's are its steps by now.
             return Fail(step, "include " + step.text + " works only in a script file");

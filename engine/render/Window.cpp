@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include <algorithm>
+
 #include "engine/core/Log.h"
 #include "engine/render/SdlRenderer.h"
 
@@ -219,6 +221,13 @@ bool Window::TranslateEvent(const SDL_Event& event, float ratioX, float ratioY, 
             out.y = static_cast<float>(event.wheel.mouseY) * ratioY;
             return true;
         }
+        case SDL_MULTIGESTURE:
+            // Two fingers: dDist is the change of their distance, as a share of the touch
+            // surface's size; a pinch across half the screen zooms about 2x.
+            if (event.mgesture.numFingers != 2 || event.mgesture.dDist == 0) return false;
+            out.type = InputEvent::Type::Pinch;
+            out.pinch = std::max(0.5f, 1.0f + 2.0f * event.mgesture.dDist);
+            return true;
         case SDL_TEXTINPUT:
             out.type = InputEvent::Type::TextInput;
             out.text = event.text.text;

@@ -1,6 +1,7 @@
 #include "engine/ui/EventSystem.h"
 
 #include <algorithm>
+#include <cmath>
 #include <memory>
 #include <typeinfo>
 #include <unordered_map>
@@ -297,6 +298,13 @@ void EventSystem::Wheel(float wheelY) {
     Enqueue(std::move(e));
 }
 
+void EventSystem::Pinch(float factor) {
+    InputEvent e;
+    e.type = InputEvent::Type::Pinch;
+    e.pinch = factor;
+    Enqueue(std::move(e));
+}
+
 void EventSystem::TapAt(Vec2 pixel) {
     PointerMove(pixel);
     PointerDown(pixel);
@@ -364,6 +372,9 @@ void EventSystem::ProcessEvents() {
                 break;
             case InputEvent::Type::Wheel:
                 HandleWheel(e.wheelY);
+                break;
+            case InputEvent::Type::Pinch:
+                HandlePinch(e.pinch);
                 break;
             case InputEvent::Type::TextInput:
             case InputEvent::Type::KeyDown:
@@ -559,6 +570,19 @@ void EventSystem::HandleWheel(float wheelY) {
     e.wheel = wheelY;
     Send<IScrollHandler>(FindHandler<IScrollHandler>(hit.object),
                          [&](IScrollHandler& h) { h.OnScroll(e); });
+}
+
+void EventSystem::HandlePinch(float factor) {
+    if (!(factor > 0) || factor == 1 || !std::isfinite(factor)) {
+        return;
+    }
+    const RaycastHit hit = Raycast(_lastPixel);
+    if (!hit || !hit.interactable) {
+        return;
+    }
+    const PointerEvent e = MakeEvent(_lastPixel, &hit);
+    Send<IPinchHandler>(FindHandler<IPinchHandler>(hit.object),
+                        [&](IPinchHandler& h) { h.OnPinch(e, factor); });
 }
 
 int EventSystem::AddShortcutListener(std::function<void(const InputEvent&)> listener) {

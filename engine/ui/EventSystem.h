@@ -68,6 +68,8 @@ class EventSystem : public EngineSystem {
     void PointerUp(Vec2 pixel);
     // Wheel notches at the last pointer position, positive away from the user.
     void Wheel(float wheelY);
+    // A pinch at the last pointer position; factor as in InputEvent::pinch.
+    void Pinch(float factor);
     // A press and a release at that pixel.
     void TapAt(Vec2 pixel);
     // Taps at a point where the object's click handler is reachable; false (logged) when it is
@@ -126,6 +128,7 @@ class EventSystem : public EngineSystem {
     void HandleMove(Vec2 pixel);
     void HandleUp(Vec2 pixel);
     void HandleWheel(float wheelY);
+    void HandlePinch(float factor);
     void HandleText(const InputEvent& event);
     void ResetPress();
     PointerEvent MakeEvent(Vec2 pixel, const RaycastHit* hit) const;

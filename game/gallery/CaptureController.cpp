@@ -18,14 +18,17 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiRenderSystem.h"
 #include "game/data/DataCenter.h"
+#include "game/data/OutfitCode.h"
 #include "game/data/Slave.h"
 #include "game/data/UserData.h"
 #include "game/dressing/BackgroundController.h"
 #include "game/dressing/CoupleDollController.h"
+#include "game/dressing/CoupleZoom.h"
 #include "game/dressing/DollController.h"
 #include "game/dressing/GalleryLinks.h"
 #include "game/gallery/BtnBgController.h"
 #include "game/gallery/CaptureFrame.h"
+#include "game/gallery/CopyCode.h"
 #include "game/gallery/FilterPanel.h"
 #include "game/gallery/PhotoName.h"
 #include "game/services/SDKManager.h"
@@ -135,6 +138,9 @@ void CaptureController::Init(const std::vector<std::string>& dollGirlData,
     }
     if (FilterPanel* panel = _filterPanel.Get()) {
         panel->ShowCurrentFilter();
+    }
+    if (CoupleZoom* zoom = _coupleZoom.Get()) {
+        zoom->Reset();
     }
     SetActive(frameImage2, true);
     SetActive(layButtons, true);
@@ -432,6 +438,8 @@ bool CaptureController::ExportNow() {
     const int scale = std::clamp(exportScale, 1, 4);
     const int width = static_cast<int>(area.width) * scale;
     const int height = static_cast<int>(area.height) * scale;
+    // The photo is never zoomed, whatever the screen shows.
+    const CoupleZoom::Unzoomed unzoomed(_coupleZoom.Get());
     engine::Bitmap picture = DrawPicture(width, height);
     _lastWidth = picture.width;
     _lastHeight = picture.height;
@@ -666,4 +674,23 @@ void CaptureController::OnClickButtonFlip() {
 void CaptureController::OnClickButtonBack() {
     PlayButtonSound();
     Show(false);
+}
+
+void CaptureController::OnClickCopyCode() {
+    PlayButtonSound();
+    CoupleDollController* couple = FrameCouple();
+    DollController* girl = couple ? couple->GetDollGirl() : nullptr;
+    DollController* boy = couple ? couple->GetDollBoy() : nullptr;
+    if (!girl || !boy) {
+        return;
+    }
+    ShareCode::Couple code;
+    code.girl = OutfitCode::FromSkinNames(girl->GetDollData());
+    code.boy = OutfitCode::FromSkinNames(boy->GetDollData());
+    if (const UserData* userData = UserData::Instance()) {
+        code.filter = userData->currentColorFilter;
+        code.filterAlpha = userData->currentAlphaFilter;
+        code.flip = userData->currentFlip < 0 ? -1.0f : 1.0f;
+    }
+    CopyCode::ToClipboard(code);
 }

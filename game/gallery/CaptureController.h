@@ -22,6 +22,7 @@ class BackgroundController;
 class BtnBgController;
 class CaptureFrame;
 class CoupleDollController;
+class CoupleZoom;
 class DollController;
 class FilterPanel;
 
@@ -63,6 +64,9 @@ class CaptureController : public engine::Component, public ICaptureController {
     engine::Ref<engine::GameObject> frameImage2;
     engine::Ref<engine::GameObject> _btnBack;
     engine::Ref<engine::GameObject> _btnFlip;
+    engine::Ref<engine::GameObject> _btnCopyCode;
+    // Zoom and pan on the couple in the frame; the export draws it unzoomed.
+    engine::Ref<CoupleZoom> _coupleZoom;
     // The add, export and save buttons, sliding in from below.
     engine::Ref<engine::GameObject> _btnCapture;
     engine::Ref<engine::GameObject> _btnDownload;
@@ -141,6 +145,8 @@ class CaptureController : public engine::Component, public ICaptureController {
     static const char* SubjectLabel(ExportSubject subject);
     // The toast after a saved picture.
     static std::string SavedToast(const std::filesystem::path& folder);
+    // The share code of the couple in the frame, as the photo would show it, to the clipboard.
+    void OnClickCopyCode();
 
     // A scenery button's choice: stored in the session's girl and the frame's girl; a
     // scenery other than none also clears the plain colour, which would cover it.

@@ -7,6 +7,7 @@
 #include "engine/skeleton/SkeletonGraphic.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RaycastArea.h"
 #include "engine/ui/RectMask.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/ScrollView.h"
@@ -16,6 +17,7 @@
 #include "game/dressing/BackgroundController.h"
 #include "game/dressing/BackgroundLayout.h"
 #include "game/dressing/CoupleDollController.h"
+#include "game/dressing/CoupleZoom.h"
 #include "game/dressing/DollController.h"
 #include "game/dressing/startup/StartupParts.h"
 #include "game/gallery/BtnBgController.h"
@@ -93,9 +95,14 @@ CaptureFrame* BuildFrame(GameObject* view, Vec2 size, Vec2 position, CaptureCont
     background->GetGameObject()->Transform().StretchToParent();
     capture->_backgroundController = background;
 
+    // The frame catches the presses over it (the filter overlay passes them up); the zoom
+    // moves the holder, and the mask keeps the zoomed couple inside the frame.
+    frameObject->AddComponent<engine::RaycastArea>();
+    auto* zoom = frameObject->AddComponent<CoupleZoom>();
+    GameObject* holder = LayoutHelpers::Stretched("CoupleZoomHolder", frameObject);
     const float scale = CaptureLayout::kDollScale * size.y / CaptureLayout::kFrameSize.y;
     CoupleDollController* couple = StartupParts::MakeCouple(
-        frameObject, "CoupleCapture", {0, -size.y * 0.5f + 20}, scale,
+        holder, "CoupleCapture", {0, -size.y * 0.5f + 20}, scale,
         CaptureLayout::kDollSpacing * size.y / CaptureLayout::kFrameSize.y);
     couple->Transform().SetAnchor({0.5f, 0.5f});
     // The photo's backdrop is the girl's: her four layers follow every outfit she is given.
@@ -104,6 +111,9 @@ CaptureFrame* BuildFrame(GameObject* view, Vec2 size, Vec2 position, CaptureCont
     }
     couple->ResetSkinCoupleDoll();
     frame->coupleDollCapture = couple;
+    zoom->holder = holder;
+    zoom->couple = &couple->Object();
+    capture->_coupleZoom = zoom;
 
     engine::Image* filter = StretchedImage(frameObject, "Filter", "Ui/Common/White", {1, 1, 1, 0});
     filter->sprite = nullptr;
@@ -320,6 +330,13 @@ CaptureController* CaptureLayout::Build(GameObject* parent, Vec2 frameSize, Vec2
     flip->Transform().anchoredPosition = {-100, -100};
     Bind(flip, capture, &CaptureController::OnClickButtonFlip);
     capture->_btnFlip = &flip->Object();
+    engine::Button* copy =
+        UiParts::MakePictureButton(buttons, "OnClickCopyCode", "Ui/Button/IconCopy",
+                                   UiParts::kLilac, {-260, -100}, {130, 130});
+    copy->Transform().SetAnchor({1, 1});
+    copy->Transform().anchoredPosition = {-260, -100};
+    Bind(copy, capture, &CaptureController::OnClickCopyCode);
+    capture->_btnCopyCode = &copy->Object();
 
     engine::Image* rowBack = UiParts::MakeImage(buttons, "SceneryRow", "Ui/Panel/PanelCream",
                                                 UiParts::kCream, {0, -290}, {1000, 190});
@@ -370,6 +387,7 @@ CaptureController* CaptureLayout::Build(GameObject* parent, Vec2 frameSize, Vec2
     SlideIn& slide = capture->_slideIn;
     slide.Add(capture->_btnBack.Get(), SlideIn::Axis::X, -CaptureController::kSlideSide);
     slide.Add(capture->_btnFlip.Get(), SlideIn::Axis::X, CaptureController::kSlideSide);
+    slide.Add(capture->_btnCopyCode.Get(), SlideIn::Axis::X, CaptureController::kSlideSide);
     for (engine::GameObject* button :
          {capture->_btnDownload.Get(), capture->_btnSave.Get(), capture->_btnCapture.Get()}) {
         slide.Add(button, SlideIn::Axis::Y, -CaptureController::kSlideButtons);

@@ -20,6 +20,7 @@
 #include "game/dressing/CatalogueBarLayout.h"
 #include "game/dressing/CatalogueListController.h"
 #include "game/dressing/CoupleDollController.h"
+#include "game/dressing/CoupleZoom.h"
 #include "game/dressing/DollController.h"
 #include "game/dressing/ItemListController.h"
 #include "game/dressing/ItemListLayout.h"
@@ -70,16 +71,22 @@ void AddSparkle(DollController* doll, float scale) {
 }
 
 // An invisible tap area over the doll that makes it the dressed one.
-void AddChooseArea(DollController* doll, const char* handler, GamePlay* gamePlay, bool girl) {
+// A double tap on a doll resets the zoom, as one beside the dolls does.
+void AddChooseArea(DollController* doll, const char* handler, GamePlay* gamePlay, bool girl,
+                   CoupleZoom* zoom) {
     GameObject* area = Stretched(handler, &doll->Object());
     area->AddComponent<engine::RaycastArea>();
     auto* button = area->AddComponent<engine::Button>();
     button->transition = engine::Button::Transition::None;
-    button->onClick.AddListener([gamePlay, girl] {
+    engine::Ref<CoupleZoom> zoomRef = zoom;
+    button->onClick.AddListener([gamePlay, girl, zoomRef] {
         if (girl) {
             gamePlay->ChooseDollGirl();
         } else {
             gamePlay->ChooseDollBoy();
+        }
+        if (CoupleZoom* z = zoomRef.Get()) {
+            z->NoteDollTap();
         }
     });
 }
@@ -88,8 +95,16 @@ CoupleDollController* BuildCouple(GameObject* view, GamePlay* gamePlay) {
     BackgroundController* girlBackground = BackgroundLayout::Build(view, "GirlBackground");
     BackgroundController* boyBackground = BackgroundLayout::Build(view, "BoyBackground");
 
+    // The zoom catches the presses the couple and the controls leave; it moves the holder.
+    GameObject* zoomArea = Stretched("CoupleZoom", view);
+    zoomArea->AddComponent<engine::RaycastArea>();
+    auto* zoom = zoomArea->AddComponent<CoupleZoom>();
+    GameObject* holder = Stretched("CoupleZoomHolder", zoomArea);
     CoupleDollController* couple = StartupParts::MakeCouple(
-        view, "Couple", {0, -180}, GamePlayLayout::kDollScale, GamePlayLayout::kDollSpacing);
+        holder, "Couple", {0, -180}, GamePlayLayout::kDollScale, GamePlayLayout::kDollSpacing);
+    zoom->holder = holder;
+    zoom->couple = &couple->Object();
+    gamePlay->_coupleZoom = zoom;
     couple->Transform().SetAnchor({0.5f, 0.5f});
     DollController* girl = couple->GetDollGirl();
     DollController* boy = couple->GetDollBoy();
@@ -108,8 +123,8 @@ CoupleDollController* BuildCouple(GameObject* view, GamePlay* gamePlay) {
             }
         };
     }
-    AddChooseArea(girl, "ChooseDollGirl", gamePlay, true);
-    AddChooseArea(boy, "ChooseDollBoy", gamePlay, false);
+    AddChooseArea(girl, "ChooseDollGirl", gamePlay, true, zoom);
+    AddChooseArea(boy, "ChooseDollBoy", gamePlay, false, zoom);
     couple->ResetSkinCoupleDoll();
     for (DollController* doll : {girl, boy}) {
         doll->ShowHideBackground(false);
@@ -259,6 +274,13 @@ void BuildDressUpUI(GameObject* controls, GamePlay* gamePlay, FxButtons* fx) {
     photo->onClick.AddListener([gamePlay] { gamePlay->OnClickCapture(); });
     fx->btnTakePhoto = &photo->Object();
     gamePlay->_btnTakePhoto = &photo->Object();
+
+    engine::Button* paste = ModesUi::MakeIconButton(dressUp, "OnClickPasteCode",
+                                                    "Ui/Button/IconPaste", "Paste", {0, 0});
+    // On the left under the doll switch: the right column is full down to the item grid.
+    Place(&paste->Object(), {0, 0.5f}, {110, 40});
+    paste->onClick.AddListener([gamePlay] { gamePlay->OnClickPasteCode(); });
+    gamePlay->_btnPasteCode = &paste->Object();
 
     engine::Button* pk =
         ModesUi::MakeIconButton(dressUp, "OnClickBtnPK", "Ui/Button/IconBattle", "Battle", {0, 0});

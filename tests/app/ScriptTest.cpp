@@ -73,6 +73,12 @@ TEST(ScriptParse, BadLinesAreReportedWithTheirNumber) {
         {"expect-labels-at-least\n", 1, "expect-labels-at-least needs"},
         {"expect-labels-at-least 11.5\n", 1, "expect-labels-at-least needs"},
         {"expect-labels-at-least 0\n", 1, "expect-labels-at-least needs"},
+        {"expect-clipboard-prefix\n", 1, "expect-clipboard-prefix needs"},
+        {"wheel 10 20\n", 1, "wheel needs"},
+        {"wheel 10 20 0\n", 1, "wheel needs"},
+        {"wheel 10 20 50\n", 1, "wheel needs"},
+        {"pinch 10 20 9\n", 1, "pinch needs"},
+        {"pinch 10 20 2 3\n", 1, "pinch needs"},
     };
     for (const auto& c : cases) {
         const auto parsed = ParseScript(c.script);
@@ -80,6 +86,35 @@ TEST(ScriptParse, BadLinesAreReportedWithTheirNumber) {
         EXPECT_EQ(parsed.error->line, c.line) << c.script;
         EXPECT_NE(parsed.error->message.find(c.fragment), std::string::npos)
             << parsed.error->message;
+    }
+}
+
+TEST(ScriptParse, WheelAndPinchTakeAPixelAndAnAmount) {
+    const auto parsed = ParseScript("wheel 270 330 -2.5\npinch 100 200 1.5\n");
+    ASSERT_FALSE(parsed.error) << parsed.error->message;
+    ASSERT_EQ(parsed.steps.size(), 2u);
+    EXPECT_EQ(parsed.steps[0].kind, Kind::Wheel);
+    EXPECT_FLOAT_EQ(parsed.steps[0].x, 270);
+    EXPECT_FLOAT_EQ(parsed.steps[0].y, 330);
+    EXPECT_FLOAT_EQ(parsed.steps[0].amount, -2.5f);
+    EXPECT_EQ(parsed.steps[1].kind, Kind::Pinch);
+    EXPECT_FLOAT_EQ(parsed.steps[1].amount, 1.5f);
+}
+
+TEST(ScriptParse, ClipboardStepsKeepTheirTextAsWritten) {
+    const auto parsed = ParseScript(
+        "clipboard-set SD1-ABC def\nexpect-clipboard SD1-ABC\nexpect-clipboard-prefix SD1-\n"
+        "clipboard-set\nexpect-clipboard\n");
+    ASSERT_FALSE(parsed.error) << parsed.error->message;
+    ASSERT_EQ(parsed.steps.size(), 5u);
+    const std::tuple<Kind, std::string> expected[] = {
+        {Kind::ClipboardSet, "SD1-ABC def"},   {Kind::ExpectClipboard, "SD1-ABC"},
+        {Kind::ExpectClipboardPrefix, "SD1-"}, {Kind::ClipboardSet, ""},
+        {Kind::ExpectClipboard, ""},
+    };
+    for (size_t i = 0; i < parsed.steps.size(); ++i) {
+        EXPECT_EQ(parsed.steps[i].kind, std::get<0>(expected[i])) << i;
+        EXPECT_EQ(parsed.steps[i].text, std::get<1>(expected[i])) << i;
     }
 }
 

@@ -4,6 +4,7 @@
 
 #include "app/ScriptRunner.h"
 #include "app/Showcase.h"
+#include "engine/platform/Platform.h"
 #include "engine/render/SdlRenderer.h"
 #include "engine/resources/Resources.h"
 #include "engine/ui/EventSystem.h"
@@ -124,4 +125,29 @@ TEST_F(ShowcaseTest, RelativeScreenshotNamesLandInTheOutputFolderAndAbsoluteOnes
     EXPECT_TRUE(std::filesystem::is_regular_file(out / "sub" / "relative.png"));
     EXPECT_TRUE(std::filesystem::is_regular_file(elsewhere));
     EXPECT_FALSE(std::filesystem::exists(out / "elsewhere.png"));
+}
+
+TEST_F(ShowcaseTest, ClipboardStepsFillTheClipboardAndFailNamingWhatItHolds) {
+    world.Engine().AddSystem(std::make_unique<engine::Platform>());
+    std::string error;
+    EXPECT_EQ(Play("clipboard-set SD1-ABC def\nexpect-clipboard SD1-ABC def\n"
+                   "expect-clipboard-prefix SD1-\nquit\n",
+                   &error),
+              app::ScriptRunner::State::Quit)
+        << error;
+    EXPECT_EQ(engine::Platform::Get()->clipboard->Text(), "SD1-ABC def");
+    struct Case {
+        const char* script;
+        const char* fragment;
+    };
+    const Case cases[] = {
+        {"clipboard-set abc\nexpect-clipboard abd\n", "to hold 'abd', it holds 'abc'"},
+        {"clipboard-set abc\nexpect-clipboard ab\n", "to hold 'ab', it holds 'abc'"},
+        {"clipboard-set abc\nexpect-clipboard-prefix abcd\n", "to start with 'abcd'"},
+        {"clipboard-set\nexpect-clipboard-prefix SD1-\n", "it holds ''"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(Play(c.script, &error), app::ScriptRunner::State::Failed) << c.script;
+        EXPECT_NE(error.find(c.fragment), std::string::npos) << error;
+    }
 }
