@@ -17,6 +17,7 @@
 #include "game/modes/FromToHome.h"
 #include "game/modes/GamePlay.h"
 #include "game/modes/MainView.h"
+#include "game/modes/battle/BattleBreakdownView.h"
 #include "game/modes/battle/CoinSplash.h"
 #include "game/services/MediationManager.h"
 #include "game/services/SDKManager.h"
@@ -163,6 +164,12 @@ void WinLoseController::Init(bool isWin, CoupleDollController* playerCoupleData,
                 }
             }
         }).SetUpdate(true);
+    }
+}
+
+void WinLoseController::ShowBreakdown(const BattleBreakdown& breakdown) {
+    if (BattleBreakdownView* view = breakdownView.Get()) {
+        view->Show(breakdown);
     }
 }
 
