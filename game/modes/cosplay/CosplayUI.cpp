@@ -14,6 +14,7 @@
 #include "game/dressing/CoupleDollController.h"
 #include "game/dressing/DollController.h"
 #include "game/modes/GamePlay.h"
+#include "game/modes/cosplay/CosplayChecklist.h"
 #include "game/modes/cosplay/CosplayShell.h"
 #include "game/services/SDKManager.h"
 #include "game/shell/screens/ScreenRegistry.h"
@@ -39,6 +40,7 @@ void CosplayUI::Init(const std::string& dataDollPreview, int itemId,
     _userCosplayData = userCosplayData;
     _itemId = itemId;
     _cosplayId = userCosplayData.cosplayId;
+    _dollType = dollType;
     _listItemType = CosplayRules::DistinctCategories(userCosplayData.totalItemType);
     _totalItem = static_cast<int>(_listItemType.size());
     if (CoupleDollController* preview = coupleDollPreview.Get()) {
@@ -49,6 +51,21 @@ void CosplayUI::Init(const std::string& dataDollPreview, int itemId,
     ResetData();
     CountWornItems();
     ShowProgress();
+    RefreshChecklist();
+}
+
+std::vector<CosplayCheck> CosplayUI::Checklist() const {
+    GamePlay* gamePlay = ScreenRegistry::Find<GamePlay>(ScreenId::DressUp);
+    DollController* doll = gamePlay ? gamePlay->GetDoll() : nullptr;
+    static const std::vector<std::string> kNothing;
+    return MakeCosplayChecks(_listItemType, _listItemTypePicked,
+                             doll ? doll->GetDollData() : kNothing, _cosplayId);
+}
+
+void CosplayUI::RefreshChecklist() {
+    if (CosplayChecklistView* view = checklist.Get()) {
+        view->Show(Checklist(), _dollType);
+    }
 }
 
 void CosplayUI::ResetData() {
@@ -99,18 +116,19 @@ void CosplayUI::CheckPickCorrectItem(Configs::ITEM_TYPE itemType, int itemId) {
     const bool counted = Contains(_listItemTypePicked, itemType);
     if (itemId == _cosplayId) {
         // A category counts once, however often its right item is chosen.
-        if (counted) {
-            return;
+        if (!counted) {
+            _countItemPick += 1;
+            _listItemTypePicked.push_back(itemType);
+            ShowProgress();
         }
-        _countItemPick += 1;
-        _listItemTypePicked.push_back(itemType);
-        ShowProgress();
     } else if (counted) {
         _countItemPick = std::max(0, _countItemPick - 1);
         _listItemTypePicked.erase(
             std::find(_listItemTypePicked.begin(), _listItemTypePicked.end(), itemType));
         ShowProgress();
     }
+    // The worn picture changes with any item of the category, counted or not.
+    RefreshChecklist();
 }
 
 void CosplayUI::HandlePickItem(int quantity) {

@@ -12,6 +12,7 @@
 #include "game/dressing/startup/StartupParts.h"
 #include "game/modes/GamePlay.h"
 #include "game/modes/ModesUi.h"
+#include "game/modes/cosplay/CosplayChecklist.h"
 #include "game/modes/cosplay/CosplayPreview.h"
 #include "game/modes/cosplay/CosplayProgressBar.h"
 #include "game/modes/cosplay/CosplayUI.h"
@@ -91,6 +92,8 @@ CosplayUI* CosplayUILayout::Build(GameObject* controls, GamePlay* gamePlay) {
     auto* ui = root->AddComponent<CosplayUI>();
 
     BuildPreview(root, ui);
+    // Under the card and its zoom button, above the catalogue on every screen shape.
+    ui->checklist = CosplayChecklistView::Build(root, "Checklist", {30, 670}, 440);
 
     // The session places the bar and the check button for the screen's shape.
     CosplayProgressBar bar = CosplayProgressBar::Build(root, "CosplayBarProgress", {440, 55});

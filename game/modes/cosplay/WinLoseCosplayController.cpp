@@ -1,5 +1,7 @@
 #include "game/modes/cosplay/WinLoseCosplayController.h"
 
+#include "game/modes/cosplay/CosplayChecklist.h"
+
 #include <cmath>
 #include <string>
 
@@ -257,4 +259,11 @@ engine::Routine WinLoseCosplayController::DelayClose() {
             view->ShowHome(FromToHome::Battle, true);
         }
     });
+}
+
+void WinLoseCosplayController::ShowChecklist(const std::vector<CosplayCheck>& checks,
+                                             DollType dollType) {
+    if (CosplayChecklistView* view = checklist.Get()) {
+        view->Show(checks, dollType);
+    }
 }
