@@ -15,8 +15,11 @@
 #include "game/dressing/DollController.h"
 #include "game/modes/GamePlay.h"
 #include "game/modes/cosplay/CosplayChecklist.h"
+#include "game/modes/cosplay/CosplayPreview.h"
+#include "game/modes/cosplay/PopupCosplayTarget.h"
 #include "game/modes/cosplay/CosplayShell.h"
 #include "game/services/SDKManager.h"
+#include "game/shell/popups/UIManager.h"
 #include "game/shell/screens/ScreenRegistry.h"
 #include "game/shell/ui/Kurisu.h"
 #include "game/shell/ui/LayoutHelpers.h"
@@ -41,6 +44,7 @@ void CosplayUI::Init(const std::string& dataDollPreview, int itemId,
     _itemId = itemId;
     _cosplayId = userCosplayData.cosplayId;
     _dollType = dollType;
+    _dataDollPreview = dataDollPreview;
     _listItemType = CosplayRules::DistinctCategories(userCosplayData.totalItemType);
     _totalItem = static_cast<int>(_listItemType.size());
     if (CoupleDollController* preview = coupleDollPreview.Get()) {
@@ -225,6 +229,18 @@ void CosplayUI::OnClickPreview() {
     _isClickPreview = !_isClickPreview;
     if (engine::GameObject* preview = imgDollPreview.Get()) {
         engine::tweens::DOScale(preview, _isClickPreview ? kZoomScale : 1.0f, kZoomSeconds);
+    }
+}
+
+void CosplayUI::OnClickTargetCard() {
+    CosplayShell::PlaySound(Configs::SOUND_INDEX::BUTTON);
+    if (engine::GameObject* card = imgDollPreview.Get()) {
+        if (auto* zoom = card->GetComponent<CosplayPreview>()) {
+            zoom->ResetZoom();
+        }
+    }
+    if (UIManager* ui = UIManager::Instance()) {
+        ui->Open(PopupId::CosplayTarget, CosplayTargetArgs{_dataDollPreview, _dollType});
     }
 }
 

@@ -61,6 +61,8 @@ class CosplayUI : public engine::Component, public ICosplayUI {
     // Redraws the checklist from the counted categories and what the doll wears now.
     void RefreshChecklist();
     void OnClickPreview();
+    // The target card's tap: the target at full size in its own popup.
+    void OnClickTargetCard();
     void OnClickCheck();
 
     int CountItemPick() const { return _countItemPick; }
@@ -83,6 +85,7 @@ class CosplayUI : public engine::Component, public ICosplayUI {
     int _cosplayId = -1;
     int _itemId = -1;
     DollType _dollType = DollType::GIRL;
+    std::string _dataDollPreview;
     float _percent = 0;
     bool _isClickPreview = false;
     UserCosplayData _userCosplayData;
