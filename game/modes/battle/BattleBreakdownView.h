@@ -28,7 +28,7 @@ class BattleBreakdownView : public engine::Component {
     static constexpr float kValueWidth = 110;
     // Between the label and the value: the theme's pictures share it.
     static constexpr float kThumbArea = kColumnWidth - kLabelWidth - kValueWidth - 30;
-    static constexpr float kThumbSize = 48;
+    static constexpr float kThumbSize = 50;
 
     struct Row {
         engine::Ref<engine::GameObject> root;
