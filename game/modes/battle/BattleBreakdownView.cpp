@@ -133,7 +133,7 @@ void BattleBreakdownView::Fill(Column& column, const BattleBreakdown::Side& side
         // Smaller pictures when many counted, so they keep to the room between the words.
         const float size =
             shown > 0 ? std::min(kThumbSize, kThumbArea / static_cast<float>(shown)) : kThumbSize;
-        const float left = -kColumnWidth / 2 + 10 + kLabelWidth + 5;
+        const float left = -kColumnWidth / 2 + kThumbLeft;
         for (size_t t = 0; t < kThumbs; ++t) {
             engine::Image* thumb = row.thumbs[t].Get();
             if (!thumb) {

@@ -24,10 +24,11 @@ class BattleBreakdownView : public engine::Component {
     static constexpr float kColumnWidth = 480;
     static constexpr float kRowHeight = 50;
     static constexpr float kRowStep = 52;
-    static constexpr float kLabelWidth = 210;
+    static constexpr float kLabelWidth = 280;
     static constexpr float kValueWidth = 110;
-    // Between the label and the value: the theme's pictures share it.
-    static constexpr float kThumbArea = kColumnWidth - kLabelWidth - kValueWidth - 30;
+    // The theme's pictures follow its short word and share the room up to the value.
+    static constexpr float kThumbLeft = 170;
+    static constexpr float kThumbArea = kColumnWidth - kThumbLeft - kValueWidth - 20;
     static constexpr float kThumbSize = 50;
 
     struct Row {
