@@ -48,20 +48,18 @@ BattleBreakdownView::Column BuildColumn(GameObject* card, const char* name, floa
     const float top = V::kCardSize.y / 2 - 20;
     column.name = Label(root, "TxtName", 46, nameColour, {-half + 170, top - 32}, {320, 60},
                         engine::HorizontalAlign::Left);
-    column.total = Label(root, "TxtTotal", 56, UiParts::kHotPink, {half - 75, top - 32},
-                         {140, 64}, engine::HorizontalAlign::Right);
+    column.total = Label(root, "TxtTotal", 56, UiParts::kHotPink, {half - 75, top - 32}, {140, 64},
+                         engine::HorizontalAlign::Right);
     float y = top - 64 - 10 - V::kRowHeight / 2;
     for (size_t i = 0; i < V::kRows; ++i, y -= V::kRowStep) {
         BattleBreakdownView::Row& row = column.rows[i];
-        GameObject* line =
-            BattleUi::Group(root, "Line" + std::to_string(i), {0, y}, {V::kColumnWidth, V::kRowHeight});
+        GameObject* line = BattleUi::Group(root, "Line" + std::to_string(i), {0, y},
+                                           {V::kColumnWidth, V::kRowHeight});
         row.root = line;
-        row.label = Label(line, "TxtLabel", 42, UiParts::kInk,
-                          {-half + 10 + V::kLabelWidth / 2, 0}, {V::kLabelWidth, V::kRowHeight},
-                          engine::HorizontalAlign::Left);
-        row.value = Label(line, "TxtValue", 42, UiParts::kPlum,
-                          {half - 10 - V::kValueWidth / 2, 0}, {V::kValueWidth, V::kRowHeight},
-                          engine::HorizontalAlign::Right);
+        row.label = Label(line, "TxtLabel", 42, UiParts::kInk, {-half + 10 + V::kLabelWidth / 2, 0},
+                          {V::kLabelWidth, V::kRowHeight}, engine::HorizontalAlign::Left);
+        row.value = Label(line, "TxtValue", 42, UiParts::kPlum, {half - 10 - V::kValueWidth / 2, 0},
+                          {V::kValueWidth, V::kRowHeight}, engine::HorizontalAlign::Right);
         for (size_t t = 0; t < V::kThumbs; ++t) {
             engine::Image* thumb =
                 BattleUi::Picture(line, "ImgThemeItem" + std::to_string(t), "Ui/Item/None",
@@ -123,7 +121,7 @@ void BattleBreakdownView::Fill(Column& column, const BattleBreakdown::Side& side
         if (engine::Text* label = row.label.Get()) {
             label->SetText(BattleBreakdown::Label(*line));
             label->color = line->kind == BattleBreakdown::LineKind::Cheer ? CheerColour(line->cheer)
-                                                                            : UiParts::kInk;
+                                                                          : UiParts::kInk;
         }
         if (engine::Text* value = row.value.Get()) {
             value->SetText(ValueText(line->value));

@@ -63,8 +63,8 @@ CosplayChecklistView* CosplayChecklistView::Build(GameObject* parent, const std:
     view->_height = height;
     for (size_t i = 0; i < kRows; ++i) {
         Row& row = view->rows[i];
-        engine::Image* band = UiParts::MakeImage(root, "Check" + std::to_string(i),
-                                                 "Ui/Panel/Row", kMatchedRow, {0, 0}, {kWidth, 10});
+        engine::Image* band = UiParts::MakeImage(root, "Check" + std::to_string(i), "Ui/Panel/Row",
+                                                 kMatchedRow, {0, 0}, {kWidth, 10});
         band->raycastTarget = false;
         band->Transform().SetAnchor({0, 1});
         band->Transform().pivot = {0, 1};
@@ -87,10 +87,9 @@ void CosplayChecklistView::Show(const std::vector<CosplayCheck>& checks, DollTyp
     const size_t count = std::min(checks.size(), kRows);
     // Rows share the column's height, and are no taller than a comfortable thumbnail.
     const float rowHeight =
-        count > 0
-            ? std::min(kMaxRowHeight, (_height - kGap * static_cast<float>(count - 1)) /
-                                          static_cast<float>(count))
-            : kMaxRowHeight;
+        count > 0 ? std::min(kMaxRowHeight, (_height - kGap * static_cast<float>(count - 1)) /
+                                                static_cast<float>(count))
+                  : kMaxRowHeight;
     const float picture = rowHeight - 8;
     const auto tick = UiParts::FindSprite("Ui/Mark/Tick");
     const auto cross = UiParts::FindSprite("Ui/Icon/Close");
@@ -114,16 +113,15 @@ void CosplayChecklistView::Show(const std::vector<CosplayCheck>& checks, DollTyp
         const float markSize = std::min(picture, 56.0f);
         if (engine::Image* mark = row.mark.Get()) {
             mark->sprite = check.matched ? tick : cross;
-            mark->color = check.matched ? engine::Color::White()
-                                        : engine::Color{0.92f, 0.3f, 0.42f, 1};
+            mark->color =
+                check.matched ? engine::Color::White() : engine::Color{0.92f, 0.3f, 0.42f, 1};
             mark->Transform().sizeDelta = {markSize, markSize};
             mark->Transform().anchoredPosition = {-kWidth / 2 + 8 + markSize / 2, 0};
         }
         const auto wornNumber = DataCenter::ItemNumberOf(check.wornLink);
         std::shared_ptr<engine::Sprite> wornPicture =
-            check.wornLink.empty() || !wornNumber
-                ? nullptr
-                : PreviewOf(check.type, *wornNumber, dollType);
+            check.wornLink.empty() || !wornNumber ? nullptr
+                                                  : PreviewOf(check.type, *wornNumber, dollType);
         const std::pair<engine::Image*, std::shared_ptr<engine::Sprite>> pictures[] = {
             {row.worn.Get(), wornPicture},
             {row.wanted.Get(), PreviewOf(check.type, check.wantedId, dollType)}};

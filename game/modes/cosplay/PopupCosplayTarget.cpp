@@ -30,9 +30,9 @@ engine::ObjectTemplate PopupCosplayTarget::Template() {
                 layout.Wire(*popup);
                 layout.AddCloseButton(*popup);
                 // The whole window is a button: a tap anywhere on the doll closes the view.
-                engine::Button* window = UiParts::MakePictureButton(
-                    panel, "OnClickTargetView", "Ui/Panel/Inset", UiParts::kCream, {0, -50},
-                    {800, 1290});
+                engine::Button* window =
+                    UiParts::MakePictureButton(panel, "OnClickTargetView", "Ui/Panel/Inset",
+                                               UiParts::kCream, {0, -50}, {800, 1290});
                 window->transition = engine::Button::Transition::None;
                 window->Object().AddComponent<engine::RectMask>();
                 window->onClick.AddListener([popup] { popup->OnClickClose(); });

@@ -95,12 +95,9 @@ TEST(ScoreBreakdown, TheRowsOfBothSidesAddUpToTheTotalsTheScoringShowed) {
         int playerRows;
     };
     const Case cases[] = {
-        {11, 2, 3, {}, {}, 0, 7},
-        {12, 2, 3, {wings, plain}, {headdress}, 4, 7},
-        {13, 1, 3, {plain}, {}, 2, 7},
-        {14, 1, 0, {wings}, {}, 0, 7},
-        {15, 5, 0, {}, {}, 7, 7},
-        {16, 3, 8, {wings}, {headdress}, 1, 7},
+        {11, 2, 3, {}, {}, 0, 7},      {12, 2, 3, {wings, plain}, {headdress}, 4, 7},
+        {13, 1, 3, {plain}, {}, 2, 7}, {14, 1, 0, {wings}, {}, 0, 7},
+        {15, 5, 0, {}, {}, 7, 7},      {16, 3, 8, {wings}, {headdress}, 1, 7},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE("seed " + std::to_string(c.seed));
@@ -142,7 +139,8 @@ TEST(ScoreBreakdown, TheBonusRowNamesTheRuleThatMadeIt) {
         EXPECT_EQ(BattleBreakdown::Label(breakdown.player.lines[4]), c.playerBonus);
         EXPECT_EQ(game.Card()->player.rows[4].label->GetText(), c.playerBonus);
         EXPECT_EQ(BattleBreakdown::Label(breakdown.bot.lines[4]), "Items worn");
-        EXPECT_EQ(breakdown.player.itemsWorn, game.Battle()->playerCoupleDoll->GetTotalItemChoosed());
+        EXPECT_EQ(breakdown.player.itemsWorn,
+                  game.Battle()->playerCoupleDoll->GetTotalItemChoosed());
     }
     // A first battle the player would lose before the bonus: the bonus is the catch-up.
     for (uint64_t seed = 30; seed < 60; ++seed) {
@@ -153,7 +151,8 @@ TEST(ScoreBreakdown, TheBonusRowNamesTheRuleThatMadeIt) {
         if (draws >= botSum) continue;
         const BattleBreakdown breakdown = battle->Breakdown();
         EXPECT_EQ(breakdown.player.lines[4].kind, BattleBreakdown::LineKind::FirstBattle);
-        EXPECT_EQ(breakdown.player.lines[4].value, botSum - draws + BattleScoring::kFirstBattleLead);
+        EXPECT_EQ(breakdown.player.lines[4].value,
+                  botSum - draws + BattleScoring::kFirstBattleLead);
         EXPECT_EQ(game.Card()->player.rows[4].label->GetText(), "First battle");
         return;
     }

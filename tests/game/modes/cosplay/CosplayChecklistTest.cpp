@@ -48,8 +48,8 @@ std::vector<DrawnRow> Drawn(const CosplayChecklistView& view) {
     std::vector<DrawnRow> rows;
     for (const auto& row : view.rows) {
         if (!row.root->ActiveInHierarchy()) continue;
-        rows.push_back({row.mark->sprite == tick,
-                        NumberOf(row.worn.Get()), NumberOf(row.wanted.Get())});
+        rows.push_back(
+            {row.mark->sprite == tick, NumberOf(row.worn.Get()), NumberOf(row.wanted.Get())});
     }
     return rows;
 }
@@ -78,9 +78,7 @@ TEST(CosplayChecklist, TicksFollowTheProgressBarForATableOfOutfits) {
          {{ITEM_TYPE::FRONT_HAIR, kTargetItem}, {ITEM_TYPE::BACK_HAIR, 2}},
          1},
         {"a right one taken back",
-         {{ITEM_TYPE::EYE, kTargetItem},
-          {ITEM_TYPE::OUTFIT, kTargetItem},
-          {ITEM_TYPE::EYE, 2}},
+         {{ITEM_TYPE::EYE, kTargetItem}, {ITEM_TYPE::OUTFIT, kTargetItem}, {ITEM_TYPE::EYE, 2}},
          1},
     };
     for (const Case& c : cases) {
@@ -110,10 +108,10 @@ TEST(CosplayChecklist, TicksFollowTheProgressBarForATableOfOutfits) {
         EXPECT_EQ(ticks, c.ticks);
         EXPECT_EQ(ticks, panel->CountItemPick());
         // The bar's height is the share of the ticks.
-        EXPECT_NEAR(panel->imgProgress->Transform().sizeDelta.y,
-                    CosplayRules::kBarHeight * static_cast<float>(ticks) /
-                        static_cast<float>(rows.size()),
-                    0.5f);
+        EXPECT_NEAR(
+            panel->imgProgress->Transform().sizeDelta.y,
+            CosplayRules::kBarHeight * static_cast<float>(ticks) / static_cast<float>(rows.size()),
+            0.5f);
 
         // The result shows the same ticks as the panel had.
         ASSERT_TRUE(game.Confirm());
@@ -133,9 +131,8 @@ TEST(CosplayChecklist, MakeChecksKeepsTheTargetsOrderAndReadsWhatIsWorn) {
     std::vector<std::string> worn(23);
     worn[static_cast<size_t>(ITEM_TYPE::EYE)] = "Eye/GirlEye05";
     worn[static_cast<size_t>(ITEM_TYPE::OUTFIT)] = "Outfit/GirlOutfit02";
-    const std::vector<CosplayCheck> checks =
-        MakeCosplayChecks({ITEM_TYPE::OUTFIT, ITEM_TYPE::EYE, ITEM_TYPE::WINGS}, {ITEM_TYPE::EYE},
-                          worn, 5);
+    const std::vector<CosplayCheck> checks = MakeCosplayChecks(
+        {ITEM_TYPE::OUTFIT, ITEM_TYPE::EYE, ITEM_TYPE::WINGS}, {ITEM_TYPE::EYE}, worn, 5);
     const std::vector<CosplayCheck> expected = {
         {ITEM_TYPE::OUTFIT, false, "Outfit/GirlOutfit02", 5},
         {ITEM_TYPE::EYE, true, "Eye/GirlEye05", 5},
