@@ -1,5 +1,7 @@
 #include "game/modes/battle/BattleSceneController.h"
 
+#include <algorithm>
+
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -386,7 +388,10 @@ BattleBreakdown BattleSceneController::Breakdown() const {
         BattleBreakdown::LinesOf(_listPlayerCheerData, _playerFirstBattleBonus, _likes);
     breakdown.player.itemsWorn = _playerItemsWorn;
     // Only what the sheet counted: no theme entry, no pictures.
-    if (breakdown.player.Find(BattleBreakdown::LineKind::Theme)) {
+    const bool themeCounted =
+        std::any_of(_listPlayerCheerData.begin(), _listPlayerCheerData.end(),
+                    [](const CheerData& entry) { return entry.CheerType == CheerType::Recommend; });
+    if (themeCounted) {
         breakdown.player.themeItems = _playerThemeItems;
     }
     breakdown.bot.name = _botName;

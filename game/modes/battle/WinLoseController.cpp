@@ -97,6 +97,10 @@ void WinLoseController::ResetData() {
 void WinLoseController::Init(bool isWin, CoupleDollController* playerCoupleData, int scoreWin) {
     ++_resultSerial;
     ResetData();
+    // Until the scoring hands over this battle's breakdown, none of an earlier one stays.
+    if (BattleBreakdownView* view = breakdownView.Get()) {
+        view->Object().SetActive(false);
+    }
     UserData* user = UserData::Instance();
     if (isWin && user) {
         user->SetTimePlayShowRate(user->TimePlayShowRate() + 1);

@@ -83,6 +83,7 @@ CosplayChecklistView* CosplayChecklistView::Build(GameObject* parent, const std:
 }
 
 void CosplayChecklistView::Show(const std::vector<CosplayCheck>& checks, DollType dollType) {
+    Object().SetActive(true);
     _checks = checks;
     const size_t count = std::min(checks.size(), kRows);
     // Rows share the column's height, and are no taller than a comfortable thumbnail.

@@ -60,6 +60,10 @@ bool WinLoseCosplayController::IsShown() const {
 
 void WinLoseCosplayController::Init(const std::vector<std::string>& dollData, DollType dollType,
                                     float percent) {
+    // Until the session hands over this attempt's ticks, none of an earlier one stay.
+    if (CosplayChecklistView* view = checklist.Get()) {
+        view->Object().SetActive(false);
+    }
     _isMoveRight = true;
     _isClickedBtn = false;
     _isWin = false;

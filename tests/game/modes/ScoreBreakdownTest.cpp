@@ -199,4 +199,14 @@ TEST(ScoreBreakdown, TheThemeRowShowsTheHintItemsThatCounted) {
     }
 }
 
+// A result opened without a breakdown (as a test or a later caller may) shows none rather than
+// the previous battle's numbers.
+TEST(ScoreBreakdown, AResultOpenedWithoutItsBreakdownShowsNoEarlierOne) {
+    PlayedBattle game(51, 2, 3, {}, {}, 0);
+    ASSERT_TRUE(game.Card()->Object().ActiveInHierarchy());
+    game.Result()->Init(true, game.Session()->coupleDoll.Get(), 10);
+    game.Frames(1);
+    EXPECT_FALSE(game.Card()->Object().ActiveSelf());
+}
+
 }  // namespace
