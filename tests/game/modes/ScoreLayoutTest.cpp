@@ -15,7 +15,7 @@
 #include "tests/game/modes/cosplay/CosplayWorld.h"
 
 // The breakdown card, the cosplay checklists and the large target view fit the window at 9:16,
-// 9:19.5 and 3:4: every piece inside its panel and the window, no text cut, nothing over
+// 9:19.5, 3:4 and 4:3: every piece inside its panel and the window, no text cut, nothing over
 // another piece or over the buttons around it.
 namespace {
 
@@ -25,7 +25,10 @@ struct Shape {
     const char* name;
     int width, height;
 };
-constexpr Shape kShapes[] = {{"9:16", 540, 960}, {"9:19.5", 540, 1170}, {"3:4", 720, 960}};
+// The three phone and tablet shapes, and a landscape 4:3 window, which shows the portrait game
+// centred.
+constexpr Shape kShapes[] = {
+    {"9:16", 540, 960}, {"9:19.5", 540, 1170}, {"3:4", 720, 960}, {"4:3 landscape", 1200, 900}};
 
 bool Overlap(const engine::Rect& a, const engine::Rect& b) {
     const float w = std::min(a.x + a.width, b.x + b.width) - std::max(a.x, b.x);
