@@ -606,6 +606,7 @@ void GamePlay::OnClickCheckWinLoseCosplay() {
     ScreenRegistry::Show(ScreenId::CosplayResult,
                          {.over = true, .then = [result, cosplay, doll] {
                               result->Init(doll->GetDollData(), doll->dollType, cosplay->Percent());
+                              result->ShowChecklist(cosplay->Checklist(), doll->dollType);
                           }});
     cosplay->SaveUserCosplayData();
     SDKManager::AddTrackingEvent("ev_btn_cosplay");

@@ -12,7 +12,9 @@ class ParticleSystem;
 class Text;
 }  // namespace engine
 
+class BattleBreakdownView;
 class CoupleDollController;
+struct BattleBreakdown;
 
 // The battle result: win or lose, the counters, and the diamond prize a swinging needle
 // multiplies when the player watches a rewarded video; then the leaderboard (after a win) or
@@ -39,6 +41,8 @@ class WinLoseController : public engine::Component,
     engine::Ref<engine::Text> txtGem;
     engine::Ref<engine::ParticleSystem> ptcConfetti;
     engine::Ref<engine::ParticleSystem> ptcConfettiFirework;
+    // How both totals were made, under the couple.
+    engine::Ref<BattleBreakdownView> breakdownView;
 
     // The multiplier under the needle at local x: the bands are open intervals.
     static int MultiplierAt(float x);
@@ -49,6 +53,8 @@ class WinLoseController : public engine::Component,
     void Show(bool isShow) override;
     bool IsShown() const override;
     void Init(bool isWin, CoupleDollController* playerCoupleData, int scoreWin);
+    // Fills the breakdown card with the battle just played.
+    void ShowBreakdown(const BattleBreakdown& breakdown);
     void OnClickReward();
     void OnClickNothank();
     void UpdateGem();

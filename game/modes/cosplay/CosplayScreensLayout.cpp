@@ -11,8 +11,10 @@
 #include "game/modes/cosplay/CosplaySceneLayout.h"
 #include "game/modes/cosplay/CosplayUI.h"
 #include "game/modes/cosplay/CosplayUILayout.h"
+#include "game/modes/cosplay/PopupCosplayTarget.h"
 #include "game/modes/cosplay/WinLoseCosplayController.h"
 #include "game/modes/cosplay/WinLoseCosplayLayout.h"
+#include "game/shell/popups/PopupRegistry.h"
 #include "game/shell/screens/ScreenRegistry.h"
 
 namespace {
@@ -21,6 +23,18 @@ constexpr float kButtonDollScale = 0.17f;
 
 CosplaySceneController* CosplayScreensLayout::Build(engine::GameObject* mainView,
                                                     GamePlay* gamePlay) {
+    if (PopupRegistry* registry = PopupRegistry::Get()) {
+        registry->Register(PopupId::CosplayTarget,
+                           {PopupCosplayTarget::kName, PopupCosplayTarget::Template(),
+                            [](PopupOpening& opening) {
+                                const auto* args = opening.Args<CosplayTargetArgs>();
+                                auto* popup = opening.ShowAs<PopupCosplayTarget>();
+                                if (popup && args) {
+                                    popup->Init(*args);
+                                }
+                            }},
+                           true);
+    }
     CosplaySceneController* screen = CosplaySceneLayout::Build(mainView);
     ScreenRegistry::Register(ScreenId::CosplayList, screen);
     if (gamePlay) {

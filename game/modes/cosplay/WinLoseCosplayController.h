@@ -21,6 +21,7 @@ class Text;
 struct Sprite;
 }  // namespace engine
 
+class CosplayChecklistView;
 class CoupleDollController;
 
 // The cosplay result: the player's doll, how much of the target it matched, win or lose, and
@@ -51,6 +52,8 @@ class WinLoseCosplayController : public engine::Component,
     std::array<std::shared_ptr<engine::Sprite>, 2> starList;
     // The prize without video, shown on the no-thanks button.
     engine::Ref<engine::Text> _txtBtnNoThankGem;
+    // Beside the doll: per category of the target a tick or a cross, the worn and wanted item.
+    engine::Ref<CosplayChecklistView> checklist;
     float _heightBarProgress = CosplayRules::kBarHeight;
 
     void Awake() override;
@@ -58,6 +61,7 @@ class WinLoseCosplayController : public engine::Component,
 
     void Show(bool isShow) override;
     void Init(const std::vector<std::string>& dollData, DollType dollType, float percent) override;
+    void ShowChecklist(const std::vector<CosplayCheck>& checks, DollType dollType) override;
     void OnClickReward();
     void OnClickNothank();
     void UpdateGem();

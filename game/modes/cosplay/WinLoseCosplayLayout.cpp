@@ -13,6 +13,7 @@
 #include "game/dressing/startup/StartupParts.h"
 #include "game/modes/GamePlayLayout.h"
 #include "game/modes/ModesUi.h"
+#include "game/modes/cosplay/CosplayChecklist.h"
 #include "game/modes/cosplay/CosplayProgressBar.h"
 #include "game/modes/cosplay/CosplayRules.h"
 #include "game/modes/cosplay/WinLoseCosplayController.h"
@@ -101,6 +102,8 @@ WinLoseCosplayController* WinLoseCosplayLayout::Build(GameObject* parent) {
         doll->GetAnim()->raycastTarget = false;
     }
     result->coupleDoll = couple;
+
+    result->checklist = CosplayChecklistView::Build(view, "Checklist", {40, 560}, 680);
 
     CosplayProgressBar bar = CosplayProgressBar::Build(view, "BarProgress", {400, -360});
     result->imgProgress = bar.imgProgress;
