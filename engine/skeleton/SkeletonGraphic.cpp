@@ -126,8 +126,8 @@ void SkeletonGraphic::SetSkeletonData(std::shared_ptr<const SkeletonData> data) 
     }
     _skeleton = std::make_unique<Skeleton>(_data);
     _state = std::make_unique<AnimationState>(_data);
-    _state->AddEventListener([this](const TrackEntry& entry, const SkeletonEvent& event) {
-        ForwardEvent(entry, event);
+    _state->onEvent.Add([this](const TrackEntry& entry, const SkeletonEvent& event) {
+        onEvent.Emit(entry, event);
     });
     ResolvePages();
     if (!startingAnimation.empty() && _data->FindAnimation(startingAnimation)) {
@@ -261,33 +261,6 @@ void SkeletonGraphic::SetSlotsToSetupPose() {
     }
     _skeleton->SetSlotsToSetupPose();
     _quadsValid = false;
-}
-
-SkeletonGraphic::EventListenerId SkeletonGraphic::AddEventListener(
-    AnimationState::EventListener listener) {
-    if (!listener) {
-        return 0;
-    }
-    const EventListenerId id = _nextListenerId++;
-    _eventListeners.emplace_back(id, std::move(listener));
-    return id;
-}
-
-void SkeletonGraphic::RemoveEventListener(EventListenerId id) {
-    std::erase_if(_eventListeners, [id](const auto& entry) { return entry.first == id; });
-}
-
-void SkeletonGraphic::ForwardEvent(const TrackEntry& entry, const SkeletonEvent& event) {
-    // A snapshot: a listener may subscribe or leave while the event is handed out.
-    const auto listeners = _eventListeners;
-    for (const auto& [id, listener] : listeners) {
-        const bool stillSubscribed =
-            std::any_of(_eventListeners.begin(), _eventListeners.end(),
-                        [id = id](const auto& current) { return current.first == id; });
-        if (stillSubscribed) {
-            listener(entry, event);
-        }
-    }
 }
 
 void SkeletonGraphic::ScaleToFitRect() {

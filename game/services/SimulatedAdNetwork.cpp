@@ -107,7 +107,7 @@ void SimulatedAdNetwork::ShowRewardedAd(const std::string& adUnitId) {
     impression.format = kFormat;
     impression.placement = kPlacement;
     impression.revenue = settings ? settings->impressionRevenue : 0.0;
-    _revenuePaid.Raise(impression);
+    _revenuePaid.Emit(impression);
 }
 
 engine::Routine SimulatedAdNetwork::FailDisplay(std::string adUnitId) {
