@@ -13,50 +13,11 @@
 #include "engine/render/Png.h"
 #include "engine/render/TexturedRect.h"
 #include "engine/resources/Resources.h"
+#include "engine/skeleton/GreyPageCache.h"
 
 namespace engine {
 
 namespace {
-
-// Grey copies of atlas pages, per engine and renderer, shared by every grey doll while one of
-// them holds the copy: a page is 16 MB, a locked list shows a dozen dolls.
-class GreyPageCache final : public EngineSystem {
-  public:
-    // Adds a system, so never call it while the engine walks its systems (drawing, tweens).
-    static GreyPageCache* GetOrAdd() {
-        Engine* engine = Engine::Current();
-        if (!engine) {
-            return nullptr;
-        }
-        if (auto* cache = engine->GetSystem<GreyPageCache>()) {
-            return cache;
-        }
-        return &engine->AddSystem(std::make_unique<GreyPageCache>());
-    }
-    static GreyPageCache* Find() {
-        Engine* engine = Engine::Current();
-        return engine ? engine->GetSystem<GreyPageCache>() : nullptr;
-    }
-    void OnFrame(Engine&, FramePhase) override {}
-
-    std::shared_ptr<Texture> Lookup(const Renderer& renderer, const std::string& file) {
-        auto it = _pages.find({&renderer, file});
-        if (it == _pages.end()) {
-            return nullptr;
-        }
-        return it->second.lock();
-    }
-    void Keep(const Renderer& renderer, const std::string& file,
-              const std::shared_ptr<Texture>& texture) {
-        for (auto it = _pages.begin(); it != _pages.end();) {
-            it = it->second.expired() ? _pages.erase(it) : std::next(it);
-        }
-        _pages[{&renderer, file}] = texture;
-    }
-
-  private:
-    std::map<std::pair<const Renderer*, std::string>, std::weak_ptr<Texture>> _pages;
-};
 
 // Rec. 601 luma in place; alpha is kept.
 void Desaturate(Bitmap& image) {
@@ -202,8 +163,7 @@ const Texture* SkeletonGraphic::PageTexture(size_t index, Renderer& renderer, bo
     }
     if (!page.greyTexture && page.greyTried && !page.greyCopyTried) {
         page.greyCopyTried = true;
-        // Drawing runs inside the engine's walk over its systems: only look the cache up here.
-        GreyPageCache* cache = GreyPageCache::Find();
+        GreyPageCache* cache = GreyPageCache::Current();
         const std::string key = page.file.lexically_normal().string();
         if (cache) {
             page.greyTexture = cache->Lookup(renderer, key);
@@ -288,9 +248,6 @@ void SkeletonGraphic::ApplyPose() {
 void SkeletonGraphic::Update() {
     if (!_state) {
         return;
-    }
-    if (grey) {
-        GreyPageCache::GetOrAdd();
     }
     const Engine* engine = Engine::Current();
     const float dt = engine ? engine->Time().deltaTime : 0.0f;

@@ -13,9 +13,6 @@ void RecyclingList::Setup(ScrollRect* scroll, ObjectTemplate cellTemplate, BindF
     _listener.Disconnect();
     _scroll = scroll;
     _template = std::move(cellTemplate);
-    // Make sure the pool exists now, while the screen is being built, rather than from inside
-    // some later input handler.
-    ObjectPool::Get();
     bind = std::move(bindFn);
     if (!scroll) {
         return;
