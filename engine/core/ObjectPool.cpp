@@ -10,8 +10,7 @@
 namespace engine {
 
 ObjectPool& ObjectPool::Get() {
-    Engine* engine = Engine::Current();
-    if (ObjectPool* pool = engine ? engine->GetSystem<ObjectPool>() : nullptr) {
+    if (ObjectPool* pool = SystemOf<ObjectPool>()) {
         return *pool;
     }
     ReportMissingSystem("ObjectPool");

@@ -8,8 +8,7 @@
 namespace engine {
 
 GreyPageCache* GreyPageCache::Current() {
-    Engine* engine = Engine::Current();
-    if (GreyPageCache* cache = engine ? engine->GetSystem<GreyPageCache>() : nullptr) {
+    if (GreyPageCache* cache = SystemOf<GreyPageCache>()) {
         return cache;
     }
     ReportMissingSystem("GreyPageCache");

@@ -8,8 +8,7 @@
 namespace engine {
 
 TweenManager& TweenManager::Get() {
-    Engine* engine = Engine::Current();
-    if (TweenManager* manager = engine ? engine->GetSystem<TweenManager>() : nullptr) {
+    if (TweenManager* manager = SystemOf<TweenManager>()) {
         return *manager;
     }
     ReportMissingSystem("TweenManager");

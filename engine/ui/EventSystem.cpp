@@ -250,8 +250,7 @@ void CollectClickObjects(GameObject& node, std::vector<GameObject*>& out) {
 }  // namespace
 
 EventSystem* EventSystem::Current() {
-    Engine* engine = Engine::Current();
-    return engine ? engine->GetSystem<EventSystem>() : nullptr;
+    return SystemOf<EventSystem>();
 }
 
 Vec2 EventSystem::PixelToWorld(const Canvas& canvas, Vec2 pixel) {

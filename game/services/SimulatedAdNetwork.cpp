@@ -23,8 +23,7 @@ AdsBehaviour Behaviour() {
 }  // namespace
 
 SimulatedAdNetwork* SimulatedAdNetwork::Get() {
-    engine::Engine* engine = engine::Engine::Current();
-    return engine ? engine->GetSystem<SimulatedAdNetwork>() : nullptr;
+    return engine::SystemOf<SimulatedAdNetwork>();
 }
 
 void SimulatedAdNetwork::Initialize(const std::string& sdkKey, const std::string& userId,
