@@ -61,11 +61,9 @@ class SkeletonGraphic : public Graphic {
     void SetSkin(const Skin* skin);
     // Every slot back to its setup colour and attachment under the current skin.
     void SetSlotsToSetupPose();
-    // The animation state's events (EventHeart and friends). Listeners belong to the graphic
-    // and stay subscribed when its data changes; they may add or remove listeners.
-    using EventListenerId = int;
-    EventListenerId AddEventListener(AnimationState::EventListener listener);
-    void RemoveEventListener(EventListenerId id);
+    // The animation state's events (EventHeart and friends). The signal belongs to the graphic,
+    // so its handlers stay connected when the data (and with it the state) changes.
+    Signal<const TrackEntry&, const SkeletonEvent&> onEvent;
 
     // Sets skeletonScale so that the data's bounds fit inside the rect (keeping aspect).
     void ScaleToFitRect();
@@ -97,7 +95,6 @@ class SkeletonGraphic : public Graphic {
     };
 
     void ResolvePages();
-    void ForwardEvent(const TrackEntry& entry, const SkeletonEvent& event);
     const Texture* PageTexture(size_t page, Renderer& renderer, bool wantGrey);
     // The colour page reduced `halvings` times when the resources can make it, else null.
     const Texture* ReducedPage(size_t page, int halvings);
@@ -109,8 +106,6 @@ class SkeletonGraphic : public Graphic {
     std::unique_ptr<Skeleton> _skeleton;
     std::unique_ptr<AnimationState> _state;
     std::vector<Page> _pages;
-    std::vector<std::pair<EventListenerId, AnimationState::EventListener>> _eventListeners;
-    EventListenerId _nextListenerId = 1;
     mutable std::vector<SkeletonQuad> _quads;
     mutable bool _quadsValid = false;
     // Triangles of rotated quads of one page waiting to go out together.

@@ -251,8 +251,7 @@ void CollectClickObjects(GameObject& node, std::vector<GameObject*>& out) {
 }  // namespace
 
 EventSystem* EventSystem::Current() {
-    Engine* engine = Engine::Current();
-    return engine ? engine->GetSystem<EventSystem>() : nullptr;
+    return SystemOf<EventSystem>();
 }
 
 Vec2 EventSystem::PixelToWorld(const Canvas& canvas, Vec2 pixel) {
@@ -585,26 +584,13 @@ void EventSystem::HandlePinch(float factor) {
                         [&](IPinchHandler& h) { h.OnPinch(e, factor); });
 }
 
-int EventSystem::AddShortcutListener(std::function<void(const InputEvent&)> listener) {
-    _shortcutListeners.emplace_back(_nextShortcutId, std::move(listener));
-    return _nextShortcutId++;
-}
-
-void EventSystem::RemoveShortcutListener(int id) {
-    std::erase_if(_shortcutListeners, [id](const auto& entry) { return entry.first == id; });
-}
-
 void EventSystem::HandleText(const InputEvent& event) {
     GameObject* selected = _selected.Get();
     // A key the text field in edit takes is that field's alone: Esc ends the edit, nothing more.
     if (event.type == InputEvent::Type::KeyDown &&
         !(selected && !selected->IsDestroyed() && HasHandler<ITextInputHandler>(*selected))) {
-        onKeyDown.Invoke(event);
-        // A copy: a listener may add or remove listeners.
-        const auto listeners = _shortcutListeners;
-        for (const auto& [id, listener] : listeners) {
-            if (listener) listener(event);
-        }
+        onKeyDown.Emit(event);
+        onShortcutKey.Emit(event);
         return;
     }
     Send<ITextInputHandler>(selected, [&](ITextInputHandler& h) {

@@ -139,7 +139,7 @@ BtnFilterController* FilterButton(GameObject* row, FilterPanel* panel, FilterCol
     tick->Object().SetActive(false);
     controller->_filterTick = &tick->Object();
     engine::Ref<BtnFilterController> ref = controller;
-    button->onClick.AddListener([ref] {
+    button->onClick.Add([ref] {
         if (BtnFilterController* c = ref.Get()) {
             c->OnClick();
         }
@@ -175,7 +175,7 @@ FilterPanel* BuildFilterPanel(GameObject* view, CaptureFrame* frame) {
     slider->handleRect = &knob->Object();
     slider->SetValueWithoutNotify(1);
     engine::Ref<FilterPanel> ref = panel;
-    slider->onValueChanged.AddListener([ref](float) {
+    slider->onValueChanged.Add([ref](float) {
         if (FilterPanel* p = ref.Get()) {
             p->OnSliderChangeValue();
         }
@@ -187,7 +187,7 @@ FilterPanel* BuildFilterPanel(GameObject* view, CaptureFrame* frame) {
 template <class Handler>
 engine::Button* Bind(engine::Button* button, CaptureController* capture, Handler handler) {
     engine::Ref<CaptureController> ref = capture;
-    button->onClick.AddListener([ref, handler] {
+    button->onClick.Add([ref, handler] {
         if (CaptureController* c = ref.Get()) {
             (c->*handler)();
         }
@@ -275,7 +275,7 @@ engine::ObjectTemplate CaptureLayout::BgButtonTemplate() {
                 controller->_frameList[1] = UiParts::FindSprite("Ui/Item/BgFrameChosen");
                 // The chosen frame is drawn over the picture, so it shows as a border.
                 engine::Ref<BtnBgController> ref = controller;
-                button->onClick.AddListener([ref] {
+                button->onClick.Add([ref] {
                     if (BtnBgController* c = ref.Get()) {
                         c->OnClickBtnItemBg();
                     }

@@ -71,7 +71,7 @@ Picture MakePicture(GameObject* parent, Vec2 position, Vec2 size, float dollScal
 template <class Owner>
 void Bind(engine::Button* button, Owner* owner, void (Owner::*handler)()) {
     engine::Ref<Owner> ref = owner;
-    button->onClick.AddListener([ref, handler] {
+    button->onClick.Add([ref, handler] {
         if (Owner* o = ref.Get()) {
             (o->*handler)();
         }

@@ -78,7 +78,7 @@ void GamePlay::Awake() {
         }
     };
     if (engine::EventSystem* events = engine::EventSystem::Current()) {
-        _shortcutListener = events->AddShortcutListener([self](const engine::InputEvent& key) {
+        _shortcutListener = events->onShortcutKey.Connect([self](const engine::InputEvent& key) {
             if (GamePlay* gamePlay = self.Get()) {
                 gamePlay->HandleShortcut(key);
             }
@@ -87,9 +87,7 @@ void GamePlay::Awake() {
 }
 
 void GamePlay::OnDestroy() {
-    if (engine::EventSystem* events = engine::EventSystem::Current(); events && _shortcutListener) {
-        events->RemoveShortcutListener(_shortcutListener);
-    }
+    _shortcutListener.Disconnect();
     _history.onChanged = nullptr;
 }
 
@@ -105,7 +103,7 @@ void GamePlay::Start() {
     }
     if (EventManager* events = EventManager::Instance()) {
         engine::Ref<GamePlay> self = this;
-        events->_updateGem.Add(this, [self] {
+        _gemConnection = events->_updateGem.Connect([self] {
             if (GamePlay* gamePlay = self.Get()) {
                 gamePlay->UpdateGem();
             }

@@ -7,6 +7,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
+#include "engine/core/Signal.h"
 #include "engine/core/Singleton.h"
 #include "game/data/Configs.h"
 #include "game/data/UserCosplayData.h"
@@ -207,6 +208,7 @@ class GamePlay : public Singleton<GamePlay>,
     static bool IsShortScreen(float height, float width);
 
   private:
+    engine::Connection _gemConnection;  // ends the subscription with this component
     engine::Routine LayoutAfterShow();
     void ShowButtonWhenPrepareBattle(bool isShow);
     // In dress-up mode the edited doll's background is the one behind the couple.
@@ -223,5 +225,5 @@ class GamePlay : public Singleton<GamePlay>,
 
     int _indexBgBattle = 0;
     DressingHistory _history;
-    int _shortcutListener = 0;
+    engine::Connection _shortcutListener;
 };

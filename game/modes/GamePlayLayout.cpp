@@ -79,7 +79,7 @@ void AddChooseArea(DollController* doll, const char* handler, GamePlay* gamePlay
     auto* button = area->AddComponent<engine::Button>();
     button->transition = engine::Button::Transition::None;
     engine::Ref<CoupleZoom> zoomRef = zoom;
-    button->onClick.AddListener([gamePlay, girl, zoomRef] {
+    button->onClick.Add([gamePlay, girl, zoomRef] {
         if (girl) {
             gamePlay->ChooseDollGirl();
         } else {
@@ -166,10 +166,10 @@ void BindPanel(GameObject* panel, GamePlay* gamePlay, void (GamePlay::*confirm)(
                void (GamePlay::*back)()) {
     // Children: title, text, back, confirm.
     if (auto* b = panel->Child(2)->GetComponent<engine::Button>()) {
-        b->onClick.AddListener([gamePlay, back] { (gamePlay->*back)(); });
+        b->onClick.Add([gamePlay, back] { (gamePlay->*back)(); });
     }
     if (auto* b = panel->Child(3)->GetComponent<engine::Button>()) {
-        b->onClick.AddListener([gamePlay, confirm] { (gamePlay->*confirm)(); });
+        b->onClick.Add([gamePlay, confirm] { (gamePlay->*confirm)(); });
     }
 }
 
@@ -219,7 +219,7 @@ void BuildCommonUI(GameObject* controls, GamePlay* gamePlay, FxButtons* fx) {
     engine::Button* home =
         ModesUi::MakeIconButton(common, "OnClickBackHomeDressUp", "Ui/Button/IconHome", "", {0, 0});
     Place(&home->Object(), {0, 1}, {110, -120});
-    home->onClick.AddListener([gamePlay] { gamePlay->OnClickBackHomeDressUp(); });
+    home->onClick.Add([gamePlay] { gamePlay->OnClickBackHomeDressUp(); });
     fx->btnHome = &home->Object();
 
     // Undo and redo sit under the home button in every mode, disabled until there is a step;
@@ -228,12 +228,12 @@ void BuildCommonUI(GameObject* controls, GamePlay* gamePlay, FxButtons* fx) {
     engine::Button* undo = ModesUi::MakeIconButton(common, "OnClickUndo", "Ui/Button/IconUndo",
                                                    "Undo", {0, 0}, kHistoryButton);
     Place(&undo->Object(), {0, 1}, {100, -285});
-    undo->onClick.AddListener([gamePlay] { gamePlay->OnClickUndo(); });
+    undo->onClick.Add([gamePlay] { gamePlay->OnClickUndo(); });
     gamePlay->_btnUndoStep = undo;
     engine::Button* redoStep = ModesUi::MakeIconButton(
         common, "OnClickRedo", "Ui/Button/IconRedoStep", "Redo", {0, 0}, kHistoryButton);
     Place(&redoStep->Object(), {0, 1}, {100, -455});
-    redoStep->onClick.AddListener([gamePlay] { gamePlay->OnClickRedo(); });
+    redoStep->onClick.Add([gamePlay] { gamePlay->OnClickRedo(); });
     gamePlay->_btnRedoStep = redoStep;
 
     engine::Text* gem = ModesUi::MakeDiamondBar(common, "BarDiamond", {0, 0}, 300);
@@ -244,7 +244,7 @@ void BuildCommonUI(GameObject* controls, GamePlay* gamePlay, FxButtons* fx) {
     engine::Button* plus = UiParts::MakePictureButton(
         bar, "OnClickBtnFreeDiamond", "Ui/Button/IconPlus", UiParts::kMint, {160, 0}, {94, 101});
     plus->transition = engine::Button::Transition::None;
-    plus->onClick.AddListener([gamePlay] { gamePlay->OnClickBtnFreeDiamond(); });
+    plus->onClick.Add([gamePlay] { gamePlay->OnClickBtnFreeDiamond(); });
     gamePlay->_iconPlus = &plus->Object();
 }
 
@@ -256,7 +256,7 @@ void BuildDressUpUI(GameObject* controls, GamePlay* gamePlay, FxButtons* fx) {
         ModesUi::MakeIconButton(dressUp, "OnClickUseReset", "Ui/Button/IconRedo", "Reset", {0, 0});
     Place(&redo->Object(), {1, 0.5f}, {-100, 470});
     auto* reset = redo->Object().AddComponent<ButtonReset>();
-    redo->onClick.AddListener([reset] { reset->OnClickUseReset(); });
+    redo->onClick.Add([reset] { reset->OnClickUseReset(); });
     fx->btnReset = &redo->Object();
     gamePlay->_btnRedo = &redo->Object();
 
@@ -264,14 +264,14 @@ void BuildDressUpUI(GameObject* controls, GamePlay* gamePlay, FxButtons* fx) {
         ModesUi::MakeIconButton(dressUp, "OnClickUseMix", "Ui/Button/IconMix", "Mix", {0, 0});
     Place(&mixButton->Object(), {1, 0.5f}, {-100, 250});
     auto* mix = mixButton->Object().AddComponent<ButtonMix>();
-    mixButton->onClick.AddListener([mix] { mix->OnClickUseMix(); });
+    mixButton->onClick.Add([mix] { mix->OnClickUseMix(); });
     fx->btnMix = &mixButton->Object();
     gamePlay->_btnMix = &mixButton->Object();
 
     engine::Button* photo =
         ModesUi::MakeIconButton(dressUp, "OnClickCapture", "Ui/Button/IconCamera", "Photo", {0, 0});
     Place(&photo->Object(), {1, 0.5f}, {-140, 30});
-    photo->onClick.AddListener([gamePlay] { gamePlay->OnClickCapture(); });
+    photo->onClick.Add([gamePlay] { gamePlay->OnClickCapture(); });
     fx->btnTakePhoto = &photo->Object();
     gamePlay->_btnTakePhoto = &photo->Object();
 
@@ -279,13 +279,13 @@ void BuildDressUpUI(GameObject* controls, GamePlay* gamePlay, FxButtons* fx) {
                                                     "Ui/Button/IconPaste", "Paste", {0, 0});
     // On the left under the doll switch: the right column is full down to the item grid.
     Place(&paste->Object(), {0, 0.5f}, {110, 40});
-    paste->onClick.AddListener([gamePlay] { gamePlay->OnClickPasteCode(); });
+    paste->onClick.Add([gamePlay] { gamePlay->OnClickPasteCode(); });
     gamePlay->_btnPasteCode = &paste->Object();
 
     engine::Button* pk =
         ModesUi::MakeIconButton(dressUp, "OnClickBtnPK", "Ui/Button/IconBattle", "Battle", {0, 0});
     Place(&pk->Object(), {1, 0.5f}, {-140, 30});
-    pk->onClick.AddListener([gamePlay] { gamePlay->OnClickBtnPK(); });
+    pk->onClick.Add([gamePlay] { gamePlay->OnClickBtnPK(); });
     fx->btnPK = &pk->Object();
     gamePlay->_btnPK = &pk->Object();
     GameObject* hand = ModesUi::MakeHand(&pk->Object(), "HandTutBatlle", {-30, -40}, 30);
@@ -307,7 +307,7 @@ void BuildDressUpUI(GameObject* controls, GamePlay* gamePlay, FxButtons* fx) {
     swap->sprButtonBoy = UiParts::FindSprite("Ui/Button/SwapBoy");
     swap->sprIconSwapGirl = UiParts::FindSprite("Ui/Icon/SwapGirl");
     swap->sprIconSwapBoy = UiParts::FindSprite("Ui/Icon/SwapBoy");
-    swapButton->onClick.AddListener([swap] { swap->OnClickSwap(); });
+    swapButton->onClick.Add([swap] { swap->OnClickSwap(); });
     fx->btnSwapDoll = &swapButton->Object();
     gamePlay->buttonSwapDoll = swap;
 }

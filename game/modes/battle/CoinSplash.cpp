@@ -7,8 +7,7 @@
 #include "engine/tween/Tweens.h"
 
 CoinSplash* CoinSplash::Get() {
-    engine::Engine* engine = engine::Engine::Current();
-    return engine ? engine->GetSystem<CoinSplash>() : nullptr;
+    return engine::SystemOf<CoinSplash>();
 }
 
 void CoinSplash::SplashCoinEffect(engine::GameObject* targetNode, engine::GameObject* btnTarget,

@@ -52,7 +52,7 @@ int WinLoseController::MultiplierAt(float x) {
 void WinLoseController::Start() {
     if (EventManager* events = EventManager::Instance()) {
         engine::Ref<WinLoseController> self = this;
-        events->_updateGem.Add(this, [self] {
+        _gemConnection = events->_updateGem.Connect([self] {
             if (WinLoseController* c = self.Get()) {
                 c->UpdateGem();
             }

@@ -2,6 +2,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
+#include "engine/core/Signal.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/ScreenResizeHandler.h"
 #include "game/shell/screens/IScreen.h"
@@ -75,6 +76,7 @@ class WinLoseController : public engine::Component,
     bool IsClickedBtn() const { return _isClickedBtn; }
 
   private:
+    engine::Connection _gemConnection;  // ends the subscription with this component
     engine::Routine DelayCloseSteps(bool isReward);
     void PayCoins(engine::GameObject* from, float perCoin, bool isReward);
     static void PlaySound(int soundIndex);

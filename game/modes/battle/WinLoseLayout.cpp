@@ -139,12 +139,12 @@ WinLoseController* WinLoseLayout::Build(GameObject* parent) {
     engine::Text* gem =
         ModesUi::MakeCaption(&watch->Object(), "TxtBtnGem", "500", 64, {-20, 0}, {220, 100});
     result->_txtBtnGem = gem;
-    watch->onClick.AddListener([result] { result->OnClickReward(); });
+    watch->onClick.Add([result] { result->OnClickReward(); });
     result->btnWatchAds = &watch->Object();
 
     engine::Button* noThanks = UiParts::MakePillButton(
         bottom, "OnClickNothank", "No, thanks", "Gray", UiParts::kGray, {0, -190}, {380, 110});
-    noThanks->onClick.AddListener([result] { result->OnClickNothank(); });
+    noThanks->onClick.Add([result] { result->OnClickNothank(); });
     result->btnNoThank = &noThanks->Object();
 
     // Above the needle's reach over the multiplier bar.

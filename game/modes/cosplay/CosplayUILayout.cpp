@@ -40,7 +40,7 @@ void BuildPreview(GameObject* root, CosplayUI* ui) {
     // A tap on the card shows the target at full size.
     auto* open = preview->AddComponent<engine::Button>();
     open->transition = engine::Button::Transition::None;
-    open->onClick.AddListener([ui] { ui->OnClickTargetCard(); });
+    open->onClick.Add([ui] { ui->OnClickTargetCard(); });
 
     engine::Text* label = ModesUi::MakeCaption(preview, "Label", "Target", 40, {0, 0}, {220, 56});
     label->Transform().SetAnchor({0.5f, 1});
@@ -64,7 +64,7 @@ void BuildPreview(GameObject* root, CosplayUI* ui) {
     button->transition = engine::Button::Transition::None;
     button->Transform().SetAnchor({1, 0});
     button->Transform().anchoredPosition = {-20, 24};
-    button->onClick.AddListener([ui] { ui->OnClickPreview(); });
+    button->onClick.Add([ui] { ui->OnClickPreview(); });
 }
 
 void BuildStars(GameObject* starRoot, CosplayUI* ui) {
@@ -118,7 +118,7 @@ CosplayUI* CosplayUILayout::Build(GameObject* controls, GamePlay* gamePlay) {
                                              engine::Color::White(), {0, 4}, {96, 96});
     tick->raycastTarget = false;
     ModesUi::MakeCaption(&check->Object(), "Label", "Check", 34, {0, -88}, {200, 52});
-    check->onClick.AddListener([ui] { ui->OnClickCheck(); });
+    check->onClick.Add([ui] { ui->OnClickCheck(); });
     gamePlay->btnCosplay = check;
 
     root->SetActive(false);

@@ -35,7 +35,7 @@ engine::ObjectTemplate PopupCosplayTarget::Template() {
                                                UiParts::kCream, {0, -50}, {800, 1290});
                 window->transition = engine::Button::Transition::None;
                 window->Object().AddComponent<engine::RectMask>();
-                window->onClick.AddListener([popup] { popup->OnClickClose(); });
+                window->onClick.Add([popup] { popup->OnClickClose(); });
                 CoupleDollController* couple = StartupParts::MakeCouple(
                     &window->Object(), "CoupleTarget", {0, 0}, kDollScale, 0);
                 couple->Transform().SetAnchor({0.5f, 0});

@@ -39,7 +39,7 @@ std::string Whole(float value) {
 void WinLoseCosplayController::Awake() {
     if (EventManager* events = EventManager::Instance()) {
         engine::Ref<WinLoseCosplayController> self = this;
-        events->_updateGem.Add(this, [self] {
+        _gemConnection = events->_updateGem.Connect([self] {
             if (WinLoseCosplayController* result = self.Get()) {
                 result->UpdateGem();
             }

@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 #include <vector>
+#include "engine/core/Signal.h"
 #include "engine/ui/ScreenResizeHandler.h"
 
 #include "engine/core/Component.h"
@@ -74,6 +75,7 @@ class WinLoseCosplayController : public engine::Component,
     bool IsClickedBtn() const { return _isClickedBtn; }
 
   private:
+    engine::Connection _gemConnection;  // ends the subscription with this component
     void StartSpin();
     void SpinEffect();
     void StopSpin();
