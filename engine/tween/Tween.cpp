@@ -8,7 +8,7 @@ namespace engine {
 
 void Sequence::Place(float start, const Tween& tween) {
     if (!_seq || !tween.Core()) return;
-    auto child = tween.Core();
+    const auto& child = tween.Core();
     // A tween nested in a sequence is driven by it alone.
     TweenManager::Get().Detach(child);
     child->inSequence = true;

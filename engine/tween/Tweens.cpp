@@ -1,6 +1,7 @@
 #include "engine/tween/Tweens.h"
 
 #include <cmath>
+#include <utility>
 
 #include "engine/core/Engine.h"
 #include "engine/ui/CanvasGroup.h"
@@ -72,23 +73,23 @@ Tween MakeTween(std::function<void()> startup, std::function<void(float)> apply,
 
 Tween To(std::function<float()> get, std::function<void(float)> set, float end, float duration) {
     auto from = std::make_shared<float>(0);
-    return MakeTween([get, from] { *from = get(); },
-                     [set, from, end](float e) { set(Lerp(*from, end, e)); }, duration, nullptr,
-                     {});
+    return MakeTween([get = std::move(get), from] { *from = get(); },
+                     [set = std::move(set), from, end](float e) { set(Lerp(*from, end, e)); },
+                     duration, nullptr, {});
 }
 
 Tween To(std::function<Vec2()> get, std::function<void(Vec2)> set, Vec2 end, float duration) {
     auto from = std::make_shared<Vec2>();
-    return MakeTween([get, from] { *from = get(); },
-                     [set, from, end](float e) { set(Lerp(*from, end, e)); }, duration, nullptr,
-                     {});
+    return MakeTween([get = std::move(get), from] { *from = get(); },
+                     [set = std::move(set), from, end](float e) { set(Lerp(*from, end, e)); },
+                     duration, nullptr, {});
 }
 
 Tween To(std::function<Color()> get, std::function<void(Color)> set, Color end, float duration) {
     auto from = std::make_shared<Color>();
-    return MakeTween([get, from] { *from = get(); },
-                     [set, from, end](float e) { set(Lerp(*from, end, e)); }, duration, nullptr,
-                     {});
+    return MakeTween([get = std::move(get), from] { *from = get(); },
+                     [set = std::move(set), from, end](float e) { set(Lerp(*from, end, e)); },
+                     duration, nullptr, {});
 }
 
 Tween DOMove(GameObject* object, Vec2 end, float duration) {
