@@ -117,6 +117,7 @@ bool SkeletonGraphic::Load(std::string_view skeletonName) {
 void SkeletonGraphic::SetSkeletonData(std::shared_ptr<const SkeletonData> data) {
     _data = std::move(data);
     _pages.clear();
+    _recolors.clear();
     _quads.clear();
     _quadsValid = false;
     if (!_data) {
@@ -263,6 +264,31 @@ void SkeletonGraphic::SetSlotsToSetupPose() {
     _quadsValid = false;
 }
 
+void SkeletonGraphic::SetSlotRecolor(int slot, const Color& tint, bool lumaForUntinted) {
+    if (slot < 0 || !_data || static_cast<size_t>(slot) >= _data->Slots().size()) {
+        return;
+    }
+    if (_recolors.size() <= static_cast<size_t>(slot)) {
+        _recolors.resize(_data->Slots().size());
+    }
+    _recolors[static_cast<size_t>(slot)] = {tint, true, lumaForUntinted};
+}
+
+void SkeletonGraphic::ClearSlotRecolor(int slot) {
+    if (slot >= 0 && static_cast<size_t>(slot) < _recolors.size()) {
+        _recolors[static_cast<size_t>(slot)] = {};
+    }
+}
+
+void SkeletonGraphic::ClearSlotRecolors() {
+    _recolors.clear();
+}
+
+bool SkeletonGraphic::HasSlotRecolors() const {
+    return std::any_of(_recolors.begin(), _recolors.end(),
+                       [](const SlotRecolor& r) { return r.active; });
+}
+
 SkeletonGraphic::EventListenerId SkeletonGraphic::AddEventListener(
     AnimationState::EventListener listener) {
     if (!listener) {
@@ -316,7 +342,7 @@ void SkeletonGraphic::Update() {
     if (!_state) {
         return;
     }
-    if (grey) {
+    if (grey || HasSlotRecolors()) {
         GreyPageCache::GetOrAdd();
     }
     const Engine* engine = Engine::Current();
@@ -405,18 +431,29 @@ void SkeletonGraphic::Draw(DrawContext& context) {
         context.ToTarget(Transform()) * Affine::Scale({skeletonScale, -skeletonScale});
     const bool keepsAxes = KeepsAxes(toTarget);
     for (const SkeletonQuad& q : CurrentQuads()) {
-        const Texture* texture = PageTexture(static_cast<size_t>(q.page), renderer, grey);
+        SkeletonColor tint = q.color;
+        bool fromLuma = grey;
+        if (q.slot >= 0 && static_cast<size_t>(q.slot) < _recolors.size()) {
+            if (const SlotRecolor& r = _recolors[static_cast<size_t>(q.slot)]; r.active) {
+                const bool tinted = q.color.r < 0.999f || q.color.g < 0.999f || q.color.b < 0.999f;
+                if (tinted || r.lumaForUntinted) {
+                    tint = {r.tint.r, r.tint.g, r.tint.b, q.color.a * r.tint.a};
+                    fromLuma = fromLuma || !tinted;
+                }
+            }
+        }
+        const Texture* texture = PageTexture(static_cast<size_t>(q.page), renderer, fromLuma);
         if (!texture) {
             continue;
         }
-        const Color c = Multiply(grey ? Desaturated(q.color) : q.color, base);
+        const Color c = Multiply(grey ? Desaturated(tint) : tint, base);
         if (c.a <= 0) {
             continue;
         }
         const Vec2 p0 = toTarget.Apply({q.vertices[0].x, q.vertices[0].y});
         const Vec2 p2 = toTarget.Apply({q.vertices[2].x, q.vertices[2].y});
         const AtlasPage& declared = _data->Pages()[static_cast<size_t>(q.page)];
-        if (!grey) {
+        if (!fromLuma) {
             // Drawn at less than half its page's size, a picture sampled from the full page
             // skips pixels and turns blocky (gallery thumbnails): a copy reduced to between one
             // and two page pixels per target pixel is sampled instead.

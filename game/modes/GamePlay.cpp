@@ -12,10 +12,13 @@
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/particles/ParticleSystem.h"
+#include "game/data/CurrentColors.h"
 #include "game/data/DataCenter.h"
 #include "game/data/GameModes.h"
 #include "game/data/Slave.h"
 #include "game/data/UserData.h"
+#include "game/dressing/ItemColorBar.h"
+#include "game/dressing/ItemColorBarLayout.h"
 #include "game/dressing/ButtonReset.h"
 #include "game/dressing/ButtonSwapDoll.h"
 #include "game/dressing/CatalogueBtn.h"
@@ -394,6 +397,13 @@ void GamePlay::EditCoupleDoll(int indexDollEdit, const std::vector<std::string>&
     }
     couple->InitDoll(GAME_MODE::DRESS_UP, indexDollEdit, DollType::GIRL);
     couple->InitDataCoupleDoll(dollGirlData, dollBoyData);
+    // The saved couple's popup put its colours in the current couple's keys.
+    if (DollController* girl = couple->GetDollGirl()) {
+        girl->SetColorText(CurrentColors::Get(DollType::GIRL));
+    }
+    if (DollController* boy = couple->GetDollBoy()) {
+        boy->SetColorText(CurrentColors::Get(DollType::BOY));
+    }
 }
 
 void GamePlay::HandleShowCapture(int indexDollEdit,
@@ -416,6 +426,8 @@ void GamePlay::HandleShowCapture(int indexDollEdit,
             girl ? girl->GetDollData() : std::vector<std::string>{};
         const std::vector<std::string> boyData =
             boy ? boy->GetDollData() : std::vector<std::string>{};
+        CurrentColors::Set(DollType::GIRL, girl ? girl->GetColorText() : std::string());
+        CurrentColors::Set(DollType::BOY, boy ? boy->GetColorText() : std::string());
         capture->Init(girlData, boyData, couple ? couple->GetIndexDollEdit() : -1);
         return;
     }
@@ -535,7 +547,15 @@ void GamePlay::CalculateSizeContentItems() {
     items->Transform().sizeDelta.y = itemsHeight;
     if (engine::GameObject* list = layoutListItems.Get()) {
         const float listY = list->Transform().LocalPosition().y;
-        list->Transform().sizeDelta.y = itemsHeight + listY - 170 - (isShort ? 0.0f : 50.0f);
+        // The colour dots take a strip under the grid.
+        const float listHeight = itemsHeight + listY - 170 - (isShort ? 0.0f : 50.0f) -
+                                 ItemColorBarLayout::kListShare;
+        list->Transform().sizeDelta.y = listHeight;
+        if (ItemColorBar* colors = itemColorBar.Get()) {
+            colors->Transform().anchoredPosition = {
+                0, listY - listHeight - ItemColorBarLayout::kGapAbove -
+                       ItemColorBarLayout::kHeight / 2};
+        }
     }
     if (engine::Button* cosplay = btnCosplay.Get()) {
         cosplay->Transform().anchoredPosition = {440, itemsPosition.y + 100};
@@ -667,6 +687,7 @@ void GamePlay::RestoreStep(const DressingStep& step, bool undo) {
         const std::vector<std::string> wanted =
             DressingHistory::WithoutLockedItems(look.Links(), worn, type, skipped);
         doll->RestoreDollData(wanted, look.isDefault && wanted == look.Links());
+        doll->SetColorText(look.colors);
         if (cosplay && doll == dressed) {
             for (size_t t = 0; t < wanted.size() && t < worn.size(); ++t) {
                 if (wanted[t] != worn[t]) {

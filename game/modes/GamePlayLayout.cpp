@@ -12,6 +12,8 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/particles/ParticleSystem.h"
 #include "game/data/CategoryTable.h"
+#include "game/dressing/ItemColorBar.h"
+#include "game/dressing/ItemColorBarLayout.h"
 #include "game/dressing/BackgroundController.h"
 #include "game/dressing/BackgroundLayout.h"
 #include "game/dressing/ButtonMix.h"
@@ -174,6 +176,9 @@ void BuildCatalogue(GameObject* controls, GamePlay* gamePlay) {
     listObject->Transform().anchoredPosition = {0, GamePlayLayout::kListTop};
     gamePlay->_itemList = list;
     gamePlay->layoutListItems = listObject;
+    ItemColorBar* colors = ItemColorBarLayout::Build(items, {0, 0});
+    colors->Transform().SetAnchor({0.5f, 1});
+    gamePlay->itemColorBar = colors;
 
     CatalogueListController* bar =
         CatalogueBarLayout::Build(items, {0, 0}, {1060, GamePlayLayout::kTabBarHeight});
