@@ -12,6 +12,7 @@
 #include "engine/core/Log.h"
 #include "engine/render/Png.h"
 #include "engine/render/TexturedRect.h"
+#include "engine/resources/PageTexture.h"
 #include "engine/resources/Resources.h"
 
 namespace engine {
@@ -287,6 +288,23 @@ void SkeletonGraphic::ClearSlotRecolors() {
 bool SkeletonGraphic::HasSlotRecolors() const {
     return std::any_of(_recolors.begin(), _recolors.end(),
                        [](const SlotRecolor& r) { return r.active; });
+}
+
+void SkeletonGraphic::FetchGreyPages() {
+    Resources* resources = Resources::Current();
+    if (!resources) {
+        return;
+    }
+    for (Page& page : _pages) {
+        if (page.greyTried || page.resourceName.empty()) {
+            continue;
+        }
+        page.greyTried = true;
+        page.greyTexture = resources->LoadGreyTexture(page.resourceName);
+        if (const auto* paged = dynamic_cast<const engine::PageTexture*>(page.greyTexture.get())) {
+            resources->Pages().FetchAhead(*paged);
+        }
+    }
 }
 
 SkeletonGraphic::EventListenerId SkeletonGraphic::AddEventListener(

@@ -75,6 +75,9 @@ class SkeletonGraphic : public Graphic {
     void ClearSlotRecolors();
     // Whether some slot is drawn in a colour of its own.
     bool HasSlotRecolors() const;
+    // Starts decoding the grey copies of the content pages now (on the resources' workers), for
+    // a screen about to offer colours, so that the first colour chosen does not wait for one.
+    void FetchGreyPages();
     // The animation state's events (EventHeart and friends). Listeners belong to the graphic
     // and stay subscribed when its data changes; they may add or remove listeners.
     using EventListenerId = int;

@@ -53,6 +53,13 @@ void ItemColorBar::Refresh() {
     if (engine::GameObject* content = row.Get()) {
         content->SetActive(tab.has_value());
     }
+    // The colours draw from the grey copy of the doll's pages: decoded while the dots show, so
+    // that a tap never waits for a page.
+    if (tab) {
+        if (engine::SkeletonGraphic* anim = doll->GetAnim()) {
+            anim->FetchGreyPages();
+        }
+    }
     engine::GameObject* mark = ring.Get();
     engine::GameObject* dot = chosen >= 0 && chosen < kDotCount
                                   ? dots[static_cast<size_t>(chosen)].Get()

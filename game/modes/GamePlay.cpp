@@ -547,14 +547,33 @@ void GamePlay::CalculateSizeContentItems() {
     items->Transform().sizeDelta.y = itemsHeight;
     if (engine::GameObject* list = layoutListItems.Get()) {
         const float listY = list->Transform().LocalPosition().y;
-        // The colour dots take a strip under the grid.
-        const float listHeight = itemsHeight + listY - 170 - (isShort ? 0.0f : 50.0f) -
-                                 ItemColorBarLayout::kListShare;
+        // The colour dots take a strip between the grid and the tab bar: the grid ends above
+        // it where the gap left above the bar is too small for the row.
+        float listHeight = itemsHeight + listY - 170 - (isShort ? 0.0f : 50.0f);
+        float rowY = listY - listHeight - ItemColorBarLayout::kGapAbove -
+                     ItemColorBarLayout::kHeight / 2;
+        if (CatalogueListController* bar = _catalogueList.Get()) {
+            const engine::RectTransform& rt = bar->Transform();
+            const float barTop =
+                -itemsHeight + rt.anchoredPosition.y + rt.Size().y * (1 - rt.pivot.y);
+            const float lowest = barTop + ItemColorBarLayout::kGapBelow +
+                                 ItemColorBarLayout::kHeight / 2;
+            if (rowY < lowest) {
+                rowY = lowest;
+                listHeight = listY - (rowY + ItemColorBarLayout::kHeight / 2 +
+                                      ItemColorBarLayout::kGapAbove);
+            }
+        }
+        const float before = list->Transform().sizeDelta.y;
         list->Transform().sizeDelta.y = listHeight;
+        // A short tab's grid is drawn larger to fill the panel's height: a new height (a
+        // resized window) lays the open tab out again, as opening it at this size would.
+        const std::optional<ITEM_TYPE> tab = CurrentCatalogueType();
+        if (tab && std::fabs(before - listHeight) > 0.5f && list->ActiveInHierarchy()) {
+            LoadItemButton(*tab);
+        }
         if (ItemColorBar* colors = itemColorBar.Get()) {
-            colors->Transform().anchoredPosition = {
-                0, listY - listHeight - ItemColorBarLayout::kGapAbove -
-                       ItemColorBarLayout::kHeight / 2};
+            colors->Transform().anchoredPosition = {0, rowY};
         }
     }
     if (engine::Button* cosplay = btnCosplay.Get()) {
