@@ -196,8 +196,7 @@ GalleryData GalleryData::FromJson(const JsonFields::Json& json) {
         for (auto [member, field] : {std::pair{"DollGirlColors", &doll.DollGirlColors},
                                      std::pair{"DollBoyColors", &doll.DollBoyColors}}) {
             if (JsonFields::Member(record, member)) {
-                *field =
-                    ItemColors::FromText(JsonFields::String(record, member, where)).ToText();
+                *field = ItemColors::FromText(JsonFields::String(record, member, where)).ToText();
             }
         }
         gallery._listDollGalleryData.push_back(std::move(doll));

@@ -61,9 +61,8 @@ void ItemColorBar::Refresh() {
         }
     }
     engine::GameObject* mark = ring.Get();
-    engine::GameObject* dot = chosen >= 0 && chosen < kDotCount
-                                  ? dots[static_cast<size_t>(chosen)].Get()
-                                  : nullptr;
+    engine::GameObject* dot =
+        chosen >= 0 && chosen < kDotCount ? dots[static_cast<size_t>(chosen)].Get() : nullptr;
     if (mark && dot) {
         mark->Transform().anchoredPosition = dot->Transform().anchoredPosition;
     }

@@ -21,8 +21,9 @@ ItemColorBar* Build(engine::GameObject* parent, engine::Vec2 position) {
     engine::GameObject* row = &strip->Object();
     bar->row = row;
     // The ring goes under the dots: the chosen one sits in a white halo.
-    engine::Image* ring = UiParts::MakeImage(row, "Chosen", "Ui/Button/RoundGray",
-                                             engine::Color::White(), {0, 0}, {kDot + 22, kDot + 22});
+    engine::Image* ring =
+        UiParts::MakeImage(row, "Chosen", "Ui/Button/RoundGray", engine::Color::White(), {0, 0},
+                           {kDot + 22, kDot + 22});
     ring->color = engine::Color::White();
     ring->raycastTarget = false;
     bar->ring = &ring->Object();
@@ -31,10 +32,9 @@ ItemColorBar* Build(engine::GameObject* parent, engine::Vec2 position) {
         const engine::Vec2 at{left + kPitch * static_cast<float>(n), 0};
         // Dot 0 is the item's own colours: the pink face of the game's round buttons, untinted.
         const engine::Color face = n == 0 ? engine::Color::White() : ItemColors::Swatch(n);
-        engine::Button* dot =
-            UiParts::MakePictureButton(row, "ItemColor" + std::to_string(n),
-                                       n == 0 ? "Ui/Button/RoundPink" : "Ui/Button/RoundGray", face,
-                                       at, {kDot, kDot});
+        engine::Button* dot = UiParts::MakePictureButton(
+            row, "ItemColor" + std::to_string(n),
+            n == 0 ? "Ui/Button/RoundPink" : "Ui/Button/RoundGray", face, at, {kDot, kDot});
         if (engine::Image* image = dot->Object().GetComponent<engine::Image>()) {
             image->color = face;
         }

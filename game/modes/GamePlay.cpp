@@ -17,8 +17,6 @@
 #include "game/data/GameModes.h"
 #include "game/data/Slave.h"
 #include "game/data/UserData.h"
-#include "game/dressing/ItemColorBar.h"
-#include "game/dressing/ItemColorBarLayout.h"
 #include "game/dressing/ButtonReset.h"
 #include "game/dressing/ButtonSwapDoll.h"
 #include "game/dressing/CatalogueBtn.h"
@@ -26,6 +24,8 @@
 #include "game/dressing/CoupleDollController.h"
 #include "game/dressing/DollController.h"
 #include "game/dressing/ItemBtn.h"
+#include "game/dressing/ItemColorBar.h"
+#include "game/dressing/ItemColorBarLayout.h"
 #include "game/dressing/ItemListController.h"
 #include "game/modes/ICosplayUI.h"
 #include "game/modes/IVersusSceneController.h"
@@ -550,14 +550,14 @@ void GamePlay::CalculateSizeContentItems() {
         // The colour dots take a strip between the grid and the tab bar: the grid ends above
         // it where the gap left above the bar is too small for the row.
         float listHeight = itemsHeight + listY - 170 - (isShort ? 0.0f : 50.0f);
-        float rowY = listY - listHeight - ItemColorBarLayout::kGapAbove -
-                     ItemColorBarLayout::kHeight / 2;
+        float rowY =
+            listY - listHeight - ItemColorBarLayout::kGapAbove - ItemColorBarLayout::kHeight / 2;
         if (CatalogueListController* bar = _catalogueList.Get()) {
             const engine::RectTransform& rt = bar->Transform();
             const float barTop =
                 -itemsHeight + rt.anchoredPosition.y + rt.Size().y * (1 - rt.pivot.y);
-            const float lowest = barTop + ItemColorBarLayout::kGapBelow +
-                                 ItemColorBarLayout::kHeight / 2;
+            const float lowest =
+                barTop + ItemColorBarLayout::kGapBelow + ItemColorBarLayout::kHeight / 2;
             if (rowY < lowest) {
                 rowY = lowest;
                 listHeight = listY - (rowY + ItemColorBarLayout::kHeight / 2 +

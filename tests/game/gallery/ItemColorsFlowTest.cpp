@@ -88,8 +88,7 @@ TEST(ItemColorsFlow, AHairColourSurvivesSaveGalleryPhotoAndExport) {
     ASSERT_TRUE(game.Tap("ItemGallery0"));
     game.Advance(1);
     ASSERT_TRUE(game.InfoPopup()->IsVisible());
-    EXPECT_EQ(game.InfoPopup()->coupleDoll->GetDollGirl()->GetColorText(), colors)
-        << "the popup";
+    EXPECT_EQ(game.InfoPopup()->coupleDoll->GetDollGirl()->GetColorText(), colors) << "the popup";
 
     // The saved couple's photo, from the popup: the session and the photo get the colour back.
     ASSERT_TRUE(game.TapThroughTransition("OnClickCapture"));

@@ -58,6 +58,14 @@ TEST(BattleColours, TheThemeAndItemBonusesIgnoreColours) {
     EXPECT_EQ(BattleScoring::CountMatches(hint, couple->GetDollGirl()->GetDollData(),
                                           couple->GetDollBoy()->GetDollData()),
               static_cast<int>(hinted.size()));
+
+    // The couple goes on stage in its colours.
+    VersusSceneController* versus = game.Versus();
+    versus->SetUpPlayerDoll(couple);
+    EXPECT_EQ(versus->playerCoupleDoll->GetDollGirl()->GetColorText(),
+              couple->GetDollGirl()->GetColorText());
+    EXPECT_EQ(versus->playerCoupleDoll->GetDollBoy()->GetColorText(),
+              couple->GetDollBoy()->GetColorText());
 }
 
 }  // namespace

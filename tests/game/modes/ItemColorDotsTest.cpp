@@ -100,8 +100,8 @@ TEST(ItemColorDots, TheDotsShowOnlyForAWornItemOfACategoryWithColours) {
         bool shown;
     };
     const Case cases[] = {
-        {ITEM_TYPE::OUTFIT, true},     {ITEM_TYPE::BACK_HAIR, true}, {ITEM_TYPE::EYE, false},
-        {ITEM_TYPE::MOUTH, false},     {ITEM_TYPE::SKIN, false},     {ITEM_TYPE::FRONT_HAIR, true},
+        {ITEM_TYPE::OUTFIT, true},   {ITEM_TYPE::BACK_HAIR, true}, {ITEM_TYPE::EYE, false},
+        {ITEM_TYPE::MOUTH, false},   {ITEM_TYPE::SKIN, false},     {ITEM_TYPE::FRONT_HAIR, true},
         {ITEM_TYPE::SCENERY, false},
     };
     for (const Case& c : cases) {

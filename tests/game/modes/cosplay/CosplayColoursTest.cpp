@@ -31,11 +31,8 @@ TEST(CosplayColours, ColouringMatchedItemsNeverMovesTheProgress) {
         const char* colors;
     };
     const Step steps[] = {
-        {"ItemColor2", "OUTFIT:2"},
-        {"ItemColor6", "OUTFIT:6"},
-        {"OnClickUndo", "OUTFIT:2"},
-        {"OnClickRedo", "OUTFIT:6"},
-        {"ItemColor0", ""},
+        {"ItemColor2", "OUTFIT:2"},  {"ItemColor6", "OUTFIT:6"}, {"OnClickUndo", "OUTFIT:2"},
+        {"OnClickRedo", "OUTFIT:6"}, {"ItemColor0", ""},
     };
     for (const Step& s : steps) {
         SCOPED_TRACE(s.button);
