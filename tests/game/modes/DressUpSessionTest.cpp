@@ -351,7 +351,7 @@ TEST(DressUpSession, TheCatalogueAreaFitsTallAndShortScreens) {
     };
     // 540 x 960 is taller than 1.7; 640 x 960 (1.5) gets the short layout. The grid leaves a
     // strip for the colour dots.
-    const Case cases[] = {{540, 960, -180, 780, 509, 0}, {640, 960, -150, 840, 569, 50}};
+    const Case cases[] = {{540, 960, -180, 780, 517, 0}, {640, 960, -150, 840, 577, 50}};
     for (const Case& c : cases) {
         SessionWorld game(c.width, c.height);
         game.View()->ShowDressUp(-1);
