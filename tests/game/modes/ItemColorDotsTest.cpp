@@ -4,8 +4,10 @@
 #include <optional>
 #include <string>
 
+#include "engine/render/Texture.h"
 #include "engine/skeleton/SkeletonGraphic.h"
 #include "engine/ui/ScrollRect.h"
+#include "engine/ui/UiRenderSystem.h"
 #include "game/data/DataCenter.h"
 #include "game/data/UserData.h"
 #include "game/dressing/CatalogueBtn.h"
@@ -132,6 +134,28 @@ TEST(ItemColorDots, TheDotsShowOnlyForAWornItemOfACategoryWithColours) {
     EXPECT_EQ(game.Bar()->ShownCategory(), ITEM_TYPE::WINGS);
     ASSERT_TRUE(game.TapAndWait("ItemColor8"));
     EXPECT_EQ(girl->GetColorText(), "FRONT_HAIR:4,WINGS:8");
+}
+
+// Pixels where blue leads red and green by far: the sky swatch on the hair; the default girl
+// (pink hair, lilac dress) on her pink backdrop has few.
+int SkyPixels(const engine::Bitmap& frame) {
+    int count = 0;
+    for (size_t i = 0; i + 3 < frame.rgba.size(); i += 4) {
+        const int r = frame.rgba[i], g = frame.rgba[i + 1], b = frame.rgba[i + 2];
+        if (b > 120 && b - r > 70 && b > g) ++count;
+    }
+    return count;
+}
+
+TEST(ItemColorDots, ATapShowsOnTheNextFrame) {
+    Dots game;
+    ASSERT_TRUE(game.OpenTab(ITEM_TYPE::FRONT_HAIR));
+    game.Frames(1);
+    const int before = SkyPixels(game.run.ui->Screenshot());
+    ASSERT_TRUE(game.Tap("ItemColor5"));
+    game.Frames(1);
+    const int after = SkyPixels(game.run.ui->Screenshot());
+    EXPECT_GT(after, before + 1500) << "the hair is sky blue in the frame after the tap";
 }
 
 }  // namespace
