@@ -7,6 +7,7 @@
 
 #include "bench/BenchGame.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -16,6 +17,7 @@
 #include "engine/core/Log.h"
 #include "engine/platform/DesktopPlatform.h"
 #include "engine/render/SdlRenderer.h"
+#include "engine/resources/Resources.h"
 #include "engine/skeleton/SkeletonGraphic.h"
 #include "engine/ui/UiRenderSystem.h"
 #include "game/data/Configs.h"
@@ -24,6 +26,7 @@
 #include "game/dressing/CatalogueListController.h"
 #include "game/dressing/DollController.h"
 #include "game/dressing/ItemBtn.h"
+#include "game/dressing/ItemColorBar.h"
 #include "game/dressing/ItemListController.h"
 #include "game/modes/GamePlay.h"
 #include "game/modes/MainView.h"
@@ -154,5 +157,66 @@ void BM_SessionUndoRedo(benchmark::State& state) {
     if (run.gamePlay->GetHistory().Size() != 2) state.SkipWithError("a step was lost");
 }
 BENCHMARK(BM_SessionUndoRedo)->Unit(benchmark::kMicrosecond);
+
+// A swatch tap on the outfit (target: 0.5 ms, no new texture page): the colour goes on the
+// slots of the worn outfit, drawn from the grey copy of the doll's page that the dots fetched
+// when they showed. Taps walk the own colours and the eight swatches; every tap is also drawn
+// once afterwards, outside the timing, and the pages resident must stay the same.
+void BM_SessionSwatchTap(benchmark::State& state) {
+    SessionRun run;
+    if (!run.error.empty()) {
+        state.SkipWithError(run.error.c_str());
+        return;
+    }
+    ItemColorBar* bar = run.gamePlay->itemColorBar.Get();
+    engine::Resources* resources = engine::Resources::Current();
+    if (!bar || !bar->ShownCategory() || !resources) {
+        state.SkipWithError("the outfit tab shows no colour dots");
+        return;
+    }
+    // The first coloured frame, then the page count every later tap must keep.
+    bar->OnClickItemColor(1);
+    run.ui->RequestFrame();
+    run.engine->Tick(kFrame);
+    const size_t pages = resources->LoadedTextureCount();
+    int next = 2;
+    size_t grown = 0;
+    for (auto _ : state) {
+        bar->OnClickItemColor(next % (ItemColorBar::kDotCount));
+        ++next;
+        state.PauseTiming();
+        run.ui->RequestFrame();
+        run.engine->Tick(kFrame);
+        const size_t now = resources->LoadedTextureCount();
+        if (now > pages) grown = std::max(grown, now - pages);
+        state.ResumeTiming();
+    }
+    state.counters["new_pages"] = static_cast<double>(grown);
+    if (grown > 0) state.SkipWithError("a swatch tap made a texture page resident");
+}
+// Each timed tap draws a frame untimed: a fixed count keeps the run short.
+BENCHMARK(BM_SessionSwatchTap)->Unit(benchmark::kMicrosecond)->Iterations(600);
+
+// The same tap with the frame that shows it: what the player waits for.
+void BM_SessionSwatchTapShown(benchmark::State& state) {
+    SessionRun run;
+    if (!run.error.empty()) {
+        state.SkipWithError(run.error.c_str());
+        return;
+    }
+    ItemColorBar* bar = run.gamePlay->itemColorBar.Get();
+    if (!bar || !bar->ShownCategory()) {
+        state.SkipWithError("the outfit tab shows no colour dots");
+        return;
+    }
+    int next = 1;
+    for (auto _ : state) {
+        bar->OnClickItemColor(next % (ItemColorBar::kDotCount));
+        ++next;
+        run.ui->RequestFrame();
+        run.engine->Tick(kFrame);
+    }
+}
+BENCHMARK(BM_SessionSwatchTapShown)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "engine/core/Log.h"
 #include "engine/render/Png.h"
 #include "engine/render/TexturedRect.h"
+#include "engine/resources/PageTexture.h"
 #include "engine/resources/Resources.h"
 #include "engine/skeleton/GreyPageCache.h"
 
@@ -78,6 +79,7 @@ bool SkeletonGraphic::Load(std::string_view skeletonName) {
 void SkeletonGraphic::SetSkeletonData(std::shared_ptr<const SkeletonData> data) {
     _data = std::move(data);
     _pages.clear();
+    _recolors.clear();
     _quads.clear();
     _quadsValid = false;
     if (!_data) {
@@ -223,6 +225,48 @@ void SkeletonGraphic::SetSlotsToSetupPose() {
     _quadsValid = false;
 }
 
+void SkeletonGraphic::SetSlotRecolor(int slot, const Color& tint, bool lumaForUntinted) {
+    if (slot < 0 || !_data || static_cast<size_t>(slot) >= _data->Slots().size()) {
+        return;
+    }
+    if (_recolors.size() <= static_cast<size_t>(slot)) {
+        _recolors.resize(_data->Slots().size());
+    }
+    _recolors[static_cast<size_t>(slot)] = {tint, true, lumaForUntinted};
+}
+
+void SkeletonGraphic::ClearSlotRecolor(int slot) {
+    if (slot >= 0 && static_cast<size_t>(slot) < _recolors.size()) {
+        _recolors[static_cast<size_t>(slot)] = {};
+    }
+}
+
+void SkeletonGraphic::ClearSlotRecolors() {
+    _recolors.clear();
+}
+
+bool SkeletonGraphic::HasSlotRecolors() const {
+    return std::any_of(_recolors.begin(), _recolors.end(),
+                       [](const SlotRecolor& r) { return r.active; });
+}
+
+void SkeletonGraphic::FetchGreyPages() {
+    Resources* resources = Resources::Current();
+    if (!resources) {
+        return;
+    }
+    for (Page& page : _pages) {
+        if (page.greyTried || page.resourceName.empty()) {
+            continue;
+        }
+        page.greyTried = true;
+        page.greyTexture = resources->LoadGreyTexture(page.resourceName);
+        if (const auto* paged = dynamic_cast<const engine::PageTexture*>(page.greyTexture.get())) {
+            resources->Pages().FetchAhead(*paged);
+        }
+    }
+}
+
 void SkeletonGraphic::ScaleToFitRect() {
     if (!_data || _data->Bounds().IsEmpty()) {
         return;
@@ -335,18 +379,29 @@ void SkeletonGraphic::Draw(DrawContext& context) {
         context.ToTarget(Transform()) * Affine::Scale({skeletonScale, -skeletonScale});
     const bool keepsAxes = KeepsAxes(toTarget);
     for (const SkeletonQuad& q : CurrentQuads()) {
-        const Texture* texture = PageTexture(static_cast<size_t>(q.page), renderer, grey);
+        SkeletonColor tint = q.color;
+        bool fromLuma = grey;
+        if (q.slot >= 0 && static_cast<size_t>(q.slot) < _recolors.size()) {
+            if (const SlotRecolor& r = _recolors[static_cast<size_t>(q.slot)]; r.active) {
+                const bool tinted = q.color.r < 0.999f || q.color.g < 0.999f || q.color.b < 0.999f;
+                if (tinted || r.lumaForUntinted) {
+                    tint = {r.tint.r, r.tint.g, r.tint.b, q.color.a * r.tint.a};
+                    fromLuma = fromLuma || !tinted;
+                }
+            }
+        }
+        const Texture* texture = PageTexture(static_cast<size_t>(q.page), renderer, fromLuma);
         if (!texture) {
             continue;
         }
-        const Color c = Multiply(grey ? Desaturated(q.color) : q.color, base);
+        const Color c = Multiply(grey ? Desaturated(tint) : tint, base);
         if (c.a <= 0) {
             continue;
         }
         const Vec2 p0 = toTarget.Apply({q.vertices[0].x, q.vertices[0].y});
         const Vec2 p2 = toTarget.Apply({q.vertices[2].x, q.vertices[2].y});
         const AtlasPage& declared = _data->Pages()[static_cast<size_t>(q.page)];
-        if (!grey) {
+        if (!fromLuma) {
             // Drawn at less than half its page's size, a picture sampled from the full page
             // skips pixels and turns blocky (gallery thumbnails): a copy reduced to between one
             // and two page pixels per target pixel is sampled instead.

@@ -29,6 +29,14 @@ namespace engine {
 // take colour out of a picture, and turns the attachments' own tints grey as well (the graphic's
 // `color` is left to the screen).
 //
+// Recolouring (item colour swatches): a slot given a colour draws its attachment in that colour
+// as the same picture, not a flat tint. An attachment tinted by its own colour (drawn in neutral
+// greys, like hair) takes the new colour in place of that tint; an untinted one, drawn in its own
+// colours, is drawn from the luminance copy of its page (the grey page above) times the colour
+// when `lumaForUntinted` is set, and as it is otherwise (the shine over a tinted drawing). So the
+// shading and the dark outlines stay, and no page is decoded per colour: every colour of every
+// doll shares the page's one grey copy, budgeted like any page.
+//
 // Raycast: a point hits when it lies inside one of the quads drawn for the current pose (not the
 // whole rect), so taps beside an arm or above the head go to what is behind the doll.
 class SkeletonGraphic : public Graphic {
@@ -61,6 +69,15 @@ class SkeletonGraphic : public Graphic {
     void SetSkin(const Skin* skin);
     // Every slot back to its setup colour and attachment under the current skin.
     void SetSlotsToSetupPose();
+    // See Recolouring above. Slots out of range are ignored; clearing drops every slot's colour.
+    void SetSlotRecolor(int slot, const Color& tint, bool lumaForUntinted);
+    void ClearSlotRecolor(int slot);
+    void ClearSlotRecolors();
+    // Whether some slot is drawn in a colour of its own.
+    bool HasSlotRecolors() const;
+    // Starts decoding the grey copies of the content pages now (on the resources' workers), for
+    // a screen about to offer colours, so that the first colour chosen does not wait for one.
+    void FetchGreyPages();
     // The animation state's events (EventHeart and friends). The signal belongs to the graphic,
     // so its handlers stay connected when the data (and with it the state) changes.
     Signal<const TrackEntry&, const SkeletonEvent&> onEvent;
@@ -102,7 +119,14 @@ class SkeletonGraphic : public Graphic {
     Vec2 SkeletonToLocal(float x, float y) const { return {x * skeletonScale, -y * skeletonScale}; }
     const std::vector<SkeletonQuad>& CurrentQuads() const;
 
+    struct SlotRecolor {
+        Color tint;
+        bool active = false;
+        bool lumaForUntinted = false;
+    };
+
     std::shared_ptr<const SkeletonData> _data;
+    std::vector<SlotRecolor> _recolors;  // by slot index; empty while nothing is recoloured
     std::unique_ptr<Skeleton> _skeleton;
     std::unique_ptr<AnimationState> _state;
     std::vector<Page> _pages;

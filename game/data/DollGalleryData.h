@@ -4,7 +4,9 @@
 
 #include "game/data/Configs.h"
 
-// One saved couple: both outfit code strings, its name, its colour filter and its flip.
+// One saved couple: both outfit code strings, its name, its colour filter and its flip; beside
+// them, each doll's item colours in their text form (ItemColors), "" for the items' own colours
+// and in every couple saved before colours existed.
 struct DollGalleryData {
     // Characters a name keeps: what the name field takes.
     static constexpr int kDollNameLimit = 24;
@@ -15,6 +17,8 @@ struct DollGalleryData {
     FilterColor DollFilterColor = FilterColor::None;
     float DollFilterAlpha = 0;
     float DollFlip = 1;
+    std::string DollGirlColors;
+    std::string DollBoyColors;
 
     DollGalleryData() = default;
     DollGalleryData(std::string dollGirlData, std::string dollBoyData, std::string dollName,

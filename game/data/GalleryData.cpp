@@ -5,6 +5,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/ui/Utf8.h"
+#include "game/data/ItemColors.h"
 #include "game/data/SaveName.h"
 #include "game/data/UserData.h"
 
@@ -46,10 +47,13 @@ bool GalleryData::IsIndex(int index, const char* operation) const {
 }
 
 bool GalleryData::AddDoll(std::string dollGirlData, std::string dollBoyData, std::string dollName,
-                          FilterColor dollFilterColor, float dollFilterAlpha, float dollFlip) {
-    _listDollGalleryData.emplace_back(std::move(dollGirlData), std::move(dollBoyData),
-                                      std::move(dollName), dollFilterColor, dollFilterAlpha,
-                                      dollFlip);
+                          FilterColor dollFilterColor, float dollFilterAlpha, float dollFlip,
+                          std::string dollGirlColors, std::string dollBoyColors) {
+    DollGalleryData& added = _listDollGalleryData.emplace_back(
+        std::move(dollGirlData), std::move(dollBoyData), std::move(dollName), dollFilterColor,
+        dollFilterAlpha, dollFlip);
+    added.DollGirlColors = std::move(dollGirlColors);
+    added.DollBoyColors = std::move(dollBoyColors);
     if (!Save()) {
         _listDollGalleryData.pop_back();
         return false;
@@ -58,7 +62,8 @@ bool GalleryData::AddDoll(std::string dollGirlData, std::string dollBoyData, std
 }
 
 bool GalleryData::EditDoll(int indexDoll, std::string dollGirlData, std::string dollBoyData,
-                           FilterColor dollFilterColor, float dollFilterAlpha, float dollFlip) {
+                           FilterColor dollFilterColor, float dollFilterAlpha, float dollFlip,
+                           std::string dollGirlColors, std::string dollBoyColors) {
     if (!IsIndex(indexDoll, "EditDoll")) {
         return false;
     }
@@ -69,6 +74,8 @@ bool GalleryData::EditDoll(int indexDoll, std::string dollGirlData, std::string 
     doll.DollFilterColor = dollFilterColor;
     doll.DollFilterAlpha = dollFilterAlpha;
     doll.DollFlip = dollFlip;
+    doll.DollGirlColors = std::move(dollGirlColors);
+    doll.DollBoyColors = std::move(dollBoyColors);
     if (!Save()) {
         _listDollGalleryData[static_cast<size_t>(indexDoll)] = stored;
         return false;
@@ -129,6 +136,8 @@ JsonFields::Json GalleryData::ToJson() const {
         record["DollFilterColor"] = std::string(EnumName(doll.DollFilterColor));
         record["DollFilterAlpha"] = static_cast<double>(doll.DollFilterAlpha);
         record["DollFlip"] = static_cast<double>(doll.DollFlip);
+        if (!doll.DollGirlColors.empty()) record["DollGirlColors"] = doll.DollGirlColors;
+        if (!doll.DollBoyColors.empty()) record["DollBoyColors"] = doll.DollBoyColors;
         list.push_back(std::move(record));
     }
     JsonFields::Json json;
@@ -183,6 +192,13 @@ GalleryData GalleryData::FromJson(const JsonFields::Json& json) {
         doll.DollFilterAlpha =
             CleanAlpha(JsonFields::Float(record, "DollFilterAlpha", where), where);
         doll.DollFlip = CleanFlip(JsonFields::Float(record, "DollFlip", where), where);
+        // Absent in couples saved before colours; read back in their clean form.
+        for (auto [member, field] : {std::pair{"DollGirlColors", &doll.DollGirlColors},
+                                     std::pair{"DollBoyColors", &doll.DollBoyColors}}) {
+            if (JsonFields::Member(record, member)) {
+                *field = ItemColors::FromText(JsonFields::String(record, member, where)).ToText();
+            }
+        }
         gallery._listDollGalleryData.push_back(std::move(doll));
     }
     return gallery;

@@ -12,10 +12,12 @@
 class GalleryData {
   public:
     bool AddDoll(std::string dollGirlData, std::string dollBoyData, std::string dollName,
-                 FilterColor dollFilterColor, float dollFilterAlpha, float dollFlip);
+                 FilterColor dollFilterColor, float dollFilterAlpha, float dollFlip,
+                 std::string dollGirlColors = {}, std::string dollBoyColors = {});
     // Replaces everything but the name.
     bool EditDoll(int indexDoll, std::string dollGirlData, std::string dollBoyData,
-                  FilterColor dollFilterColor, float dollFilterAlpha, float dollFlip);
+                  FilterColor dollFilterColor, float dollFilterAlpha, float dollFlip,
+                  std::string dollGirlColors = {}, std::string dollBoyColors = {});
     bool EditDoll(int indexDoll, std::string name);
     bool RemoveDoll(int index);
     // Null when index is not a position of the gallery.
@@ -23,7 +25,9 @@ class GalleryData {
     int GetDataCount() const { return static_cast<int>(_listDollGalleryData.size()); }
 
     // {"_listDollGalleryData":[{"DollGirlData":..,"DollBoyData":..,"DollName":..,
-    //  "DollFilterColor":"None","DollFilterAlpha":1.0,"DollFlip":1.0}]}
+    //  "DollFilterColor":"None","DollFilterAlpha":1.0,"DollFlip":1.0}]}, plus "DollGirlColors"
+    //  and "DollBoyColors" only where a doll has colours, so couples without any are written
+    //  byte for byte as before.
     JsonFields::Json ToJson() const;
     // Unusable records are logged and skipped; bad fields take safe values.
     static GalleryData FromJson(const JsonFields::Json& json);

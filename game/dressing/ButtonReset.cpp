@@ -28,7 +28,8 @@ void ButtonReset::OnClickUseReset() {
         QuillmereSDK::SDKManager::AddTrackingEvent(event);
     }
     DollController* doll = session->GetDoll();
-    if (!doll || doll->IsDefaultSkin()) {
+    // The default outfit in colours of the player's is not the default look yet.
+    if (!doll || (doll->IsDefaultSkin() && doll->GetColors().Empty())) {
         return;
     }
     const DressingHistory::Record step;

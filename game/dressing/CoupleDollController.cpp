@@ -1,6 +1,7 @@
 #include "game/dressing/CoupleDollController.h"
 
 #include <array>
+#include <utility>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -82,6 +83,15 @@ void CoupleDollController::InitDataSingleDoll(const std::vector<std::string>& da
     DollController* doll = dollType == DollType::GIRL ? dollGirl.Get() : dollBoy.Get();
     if (doll) {
         doll->SetDollData(data);
+    }
+}
+
+void CoupleDollController::CopyColorsFrom(const CoupleDollController& other) {
+    for (auto [to, from] : {std::pair{GetDollGirl(), other.GetDollGirl()},
+                            std::pair{GetDollBoy(), other.GetDollBoy()}}) {
+        if (to && from) {
+            to->SetColors(from->GetColors());
+        }
     }
 }
 

@@ -26,6 +26,9 @@ class CoupleDollController : public engine::Component {
     void InitDataCoupleDoll(const std::vector<std::string>& girlData,
                             const std::vector<std::string>& boyData);
     void InitDataSingleDoll(const std::vector<std::string>& data, DollType dollType);
+    // Both dolls' item colours as the other couple's dolls have them (a couple shown again on
+    // another screen); a doll missing on either side is left as it is.
+    void CopyColorsFrom(const CoupleDollController& other);
     void ResetSkinCoupleDoll();
     void RandomSkinCouple();
     void RandomSkinSetHome();

@@ -181,6 +181,7 @@ void DollController::SetDefaultSkin() {
 }
 
 void DollController::ResetSkin() {
+    _colors.Clear();
     SetDefaultSkin();
     UpdateCabinedSkin(false);
     _isDefaultSkin = true;
@@ -273,6 +274,51 @@ void DollController::AddSkin(std::string_view name, ITEM_TYPE category) {
         }
     }
     _combinedSkin.AddSkin(*found);
+    for (const engine::Skin::Entry& entry : found->Entries()) {
+        const auto slot = static_cast<size_t>(entry.SlotIndex());
+        if (slot >= _slotCategory.size()) {
+            _slotCategory.resize(slot + 1, -1);
+        }
+        _slotCategory[slot] = static_cast<int>(category);
+    }
+}
+
+void DollController::SetColors(const ItemColors& colors) {
+    _colors = colors;
+    ApplyColors();
+}
+
+bool DollController::SetItemColor(ITEM_TYPE type, int swatch) {
+    if (!_colors.Set(type, swatch)) {
+        return false;
+    }
+    ApplyColors();
+    return true;
+}
+
+void DollController::ApplyColors() {
+    engine::SkeletonGraphic* anim = _anim.Get();
+    if (!anim) {
+        return;
+    }
+    anim->ClearSlotRecolors();
+    if (_colors.Empty()) {
+        return;
+    }
+    for (size_t slot = 0; slot < _slotCategory.size(); ++slot) {
+        if (_slotCategory[slot] < 0) {
+            continue;
+        }
+        const auto category = static_cast<ITEM_TYPE>(_slotCategory[slot]);
+        const int swatch = _colors.Get(category);
+        if (swatch == 0) {
+            continue;
+        }
+        // Hair is drawn in greys under its own tint, with an untinted shine that stays as it is;
+        // the other items are drawn in their colours and recoloured through their luminance.
+        const bool hair = ItemColors::ChoiceOf(category) == ITEM_TYPE::FRONT_HAIR;
+        anim->SetSlotRecolor(static_cast<int>(slot), ItemColors::Swatch(swatch), !hair);
+    }
 }
 
 void DollController::AddPart(std::string_view slotFolder, std::string_view code,
@@ -289,6 +335,7 @@ void DollController::AddPart(std::string_view slotFolder, std::string_view code,
 void DollController::UpdateCabinedSkin(bool isChooseItem) {
     _combinedSkin.Clear();  // a new empty "character-anim-skin", reusing the storage
     _lastMissing.clear();
+    std::fill(_slotCategory.begin(), _slotCategory.end(), -1);
     _preNameSkin = std::string(Slave::DollWord(dollType));
     engine::SkeletonGraphic* anim = _anim.Get();
     if (anim && anim->HasSkeletonData()) {
@@ -343,6 +390,7 @@ void DollController::UpdateCabinedSkin(bool isChooseItem) {
         // The slots go back to the setup pose so that nothing of the previous skin lingers.
         anim->SetSkin(&_combinedSkin);
         anim->SetSlotsToSetupPose();
+        ApplyColors();
     }
     if (_backgroundController.UpdateBackground) {
         _backgroundController.UpdateBackground(GetDollData(), *this, isChooseItem);

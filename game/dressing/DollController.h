@@ -16,6 +16,7 @@
 #include "engine/skeleton/Skin.h"
 #include "engine/tween/Tween.h"
 #include "game/data/Configs.h"
+#include "game/data/ItemColors.h"
 #include "game/data/ItemSetConfigData.h"
 
 namespace engine {
@@ -178,6 +179,16 @@ class DollController : public engine::Component {
     // given (a shorter list leaves the rest empty), one composition, and the default flag.
     void RestoreDollData(const std::vector<std::string>& links, bool isDefaultSkin);
 
+    // ---- Item colours (swatches), kept beside the links ----
+    // Set with the links they go with: loading an outfit (SetDollData) keeps them, the default
+    // outfit (ResetSkin) takes them off. Each change is drawn from the next frame on.
+    const ItemColors& GetColors() const { return _colors; }
+    std::string GetColorText() const { return _colors.ToText(); }
+    void SetColors(const ItemColors& colors);
+    void SetColorText(std::string_view text) { SetColors(ItemColors::FromText(text)); }
+    // Swatch n (0: the item's own colours) for a category with swatches; false otherwise.
+    bool SetItemColor(ITEM_TYPE type, int swatch);
+
     // ---- Outfits from the catalogue and the item sets ----
     // The mixed categories plus 5-7 more of the shown tabs, each an unlocked or free item.
     void RandomSkin();
@@ -227,6 +238,10 @@ class DollController : public engine::Component {
     // SetDollData's routing without the composition.
     void RouteDollData(const std::vector<std::string>& list);
     // "part/ + P + part + C" for the multi-skin categories.
+    // Gives the slots of one found skin the colour of its category, or takes theirs off.
+    void ApplyColorTo(const engine::Skin& skin, ITEM_TYPE category);
+    // The colours on the slots of the skin composed now, without composing again.
+    void ApplyColors();
     void AddPart(std::string_view slotFolder, std::string_view code, ITEM_TYPE category);
     void Subscribe();
     void Unsubscribe();
@@ -237,6 +252,9 @@ class DollController : public engine::Component {
     std::string ItemSetLink(int type, int code) const;
 
     std::array<std::string, Configs::ITEM_TYPE_COUNT> _links;
+    ItemColors _colors;
+    // The category each slot's attachment came from in the last composition (-1: none).
+    std::vector<int> _slotCategory;
     engine::Ref<engine::SkeletonGraphic> _anim;
     BackgroundLink _backgroundController;
     std::vector<std::string> _listData;

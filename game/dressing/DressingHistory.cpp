@@ -38,6 +38,7 @@ DollLook DollLook::Of(DollController& doll) {
         look.links += '\n';
     }
     look.isDefault = doll.IsDefaultSkin();
+    look.colors = doll.GetColorText();
     return look;
 }
 
@@ -55,7 +56,7 @@ std::vector<std::string> DollLook::Links() const {
 size_t DressingStep::Bytes() const {
     size_t bytes = sizeof(DressingStep);
     for (const auto* looks : {&before, &after}) {
-        for (const DollLook& look : *looks) bytes += look.links.capacity();
+        for (const DollLook& look : *looks) bytes += look.links.capacity() + look.colors.capacity();
     }
     return bytes;
 }

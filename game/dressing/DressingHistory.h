@@ -14,10 +14,12 @@ class DollController;
 
 // One doll's look as the history keeps it: its 23 links packed into one string, each ended by
 // a line break (half a kilobyte rather than 23 separate strings), and whether it was the
-// default outfit, which the reset button reads.
+// default outfit, which the reset button reads; and the colours chosen for its items.
 struct DollLook {
     std::string links;
     bool isDefault = false;
+    // The item colours in their text form (ItemColors), "" when all are the items' own.
+    std::string colors;
 
     static DollLook Of(DollController& doll);
     // The 23 links again, in ITEM_TYPE order.

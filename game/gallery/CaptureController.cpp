@@ -17,6 +17,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiRenderSystem.h"
+#include "game/data/CurrentColors.h"
 #include "game/data/DataCenter.h"
 #include "game/data/OutfitCode.h"
 #include "game/data/Slave.h"
@@ -616,10 +617,12 @@ void CaptureController::HandleSaveCharacter(bool isShowGallery) {
     GalleryData& gallery = userData->GalleryData;
     if (_indexDollEdit == -1) {
         gallery.AddDoll(girl, boy, FirstFreeCoupleName(gallery), userData->currentColorFilter,
-                        userData->currentAlphaFilter, userData->currentFlip);
+                        userData->currentAlphaFilter, userData->currentFlip,
+                        CurrentColors::Get(DollType::GIRL), CurrentColors::Get(DollType::BOY));
     } else {
         gallery.EditDoll(_indexDollEdit, girl, boy, userData->currentColorFilter,
-                         userData->currentAlphaFilter, userData->currentFlip);
+                         userData->currentAlphaFilter, userData->currentFlip,
+                         CurrentColors::Get(DollType::GIRL), CurrentColors::Get(DollType::BOY));
     }
     if (UIManager* ui = UIManager::Instance()) {
         ui->CheckDoTask(TaskType::SAVE_PHOTO);

@@ -5,9 +5,11 @@
 #include "engine/core/GameObject.h"
 #include "engine/skeleton/SkeletonGraphic.h"
 #include "engine/ui/Image.h"
+#include "game/data/CurrentColors.h"
 #include "game/data/DataCenter.h"
 #include "game/data/UserData.h"
 #include "game/dressing/CoupleDollController.h"
+#include "game/dressing/DollController.h"
 
 void CaptureFrame::Init(const std::vector<std::string>& girlData,
                         const std::vector<std::string>& boyData) {
@@ -16,6 +18,12 @@ void CaptureFrame::Init(const std::vector<std::string>& girlData,
         return;
     }
     couple->InitDataCoupleDoll(girlData, boyData);
+    if (DollController* girl = couple->GetDollGirl()) {
+        girl->SetColorText(CurrentColors::Get(DollType::GIRL));
+    }
+    if (DollController* boy = couple->GetDollBoy()) {
+        boy->SetColorText(CurrentColors::Get(DollType::BOY));
+    }
     UserData* userData = UserData::Instance();
     const float flip = userData && userData->currentFlip < 0 ? -1.0f : 1.0f;
     engine::Vec3& scale = couple->Transform().localScale;

@@ -18,6 +18,12 @@ void CouplePicture::Dress(const DollGalleryData& record, CoupleDollController* c
     couple->InitDataCoupleDoll(
         UserData::ConvertStringToListSkinData(record.DollGirlData, DollType::GIRL),
         UserData::ConvertStringToListSkinData(record.DollBoyData, DollType::BOY));
+    if (DollController* girl = couple->GetDollGirl()) {
+        girl->SetColorText(record.DollGirlColors);
+    }
+    if (DollController* boy = couple->GetDollBoy()) {
+        boy->SetColorText(record.DollBoyColors);
+    }
     if (DollController* girl = couple->GetDollGirl(); background && girl) {
         background->UpdateBackground(girl->GetDollData(), *girl, false);
     }

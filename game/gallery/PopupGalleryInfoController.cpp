@@ -5,6 +5,7 @@
 #include "engine/skeleton/SkeletonGraphic.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
+#include "game/data/CurrentColors.h"
 #include "game/data/UserData.h"
 #include "game/dressing/BackgroundController.h"
 #include "game/dressing/CoupleDollController.h"
@@ -47,6 +48,8 @@ void PopupGalleryInfoController::Init(int indexDoll, const DollGalleryData& doll
         userData->currentAlphaFilter = _dollData.DollFilterAlpha;
         userData->currentFlip = _dollData.DollFlip < 0 ? -1.0f : 1.0f;
     }
+    CurrentColors::Set(DollType::GIRL, _dollData.DollGirlColors);
+    CurrentColors::Set(DollType::BOY, _dollData.DollBoyColors);
     CouplePicture::ApplyLook(_dollData, coupleDoll.Get(), _filter.Get());
 }
 

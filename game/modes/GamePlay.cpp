@@ -13,6 +13,7 @@
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/particles/ParticleSystem.h"
+#include "game/data/CurrentColors.h"
 #include "game/data/DataCenter.h"
 #include "game/data/GameModes.h"
 #include "game/data/OutfitCode.h"
@@ -27,6 +28,8 @@
 #include "game/dressing/CoupleZoom.h"
 #include "game/dressing/DollController.h"
 #include "game/dressing/ItemBtn.h"
+#include "game/dressing/ItemColorBar.h"
+#include "game/dressing/ItemColorBarLayout.h"
 #include "game/dressing/ItemListController.h"
 #include "game/modes/ICosplayUI.h"
 #include "game/modes/IVersusSceneController.h"
@@ -400,6 +403,13 @@ void GamePlay::EditCoupleDoll(int indexDollEdit, const std::vector<std::string>&
     }
     couple->InitDoll(GAME_MODE::DRESS_UP, indexDollEdit, DollType::GIRL);
     couple->InitDataCoupleDoll(dollGirlData, dollBoyData);
+    // The saved couple's popup put its colours in the current couple's keys.
+    if (DollController* girl = couple->GetDollGirl()) {
+        girl->SetColorText(CurrentColors::Get(DollType::GIRL));
+    }
+    if (DollController* boy = couple->GetDollBoy()) {
+        boy->SetColorText(CurrentColors::Get(DollType::BOY));
+    }
 }
 
 void GamePlay::HandleShowCapture(int indexDollEdit,
@@ -422,6 +432,8 @@ void GamePlay::HandleShowCapture(int indexDollEdit,
             girl ? girl->GetDollData() : std::vector<std::string>{};
         const std::vector<std::string> boyData =
             boy ? boy->GetDollData() : std::vector<std::string>{};
+        CurrentColors::Set(DollType::GIRL, girl ? girl->GetColorText() : std::string());
+        CurrentColors::Set(DollType::BOY, boy ? boy->GetColorText() : std::string());
         capture->Init(girlData, boyData, couple ? couple->GetIndexDollEdit() : -1);
         return;
     }
@@ -541,7 +553,34 @@ void GamePlay::CalculateSizeContentItems() {
     items->Transform().sizeDelta.y = itemsHeight;
     if (engine::GameObject* list = layoutListItems.Get()) {
         const float listY = list->Transform().LocalPosition().y;
-        list->Transform().sizeDelta.y = itemsHeight + listY - 170 - (isShort ? 0.0f : 50.0f);
+        // The colour dots take a strip between the grid and the tab bar: the grid ends above
+        // it where the gap left above the bar is too small for the row.
+        float listHeight = itemsHeight + listY - 170 - (isShort ? 0.0f : 50.0f);
+        float rowY =
+            listY - listHeight - ItemColorBarLayout::kGapAbove - ItemColorBarLayout::kHeight / 2;
+        if (CatalogueListController* bar = _catalogueList.Get()) {
+            const engine::RectTransform& rt = bar->Transform();
+            const float barTop =
+                -itemsHeight + rt.anchoredPosition.y + rt.Size().y * (1 - rt.pivot.y);
+            const float lowest =
+                barTop + ItemColorBarLayout::kGapBelow + ItemColorBarLayout::kHeight / 2;
+            if (rowY < lowest) {
+                rowY = lowest;
+                listHeight = listY - (rowY + ItemColorBarLayout::kHeight / 2 +
+                                      ItemColorBarLayout::kGapAbove);
+            }
+        }
+        const float before = list->Transform().sizeDelta.y;
+        list->Transform().sizeDelta.y = listHeight;
+        // A short tab's grid is drawn larger to fill the panel's height: a new height (a
+        // resized window) lays the open tab out again, as opening it at this size would.
+        const std::optional<ITEM_TYPE> tab = CurrentCatalogueType();
+        if (tab && std::fabs(before - listHeight) > 0.5f && list->ActiveInHierarchy()) {
+            LoadItemButton(*tab);
+        }
+        if (ItemColorBar* colors = itemColorBar.Get()) {
+            colors->Transform().anchoredPosition = {0, rowY};
+        }
     }
     if (engine::Button* cosplay = btnCosplay.Get()) {
         cosplay->Transform().anchoredPosition = {440, itemsPosition.y + 100};
@@ -794,6 +833,7 @@ void GamePlay::RestoreStep(const DressingStep& step, bool undo) {
         const std::vector<std::string> wanted =
             DressingHistory::WithoutLockedItems(look.Links(), worn, type, skipped);
         doll->RestoreDollData(wanted, look.isDefault && wanted == look.Links());
+        doll->SetColorText(look.colors);
         if (cosplay && doll == dressed) {
             for (size_t t = 0; t < wanted.size() && t < worn.size(); ++t) {
                 if (wanted[t] != worn[t]) {

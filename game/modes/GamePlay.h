@@ -28,6 +28,7 @@ class Text;
 class ButtonSwapDoll;
 class CatalogueBtn;
 class CatalogueListController;
+class ItemColorBar;
 class CoupleDollController;
 class CoupleZoom;
 class DollController;
@@ -69,6 +70,8 @@ class GamePlay : public Singleton<GamePlay>,
     engine::Ref<CatalogueListController> _catalogueList;
     engine::Ref<ItemListController> _itemList;
     engine::Ref<engine::GameObject> layoutListItems;
+    // The colour dots under the grid, placed by CalculateSizeContentItems.
+    engine::Ref<ItemColorBar> itemColorBar;
     engine::Ref<engine::GameObject> layoutPKPanel;
     engine::Ref<engine::GameObject> _btnTakePhoto;
     engine::Ref<engine::GameObject> _btnPK;

@@ -22,6 +22,8 @@
 #include "game/dressing/CoupleDollController.h"
 #include "game/dressing/CoupleZoom.h"
 #include "game/dressing/DollController.h"
+#include "game/dressing/ItemColorBar.h"
+#include "game/dressing/ItemColorBarLayout.h"
 #include "game/dressing/ItemListController.h"
 #include "game/dressing/ItemListLayout.h"
 #include "game/dressing/startup/BakedPicture.h"
@@ -190,6 +192,9 @@ void BuildCatalogue(GameObject* controls, GamePlay* gamePlay) {
     listObject->Transform().anchoredPosition = {0, GamePlayLayout::kListTop};
     gamePlay->_itemList = list;
     gamePlay->layoutListItems = listObject;
+    ItemColorBar* colors = ItemColorBarLayout::Build(items, {0, 0});
+    colors->Transform().SetAnchor({0.5f, 1});
+    gamePlay->itemColorBar = colors;
 
     CatalogueListController* bar =
         CatalogueBarLayout::Build(items, {0, 0}, {1060, GamePlayLayout::kTabBarHeight});

@@ -14,6 +14,7 @@
 #include "game/data/DataCenter.h"
 #include "game/data/UserData.h"
 #include "game/dressing/CoupleDollController.h"
+#include "game/dressing/DollController.h"
 #include "game/modes/MainView.h"
 #include "game/modes/TutorialController.h"
 #include "game/services/MediationManager.h"
@@ -235,6 +236,12 @@ void Home::SetDoll() {
             couple->InitDataCoupleDoll(
                 UserData::ConvertStringToListSkinData(saved->DollGirlData, DollType::GIRL),
                 UserData::ConvertStringToListSkinData(saved->DollBoyData, DollType::BOY));
+            if (DollController* girl = couple->GetDollGirl()) {
+                girl->SetColorText(saved->DollGirlColors);
+            }
+            if (DollController* boy = couple->GetDollBoy()) {
+                boy->SetColorText(saved->DollBoyColors);
+            }
             return;
         }
     }

@@ -93,6 +93,7 @@ void BattleSceneController::Init(CoupleDollController* playerCoupleData,
         if (shown && data && data->GetDollGirl() && data->GetDollBoy()) {
             shown->InitDataCoupleDoll(data->GetDollGirl()->GetDollData(),
                                       data->GetDollBoy()->GetDollData());
+            shown->CopyColorsFrom(*data);
         }
     }
     if (engine::Image* background = imgBackground.Get()) {

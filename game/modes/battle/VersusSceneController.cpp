@@ -128,6 +128,7 @@ void VersusSceneController::SetUpPlayerDoll(CoupleDollController* coupleDollData
     if (couple && coupleDollData && coupleDollData->GetDollGirl() && coupleDollData->GetDollBoy()) {
         couple->InitDataCoupleDoll(coupleDollData->GetDollGirl()->GetDollData(),
                                    coupleDollData->GetDollBoy()->GetDollData());
+        couple->CopyColorsFrom(*coupleDollData);
     }
 }
 

@@ -111,6 +111,7 @@ void WinLoseController::Init(bool isWin, CoupleDollController* playerCoupleData,
         playerCoupleData->GetDollBoy()) {
         couple->InitDataCoupleDoll(playerCoupleData->GetDollGirl()->GetDollData(),
                                    playerCoupleData->GetDollBoy()->GetDollData());
+        couple->CopyColorsFrom(*playerCoupleData);
     }
     _isWin = isWin;
     StartSpin();

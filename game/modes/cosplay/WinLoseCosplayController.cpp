@@ -12,6 +12,8 @@
 #include "engine/ui/particles/ParticleSystem.h"
 #include "game/data/UserData.h"
 #include "game/dressing/CoupleDollController.h"
+#include "game/dressing/DollController.h"
+#include "game/dressing/DressUpSession.h"
 #include "game/modes/GamePlay.h"
 #include "game/modes/MainView.h"
 #include "game/modes/cosplay/CosplayCoins.h"
@@ -73,6 +75,15 @@ void WinLoseCosplayController::Init(const std::vector<std::string>& dollData, Do
     if (CoupleDollController* couple = coupleDoll.Get()) {
         couple->InitDoll(Configs::GAME_MODE::COSPLAY, -1, dollType);
         couple->InitDataSingleDoll(dollData, dollType);
+        // The session's doll, in the colours the player gave it.
+        DressUpSession* session = DressUpSession::Current();
+        DollController* dressed = session ? session->GetDoll() : nullptr;
+        DollController* shown =
+            dollType == DollType::GIRL ? couple->GetDollGirl() : couple->GetDollBoy();
+        if (shown) {
+            shown->SetColors(dressed && dressed->dollType == dollType ? dressed->GetColors()
+                                                                      : ItemColors{});
+        }
     }
     _baseGem = static_cast<float>(CosplayRules::BaseGem(percent));
     _isWin = static_cast<int>(std::trunc(percent)) == 1;

@@ -199,6 +199,39 @@ TEST_F(SkeletonGraphicTest, GreyDrawsDesaturatedPagesThatTintCannotMake) {
     EXPECT_TRUE(Near(PixelAt(after, 100, 144), {76, 76, 76, 255}));
 }
 
+TEST_F(SkeletonGraphicTest, RecolouredSlotsKeepTheirShadingAndTheirTintedDrawingsTakeTheColour) {
+    // Slots: 0 Body (red over blue, untinted), 1 Side (white tinted orange), 2 Tilted (white).
+    doll->SetSlotRecolor(0, {0.5f, 1, 0.5f, 1}, true);
+    doll->SetSlotRecolor(1, {0, 0.5f, 1, 1}, true);
+    doll->SetSlotRecolor(2, {0, 0.5f, 1, 1}, false);
+    doll->SetSlotRecolor(99, {0, 0, 0, 1}, true);  // no such slot: nothing
+    ASSERT_TRUE(doll->HasSlotRecolors());
+    ui.world->Frames(1);  // the first frame in colour prepares the shared grey pages
+    const auto frame = ui.Frame();
+    // Drawn in its own colours: its luma (red 76, blue 29) times the colour, so the red and
+    // the blue part keep their difference in lightness.
+    EXPECT_TRUE(Near(PixelAt(frame, 100, 44), {38, 76, 38, 255}));
+    EXPECT_TRUE(Near(PixelAt(frame, 100, 56), {15, 29, 15, 255}));
+    // A neutral drawing under its own tint takes the colour in place of the tint (not orange
+    // times blue, which would be dark green).
+    EXPECT_TRUE(Near(PixelAt(frame, 140, 80), {0, 128, 255, 255}));
+    // Untinted, and not to be drawn through its luma: left as it is (the shine over hair).
+    EXPECT_TRUE(Near(PixelAt(frame, 60, 80), kWhite));
+
+    doll->ClearSlotRecolor(1);
+    EXPECT_TRUE(Near(At(140, 80), kOrange));
+    EXPECT_TRUE(Near(At(100, 44), {38, 76, 38, 255}));
+    doll->ClearSlotRecolors();
+    EXPECT_FALSE(doll->HasSlotRecolors());
+    const auto plain = ui.Frame();
+    EXPECT_TRUE(Near(PixelAt(plain, 100, 44), kRed));
+    EXPECT_TRUE(Near(PixelAt(plain, 100, 56), kBlue));
+    // New data drops the colours with the slots they were for.
+    doll->SetSlotRecolor(0, {0.5f, 1, 0.5f, 1}, true);
+    doll->SetSkeletonData(doll->GetSkeletonData());
+    EXPECT_FALSE(doll->HasSlotRecolors());
+}
+
 TEST_F(SkeletonGraphicTest, SkinsFillSlotsAndSetupPoseClearsThem) {
     EXPECT_TRUE(Near(At(100, 10), kBlack));
     const engine::Skin* hat = doll->FindSkin("Hat");

@@ -64,6 +64,39 @@ TEST_F(SaveFilesGolden, GalleryFileWritesFiltersByNameAndFloatsWithAPoint) {
               R"("DollFilterColor":"None","DollFilterAlpha":1.0,"DollFlip":1.0}]})");
 }
 
+TEST_F(SaveFilesGolden, GalleryFileWritesItemColoursBesideTheOutfitOnlyWhereChosen) {
+    UserData& userData = game_data_run::Boot(game);
+    userData.GalleryData.AddDoll("0101", "  02", "Couple 1", FilterColor::Purple, 0.35f, -1.0f,
+                                 "FRONT_HAIR:5,OUTFIT:1", "");
+    userData.GalleryData.AddDoll("0202", "0303", "Couple 2", FilterColor::None, 1.0f, 1.0f, "",
+                                 "WINGS:8");
+    userData.GalleryData.AddDoll("0303", "", "Couple 3", FilterColor::None, 1.0f, 1.0f);
+    EXPECT_EQ(game.SaveText("galleryDataSaveName"),
+              R"({"_listDollGalleryData":[)"
+              R"({"DollGirlData":"0101","DollBoyData":"  02","DollName":"Couple 1",)"
+              R"("DollFilterColor":"Purple","DollFilterAlpha":0.35,"DollFlip":-1.0,)"
+              R"("DollGirlColors":"FRONT_HAIR:5,OUTFIT:1"},)"
+              R"({"DollGirlData":"0202","DollBoyData":"0303","DollName":"Couple 2",)"
+              R"("DollFilterColor":"None","DollFilterAlpha":1.0,"DollFlip":1.0,)"
+              R"("DollBoyColors":"WINGS:8"},)"
+              R"({"DollGirlData":"0303","DollBoyData":"","DollName":"Couple 3",)"
+              R"("DollFilterColor":"None","DollFilterAlpha":1.0,"DollFlip":1.0}]})");
+}
+
+TEST_F(SaveFilesGolden, ItemColoursAreReadBackInTheirCleanForm) {
+    game.Saves().Write(
+        "galleryDataSaveName",
+        R"({"_listDollGalleryData":[{"DollGirlData":"0101","DollBoyData":"  02",)"
+        R"("DollName":"Beach","DollFilterColor":"Red","DollFilterAlpha":0.5,"DollFlip":-1.0,)"
+        R"("DollGirlColors":"WINGS:2,EYE:1,OUTFIT:6","DollBoyColors":"OUTFIT:12"}]})");
+    UserData& userData = game_data_run::BootAndLoad(game);
+    ASSERT_EQ(userData.GalleryData.GetDataCount(), 1);
+    const DollGalleryData& record = *userData.GalleryData.GetDollByIndex(0);
+    EXPECT_EQ(record.DollGirlColors, "OUTFIT:6,WINGS:2");
+    EXPECT_EQ(record.DollBoyColors, "");
+    EXPECT_EQ(record.DollGirlData, "0101") << "the outfit code is read as before";
+}
+
 TEST_F(SaveFilesGolden, CosplayFileWritesDollsAndCategoriesByName) {
     game_data_run::BootAndLoad(game);
     EXPECT_EQ(

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/skeleton/SkeletonGraphic.h"
@@ -17,6 +18,7 @@
 #include "game/dressing/CoupleDollController.h"
 #include "game/dressing/DollController.h"
 #include "game/dressing/ItemBtn.h"
+#include "game/dressing/ItemColorBar.h"
 #include "game/dressing/ItemListController.h"
 #include "game/modes/DressedDollMarker.h"
 #include "game/shell/popups/PopupAskQuit.h"
@@ -347,8 +349,9 @@ TEST(DressUpSession, TheCatalogueAreaFitsTallAndShortScreens) {
         int width, height;
         float itemsY, itemsHeight, listHeight, dressUpY;
     };
-    // 540 x 960 is taller than 1.7; 640 x 960 (1.5) gets the short layout.
-    const Case cases[] = {{540, 960, -180, 780, 544, 0}, {640, 960, -150, 840, 654, 50}};
+    // 540 x 960 is taller than 1.7; 640 x 960 (1.5) gets the short layout. The grid leaves a
+    // strip for the colour dots.
+    const Case cases[] = {{540, 960, -180, 780, 517, 0}, {640, 960, -150, 840, 577, 50}};
     for (const Case& c : cases) {
         SessionWorld game(c.width, c.height);
         game.View()->ShowDressUp(-1);
@@ -359,6 +362,17 @@ TEST(DressUpSession, TheCatalogueAreaFitsTallAndShortScreens) {
         EXPECT_NEAR(gp->itemsControll->Transform().sizeDelta.y, c.itemsHeight, 0.5f) << c.width;
         EXPECT_NEAR(gp->layoutListItems->Transform().Size().y, c.listHeight, 0.5f) << c.width;
         EXPECT_NEAR(gp->dressUpUI->Transform().anchoredPosition.y, c.dressUpY, 0.01f) << c.width;
+        // The dots lie between the grid and the tab bar, overlapping neither.
+        const auto span = [](const engine::GameObject& object) {
+            engine::Vec2 corners[4];
+            object.Transform().WorldCorners(corners);
+            return std::pair{corners[0].y, corners[1].y};  // bottom, top
+        };
+        const float gridBottom = span(*gp->layoutListItems).first;
+        const auto [dotsBottom, dotsTop] = span(gp->itemColorBar->Object());
+        const float barTop = span(gp->_catalogueList->Object()).second;
+        EXPECT_LE(dotsTop, gridBottom + 0.5f) << c.width;
+        EXPECT_GE(dotsBottom, barTop - 0.5f) << c.width;
     }
 }
 
