@@ -38,7 +38,7 @@ ItemColorBar* Build(engine::GameObject* parent, engine::Vec2 position) {
         if (engine::Image* image = dot->Object().GetComponent<engine::Image>()) {
             image->color = face;
         }
-        dot->onClick.AddListener([bar, n] { bar->OnClickItemColor(n); });
+        dot->onClick.Add([bar, n] { bar->OnClickItemColor(n); });
         bar->dots[static_cast<size_t>(n)] = &dot->Object();
     }
     row->SetActive(false);
