@@ -690,6 +690,8 @@ void CaptureController::OnClickCopyCode() {
     ShareCode::Couple code;
     code.girl = OutfitCode::FromSkinNames(girl->GetDollData());
     code.boy = OutfitCode::FromSkinNames(boy->GetDollData());
+    code.girlColours = girl->GetColorText();
+    code.boyColours = boy->GetColorText();
     if (const UserData* userData = UserData::Instance()) {
         code.filter = userData->currentColorFilter;
         code.filterAlpha = userData->currentAlphaFilter;

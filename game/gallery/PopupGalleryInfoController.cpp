@@ -159,6 +159,8 @@ void PopupGalleryInfoController::OnClickCopyCode() {
     ShareCode::Couple code;
     code.girl = _dollData.DollGirlData;
     code.boy = _dollData.DollBoyData;
+    code.girlColours = _dollData.DollGirlColors;
+    code.boyColours = _dollData.DollBoyColors;
     code.filter = _dollData.DollFilterColor;
     code.filterAlpha = _dollData.DollFilterAlpha;
     code.flip = _dollData.DollFlip < 0 ? -1.0f : 1.0f;

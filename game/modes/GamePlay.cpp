@@ -758,6 +758,9 @@ std::string GamePlay::PasteCode(const std::string& text) {
                     const std::vector<std::string> wanted = DressingHistory::WithoutLockedItems(
                         doll == girl ? girlLinks : boyLinks, worn, doll->dollType, skipped);
                     if (wanted != worn) doll->RestoreDollData(wanted, false);
+                    // The colours come with the code, in the same undo step as the items.
+                    const std::string& colours = doll == girl ? code.girlColours : code.boyColours;
+                    if (colours != doll->GetColorText()) doll->SetColorText(colours);
                 }
                 if (UserData* data = UserData::Instance()) {
                     const PhotoLook before{data->currentColorFilter, data->currentAlphaFilter,

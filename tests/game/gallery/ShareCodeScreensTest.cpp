@@ -54,6 +54,9 @@ TEST(ShareCodeScreens, ACoupleCopiedInOneDataFolderIsSavedTheSameInAnother) {
         GalleryWorld first;
         ASSERT_TRUE(first.EnterDressUp());
         first.Session()->coupleDoll->RandomSkinCouple();
+        // Colours on both dolls travel with the code as well.
+        first.Session()->coupleDoll->GetDollGirl()->SetColorText("FRONT_HAIR:3,OUTFIT:5");
+        first.Session()->coupleDoll->GetDollBoy()->SetColorText("OUTFIT:7");
         first.Frames(2);
         first.Tap("OnClickCapture");
         first.Advance(1.0);
@@ -74,6 +77,9 @@ TEST(ShareCodeScreens, ACoupleCopiedInOneDataFolderIsSavedTheSameInAnother) {
         saved = *first.Data()->GalleryData.GetDollByIndex(0);
         ASSERT_EQ(saved.DollFilterColor, FilterColor::Green);
         ASSERT_EQ(saved.DollFlip, -1.0f);
+        ASSERT_NE(saved.DollGirlColors.find("FRONT_HAIR:3"), std::string::npos)
+            << saved.DollGirlColors;
+        ASSERT_EQ(saved.DollBoyColors, "OUTFIT:7");
     }
     GalleryWorld second;
     ASSERT_NE(second.run.world->DataDir(), std::filesystem::path());
