@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/core/FramePacer.h"
 #include "engine/core/Component.h"
 
 // The attention animation of a highlighted button: while enabled its object breathes (a slow
@@ -8,6 +9,8 @@ class AttentionPulse : public engine::Component {
   public:
     static constexpr float kPeriod = 1.2f;
     static constexpr float kAmplitude = 0.07f;
+    // How often a window shows the swell.
+    static constexpr double kFramesPerSecond = engine::FrameDemand::kSlowFramesPerSecond;
 
     void OnEnable() override;
     void Update() override;
@@ -15,4 +18,5 @@ class AttentionPulse : public engine::Component {
 
   private:
     float _time = 0;
+    double _nextShow = 0;
 };
