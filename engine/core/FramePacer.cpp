@@ -9,7 +9,7 @@ double FramePacer::NextFrameAt(const Frame& frame) {
     const double full = frame.now + _frameInterval;
     // A press is usually followed by a drag or an answer a few frames later (a scroll's
     // inertia, a button's reaction): the loop stays at the full rate for a moment after it.
-    const bool lingering = frame.now - _lastInput < _inputLinger;
+    const bool lingering = frame.input || frame.now - _lastInput < _inputLinger;
     const bool paced = frame.nextPaced != FrameDemand::kNever;
     const double next = std::min(frame.nextChange, frame.nextPaced);
     _fullRate = frame.moving || lingering || (frame.changed && !paced) || next <= full;
