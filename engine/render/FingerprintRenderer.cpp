@@ -62,8 +62,7 @@ void FingerprintRenderer::Clear(const Color& color) {
 }
 
 void FingerprintRenderer::DrawTexture(const Texture& texture, const Rect& src, const Rect& dst,
-                                      const Color& color, BlendMode blend, bool flipX,
-                                      bool flipY) {
+                                      const Color& color, BlendMode blend, bool flipX, bool flipY) {
     if (_offscreen) return _inner.DrawTexture(texture, src, dst, color, blend, flipX, flipY);
     Mix(2);
     Mix(texture.Serial());

@@ -266,8 +266,8 @@ bool Window::WaitEvents(std::vector<InputEvent>& out, int timeoutMs) {
     WakeEventType();
     bool anew = false;
     SDL_Event event;
-    bool have = timeoutMs > 0 ? SDL_WaitEventTimeout(&event, timeoutMs) == 1
-                              : SDL_PollEvent(&event) == 1;
+    bool have =
+        timeoutMs > 0 ? SDL_WaitEventTimeout(&event, timeoutMs) == 1 : SDL_PollEvent(&event) == 1;
     while (have) {
         anew = anew || ShowsAnew(event);
         InputEvent translated;

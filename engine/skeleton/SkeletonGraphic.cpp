@@ -24,7 +24,6 @@ bool SameAffine(const Affine& x, const Affine& y) {
     return x.a == y.a && x.b == y.b && x.c == y.c && x.d == y.d && x.tx == y.tx && x.ty == y.ty;
 }
 
-
 // Grey copies of atlas pages, per engine and renderer, shared by every grey doll while one of
 // them holds the copy: a page is 16 MB, a locked list shows a dozen dolls.
 class GreyPageCache final : public EngineSystem {
@@ -393,8 +392,8 @@ void SkeletonGraphic::DrawFingerprint(DrawContext& context, FingerprintRenderer&
         context.ToTarget(Transform()) * Affine::Scale({skeletonScale, -skeletonScale});
     _posing.clear();
     for (const SkeletonQuad& q : CurrentQuads()) {
-        ShownQuad shown{{}, PageTexture(static_cast<size_t>(q.page), context.renderer, grey),
-                        q.slot, q.color};
+        ShownQuad shown{
+            {}, PageTexture(static_cast<size_t>(q.page), context.renderer, grey), q.slot, q.color};
         for (size_t k = 0; k < 4; ++k) {
             shown.corners[k] = toTarget.Apply({q.vertices[k].x, q.vertices[k].y});
         }

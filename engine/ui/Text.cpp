@@ -169,8 +169,7 @@ bool Text::KeepsPicture(const Key& key, float pixelsPerUnit, float& s, double no
     // the last scale is stretched; it is made again, sharp, once the scale holds still.
     const bool scaleMoving =
         _built && _fill && (pixelsPerUnit != _lastPixelsPerUnit || ScaleSettling(now));
-    const bool onlyScaleChanged =
-        _built && MakeKey(_pixelsPerUnit, key.renderer) == _key;
+    const bool onlyScaleChanged = _built && MakeKey(_pixelsPerUnit, key.renderer) == _key;
     const float ratio = pixelsPerUnit / _pixelsPerUnit;
     if (scaleMoving && onlyScaleChanged && ratio > 0.5f && ratio < 2.0f) {
         s = _pixelsPerUnit;

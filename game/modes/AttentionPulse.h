@@ -1,6 +1,6 @@
 #pragma once
-#include "engine/core/FramePacer.h"
 #include "engine/core/Component.h"
+#include "engine/core/FramePacer.h"
 
 // The attention animation of a highlighted button: while enabled its object breathes (a slow
 // swell and shrink of its scale); disabled, it rests at its normal size. The tutorial enables

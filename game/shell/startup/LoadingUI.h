@@ -2,8 +2,8 @@
 #include <functional>
 #include <optional>
 
-#include "engine/core/FramePacer.h"
 #include "engine/core/Component.h"
+#include "engine/core/FramePacer.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
 

@@ -85,8 +85,8 @@ TEST(FingerprintRenderer, TellsFramesApartByWhatTheScreenWouldShow) {
          false},
         {"flipped",
          [&](FingerprintRenderer& r) {
-             r.DrawTexture(*picture, src, {10, 10, 8, 8}, Color::White(),
-                           engine::BlendMode::Blend, true);
+             r.DrawTexture(*picture, src, {10, 10, 8, 8}, Color::White(), engine::BlendMode::Blend,
+                           true);
          },
          false},
         {"clipped",
@@ -113,12 +113,10 @@ TEST(FingerprintRenderer, TellsFramesApartByWhatTheScreenWouldShow) {
     engine::Vertex moved[3] = {triangle[0], triangle[1], triangle[2]};
     moved[1].position.x += 0.25f;
     const int indices[3] = {0, 1, 2};
-    const uint64_t drawn = pass([&](FingerprintRenderer& r) {
-        r.DrawGeometry(picture.get(), triangle, 3, indices, 3);
-    });
-    const uint64_t shifted = pass([&](FingerprintRenderer& r) {
-        r.DrawGeometry(picture.get(), moved, 3, indices, 3);
-    });
+    const uint64_t drawn = pass(
+        [&](FingerprintRenderer& r) { r.DrawGeometry(picture.get(), triangle, 3, indices, 3); });
+    const uint64_t shifted =
+        pass([&](FingerprintRenderer& r) { r.DrawGeometry(picture.get(), moved, 3, indices, 3); });
     // Triangles are rasterised from their exact corners: any move may show.
     EXPECT_NE(drawn, shifted);
 }
