@@ -325,7 +325,7 @@ void SkeletonGraphic::Update() {
     if (grey) {
         GreyPageCache::GetOrAdd();
     }
-    const Engine* engine = Engine::Current();
+    Engine* engine = Engine::Current();
     const float dt = engine ? engine->Time().deltaTime : 0.0f;
     const float step = dt * timeScale;
     if (std::isfinite(step) && step > 0) {
@@ -333,7 +333,7 @@ void SkeletonGraphic::Update() {
     }
     ApplyPose();
     if (engine) {
-        ReportNextChanges(*const_cast<Engine*>(engine));
+        ReportNextChanges(*engine);
     }
 }
 
