@@ -3,9 +3,9 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <random>
-#include <thread>
 #include <utility>
 
 #include "app/ContentDir.h"
@@ -16,6 +16,7 @@
 #include "app/WindowControl.h"
 #include "engine/audio/AudioDevice.h"
 #include "engine/core/Engine.h"
+#include "engine/core/FramePacer.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/ReadFile.h"
@@ -242,13 +243,29 @@ int Application::RunLoop(std::optional<ParsedScript> script) {
     const double headlessLimit = 15.0;
     // --list-buttons waits for the loading screen at most this long.
     const double listButtonsLimit = 30.0;
-    auto last = std::chrono::steady_clock::now();
-    const auto frameBudget = std::chrono::microseconds(1000000 / std::max(1, e.TargetFrameRate()));
+    using Clock = std::chrono::steady_clock;
+    const auto started = Clock::now();
+    auto seconds = [started](Clock::time_point t) {
+        return std::chrono::duration<double>(t - started).count();
+    };
+    auto last = started;
+    // A window draws a frame only when its picture changed, and sleeps until the next frame
+    // anything asked for; logic still advances by the real time between frames.
+    engine::FramePacer pacer(1.0 / std::max(1, e.TargetFrameRate()));
+    auto* ui = engine::UiRenderSystem::Current();
+    double nextFrameAt = 0;
+    if (_window && ui) {
+        ui->SetOnDemand(true);
+        e.Demand().SetReducedRates(true);
+        e.SetPostedWake([] { engine::Window::Wake(); });
+    }
     for (;;) {
         float dt = kFrame;
         if (_window) {
             input.clear();
-            _window->PollEvents(input);
+            const double wait = nextFrameAt - seconds(Clock::now());
+            const int waitMs = wait > 0 ? static_cast<int>(std::ceil(wait * 1000)) : 0;
+            const bool shownAnew = _window->WaitEvents(input, waitMs);
             for (auto& ev : input) {
                 if (ev.type == engine::InputEvent::Type::Quit) {
                     remember();
@@ -260,7 +277,8 @@ int Application::RunLoop(std::optional<ParsedScript> script) {
                 if (ev.type == engine::InputEvent::Type::FocusLost) remember();
                 if (events) events->Enqueue(ev);
             }
-            const auto now = std::chrono::steady_clock::now();
+            if (ui && (shownAnew || !input.empty())) ui->RequestFrame();
+            const auto now = Clock::now();
             dt = std::chrono::duration<float>(now - last).count();
             last = now;
         }
@@ -300,8 +318,16 @@ int Application::RunLoop(std::optional<ParsedScript> script) {
             }
         }
         if (_window) {
-            const auto spent = std::chrono::steady_clock::now() - last;
-            if (spent < frameBudget) std::this_thread::sleep_for(frameBudget - spent);
+            engine::FramePacer::Frame frame;
+            // On the game's clock, where the announced times are; the wait is then measured
+            // from the real time this frame started.
+            frame.now = e.Time().unscaledTime;
+            frame.input = !input.empty();
+            frame.changed = !ui || ui->LastFrameChanged();
+            frame.moving = e.Demand().IsMoving();
+            frame.nextChange = e.Demand().NextChange();
+            frame.nextPaced = e.Demand().NextPaced();
+            nextFrameAt = seconds(last) + (pacer.NextFrameAt(frame) - frame.now);
         }
     }
 }

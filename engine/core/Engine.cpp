@@ -52,6 +52,7 @@ void Engine::Post(std::function<void()> fn) {
         _posted.push_back(std::move(fn));
     }
     _postedChanged.notify_all();
+    if (_postedWake) _postedWake();
 }
 
 bool Engine::WaitForPosted(std::chrono::steady_clock::time_point deadline) {
@@ -108,6 +109,7 @@ Scene& Engine::ReplaceActiveScene(int index, const std::string& name) {
 
 void Engine::Tick(float unscaledDeltaTime) {
     MakeCurrent();
+    _demand.Reset();
     _time.Advance(unscaledDeltaTime);
     if (_calendar.IsVirtual()) _calendar.Advance(_time.unscaledDeltaTime);
     _inFrame = true;
@@ -133,6 +135,7 @@ void Engine::Tick(float unscaledDeltaTime) {
 
     _scheduler.RunEndOfFrame(_time);
     RunDestroyQueue();
+    _scheduler.ReportWaits(_time, _demand);
 }
 
 }  // namespace engine

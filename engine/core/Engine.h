@@ -10,6 +10,7 @@
 
 #include "engine/core/CalendarClock.h"
 #include "engine/core/EngineSystem.h"
+#include "engine/core/FramePacer.h"
 #include "engine/core/Random.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
@@ -60,6 +61,10 @@ class Engine {
     void Tick(float unscaledDeltaTime);
     // True while a frame runs up to its scene step.
     bool InFrame() const { return _inFrame; }
+    // What this frame's moving things reported about the next ones (a window's loop sleeps
+    // when nothing moves); reset when a frame starts.
+    FrameDemand& Demand() { return _demand; }
+    const FrameDemand& Demand() const { return _demand; }
 
     // Systems run at fixed points of the frame, in the order they were added.
     template <class T>
@@ -88,6 +93,9 @@ class Engine {
     // Blocks until something is posted for the next frame, or until the deadline; true when
     // something is. How a headless run waits for a worker's answer without sleeping.
     bool WaitForPosted(std::chrono::steady_clock::time_point deadline);
+    // Called on the posting thread after each Post: how a window's loop asleep between frames
+    // is woken for a worker's result. Set before any worker starts.
+    void SetPostedWake(std::function<void()> wake) { _postedWake = std::move(wake); }
 
     // Deferred destruction (GameObject::Destroy).
     void QueueDestroy(GameObject* object);
@@ -126,6 +134,8 @@ class Engine {
     std::condition_variable _postedChanged;
     std::vector<std::function<void()>> _posted;
     std::vector<std::function<void()>> _postedRunning;
+    std::function<void()> _postedWake;
+    FrameDemand _demand;
     Engine* _previous = nullptr;
     bool _inFrame = false;
     uint64_t _serial = 0;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/Component.h"
+#include "engine/core/FramePacer.h"
 #include "engine/core/Time.h"
 
 namespace engine {
@@ -91,6 +92,31 @@ bool Scheduler::IsRunning(RoutineId id) const {
     return std::any_of(_entries.begin(), _entries.end(), [&](const auto& e) {
         return e->state.id == id && !e->stopped && !e->state.done;
     });
+}
+
+void Scheduler::ReportWaits(const FrameTime& time, FrameDemand& demand) const {
+    for (const auto& e : _entries) {
+        if (e->stopped || e->state.done) continue;
+        const RoutineState& s = e->state;
+        switch (s.wait) {
+            case WaitKind::None:
+            case WaitKind::NextFrame:
+            case WaitKind::EndOfFrame:
+                demand.Moving();
+                break;
+            case WaitKind::RealSeconds:
+                demand.ChangeAt(s.until);
+                break;
+            case WaitKind::ScaledSeconds:
+                // Scaled time stands still at a zero scale: that wait ends at no known time.
+                if (time.timeScale > 0) {
+                    demand.ChangeAt(time.unscaledTime + (s.until - time.time) / time.timeScale);
+                }
+                break;
+            case WaitKind::Condition:
+                break;
+        }
+    }
 }
 
 size_t Scheduler::Count() const {

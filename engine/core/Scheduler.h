@@ -8,6 +8,7 @@ namespace engine {
 
 class Component;
 struct FrameTime;
+class FrameDemand;
 
 // Runs timed routines and async steps inside the frame, on the main thread.
 class Scheduler {
@@ -30,6 +31,9 @@ class Scheduler {
     void RunFrame(const FrameTime& time);
     void RunEndOfFrame(const FrameTime& time);
     void StopAll();
+    // Tells `demand` when the waiting routines want to run again: a wait for the next frame is
+    // movement, a timer its end on the unscaled clock; a condition is polled, so says nothing.
+    void ReportWaits(const FrameTime& time, FrameDemand& demand) const;
 
     // The time the scheduler measures waits against; set by the engine before any routine runs.
     void SetTime(const FrameTime* time) { _time = time; }

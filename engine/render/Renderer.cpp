@@ -1,6 +1,15 @@
 #include "engine/render/Renderer.h"
 
+#include <atomic>
+
 namespace engine {
+
+Texture::Texture() {
+    // Textures are made on worker threads too (decoded pages).
+    static std::atomic<uint64_t> next{1};
+    _serial = next.fetch_add(1, std::memory_order_relaxed);
+}
+
 namespace {
 
 // The portable way: pixels gathered in a Bitmap, then handed to CreateTexture.

@@ -93,6 +93,9 @@ class Renderer {
     // True when the output is a window shown to a person (it then wants a picture every frame);
     // false for the headless frame, which is drawn only when a picture is asked for.
     virtual bool ShowsWindow() const { return false; }
+    // The renderer that owns the textures made here: itself, or the one a pass-through
+    // renderer (a fingerprint) stands in front of. What a graphic keys its cached textures by.
+    virtual Renderer& TextureOwner() { return *this; }
 };
 
 }  // namespace engine

@@ -15,7 +15,13 @@ enum class PixelLayout : uint16_t {
 // A GPU (or software) texture owned by a Renderer. Shared by the sprites cut from it.
 class Texture {
   public:
+    Texture();
     virtual ~Texture() = default;
+    Texture(const Texture&) = delete;
+    Texture& operator=(const Texture&) = delete;
+    // Unique per texture made in this process (an address may be reused by a later texture):
+    // what tells two drawn frames apart.
+    uint64_t Serial() const { return _serial; }
     virtual int Width() const = 0;
     virtual int Height() const = 0;
     // The texture a renderer draws: itself, or for a picture loaded on demand the decoded one
@@ -29,6 +35,7 @@ class Texture {
 
   private:
     std::string _name;
+    uint64_t _serial;
 };
 
 // Straight (not premultiplied) RGBA8 pixels, row by row from the top. (Named Bitmap so that

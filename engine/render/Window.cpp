@@ -247,6 +247,54 @@ bool Window::TranslateEvent(const SDL_Event& event, float ratioX, float ratioY, 
     }
 }
 
+namespace {
+// The event Wake pushes; registered once.
+Uint32 WakeEventType() {
+    static const Uint32 type = SDL_RegisterEvents(1);
+    return type;
+}
+
+bool ShowsAnew(const SDL_Event& event) {
+    if (event.type != SDL_WINDOWEVENT) return false;
+    switch (event.window.event) {
+        case SDL_WINDOWEVENT_EXPOSED:
+        case SDL_WINDOWEVENT_SHOWN:
+        case SDL_WINDOWEVENT_RESTORED:
+        case SDL_WINDOWEVENT_MAXIMIZED:
+        case SDL_WINDOWEVENT_SIZE_CHANGED:
+            return true;
+        default:
+            return false;
+    }
+}
+}  // namespace
+
+void Window::Wake() {
+    const Uint32 type = WakeEventType();
+    if (type == static_cast<Uint32>(-1)) return;
+    SDL_Event event{};
+    event.type = type;
+    SDL_PushEvent(&event);
+}
+
+bool Window::WaitEvents(std::vector<InputEvent>& out, int timeoutMs) {
+    // Registered on this thread before anyone may wake us from another.
+    WakeEventType();
+    bool anew = false;
+    SDL_Event event;
+    bool have =
+        timeoutMs > 0 ? SDL_WaitEventTimeout(&event, timeoutMs) == 1 : SDL_PollEvent(&event) == 1;
+    while (have) {
+        anew = anew || ShowsAnew(event);
+        InputEvent translated;
+        if (TranslateEvent(event, PixelRatioX(), PixelRatioY(), translated)) {
+            out.push_back(std::move(translated));
+        }
+        have = SDL_PollEvent(&event) == 1;
+    }
+    return anew;
+}
+
 void Window::PollEvents(std::vector<InputEvent>& out) {
     SDL_Event event;
     while (SDL_PollEvent(&event)) {

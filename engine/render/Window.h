@@ -60,6 +60,13 @@ class Window {
         PollEvents(out);
         return out;
     }
+    // Waits at most timeoutMs for a platform event (or a Wake), then takes every waiting one as
+    // PollEvents does. True when the window's picture was lost or shown anew (exposed,
+    // restored) and must be drawn again even though nothing in it changed.
+    bool WaitEvents(std::vector<InputEvent>& out, int timeoutMs);
+    // Ends a WaitEvents early; any thread may call it.
+    static void Wake();
+
     // Turns one SDL event into ours, window coordinates scaled to output pixels by the ratios;
     // false when it is of no interest.
     static bool TranslateEvent(const SDL_Event& event, float pixelRatioX, float pixelRatioY,

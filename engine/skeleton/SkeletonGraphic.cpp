@@ -1,6 +1,7 @@
 #include "engine/skeleton/SkeletonGraphic.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <limits>
 #include <map>
@@ -10,6 +11,7 @@
 #include "engine/core/EngineSystem.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/render/FingerprintRenderer.h"
 #include "engine/render/Png.h"
 #include "engine/render/TexturedRect.h"
 #include "engine/resources/PageTexture.h"
@@ -19,6 +21,10 @@
 namespace engine {
 
 namespace {
+
+bool SameAffine(const Affine& x, const Affine& y) {
+    return x.a == y.a && x.b == y.b && x.c == y.c && x.d == y.d && x.tx == y.tx && x.ty == y.ty;
+}
 
 // Rec. 601 luma in place; alpha is kept.
 void Desaturate(Bitmap& image) {
@@ -293,13 +299,116 @@ void SkeletonGraphic::Update() {
     if (!_state) {
         return;
     }
-    const Engine* engine = Engine::Current();
+    Engine* engine = Engine::Current();
     const float dt = engine ? engine->Time().deltaTime : 0.0f;
     const float step = dt * timeScale;
     if (std::isfinite(step) && step > 0) {
         _state->Update(step);
     }
     ApplyPose();
+    if (engine) {
+        ReportNextChanges(*engine);
+    }
+}
+
+void SkeletonGraphic::ReportNextChanges(Engine& engine) const {
+    const double rate = static_cast<double>(engine.Time().timeScale) * timeScale *
+                        static_cast<double>(_state->TimeScale());
+    if (!(rate > 0) || !std::isfinite(rate)) {
+        return;
+    }
+    const double now = engine.Time().unscaledTime;
+    for (int track = 0; track < AnimationState::kMaxTracks; ++track) {
+        const std::shared_ptr<TrackEntry> entry = _state->GetCurrent(track);
+        if (!entry) {
+            continue;
+        }
+        const Animation& animation = entry->GetAnimation();
+        const double duration = animation.Duration();
+        if (!(duration > 0) || (!entry->Loop() && entry->TrackTime() >= duration)) {
+            continue;
+        }
+        // The pose glides between keys: looked at now and then, drawn once it shows.
+        engine.Demand().ChangeAt(FrameDemand::NextOnGrid(now, kPoseChecksPerSecond));
+        // An attachment switches at its key (a blink of a few hundredths of a second), which
+        // the looks now and then could miss: that time is announced exactly.
+        const double time = entry->TrackTime() < 0 ? 0.0 : entry->AnimationTime();
+        double until = std::numeric_limits<double>::infinity();
+        for (const SlotAttachmentTimeline& timeline : animation.AttachmentTimelines()) {
+            for (const SlotAttachmentTimeline::Key& key : timeline.keys) {
+                if (key.time > time) {
+                    until = std::min(until, key.time - time);
+                    break;
+                }
+            }
+            if (entry->Loop() && !timeline.keys.empty()) {
+                until = std::min(until, duration - time + timeline.keys.front().time);
+            }
+        }
+        if (entry->TrackTime() < 0) {
+            until += -entry->TrackTime();
+        }
+        if (std::isfinite(until)) {
+            engine.Demand().ChangeAt(now + until / rate);
+        }
+    }
+}
+
+void SkeletonGraphic::DrawFingerprint(DrawContext& context, FingerprintRenderer& fingerprint) {
+    if (!_skeleton) {
+        return;
+    }
+    const Color base = color.WithAlpha(color.a * context.alpha);
+    if (base.a <= 0) {
+        return;
+    }
+    const Affine toTarget =
+        context.ToTarget(Transform()) * Affine::Scale({skeletonScale, -skeletonScale});
+    _posing.clear();
+    for (const SkeletonQuad& q : CurrentQuads()) {
+        ShownQuad shown{
+            {}, PageTexture(static_cast<size_t>(q.page), context.renderer, grey), q.slot, q.color};
+        for (size_t k = 0; k < 4; ++k) {
+            shown.corners[k] = toTarget.Apply({q.vertices[k].x, q.vertices[k].y});
+        }
+        _posing.push_back(shown);
+    }
+    // A new look (attachments, pages, tints, or the doll itself moved on screen) shows at
+    // once, and so does a fast pose; a slow glide shows on the grid of slow frames when
+    // frames are shown at reduced rates.
+    bool changed = _posing.size() != _shownPose.size() || !SameAffine(toTarget, _shownToTarget);
+    float farthest = 0;
+    for (size_t i = 0; !changed && i < _posing.size(); ++i) {
+        const ShownQuad& a = _posing[i];
+        const ShownQuad& b = _shownPose[i];
+        changed = a.texture != b.texture || a.slot != b.slot || !(a.color == b.color);
+        for (size_t k = 0; k < 4; ++k) {
+            const Vec2 d = a.corners[k] - b.corners[k];
+            farthest = std::max({farthest, std::fabs(d.x), std::fabs(d.y)});
+        }
+    }
+    if (!changed && farthest >= kShownPoseStep) {
+        const Engine* engine = Engine::Current();
+        const double now = engine ? engine->Time().unscaledTime : 0.0;
+        const bool reduced = engine && engine->Demand().ReducedRates();
+        changed = !reduced || farthest >= kFastPoseStep || now >= _nextSlowPose;
+        if (changed && reduced) {
+            _nextSlowPose = FrameDemand::NextOnGrid(now, kPoseChecksPerSecond);
+        }
+    }
+    if (changed) {
+        _shownPose.swap(_posing);
+        _shownToTarget = toTarget;
+        ++_shownPoseVersion;
+    }
+    fingerprint.Mix(_shownPoseVersion);
+    fingerprint.Mix(grey ? 1 : 0);
+    for (const float channel : {base.r, base.g, base.b, base.a}) {
+        fingerprint.Mix(std::bit_cast<uint32_t>(channel));
+    }
+    for (const ShownQuad& q : _shownPose) {
+        fingerprint.Mix(q.texture ? q.texture->Serial() : 0);
+    }
 }
 
 const std::vector<SkeletonQuad>& SkeletonGraphic::CurrentQuads() const {

@@ -1,10 +1,12 @@
 #pragma once
+#include <array>
 #include <filesystem>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "engine/core/FramePacer.h"
 #include "engine/core/Math.h"
 #include "engine/render/Renderer.h"
 #include "engine/skeleton/AnimationState.h"
@@ -14,6 +16,8 @@
 #include "engine/ui/Graphic.h"
 
 namespace engine {
+
+class Engine;
 
 // A skeletal doll drawn in the UI tree: owns one Skeleton and one AnimationState on a shared
 // SkeletonData, advances the animation every frame and draws the posed attachments.
@@ -94,6 +98,21 @@ class SkeletonGraphic : public Graphic {
 
     void Update() override;
     void Draw(DrawContext& context) override;
+    // The pose as the screen shows it: a new one only once some corner has moved by
+    // kShownPoseStep target pixels or an attachment, page or tint changed, so that a slow idle
+    // sway asks for a frame only when the picture really moves.
+    void DrawFingerprint(DrawContext& context, FingerprintRenderer& fingerprint) override;
+    // How far (target pixels) a corner moves before the pose counts as changed on screen.
+    static constexpr float kShownPoseStep = 1.0f;
+    // A pose that moved this far (target pixels) since it was last shown is fast: shown at once
+    // even at reduced rates.
+    static constexpr float kFastPoseStep = 4.0f;
+    // While an animation plays, how often (per second of real time) its pose is looked at
+    // when nothing else asks for frames; attachment switches (a blink) are announced at their
+    // own time besides.
+    static constexpr double kPoseChecksPerSecond = FrameDemand::kSlowFramesPerSecond;
+    // Changes of the pose as shown (see DrawFingerprint).
+    uint64_t ShownPoseVersion() const { return _shownPoseVersion; }
     bool Raycast(Vec2 worldPoint) const override;
 
   private:
@@ -112,6 +131,8 @@ class SkeletonGraphic : public Graphic {
     };
 
     void ResolvePages();
+    // Tells the engine when this doll's picture will change next (see kPoseChecksPerSecond).
+    void ReportNextChanges(Engine& engine) const;
     const Texture* PageTexture(size_t page, Renderer& renderer, bool wantGrey);
     // The colour page reduced `halvings` times when the resources can make it, else null.
     const Texture* ReducedPage(size_t page, int halvings);
@@ -136,6 +157,19 @@ class SkeletonGraphic : public Graphic {
     std::vector<Vertex> _batchVertices;
     std::vector<int> _batchIndices;
     const Texture* _batchTexture = nullptr;
+    // The pose last counted as shown, one entry per quad: its corners in target pixels, and
+    // what else makes it look the way it does.
+    struct ShownQuad {
+        std::array<Vec2, 4> corners;
+        const Texture* texture;
+        int slot;
+        SkeletonColor color;
+    };
+    std::vector<ShownQuad> _shownPose;
+    std::vector<ShownQuad> _posing;
+    Affine _shownToTarget{};
+    double _nextSlowPose = 0;
+    uint64_t _shownPoseVersion = 0;
 };
 
 }  // namespace engine

@@ -86,6 +86,9 @@ void TweenManager::OnFrame(Engine& engine, FramePhase phase) {
     _stepping.clear();
     std::erase_if(_tweens,
                   [](const auto& t) { return t->IsKilled() || t->IsComplete() || t->inSequence; });
+    // A running tween changes what is drawn every frame (a delayed one starts at no time the
+    // tween announces).
+    if (!_tweens.empty()) engine.Demand().Moving();
 }
 
 }  // namespace engine

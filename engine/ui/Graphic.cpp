@@ -12,6 +12,10 @@ bool Graphic::Raycast(Vec2 worldPoint) const {
     return Transform().ContainsWorldPoint(worldPoint);
 }
 
+void Graphic::DrawFingerprint(DrawContext& context, FingerprintRenderer&) {
+    Draw(context);
+}
+
 bool Graphic::HidesTarget(const DrawContext&, const Rect&) const {
     return false;
 }

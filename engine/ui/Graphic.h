@@ -6,6 +6,7 @@ namespace engine {
 
 class Renderer;
 class Canvas;
+class FingerprintRenderer;
 
 // What a graphic needs to draw itself: the renderer, the canvas-to-pixel transform and the
 // alpha of the canvas groups above it.
@@ -28,6 +29,10 @@ class Graphic : public Component {
     bool raycastTarget = true;
 
     virtual void Draw(DrawContext& context) = 0;
+    // Adds this frame's look to `fingerprint` (also context.renderer) so that a window can tell
+    // whether the frame changed: by default the draw itself. A graphic may fold in less, as long
+    // as every visible change still changes what it folds in.
+    virtual void DrawFingerprint(DrawContext& context, FingerprintRenderer& fingerprint);
     // True when this frame's draw would paint every pixel of `target` (target pixels) with no
     // see-through pixel, so that nothing drawn before it can show.
     virtual bool HidesTarget(const DrawContext& context, const Rect& target) const;

@@ -152,6 +152,13 @@ void InputField::Refresh() {
 
 void InputField::Update() {
     Refresh();
+    // The caret's next blink, for a window that sleeps between frames.
+    Engine* engine = Engine::Current();
+    if (engine && IsFocused() && caretBlinkRate > 0) {
+        const double half = 0.5 / caretBlinkRate;
+        const double into = std::fmod(Now() - _focusTime, half);
+        engine->Demand().ChangeAt(engine->Time().unscaledTime + (half - into));
+    }
 }
 
 void InputField::OnDisable() {

@@ -302,6 +302,7 @@ void ScrollRect::Update() {
     if (dt > 0) {
         const Vec2 offset = CalculateOffset({});
         if (!_dragging && (offset != Vec2{} || _velocity != Vec2{})) {
+            engine->Demand().Moving();
             Vec2 position = ContentPosition();
             for (int axis = 0; axis < 2; ++axis) {
                 float& v = Axis(_velocity, axis);

@@ -5,6 +5,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/render/FingerprintRenderer.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/TexturedRect.h"
 
@@ -140,39 +141,98 @@ Vec2 Text::BoxTopLeft(const Rect& rect, float width, float height) const {
     return p;
 }
 
+namespace {
+double Now() {
+    const Engine* engine = Engine::Current();
+    return engine ? engine->Time().unscaledTime : 0.0;
+}
+}  // namespace
+
+bool Text::ScaleFor(const DrawContext& context, Affine& toTarget, float& pixelsPerUnit) const {
+    if (_text.empty()) return false;
+    toTarget = context.ToTarget(Transform());
+    pixelsPerUnit = std::sqrt(std::fabs(toTarget.a * toTarget.d - toTarget.b * toTarget.c));
+    return pixelsPerUnit > 1e-4f;
+}
+
+bool Text::ScaleSettling(double now) const {
+    // Frames shown at reduced rates hold a scale for several frames while it still moves (a
+    // button's slow swell): there it must have held for a while.
+    const Engine* engine = Engine::Current();
+    return engine && engine->Demand().ReducedRates() && now - _scaleChangedAt < kScaleSettleSeconds;
+}
+
+bool Text::KeepsPicture(const Key& key, float pixelsPerUnit, float& s, double now) const {
+    s = pixelsPerUnit;  // pixels of the picture per local unit
+    if (_built && key == _key) return true;
+    // While the scale moves from frame to frame (a popup growing in), the picture made at
+    // the last scale is stretched; it is made again, sharp, once the scale holds still.
+    const bool scaleMoving =
+        _built && _fill && (pixelsPerUnit != _lastPixelsPerUnit || ScaleSettling(now));
+    const bool onlyScaleChanged = _built && MakeKey(_pixelsPerUnit, key.renderer) == _key;
+    const float ratio = pixelsPerUnit / _pixelsPerUnit;
+    if (scaleMoving && onlyScaleChanged && ratio > 0.5f && ratio < 2.0f) {
+        s = _pixelsPerUnit;
+        return true;
+    }
+    return false;
+}
+
 void Text::Draw(DrawContext& context) {
-    if (_text.empty()) return;
-    const Affine toTarget = context.ToTarget(Transform());
-    const float pixelsPerUnit =
-        std::sqrt(std::fabs(toTarget.a * toTarget.d - toTarget.b * toTarget.c));
-    if (!(pixelsPerUnit > 1e-4f)) return;
+    Affine toTarget;
+    float pixelsPerUnit = 0;
+    if (!ScaleFor(context, toTarget, pixelsPerUnit)) return;
     _textScale = context.textScale;
-    const Key key = MakeKey(pixelsPerUnit, &context.renderer);
-    float s = pixelsPerUnit;  // pixels of the picture per local unit
-    if (!_built || !(key == _key)) {
-        // While the scale moves from frame to frame (a popup growing in), the picture made at
-        // the last scale is stretched; it is made again, sharp, once the scale holds still.
-        const bool scaleMoving = _built && _fill && pixelsPerUnit != _lastPixelsPerUnit;
-        const bool onlyScaleChanged = _built && MakeKey(_pixelsPerUnit, &context.renderer) == _key;
-        const float ratio = pixelsPerUnit / _pixelsPerUnit;
-        if (scaleMoving && onlyScaleChanged && ratio > 0.5f && ratio < 2.0f) {
-            s = _pixelsPerUnit;
-        } else {
-            Rebuild(key);
-            _pixelsPerUnit = pixelsPerUnit;
-        }
+    const Key key = MakeKey(pixelsPerUnit, &context.renderer.TextureOwner());
+    const double now = Now();
+    if (pixelsPerUnit != _lastPixelsPerUnit) _scaleChangedAt = now;
+    float s = pixelsPerUnit;
+    if (!KeepsPicture(key, pixelsPerUnit, s, now)) {
+        Rebuild(key);
+        _pixelsPerUnit = pixelsPerUnit;
     }
     _lastPixelsPerUnit = pixelsPerUnit;
+    if (const Engine* engine = Engine::Current(); engine && _fill && color.a * context.alpha > 0) {
+        _lastDrawnFrame = engine->Time().frameCount;
+    }
+    DrawPictures(context.renderer, toTarget, s, context.alpha);
+}
+
+void Text::DrawFingerprint(DrawContext& context, FingerprintRenderer& fingerprint) {
+    // What Draw would show, without making pictures or moving its scale along: a picture to
+    // be made anew changes the frame for sure.
+    Affine toTarget;
+    float pixelsPerUnit = 0;
+    if (!ScaleFor(context, toTarget, pixelsPerUnit)) return;
+    const float textScale = _textScale;
+    _textScale = context.textScale;
+    const Key key = MakeKey(pixelsPerUnit, &context.renderer.TextureOwner());
+    _textScale = textScale;
+    float s = pixelsPerUnit;
+    const double now = Now();
+    if (pixelsPerUnit != _lastPixelsPerUnit || !KeepsPicture(key, pixelsPerUnit, s, now)) {
+        fingerprint.Mix(++_fingerprintChanges);
+        fingerprint.Mix(reinterpret_cast<uintptr_t>(this));
+        return;
+    }
+    if (_built && !(key == _key) && ScaleSettling(now)) {
+        // Made sharp once the scale has held long enough.
+        if (Engine* engine = Engine::Current()) {
+            engine->Demand().ChangeAt(_scaleChangedAt + kScaleSettleSeconds);
+        }
+    }
+    DrawPictures(context.renderer, toTarget, s, context.alpha);
+}
+
+void Text::DrawPictures(Renderer& renderer, const Affine& toTarget, float s, float groupAlpha) {
     if (!_fill) return;
-    const float alpha = color.a * context.alpha;
+    const float alpha = color.a * groupAlpha;
     if (alpha <= 0) return;
-    if (const Engine* engine = Engine::Current()) _lastDrawnFrame = engine->Time().frameCount;
     const Vec2 topLeft =
         BoxTopLeft(Transform().LocalRect(), static_cast<float>(_layout.Width()) / s,
                    static_cast<float>(_layout.Height()) / s);
     const float pad = static_cast<float>(_outlinePixels) / s;
     const Vec2 outlineTopLeft{topLeft.x - pad, topLeft.y + pad};
-    Renderer& renderer = context.renderer;
     if (shadow) {
         const Color c = shadowColor.WithAlpha(shadowColor.a * alpha);
         if (_outline) {

@@ -61,7 +61,14 @@ class Text : public Graphic, public ILayoutElement {
     // Pictures made so far (each change of what is drawn makes one); for tests and benchmarks.
     int RasterizeCount() const { return _rasterizeCount; }
 
+    // With frames at reduced rates, how long a scale must hold before the picture is made
+    // again at it.
+    static constexpr double kScaleSettleSeconds = 0.25;
+
     void Draw(DrawContext& context) override;
+    // Folds in the pictures Draw would show; a picture Draw would make anew (a new text, a
+    // new size, a scale that came to rest) changes the fingerprint every time.
+    void DrawFingerprint(DrawContext& context, FingerprintRenderer& fingerprint) override;
 
   private:
     struct Key {
@@ -84,6 +91,13 @@ class Text : public Graphic, public ILayoutElement {
     TextLayout CurrentLayout(float& pixelsPerUnit) const;
     void Rebuild(const Key& key);
     Key MakeKey(float pixelsPerUnit, Renderer* renderer) const;
+    // The object's transform to target pixels and its scale; false when nothing is drawn.
+    bool ScaleFor(const DrawContext& context, Affine& toTarget, float& pixelsPerUnit) const;
+    // True when the cached picture is drawn for `key` (stretched by `s` when the scale is on
+    // the move), false when Draw makes it anew.
+    bool KeepsPicture(const Key& key, float pixelsPerUnit, float& s, double now) const;
+    bool ScaleSettling(double now) const;
+    void DrawPictures(Renderer& renderer, const Affine& toTarget, float s, float groupAlpha);
     // Position of the layout's box (its top-left corner) in the object's own space.
     Vec2 BoxTopLeft(const Rect& rect, float width, float height) const;
 
@@ -98,6 +112,9 @@ class Text : public Graphic, public ILayoutElement {
     int _outlinePixels = 0;
     int _rasterizeCount = 0;
     uint64_t _lastDrawnFrame = 0;
+    uint64_t _fingerprintChanges = 0;
+    // When the scale last changed from one drawing to the next (unscaled seconds).
+    double _scaleChangedAt = -1e9;
     float _textScale = 1;  // the player's text size at the last drawing
 };
 

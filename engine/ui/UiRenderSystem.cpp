@@ -6,6 +6,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/render/FingerprintRenderer.h"
 #include "engine/render/Png.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
@@ -16,7 +17,9 @@
 namespace engine {
 
 UiRenderSystem::UiRenderSystem(Renderer& renderer)
-    : _renderer(renderer), _continuous(renderer.ShowsWindow()) {}
+    : _renderer(renderer), _continuous(renderer.ShowsWindow()), _drawing(&renderer) {}
+
+UiRenderSystem::~UiRenderSystem() = default;
 
 UiRenderSystem* UiRenderSystem::Current() {
     return SystemOf<UiRenderSystem>();
@@ -27,9 +30,31 @@ void UiRenderSystem::OnFrame(Engine& engine, FramePhase phase) {
     FitToOutput(engine);
     if (phase != FramePhase::Render) return;
     if (!_continuous && !_frameRequested) return;
+    const bool requested = _frameRequested;
     _frameRequested = false;
+    _lastFrameChanged = true;
+    if (_continuous && _onDemand) {
+        const uint64_t fingerprint = FrameFingerprint();
+        _lastFrameChanged = !_drawnFingerprint || *_drawnFingerprint != fingerprint;
+        if (!_lastFrameChanged && !requested) {
+            ++_framesSkipped;
+            return;
+        }
+        _drawnFingerprint = fingerprint;
+    }
     DrawCanvases();
     _renderer.Present();
+}
+
+uint64_t UiRenderSystem::FrameFingerprint() {
+    if (!_fingerprint) _fingerprint = std::make_unique<FingerprintRenderer>(_renderer);
+    _fingerprint->Begin();
+    _drawing = _fingerprint.get();
+    _fingerprinting = true;
+    DrawCanvases();
+    _fingerprinting = false;
+    _drawing = &_renderer;
+    return _fingerprint->Fingerprint();
 }
 
 void UiRenderSystem::CollectCanvases(Engine& engine) {
@@ -111,22 +136,22 @@ void UiRenderSystem::RenderNow() {
 }
 
 void UiRenderSystem::DrawCanvases() {
-    _renderer.SetTarget(nullptr);
-    _renderer.Clear(clearColor);
+    _drawing->SetTarget(nullptr);
+    _drawing->Clear(clearColor);
     const Rect area = GameArea();
-    const bool clipped = area.width < static_cast<float>(_renderer.OutputWidth()) ||
-                         area.height < static_cast<float>(_renderer.OutputHeight());
+    const bool clipped = area.width < static_cast<float>(_drawing->OutputWidth()) ||
+                         area.height < static_cast<float>(_drawing->OutputHeight());
     FindCover();
     _hiding = _cover != nullptr;
     for (Canvas* canvas : _canvases) {
         // What slides in from off the canvas or scales past it stays inside the game area.
         const bool clip = clipped && !canvas->fillsOutput;
-        if (clip) _renderer.PushClip(area);
+        if (clip) _drawing->PushClip(area);
         DrawTree(canvas->Object(), canvas->CanvasToScreenMatrix(), 1.0f);
-        if (clip) _renderer.PopClip();
+        if (clip) _drawing->PopClip();
     }
     _hiding = false;
-    ++_framesDrawn;
+    if (!_fingerprinting) ++_framesDrawn;
 }
 
 float UiRenderSystem::GroupAlpha(const GameObject& object, float alpha, const RectMask** mask) {
@@ -146,8 +171,8 @@ void UiRenderSystem::FindCover() {
     _coverPath.clear();
     const Rect area = GameArea();
     // Canvases clipped to a game area narrower than the output hide only part of it.
-    const bool clipped = area.width < static_cast<float>(_renderer.OutputWidth()) ||
-                         area.height < static_cast<float>(_renderer.OutputHeight());
+    const bool clipped = area.width < static_cast<float>(_drawing->OutputWidth()) ||
+                         area.height < static_cast<float>(_drawing->OutputHeight());
     std::vector<const GameObject*> path;
     for (Canvas* canvas : _canvases) {
         if (clipped && !canvas->fillsOutput) continue;
@@ -162,9 +187,9 @@ void UiRenderSystem::FindCoverIn(const GameObject& object, const Affine& canvasT
     alpha = GroupAlpha(object, alpha, &mask);
     if (alpha <= 0) return;
     path.push_back(&object);
-    const DrawContext context{_renderer, canvasToTarget, alpha};
-    const Rect output{0, 0, static_cast<float>(_renderer.OutputWidth()),
-                      static_cast<float>(_renderer.OutputHeight())};
+    const DrawContext context{*_drawing, canvasToTarget, alpha};
+    const Rect output{0, 0, static_cast<float>(_drawing->OutputWidth()),
+                      static_cast<float>(_drawing->OutputHeight())};
     for (const auto& component : object.Components()) {
         if (component->IsDestroyed() || !component->Enabled()) continue;
         if (auto* graphic = dynamic_cast<const Graphic*>(component.get());
@@ -192,7 +217,7 @@ void UiRenderSystem::DrawTree(const GameObject& object, const Affine& canvasToTa
     const RectMask* mask = nullptr;
     alpha = GroupAlpha(object, alpha, &mask);
     if (alpha <= 0) return;
-    DrawContext context{_renderer, canvasToTarget, alpha, _textScale};
+    DrawContext context{*_drawing, canvasToTarget, alpha, _textScale};
     for (const auto& component : object.Components()) {
         if (component->IsDestroyed() || !component->Enabled()) continue;
         auto* graphic = dynamic_cast<Graphic*>(component.get());
@@ -201,15 +226,19 @@ void UiRenderSystem::DrawTree(const GameObject& object, const Affine& canvasToTa
             if (graphic != _cover) continue;
             _hiding = false;
         }
-        graphic->Draw(context);
+        if (_fingerprinting) {
+            graphic->DrawFingerprint(context, *_fingerprint);
+        } else {
+            graphic->Draw(context);
+        }
     }
     if (object.ChildCount() == 0) return;
-    if (mask) _renderer.PushClip(mask->ClipOnTarget(canvasToTarget));
+    if (mask) _drawing->PushClip(mask->ClipOnTarget(canvasToTarget));
     // By index: a graphic that changes the tree while drawing must not break the walk.
     for (size_t i = 0; i < object.ChildCount(); ++i) {
         if (const GameObject* child = object.Child(i)) DrawTree(*child, canvasToTarget, alpha);
     }
-    if (mask) _renderer.PopClip();
+    if (mask) _drawing->PopClip();
 }
 
 float UiRenderSystem::InheritedAlpha(const GameObject& object) {

@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "engine/core/EngineSystem.h"
@@ -11,6 +12,7 @@
 namespace engine {
 
 class Canvas;
+class FingerprintRenderer;
 class GameObject;
 
 // Draws the UI. Every frame (Early and Render) it fits each root canvas to the output; at the
@@ -28,6 +30,7 @@ class GameObject;
 class UiRenderSystem final : public EngineSystem {
   public:
     explicit UiRenderSystem(Renderer& renderer);
+    ~UiRenderSystem() override;
     // The current engine's UI renderer, or null.
     static UiRenderSystem* Current();
 
@@ -45,6 +48,18 @@ class UiRenderSystem final : public EngineSystem {
     }
     float TextScale() const { return _textScale; }
     bool Continuous() const { return _continuous; }
+    // With continuous drawing, draw a frame only when it would differ from the one on the
+    // screen (or when one is requested): the frame is first walked into a fingerprint, which
+    // costs far less than drawing it. Off by default; a window's loop turns it on.
+    void SetOnDemand(bool onDemand) { _onDemand = onDemand; }
+    bool OnDemand() const { return _onDemand; }
+    // Whether the last Render step put a different picture on the output (always true when
+    // frames are not drawn on demand and one was drawn).
+    bool LastFrameChanged() const { return _lastFrameChanged; }
+    // Frames not drawn on demand because nothing on them changed.
+    uint64_t FramesSkipped() const { return _framesSkipped; }
+    // The fingerprint of the frame as it would be drawn now (draws nothing into the output).
+    uint64_t FrameFingerprint();
     Color clearColor = Color::Black();
 
     // Bounds of the game area's width / height; outside them the area is as wide (or as tall)
@@ -110,6 +125,14 @@ class UiRenderSystem final : public EngineSystem {
     std::vector<const GameObject*> _coverPath;
     // While drawing the output: the cover is still to come, so what is met is not drawn.
     bool _hiding = false;
+    // Where DrawCanvases draws: the renderer, or the fingerprint in front of it.
+    Renderer* _drawing;
+    std::unique_ptr<FingerprintRenderer> _fingerprint;
+    bool _fingerprinting = false;
+    bool _onDemand = false;
+    bool _lastFrameChanged = false;
+    std::optional<uint64_t> _drawnFingerprint;
+    uint64_t _framesSkipped = 0;
 };
 
 }  // namespace engine

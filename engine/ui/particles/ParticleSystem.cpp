@@ -186,6 +186,7 @@ void ParticleSystem::Update() {
         return;
     }
     Simulate(useUnscaledTime ? engine->Time().unscaledDeltaTime : engine->Time().deltaTime);
+    if (IsAlive()) engine->Demand().Moving();
 }
 
 Color ParticleSystem::Tint(float t) const {

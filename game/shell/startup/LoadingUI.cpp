@@ -124,7 +124,11 @@ void LoadingUI::Update() {
     }
 
     _loadingTimeTracking += dt;
-    ShowProgress();
+    engine::Engine* engine = engine::Engine::Current();
+    if (!engine || engine->Demand().PacedStep(_nextProgressShow, engine->Time().unscaledTime,
+                                              kProgressFramesPerSecond)) {
+        ShowProgress();
+    }
     if (!_isLoadDataDone && _loadingTimeTracking >= kDataLoadAt * _loadingTime) {
         _isLoadDataDone = true;
         if (UserData* userData = UserData::Instance()) {

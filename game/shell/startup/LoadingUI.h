@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "engine/core/Component.h"
+#include "engine/core/FramePacer.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
 
@@ -20,6 +21,9 @@ class LoadingUI : public engine::Component {
     static constexpr float kCoverHold = 0.5f;
     static constexpr float kCoverFade = 0.3f;
     static constexpr float kDataLoadAt = 0.75f;
+    // How often a window shows the bar and its percentage grow: a bar that creeps a pixel at a
+    // time need not redraw the whole screen every frame.
+    static constexpr double kProgressFramesPerSecond = engine::FrameDemand::kSlowFramesPerSecond;
     static constexpr float kTimeLoadingOffline = 3.0f;
 
     // The loading screen, set when it is created; null once it has been destroyed.
@@ -38,6 +42,7 @@ class LoadingUI : public engine::Component {
 
     float _loadingTime = 10;
     float _loadingTimeTracking = 0;
+    double _nextProgressShow = 0;
     float _loadingThemeConfigTracking = 0;
     float _loadingThemeConfigMaxTime = 1;
     bool _isStart = false;

@@ -55,6 +55,12 @@ constexpr const char* kTinyJson = R"json({
       "duration": 2,
       "bones": { "tilt": { "translate": [ { "time": 0, "x": 0 }, { "time": 2, "x": 20 } ] } },
       "events": [ { "time": 0.5, "name": "EventHeart" } ]
+    },
+    "Blink": {
+      "duration": 2,
+      "slots": { "Side": { "attachment": [ { "time": 0, "name": "Side" },
+                                           { "time": 1.55, "name": null },
+                                           { "time": 1.65, "name": "Side" } ] } }
     }
   },
   "atlas": {
@@ -381,4 +387,52 @@ TEST_F(SkeletonGraphicTest, DrawnFarSmallerThanItsPageItAveragesInsteadOfPicking
         }
         small->GetGameObject()->SetActive(false);
     }
+}
+
+TEST_F(SkeletonGraphicTest, AnnouncesItsNextAttachmentKeyOnTheRealClock) {
+    ASSERT_NE(doll->GetAnimationState()->SetAnimation(0, "Blink", true), nullptr);
+    doll->timeScale = 0.5f;
+    ui.world->Advance(3.04);  // 1.52 s of animation: the side blinks 0.03 s of it later
+    const engine::Engine& e = ui.world->Engine();
+    const double now = e.Time().unscaledTime;
+    const double animation = doll->GetAnimationState()->GetCurrent(0)->AnimationTime();
+    // Half speed: the key comes twice as late on the real clock; the pose checks of the
+    // slow grid (a sixth of a second) come after it.
+    EXPECT_NEAR(e.Demand().NextChange(), now + (1.55 - animation) / 0.5, 1e-4);
+    EXPECT_LT(e.Demand().NextChange() - now, 1.0 / 6);
+    EXPECT_FALSE(e.Demand().IsMoving()) << "a doll at rest between keys needs no full rate";
+}
+
+TEST_F(SkeletonGraphicTest, ASlowGlideChangesTheFrameOnlyOnTheSlowGridWhileABlinkShowsAtOnce) {
+    auto changesOver = [&](bool reduced, const char* animation, int frames) {
+        ui.world->Engine().Demand().SetReducedRates(reduced);
+        doll->GetAnimationState()->SetAnimation(0, animation, true);
+        ui.world->Frames(1);
+        uint64_t last = ui.ui->FrameFingerprint();
+        int changes = 0;
+        for (int i = 0; i < frames; ++i) {
+            ui.world->Frames(1);
+            const uint64_t now = ui.ui->FrameFingerprint();
+            changes += now != last ? 1 : 0;
+            last = now;
+        }
+        return changes;
+    };
+    // "Sway" glides the tilted square 10 pixels a second: a pixel every six frames.
+    const int everyPixel = changesOver(false, "Sway", 60);
+    EXPECT_GE(everyPixel, 8);
+    EXPECT_LE(everyPixel, 11);
+    const int slow = changesOver(true, "Sway", 60);
+    EXPECT_GE(slow, 4);
+    EXPECT_LE(slow, 7) << "at most one change per slot of the slow grid";
+
+    // The blink: the side goes at 1.55 s and comes back at 1.65 s, each seen in its frame.
+    changesOver(true, "Blink", 90);  // to 1.52 s
+    int blinkChanges = 0;
+    for (int i = 0; i < 10; ++i) {
+        const uint64_t before = ui.ui->FrameFingerprint();
+        ui.world->Frames(1);
+        blinkChanges += ui.ui->FrameFingerprint() != before ? 1 : 0;
+    }
+    EXPECT_EQ(blinkChanges, 2);
 }
