@@ -380,6 +380,27 @@ bool SkeletonGraphic::Raycast(Vec2 worldPoint) const {
     return false;
 }
 
+bool SkeletonGraphic::AreaOnTarget(const DrawContext& context, Rect& area) const {
+    const Rect local = LocalBounds();
+    if (local.width <= 0 || local.height <= 0) return false;
+    const Affine toTarget = context.ToTarget(Transform());
+    float minX = std::numeric_limits<float>::max();
+    float minY = minX;
+    float maxX = std::numeric_limits<float>::lowest();
+    float maxY = maxX;
+    for (const Vec2 corner : {Vec2{local.x, local.y}, Vec2{local.x + local.width, local.y},
+                              Vec2{local.x, local.y + local.height},
+                              Vec2{local.x + local.width, local.y + local.height}}) {
+        const Vec2 p = toTarget.Apply(corner);
+        minX = std::min(minX, p.x);
+        maxX = std::max(maxX, p.x);
+        minY = std::min(minY, p.y);
+        maxY = std::max(maxY, p.y);
+    }
+    area = {minX, minY, maxX - minX, maxY - minY};
+    return true;
+}
+
 void SkeletonGraphic::FlushBatch(Renderer& renderer) {
     if (_batchTexture && !_batchIndices.empty()) {
         renderer.DrawGeometry(_batchTexture, _batchVertices.data(),

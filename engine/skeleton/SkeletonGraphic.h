@@ -79,6 +79,8 @@ class SkeletonGraphic : public Graphic {
 
     void Update() override;
     void Draw(DrawContext& context) override;
+    // The bounds of this frame's attachments on the target.
+    bool AreaOnTarget(const DrawContext& context, Rect& area) const override;
     bool Raycast(Vec2 worldPoint) const override;
 
   private:

@@ -16,4 +16,12 @@ bool Graphic::HidesTarget(const DrawContext&, const Rect&) const {
     return false;
 }
 
+bool Graphic::OpaqueArea(const DrawContext&, Rect&) const {
+    return false;
+}
+
+bool Graphic::AreaOnTarget(const DrawContext&, Rect&) const {
+    return false;
+}
+
 }  // namespace engine

@@ -31,6 +31,14 @@ class Graphic : public Component {
     // True when this frame's draw would paint every pixel of `target` (target pixels) with no
     // see-through pixel, so that nothing drawn before it can show.
     virtual bool HidesTarget(const DrawContext& context, const Rect& target) const;
+    // An upright rectangle of the target (target pixels) that this frame's draw paints with no
+    // see-through pixel; false when there is none known. A graphic drawn before it that lies
+    // wholly inside it is not drawn (and its pictures are not needed that frame).
+    virtual bool OpaqueArea(const DrawContext& context, Rect& area) const;
+    // The upright rectangle of the target (target pixels) this frame's draw can touch; false when
+    // it is not known, and then the graphic is always drawn. Given by graphics worth leaving out
+    // when something opaque covers them (dolls: large pictures, many triangles).
+    virtual bool AreaOnTarget(const DrawContext& context, Rect& area) const;
     // Whether a world point hits this graphic; the object's rectangle by default.
     virtual bool Raycast(Vec2 worldPoint) const;
 };

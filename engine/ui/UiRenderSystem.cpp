@@ -119,6 +119,8 @@ void UiRenderSystem::DrawCanvases() {
                          area.height < static_cast<float>(_renderer.OutputHeight());
     FindCover();
     _hiding = _cover != nullptr;
+    _culling = !_opaqueAreas.empty();
+    _nextOpaqueArea = 0;
     for (Canvas* canvas : _canvases) {
         // What slides in from off the canvas or scales past it stays inside the game area.
         const bool clip = clipped && !canvas->fillsOutput;
@@ -127,6 +129,7 @@ void UiRenderSystem::DrawCanvases() {
         if (clip) _renderer.PopClip();
     }
     _hiding = false;
+    _culling = false;
     ++_framesDrawn;
 }
 
@@ -145,6 +148,8 @@ float UiRenderSystem::GroupAlpha(const GameObject& object, float alpha, const Re
 void UiRenderSystem::FindCover() {
     _cover = nullptr;
     _coverPath.clear();
+    _opaqueAreas.clear();
+    _opaqueAreasAfterCover = 0;
     const Rect area = GameArea();
     // Canvases clipped to a game area narrower than the output hide only part of it.
     const bool clipped = area.width < static_cast<float>(_renderer.OutputWidth()) ||
@@ -168,10 +173,13 @@ void UiRenderSystem::FindCoverIn(const GameObject& object, const Affine& canvasT
                       static_cast<float>(_renderer.OutputHeight())};
     for (const auto& component : object.Components()) {
         if (component->IsDestroyed() || !component->Enabled()) continue;
-        if (auto* graphic = dynamic_cast<const Graphic*>(component.get());
-            graphic && graphic->HidesTarget(context, output)) {
+        auto* graphic = dynamic_cast<const Graphic*>(component.get());
+        if (!graphic) continue;
+        if (Rect area; graphic->OpaqueArea(context, area)) _opaqueAreas.push_back({graphic, area});
+        if (graphic->HidesTarget(context, output)) {
             _cover = graphic;
             _coverPath = path;
+            _opaqueAreasAfterCover = _opaqueAreas.size();
         }
     }
     // Under a mask nothing reaches the whole output.
@@ -201,7 +209,10 @@ void UiRenderSystem::DrawTree(const GameObject& object, const Affine& canvasToTa
         if (_hiding) {
             if (graphic != _cover) continue;
             _hiding = false;
+            // The areas before the cover were never drawn.
+            _nextOpaqueArea = _opaqueAreasAfterCover;
         }
+        if (_culling && Covered(*graphic, context)) continue;
         graphic->Draw(context);
     }
     if (object.ChildCount() == 0) return;
@@ -211,6 +222,26 @@ void UiRenderSystem::DrawTree(const GameObject& object, const Affine& canvasToTa
         if (const GameObject* child = object.Child(i)) DrawTree(*child, canvasToTarget, alpha);
     }
     if (mask) _renderer.PopClip();
+}
+
+bool UiRenderSystem::Covered(const Graphic& graphic, const DrawContext& context) {
+    for (size_t i = _nextOpaqueArea; i < _opaqueAreas.size(); ++i) {
+        if (_opaqueAreas[i].graphic == &graphic) {
+            _nextOpaqueArea = i + 1;
+            break;
+        }
+    }
+    if (_nextOpaqueArea >= _opaqueAreas.size()) return false;
+    Rect mine;
+    if (!graphic.AreaOnTarget(context, mine)) return false;
+    for (size_t i = _nextOpaqueArea; i < _opaqueAreas.size(); ++i) {
+        const Rect& a = _opaqueAreas[i].area;
+        if (mine.x >= a.x && mine.y >= a.y && mine.x + mine.width <= a.x + a.width &&
+            mine.y + mine.height <= a.y + a.height) {
+            return true;
+        }
+    }
+    return false;
 }
 
 float UiRenderSystem::InheritedAlpha(const GameObject& object) {
