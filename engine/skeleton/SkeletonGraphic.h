@@ -111,6 +111,10 @@ class SkeletonGraphic : public Graphic {
     std::unique_ptr<Skeleton> _skeleton;
     std::unique_ptr<AnimationState> _state;
     std::vector<Page> _pages;
+    // Per draw: which quads are drawn (not wholly behind something solid drawn later), and the
+    // reduced copy each page is sampled from (halvings), the same for all its quads.
+    std::vector<uint8_t> _quadDrawn;
+    std::vector<int> _pageHalvings;
     std::vector<std::pair<EventListenerId, AnimationState::EventListener>> _eventListeners;
     EventListenerId _nextListenerId = 1;
     mutable std::vector<SkeletonQuad> _quads;

@@ -15,8 +15,14 @@ struct DrawContext {
     float alpha = 1;
     // The player's text size (1 = as laid out); texts grow by it as far as their boxes allow.
     float textScale = 1;
+    // Upright areas of the target (target pixels) that graphics drawn later this frame paint
+    // solid: a part of a graphic lying wholly inside one need not be drawn.
+    const Rect* hiddenAreas = nullptr;
+    size_t hiddenAreaCount = 0;
     // The object's own space to target pixels.
     Affine ToTarget(const RectTransform& rt) const;
+    // Whether `area` (target pixels) lies wholly inside one of the hidden areas.
+    bool Hidden(const Rect& area) const;
 };
 
 // Base of everything drawn in the UI tree (images, texts, skeletons, particles). Drawn in

@@ -149,6 +149,7 @@ void UiRenderSystem::FindCover() {
     _cover = nullptr;
     _coverPath.clear();
     _opaqueAreas.clear();
+    _opaqueGraphics.clear();
     _opaqueAreasAfterCover = 0;
     const Rect area = GameArea();
     // Canvases clipped to a game area narrower than the output hide only part of it.
@@ -175,7 +176,10 @@ void UiRenderSystem::FindCoverIn(const GameObject& object, const Affine& canvasT
         if (component->IsDestroyed() || !component->Enabled()) continue;
         auto* graphic = dynamic_cast<const Graphic*>(component.get());
         if (!graphic) continue;
-        if (Rect area; graphic->OpaqueArea(context, area)) _opaqueAreas.push_back({graphic, area});
+        if (Rect area; graphic->OpaqueArea(context, area)) {
+            _opaqueAreas.push_back(area);
+            _opaqueGraphics.push_back(graphic);
+        }
         if (graphic->HidesTarget(context, output)) {
             _cover = graphic;
             _coverPath = path;
@@ -212,7 +216,11 @@ void UiRenderSystem::DrawTree(const GameObject& object, const Affine& canvasToTa
             // The areas before the cover were never drawn.
             _nextOpaqueArea = _opaqueAreasAfterCover;
         }
-        if (_culling && Covered(*graphic, context)) continue;
+        if (_culling) {
+            if (Covered(*graphic, context)) continue;
+            context.hiddenAreas = _opaqueAreas.data() + _nextOpaqueArea;
+            context.hiddenAreaCount = _opaqueAreas.size() - _nextOpaqueArea;
+        }
         graphic->Draw(context);
     }
     if (object.ChildCount() == 0) return;
@@ -225,8 +233,8 @@ void UiRenderSystem::DrawTree(const GameObject& object, const Affine& canvasToTa
 }
 
 bool UiRenderSystem::Covered(const Graphic& graphic, const DrawContext& context) {
-    for (size_t i = _nextOpaqueArea; i < _opaqueAreas.size(); ++i) {
-        if (_opaqueAreas[i].graphic == &graphic) {
+    for (size_t i = _nextOpaqueArea; i < _opaqueGraphics.size(); ++i) {
+        if (_opaqueGraphics[i] == &graphic) {
             _nextOpaqueArea = i + 1;
             break;
         }
@@ -234,14 +242,10 @@ bool UiRenderSystem::Covered(const Graphic& graphic, const DrawContext& context)
     if (_nextOpaqueArea >= _opaqueAreas.size()) return false;
     Rect mine;
     if (!graphic.AreaOnTarget(context, mine)) return false;
-    for (size_t i = _nextOpaqueArea; i < _opaqueAreas.size(); ++i) {
-        const Rect& a = _opaqueAreas[i].area;
-        if (mine.x >= a.x && mine.y >= a.y && mine.x + mine.width <= a.x + a.width &&
-            mine.y + mine.height <= a.y + a.height) {
-            return true;
-        }
-    }
-    return false;
+    DrawContext later = context;
+    later.hiddenAreas = _opaqueAreas.data() + _nextOpaqueArea;
+    later.hiddenAreaCount = _opaqueAreas.size() - _nextOpaqueArea;
+    return later.Hidden(mine);
 }
 
 float UiRenderSystem::InheritedAlpha(const GameObject& object) {

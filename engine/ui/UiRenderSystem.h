@@ -116,13 +116,10 @@ class UiRenderSystem final : public EngineSystem {
     std::vector<const GameObject*> _coverPath;
     // While drawing the output: the cover is still to come, so what is met is not drawn.
     bool _hiding = false;
-    struct OpaqueArea {
-        const Graphic* graphic;
-        Rect area;
-    };
-    // The frame's opaque areas in drawing order, and the first one not drawn yet (while drawing
-    // the output; captures draw everything).
-    std::vector<OpaqueArea> _opaqueAreas;
+    // The frame's opaque areas in drawing order, their graphics, and the first one not drawn yet
+    // (while drawing the output; captures draw everything).
+    std::vector<Rect> _opaqueAreas;
+    std::vector<const Graphic*> _opaqueGraphics;
     size_t _nextOpaqueArea = 0;
     size_t _opaqueAreasAfterCover = 0;
     bool _culling = false;
