@@ -230,7 +230,8 @@ int BandRowsOf(const std::filesystem::path& page) {
     if (!f) return 0;
     uint8_t head[texture_page::kHeaderSize];
     texture_page::Header header;
-    if (!texture_page::ReadHeader(head, std::fread(head, 1, sizeof head, f.get()), header)) return 0;
+    if (!texture_page::ReadHeader(head, std::fread(head, 1, sizeof head, f.get()), header))
+        return 0;
     return static_cast<int>(header.bandRows);
 }
 
@@ -250,8 +251,7 @@ bool DecodeShrunkByBands(const PictureSource& source, PixelLayout layout, uint8_
             ShrinkColour(band, source.width, rows, factor, to, pitch);
         }
     };
-    return DecodeBands(source.page, source.width, source.height, layout, nullptr, 0, &sink,
-                       error);
+    return DecodeBands(source.page, source.width, source.height, layout, nullptr, 0, &sink, error);
 }
 
 }  // namespace
@@ -351,8 +351,8 @@ bool DecodeInColour(const PictureSource& source, PixelLayout layout, uint8_t* pi
 
 // Decoded whole in colour first, then reduced (the PNG, or a page whose bands don't divide).
 // Decoded whole in colour first, then reduced: the PNG, or a page whose bands don't divide.
-bool DecodePictureWhole(const PictureSource& source, PixelLayout layout, uint8_t* pixels,
-                        int pitch, std::string& error) {
+bool DecodePictureWhole(const PictureSource& source, PixelLayout layout, uint8_t* pixels, int pitch,
+                        std::string& error) {
     std::vector<uint8_t> colour(static_cast<size_t>(source.width) * source.height * 4);
     if (!DecodeInColour(source, layout, colour.data(), source.width * 4, error)) return false;
     if (source.grey) {

@@ -458,15 +458,14 @@ void SkeletonGraphic::Draw(DrawContext& context) {
         // page pixels per target pixel is sampled instead.
         const Texture* full = PageTexture(static_cast<size_t>(q.page), renderer, false);
         const AtlasPage& declared = _data->Pages()[static_cast<size_t>(q.page)];
-        const float fullScale =
-            full && declared.width > 0
-                ? static_cast<float>(full->Width()) / static_cast<float>(declared.width)
-                : 1.0f;
+        const float fullScale = full && declared.width > 0 ? static_cast<float>(full->Width()) /
+                                                                 static_cast<float>(declared.width)
+                                                           : 1.0f;
         const Vec2 p0 = toTarget.Apply({q.vertices[0].x, q.vertices[0].y});
         const Vec2 p2 = toTarget.Apply({q.vertices[2].x, q.vertices[2].y});
         const float shown = std::hypot(p2.x - p0.x, p2.y - p0.y);
-        const float sourcePixels = fullScale * std::hypot(static_cast<float>(q.srcWidth),
-                                                          static_cast<float>(q.srcHeight));
+        const float sourcePixels =
+            fullScale * std::hypot(static_cast<float>(q.srcWidth), static_cast<float>(q.srcHeight));
         const float reduction = shown > 0 ? sourcePixels / shown : 0;
         const int halvings =
             reduction >= 2 ? std::min(3, static_cast<int>(std::log2(reduction))) : 0;

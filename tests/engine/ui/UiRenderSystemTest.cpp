@@ -272,7 +272,8 @@ class BoundedCounter final : public engine::Graphic {
     bool AreaOnTarget(const engine::DrawContext& context, engine::Rect& area) const override {
         const engine::Rect r = Transform().LocalRect();
         const engine::Vec2 p0 = context.ToTarget(Transform()).Apply({r.x, r.y});
-        const engine::Vec2 p1 = context.ToTarget(Transform()).Apply({r.x + r.width, r.y + r.height});
+        const engine::Vec2 p1 =
+            context.ToTarget(Transform()).Apply({r.x + r.width, r.y + r.height});
         area = {std::min(p0.x, p1.x), std::min(p0.y, p1.y), std::fabs(p1.x - p0.x),
                 std::fabs(p1.y - p0.y)};
         return true;
@@ -320,12 +321,15 @@ TEST(UiRenderSystem, AGraphicWhollyUnderALaterOpaqueAreaIsNotDrawn) {
     const Case cases[] = {
         {"wholly under a plain panel", [](DollUnderPanel&, HeadlessUi&) {}, 0},
         {"reaching two pixels past the panel",
-         [](DollUnderPanel& s, HeadlessUi&) { s.dollObject->Transform().anchoredPosition = {32, 0}; },
+         [](DollUnderPanel& s, HeadlessUi&) {
+             s.dollObject->Transform().anchoredPosition = {32, 0};
+         },
          1},
-        {"under a panel faded by a hair", [](DollUnderPanel& s, HeadlessUi&) { s.panel->color.a = 0.99f; },
-         1},
+        {"under a panel faded by a hair",
+         [](DollUnderPanel& s, HeadlessUi&) { s.panel->color.a = 0.99f; }, 1},
         {"under a panel its group fades",
-         [](DollUnderPanel& s, HeadlessUi&) { s.popup->AddComponent<CanvasGroup>()->alpha = 0.9f; }, 1},
+         [](DollUnderPanel& s, HeadlessUi&) { s.popup->AddComponent<CanvasGroup>()->alpha = 0.9f; },
+         1},
         {"with the panel drawn first",
          [](DollUnderPanel& s, HeadlessUi&) { s.popup->SetParent(s.screen, 0); }, 1},
         {"under a panel behind a mask",
@@ -340,7 +344,10 @@ TEST(UiRenderSystem, AGraphicWhollyUnderALaterOpaqueAreaIsNotDrawn) {
         // 100 x 100 from 50 to 150 on the frame, solid from 4 in: from 54 to 146 (less a pixel
         // each side for the snapped edges); the doll spans 80 to 120, moved by 29 it reaches 149.
         {"inside the solid part of a sliced frame",
-         [](DollUnderPanel& s, HeadlessUi& ui) { s.SlicedFrame(ui, {4, 4}); }, 0},
+         [](DollUnderPanel& s, HeadlessUi& ui) {
+             s.SlicedFrame(ui, {4, 4});
+         },
+         0},
         {"reaching into the see-through edge of a sliced frame",
          [](DollUnderPanel& s, HeadlessUi& ui) {
              s.SlicedFrame(ui, {4, 4});
@@ -348,9 +355,15 @@ TEST(UiRenderSystem, AGraphicWhollyUnderALaterOpaqueAreaIsNotDrawn) {
          },
          1},
         {"under a sliced frame whose solid part is not known",
-         [](DollUnderPanel& s, HeadlessUi& ui) { s.SlicedFrame(ui, {-1, -1}); }, 1},
+         [](DollUnderPanel& s, HeadlessUi& ui) {
+             s.SlicedFrame(ui, {-1, -1});
+         },
+         1},
         {"under a sliced frame said to be solid past its borders",
-         [](DollUnderPanel& s, HeadlessUi& ui) { s.SlicedFrame(ui, {9, 4}); }, 1},
+         [](DollUnderPanel& s, HeadlessUi& ui) {
+             s.SlicedFrame(ui, {9, 4});
+         },
+         1},
         // The panel is hidden by a cover drawn after it and before the doll: it never paints.
         {"after a full cover that hides the panel",
          [](DollUnderPanel& s, HeadlessUi& ui) {

@@ -28,8 +28,8 @@ TEST(PopupFrame, BothLooksAreSolidFromTheInsetTheLayoutGives) {
         ASSERT_FALSE(image.Empty());
         const engine::Rect& r = sprite->rect;
         int seeThrough = 0;
-        for (int y = static_cast<int>(r.y + inset.y); y < static_cast<int>(r.y + r.height - inset.y);
-             ++y) {
+        for (int y = static_cast<int>(r.y + inset.y);
+             y < static_cast<int>(r.y + r.height - inset.y); ++y) {
             for (int x = static_cast<int>(r.x + inset.x);
                  x < static_cast<int>(r.x + r.width - inset.x); ++x) {
                 const size_t at = (static_cast<size_t>(y) * image.width + x) * 4 + 3;
