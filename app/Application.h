@@ -1,8 +1,10 @@
 #pragma once
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "app/Options.h"
+#include "app/Script.h"
 
 namespace engine {
 class Engine;
@@ -31,25 +33,13 @@ class Application {
   private:
     bool Setup();
     int DumpPrefs() const;
-    int RunLoop(const std::string& scriptText);
-    std::string DemoScript() const;
+    int RunLoop(std::optional<ParsedScript> script);
 
     Options _options;
     std::unique_ptr<engine::Engine> _engine;
     std::unique_ptr<engine::Window> _window;
     std::unique_ptr<engine::SdlRenderer> _headlessRenderer;
     bool SetupGame();
-    std::string GameDemoScript() const;
-    // The progression part of the game tour: calendar, tasks, free diamonds, profile, settings.
-    static std::string ProgressionDemoSteps(const std::string& dir);
-    static std::string StudioDemoSteps(const std::string& dir);
-    static std::string TapDollSteps();
-    // Watching a rewarded video to its end on the local ad network, and closing it.
-    static std::string WatchVideoSteps();
-    static std::string CosplayDemoScript(const std::string& dir);
-    // The photo screen and the gallery, from home: filter, scenery, export, three saved
-    // couples, the popup, a rename and a deletion.
-    static std::string PhotoDemoSteps(const std::string& dir);
 
     std::shared_ptr<engine::FileLogSink> _fileLog;
 };

@@ -10,11 +10,10 @@
 namespace app {
 
 std::filesystem::path DefaultContentDir(const std::filesystem::path& executableDir) {
-    const std::filesystem::path beside = executableDir / "content";
+    std::filesystem::path beside = executableDir / "content";
     std::error_code ec;
     if (std::filesystem::is_directory(beside, ec)) return beside;
-    const std::filesystem::path installed =
-        (executableDir / SWEET_INSTALLED_CONTENT).lexically_normal();
+    std::filesystem::path installed = (executableDir / SWEET_INSTALLED_CONTENT).lexically_normal();
     if (std::filesystem::is_directory(installed, ec)) return installed;
     return beside;
 }

@@ -43,7 +43,10 @@ int DemoThemes::Run(const Options& tour) {
     std::ofstream(values) << "{\"ui_theme_christmas\": true}\n";
     // The same wait as the tour's first home shot, so the two pictures match but for the look.
     std::ofstream(script) << "wait 12\nscreenshot " << (dir / kChristmasShot).string()
-                          << "\nquit\n";
+                          << "\ntap OnClickDressUp\nwait 3\nscreenshot "
+                          << (dir / kChristmasStudioShot).string()
+                          << "\ntap OnClickCapture\nwait 1.2\nscreenshot "
+                          << (dir / kChristmasPhotoShot).string() << "\nquit\n";
 
     Options christmas = tour;
     christmas.demoDir.clear();

@@ -1,7 +1,6 @@
 #include "app/Folders.h"
 
-#include <stdlib.h>
-
+#include <cstdlib>
 #include <filesystem>
 #include <system_error>
 

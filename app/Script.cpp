@@ -1,7 +1,9 @@
 #include "app/Script.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <fstream>
 #include <sstream>
 
 namespace app {
@@ -119,6 +121,31 @@ ParsedScript ParseScript(const std::string& text) {
             step.y = static_cast<float>(values[1]);
             step.toX = static_cast<float>(values[2]);
             step.toY = static_cast<float>(values[3]);
+        } else if (command == "wheel" || command == "pinch") {
+            const bool wheel = command == "wheel";
+            step.kind = wheel ? ScriptStep::Kind::Wheel : ScriptStep::Kind::Pinch;
+            std::istringstream numbers(rest);
+            std::string parts[3], extra;
+            double values[3] = {0, 0, 0};
+            bool ok = true;
+            for (int i = 0; i < 3; ++i) {
+                ok = ok && static_cast<bool>(numbers >> parts[i]) &&
+                     ParseNumber(parts[i], values[i]);
+            }
+            // A pinch is a factor a pair of fingers can make in one go; a wheel turn a few
+            // notches either way.
+            ok = ok && !(numbers >> extra) &&
+                 (wheel ? values[2] != 0 && std::fabs(values[2]) <= 20
+                        : values[2] >= 0.2 && values[2] <= 5);
+            if (!ok) {
+                return fail(command +
+                            (wheel ? " needs a pixel x y and the notches (-20 to 20, not 0)"
+                                   : " needs a pixel x y and a factor from 0.2 to 5") +
+                            ", got '" + rest + "'");
+            }
+            step.x = static_cast<float>(values[0]);
+            step.y = static_cast<float>(values[1]);
+            step.amount = static_cast<float>(values[2]);
         } else if (command == "type") {
             step.kind = ScriptStep::Kind::Type;
             step.text = rest;
@@ -169,6 +196,26 @@ ParsedScript ParseScript(const std::string& text) {
             step.kind = ScriptStep::Kind::ListButtons;
             if (rest.empty()) return fail("list-buttons needs a file name");
             step.text = rest;
+        } else if (command == "clipboard-set") {
+            // The rest of the line as it is, empty included: an empty clipboard is a case too.
+            step.kind = ScriptStep::Kind::ClipboardSet;
+            step.text = rest;
+        } else if (command == "expect-clipboard") {
+            step.kind = ScriptStep::Kind::ExpectClipboard;
+            step.text = rest;
+        } else if (command == "expect-clipboard-prefix") {
+            step.kind = ScriptStep::Kind::ExpectClipboardPrefix;
+            if (rest.empty()) return fail("expect-clipboard-prefix needs the text it starts with");
+            step.text = rest;
+        } else if (command == "include") {
+            step.kind = ScriptStep::Kind::Include;
+            const bool plainName = !rest.empty() && rest != "." && rest != ".." &&
+                                   rest.find_first_of("/\\") == std::string::npos;
+            if (!plainName) {
+                return fail("include needs the name of a script file in the same folder, got '" +
+                            rest + "'");
+            }
+            step.text = rest;
         } else if (command == "quit") {
             step.kind = ScriptStep::Kind::Quit;
         } else {
@@ -177,6 +224,61 @@ ParsedScript ParseScript(const std::string& text) {
         result.steps.push_back(std::move(step));
     }
     return result;
+}
+
+std::string DescribeLine(int line, const std::string& file) {
+    return "line " + std::to_string(line) + (file.empty() ? "" : " of " + file);
+}
+
+namespace {
+
+ParsedScript LoadNested(const std::filesystem::path& path, std::vector<std::string>& reading) {
+    ParsedScript result;
+    const std::string name = path.filename().string();
+    std::ifstream in(path, std::ios::binary);
+    std::error_code ec;
+    if (!in || !std::filesystem::is_regular_file(path, ec)) {
+        result.error = ScriptError{0, "cannot read the script " + path.string(), name};
+        return result;
+    }
+    std::ostringstream text;
+    text << in.rdbuf();
+    ParsedScript own = ParseScript(text.str());
+    if (own.error) {
+        own.error->file = name;
+        return own;
+    }
+    reading.push_back(name);
+    for (ScriptStep& step : own.steps) {
+        step.file = name;
+        if (step.kind != ScriptStep::Kind::Include) {
+            result.steps.push_back(std::move(step));
+            continue;
+        }
+        auto fail = [&](const std::string& message) {
+            result.error = ScriptError{step.line, message, name};
+            return result;
+        };
+        if (std::find(reading.begin(), reading.end(), step.text) != reading.end())
+            return fail("include of " + step.text + ", which is already being read");
+        if (static_cast<int>(reading.size()) >= kMaxIncludeDepth)
+            return fail("includes nested deeper than " + std::to_string(kMaxIncludeDepth));
+        const std::filesystem::path included = path.parent_path() / step.text;
+        if (!std::filesystem::is_regular_file(included, ec))
+            return fail("cannot read the included script " + step.text);
+        ParsedScript inner = LoadNested(included, reading);
+        if (inner.error) return inner;
+        for (ScriptStep& s : inner.steps) result.steps.push_back(std::move(s));
+    }
+    reading.pop_back();
+    return result;
+}
+
+}  // namespace
+
+ParsedScript LoadScriptFile(const std::filesystem::path& path) {
+    std::vector<std::string> reading;
+    return LoadNested(path, reading);
 }
 
 }  // namespace app

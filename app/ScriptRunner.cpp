@@ -1,5 +1,6 @@
 #include "app/ScriptRunner.h"
 
+#include <cmath>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -7,6 +8,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/platform/Platform.h"
 #include "engine/render/InputEvent.h"
 #include "engine/resources/Resources.h"
 #include "engine/ui/EventSystem.h"
@@ -107,8 +109,7 @@ std::string SmallLabels(engine::UiRenderSystem& render, int pixels) {
             if (size + 0.5f >= static_cast<float>(pixels)) continue;
             if (++count <= 5) {
                 found += (found.empty() ? "" : ", ") + t->GetGameObject()->Path() + " '" +
-                         t->GetText() + "' (" + std::to_string(static_cast<int>(size + 0.5f)) +
-                         " px)";
+                         t->GetText() + "' (" + std::to_string(std::lround(size)) + " px)";
             }
         }
     });
@@ -116,9 +117,14 @@ std::string SmallLabels(engine::UiRenderSystem& render, int pixels) {
     return found;
 }
 
+std::filesystem::path ScriptRunner::OutputPath(const std::string& name) const {
+    const std::filesystem::path p(name);
+    return p.is_relative() && !outputDir.empty() ? outputDir / p : p;
+}
+
 bool ScriptRunner::Fail(const ScriptStep& step, const std::string& message) {
     _state = State::Failed;
-    _error = "line " + std::to_string(step.line) + ": " + message;
+    _error = DescribeLine(step.line, step.file) + ": " + message;
     engine::Log::Error("Script failed at " + _error);
     return false;
 }
@@ -212,6 +218,17 @@ bool ScriptRunner::RunStep(const ScriptStep& step, double now) {
             events->PointerDown({step.x, step.y});
             _drag = Drag{step.x, step.y, step.toX, step.toY, 0};
             return true;
+        case Kind::Wheel:
+        case Kind::Pinch:
+            if (!events) return Fail(step, "no event system is running");
+            events->PointerMove({step.x, step.y});
+            if (step.kind == Kind::Wheel) {
+                events->Wheel(step.amount);
+            } else {
+                events->Pinch(step.amount);
+            }
+            _yieldFrame = true;
+            return true;
         case Kind::Type: {
             if (!events) return Fail(step, "no event system is running");
             engine::InputEvent e;
@@ -244,11 +261,11 @@ bool ScriptRunner::RunStep(const ScriptStep& step, double now) {
             auto* render = engine::UiRenderSystem::Current();
             if (!render) return Fail(step, "nothing draws in this run");
             std::error_code ec;
-            const std::filesystem::path p(step.text);
+            const std::filesystem::path p = OutputPath(step.text);
             if (p.has_parent_path()) std::filesystem::create_directories(p.parent_path(), ec);
             if (!render->SaveScreenshot(p))
-                return Fail(step, "could not write the screenshot " + step.text);
-            engine::Log::Info("Screenshot written to " + step.text);
+                return Fail(step, "could not write the screenshot " + p.string());
+            engine::Log::Info("Screenshot written to " + p.string());
             // What the pictures cost on the way to this screenshot, for scripts/measure_memory.sh.
             if (auto* resources = engine::Resources::Current()) {
                 engine::PageCache& pages = resources->Pages();
@@ -285,9 +302,34 @@ bool ScriptRunner::RunStep(const ScriptStep& step, double now) {
             return true;
         }
         case Kind::ListButtons:
-            if (!WriteFile(step.text, DescribeTappables()))
-                return Fail(step, "could not write " + step.text);
+            if (!WriteFile(OutputPath(step.text).string(), DescribeTappables()))
+                return Fail(step, "could not write " + OutputPath(step.text).string());
             return true;
+        case Kind::ClipboardSet:
+        case Kind::ExpectClipboard:
+        case Kind::ExpectClipboardPrefix: {
+            engine::Platform* platform = engine::Platform::Get();
+            if (!platform || !platform->clipboard) return Fail(step, "this run has no clipboard");
+            if (step.kind == Kind::ClipboardSet) {
+                if (!platform->clipboard->SetText(step.text))
+                    return Fail(step, "the clipboard did not take the text");
+                return true;
+            }
+            const std::string held = platform->clipboard->Text();
+            const bool matches = step.kind == Kind::ExpectClipboard
+                                     ? held == step.text
+                                     : std::string_view(held).starts_with(step.text);
+            if (!matches) {
+                return Fail(step,
+                            std::string("expected the clipboard to ") +
+                                (step.kind == Kind::ExpectClipboard ? "hold '" : "start with '") +
+                                step.text + "', it holds '" + held + "'");
+            }
+            return true;
+        }
+        case Kind::Include:
+            // Only a script parsed from text keeps these: a file's are its steps by now.
+            return Fail(step, "include " + step.text + " works only in a script file");
         case Kind::Quit:
             _state = State::Quit;
             return true;

@@ -1,4 +1,5 @@
 #pragma once
+#include <filesystem>
 #include <functional>
 #include <optional>
 #include <string>
@@ -19,14 +20,18 @@ class ScriptRunner {
     explicit ScriptRunner(std::vector<ScriptStep> steps) : _steps(std::move(steps)) {}
     // How a resize step changes the window or the headless frame; false when it can't.
     std::function<bool(int width, int height)> resize;
+    // Where screenshot and list-buttons steps with a relative file name write; empty for the
+    // working folder.
+    std::filesystem::path outputDir;
     State Advance(double now);
     State CurrentState() const { return _state; }
-    // "line N: what went wrong" once failed.
+    // "line N: what went wrong" (or "line N of FILE: ...") once failed.
     const std::string& Error() const { return _error; }
 
   private:
     bool RunStep(const ScriptStep& step, double now);
     bool Fail(const ScriptStep& step, const std::string& message);
+    std::filesystem::path OutputPath(const std::string& name) const;
 
     // A drag in progress: one pointer move per frame, a short hold so the list does not coast,
     // then the release.

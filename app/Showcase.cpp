@@ -72,10 +72,10 @@ engine::Button* PressButton(GameObject* parent, const std::string& handler,
     auto* button = go->AddComponent<engine::Button>();
     Label(go, "Label", caption, 46, Color::White())->shadow = true;
     engine::Ref<GameObject> ref = go;
-    button->onPointerDown.AddListener([ref] {
+    button->onPointerDown.Add([ref] {
         if (ref) tw::DOScale(ref.Get(), 0.9f, 0.08f).SetUpdate(true);
     });
-    button->onPointerUp.AddListener([ref] {
+    button->onPointerUp.Add([ref] {
         if (ref) tw::DOScale(ref.Get(), 1.0f, 0.12f).SetEase(engine::Ease::OutBack).SetUpdate(true);
     });
     return button;
@@ -101,7 +101,7 @@ void Build(engine::Scene&) {
     auto taps = std::make_shared<int>(0);
     engine::Ref<engine::Text> counterRef = counter;
     PressButton(root, "OnClickPulse", "Pulse", {-250, 380}, "Ui/Button/PillPink", kPink)
-        ->onClick.AddListener([=] {
+        ->onClick.Add([=] {
             *taps += 1;
             if (counterRef) counterRef->SetText("Taps: " + std::to_string(*taps));
             if (auto* fx = burstRefHolder->Get()) fx->Play();
@@ -116,7 +116,7 @@ void Build(engine::Scene&) {
     engine::Ref<engine::CanvasGroup> groupRef = group;
     auto shown = std::make_shared<bool>(false);
     PressButton(root, "OnClickTogglePanel", "Panel", {250, 380}, "Ui/Button/PillMint", kMint)
-        ->onClick.AddListener([=] {
+        ->onClick.Add([=] {
             if (!panelRef) return;
             *shown = !*shown;
             tw::Kill(panelRef.Get());

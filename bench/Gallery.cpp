@@ -105,10 +105,43 @@ void BM_PhotoExport(benchmark::State& state) {
     for (auto _ : state) {
         if (!run.Capture()->ExportNow()) state.SkipWithError("the export failed");
     }
-    state.counters["width"] = run.Capture()->LastPicture().width;
-    state.counters["height"] = run.Capture()->LastPicture().height;
+    state.counters["width"] = run.Capture()->LastPictureWidth();
+    state.counters["height"] = run.Capture()->LastPictureHeight();
 }
 BENCHMARK(BM_PhotoExport)->Unit(benchmark::kMillisecond);
+
+// The larger exports at the photo screen's own 740 x 980 frame: 2x (1480 x 1960) and 4x
+// (2960 x 3920), transparent (RGBA, no backdrop or filter), drawn, encoded, written to the cache
+// and the album. Resident memory is read before the first of them and after the last, each after
+// a frame, so the counters show whether a picture's tens of megabytes are let go.
+void BM_PhotoExportLarge(benchmark::State& state) {
+    GalleryRun run;
+    if (!run.error.empty()) {
+        state.SkipWithError(run.error.c_str());
+        return;
+    }
+    run.view->ShowDressUp(-1);
+    run.Frames(30);
+    run.view->GetGamePlay()->HandleShowCapture(-1, std::nullopt, std::nullopt);
+    run.Frames(60);
+    CaptureController* capture = run.Capture();
+    capture->ExportNow();  // the first export makes the toast and the folders
+    run.Frames(2);
+    capture->SetExportScale(static_cast<int>(state.range(0)));
+    capture->SetExportTransparent(true);
+    const double before = ResidentMegabytes();
+    for (auto _ : state) {
+        if (!capture->ExportNow()) state.SkipWithError("the export failed");
+    }
+    run.Frames(2);
+    const double after = ResidentMegabytes();
+    state.counters["width"] = capture->LastPictureWidth();
+    state.counters["height"] = capture->LastPictureHeight();
+    state.counters["rss_before_MB"] = before;
+    state.counters["rss_after_MB"] = after;
+    state.counters["png_MB"] = static_cast<double>(capture->imageBytes.size()) / 1e6;
+}
+BENCHMARK(BM_PhotoExportLarge)->Arg(2)->Arg(4)->Unit(benchmark::kMillisecond);
 
 // 50 exports in a row, with a frame between them as a player would tap; the counter is the
 // growth of resident memory over the 50.

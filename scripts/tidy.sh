@@ -1,12 +1,14 @@
 #!/usr/bin/env bash
-# clang-tidy with the checks of .clang-tidy over engine/, game/, app/ and tools/, from the release
-# build's compile commands. Prints each finding once (a header's finding comes from every file
+# clang-tidy with the checks of .clang-tidy over engine/, game/, app/ and tools/, from the compile
+# commands of a configure without batches. Prints each finding once (a header's finding comes from every file
 # that includes it) and the count per check; fails when there is one.
 # scripts/tidy.sh [regex of paths from the root]   e.g. scripts/tidy.sh 'game/services/'
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 cd "$root"
-build=build/release
+# A configure of its own: the release build's unity batches and precompiled headers hide the
+# sources from clang-tidy (and gcc's headers are not clang's).
+build=build/tidy
 filter=${1:-}
 
 tidy=$(command -v run-clang-tidy-14 || command -v run-clang-tidy || true)
@@ -16,7 +18,8 @@ if [ -z "$tidy" ]; then
 fi
 # The compile commands come from configuring; nothing needs to be built for them.
 if [ ! -f "$build/compile_commands.json" ]; then
-  cmake --preset release >/dev/null
+  cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_EXPORT_COMPILE_COMMANDS=ON \
+    -DCMAKE_DISABLE_PRECOMPILE_HEADERS=ON -DCMAKE_UNITY_BUILD=OFF >/dev/null
 fi
 
 sources="^$root/(engine|game|app|tools)/"

@@ -15,8 +15,7 @@ AudioSystem& AudioSystem::Install(Engine& engine, std::shared_ptr<AudioDevice> d
 }
 
 AudioSystem* AudioSystem::Get() {
-    Engine* engine = Engine::Current();
-    return engine ? engine->GetSystem<AudioSystem>() : nullptr;
+    return SystemOf<AudioSystem>();
 }
 
 AudioSystem::~AudioSystem() {

@@ -5,6 +5,9 @@
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/ObjectPool.h"
+#include "engine/skeleton/GreyPageCache.h"
+#include "engine/tween/TweenManager.h"
 
 namespace engine {
 namespace {
@@ -19,6 +22,11 @@ Engine::Engine() : _scenes(*this), _activeScene(std::make_unique<Scene>(-1, "Unt
     _scheduler.SetTime(&_time);
     // First, so that every later system and component can find the run's services.
     AddSystem(std::make_unique<Services>());
+    // The engine's own systems, here rather than on first use so that the order systems run
+    // in never depends on what a run happens to use first: tweens step before layout.
+    AddSystem(std::make_unique<TweenManager>());
+    AddSystem(std::make_unique<ObjectPool>());
+    AddSystem(std::make_unique<GreyPageCache>());
 }
 
 Engine::~Engine() {

@@ -131,4 +131,13 @@ class Engine {
     uint64_t _serial = 0;
 };
 
+// The current engine's system of type T; null without an engine or when the run's set-up did
+// not install one. Never makes one. Systems that must be there report a miss themselves
+// (ReportMissingSystem).
+template <class T>
+T* SystemOf() {
+    Engine* engine = Engine::Current();
+    return engine ? engine->GetSystem<T>() : nullptr;
+}
+
 }  // namespace engine

@@ -189,8 +189,14 @@ GameObject* GameObject::FindDeep(std::string_view name) const {
 }
 
 std::string GameObject::Path() const {
-    std::string path = _name;
-    for (const GameObject* o = _parent; o; o = o->_parent) path = o->_name + "/" + path;
+    // Names from the root down, joined once.
+    std::vector<const std::string*> names{&_name};
+    for (const GameObject* o = _parent; o; o = o->_parent) names.push_back(&o->_name);
+    std::string path;
+    for (auto it = names.rbegin(); it != names.rend(); ++it) {
+        if (it != names.rbegin()) path += '/';
+        path += **it;
+    }
     return path;
 }
 

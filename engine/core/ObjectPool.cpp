@@ -5,17 +5,18 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/MissingSystem.h"
 
 namespace engine {
 
 ObjectPool& ObjectPool::Get() {
-    Engine* engine = Engine::Current();
-    if (!engine) {
-        static ObjectPool idle;
-        return idle;
+    if (ObjectPool* pool = SystemOf<ObjectPool>()) {
+        return *pool;
     }
-    if (auto* pool = engine->GetSystem<ObjectPool>()) return *pool;
-    return engine->AddSystem(std::make_unique<ObjectPool>());
+    ReportMissingSystem("ObjectPool");
+    // The pool of no engine, as used before any engine exists.
+    static ObjectPool idle;
+    return idle;
 }
 
 GameObject* ObjectPool::Holder() {

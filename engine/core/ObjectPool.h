@@ -30,6 +30,8 @@ class PooledObject : public Component {
 // the active scene; a scene change drops them with the scene.
 class ObjectPool : public EngineSystem {
   public:
+    // The current engine's pool, which the Engine installs when it is made. Without one the
+    // lookup is reported as a set-up fault and gives a pool of no engine.
     static ObjectPool& Get();
 
     // A recycled copy (activated, moved under parent as its last child) or a new one.

@@ -5,8 +5,7 @@
 namespace engine {
 
 Services* Services::Current() {
-    Engine* engine = Engine::Current();
-    return engine ? engine->GetSystem<Services>() : nullptr;
+    return SystemOf<Services>();
 }
 
 }  // namespace engine

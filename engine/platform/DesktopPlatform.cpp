@@ -28,7 +28,8 @@ std::string FolderPhotoAlbum::FreeName(const std::filesystem::path& folder,
     const std::string stem = name.stem().string();
     const std::string extension = name.extension().string();
     for (int n = 2; n < 10000; ++n) {
-        std::string candidate = stem + "_" + std::to_string(n) + extension;
+        std::string candidate = stem;
+        candidate.append("_").append(std::to_string(n)).append(extension);
         if (!std::filesystem::exists(folder / candidate, ec)) return candidate;
     }
     return {};
@@ -100,12 +101,17 @@ void DesktopReview::OpenStorePage(const std::string& url) {
     Log::Info("Store page opened: " + url);
 }
 
-std::unique_ptr<Platform> MakeDesktopPlatform(AppInfo info, bool online) {
+std::unique_ptr<Platform> MakeDesktopPlatform(AppInfo info, bool online, bool desktop) {
     auto platform = std::make_unique<Platform>();
     platform->haptics = std::make_unique<LogHaptics>();
     platform->album = std::make_unique<FolderPhotoAlbum>(info.picturesDir);
     platform->network = std::make_unique<FixedNetwork>(online);
     platform->review = std::make_unique<DesktopReview>();
+    if (desktop) {
+        platform->folderOpener = std::make_unique<SpawnFolderOpener>();
+    } else {
+        platform->folderOpener = std::make_unique<RecordingFolderOpener>();
+    }
     platform->info = std::move(info);
     return platform;
 }

@@ -22,6 +22,9 @@ class FolderPhotoAlbum : public PhotoAlbum {
     explicit FolderPhotoAlbum(std::filesystem::path picturesDir) : _root(std::move(picturesDir)) {}
     bool Save(const std::vector<uint8_t>& bytes, const std::string& fileName,
               const std::string& albumName) override;
+    std::filesystem::path Folder(const std::string& albumName) const override {
+        return _root / albumName;
+    }
     // Where the last picture went.
     const std::filesystem::path& LastPath() const { return _lastPath; }
     // fileName when the folder has no such file, else stem_N.extension with the first free N;
@@ -57,6 +60,7 @@ class DesktopReview : public ReviewService {
 // A name safe to use as one file inside a folder: no separators, no "..", not empty.
 bool IsSafeFileName(const std::string& name);
 
-std::unique_ptr<Platform> MakeDesktopPlatform(AppInfo info, bool online);
+// With a desktop the folder opener is xdg-open; without one (headless) it only records.
+std::unique_ptr<Platform> MakeDesktopPlatform(AppInfo info, bool online, bool desktop = true);
 
 }  // namespace engine

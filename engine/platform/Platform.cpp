@@ -24,8 +24,7 @@ std::filesystem::path FromEnv(const char* variable, const std::filesystem::path&
 }  // namespace
 
 Platform* Platform::Get() {
-    Engine* engine = Engine::Current();
-    return engine ? engine->GetSystem<Platform>() : nullptr;
+    return SystemOf<Platform>();
 }
 
 std::filesystem::path DefaultDataDir(const std::string& app) {

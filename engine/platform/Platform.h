@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/core/EngineSystem.h"
+#include "engine/platform/FolderOpener.h"
 
 namespace engine {
 
@@ -26,6 +27,12 @@ class PhotoAlbum {
     // True when the picture was stored.
     virtual bool Save(const std::vector<uint8_t>& bytes, const std::string& fileName,
                       const std::string& albumName) = 0;
+    // The folder the album's pictures go to, for telling the player; empty where the album
+    // is not a folder of files.
+    virtual std::filesystem::path Folder(const std::string& albumName) const {
+        (void)albumName;
+        return {};
+    }
 };
 
 enum class NetworkReachability {
@@ -78,6 +85,29 @@ class RememberedDisplay : public Display {
     bool _fullscreen = false;
 };
 
+// The text clipboard the player copies to and pastes from. A run without a window keeps the
+// text in memory, so scripts and tests can fill and read it.
+class Clipboard {
+  public:
+    virtual ~Clipboard() = default;
+    // The text on the clipboard; empty when there is none or it cannot be read.
+    virtual std::string Text() const = 0;
+    // True when the clipboard holds the text afterwards.
+    virtual bool SetText(const std::string& text) = 0;
+};
+
+class MemoryClipboard : public Clipboard {
+  public:
+    std::string Text() const override { return _text; }
+    bool SetText(const std::string& text) override {
+        _text = text;
+        return true;
+    }
+
+  private:
+    std::string _text;
+};
+
 // Facts about the application and its folders.
 struct AppInfo {
     std::string version = "1.0.0";
@@ -98,6 +128,9 @@ class Platform : public EngineSystem {
     std::unique_ptr<Network> network;
     std::unique_ptr<ReviewService> review;
     std::unique_ptr<Display> display = std::make_unique<RememberedDisplay>();
+    // Null where there is no file manager to show a folder in.
+    std::unique_ptr<FolderOpener> folderOpener;
+    std::unique_ptr<Clipboard> clipboard = std::make_unique<MemoryClipboard>();
 
     // The current engine's platform; null before one is installed.
     static Platform* Get();

@@ -16,6 +16,7 @@ struct InputEvent {
         PointerUp,
         PointerMove,
         Wheel,      // wheelY: positive scrolls up (away from the user)
+        Pinch,      // pinch: the factor two fingers' distance changed by (above 1: apart)
         TextInput,  // text: UTF-8 of the typed characters
         KeyDown,    // key: one of the Key values below
     };
@@ -45,6 +46,7 @@ struct InputEvent {
     float x = 0;
     float y = 0;
     float wheelY = 0;
+    float pinch = 1;
     std::string text;
     Key key = Key::None;
     bool alt = false;  // key: an Alt key was held

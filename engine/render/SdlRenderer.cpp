@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "engine/core/Log.h"
@@ -395,8 +396,77 @@ void SdlRenderer::DrawGeometry(const Texture* texture, const Vertex* vertices, i
         out.color = {ToByte(v.color.r), ToByte(v.color.g), ToByte(v.color.b), ToByte(v.color.a)};
         out.tex_coord = {v.uv.x, v.uv.y};
     }
+    if (texture && DrawsInSoftware()) {
+        const int count = indices ? indexCount : vertexCount;
+        auto corner = [&](int i) -> const Vertex& { return vertices[indices ? indices[i] : i]; };
+        bool tooLarge = false;
+        for (int i = 0; i + 2 < count && !tooLarge; i += 3) {
+            tooLarge = SoftwareTriangleTooLarge(corner(i), corner(i + 1), corner(i + 2), *texture);
+        }
+        if (tooLarge) {
+            DrawSplitTriangles(handle, *texture, vertices, indices, count);
+            return;
+        }
+    }
     SDL_RenderGeometry(_renderer, handle, _vertexScratch.data(), vertexCount, indices,
                        indices ? indexCount : 0);
+}
+
+// SDL's software rasterizer keeps a vertex's texel coordinate times the triangle's doubled
+// area (in half pixels) in a 32-bit int: a triangle of some 130,000 pixels sampled from far
+// into a 2048-pixel page overflows it and comes out as streaks of the wrong texels (a doll
+// drawn four times its page's size in a photo). Such triangles go out as smaller ones.
+bool SdlRenderer::SoftwareTriangleTooLarge(const Vertex& a, const Vertex& b, const Vertex& c,
+                                           const Texture& texture) {
+    const double cross = (static_cast<double>(b.position.x) - a.position.x) *
+                             (static_cast<double>(c.position.y) - a.position.y) -
+                         (static_cast<double>(b.position.y) - a.position.y) *
+                             (static_cast<double>(c.position.x) - a.position.x);
+    // It works in half pixels: the cross product counts quarters.
+    const double area = std::fabs(cross) * 4;
+    double texel = 0;
+    for (const Vertex* v : {&a, &b, &c}) {
+        texel = std::max({texel, std::fabs(static_cast<double>(v->uv.x)) * texture.Width(),
+                          std::fabs(static_cast<double>(v->uv.y)) * texture.Height()});
+    }
+    // Half the int's range, for the rounding of the coordinates on the way.
+    return area * (texel + 1) >= 1073741824.0;
+}
+
+void SdlRenderer::DrawSplitTriangles(SDL_Texture* handle, const Texture& texture,
+                                     const Vertex* vertices, const int* indices, int count) {
+    std::vector<SDL_Vertex> out;
+    auto mid = [](const Vertex& p, const Vertex& q) {
+        return Vertex{{(p.position.x + q.position.x) * 0.5f, (p.position.y + q.position.y) * 0.5f},
+                      {(p.color.r + q.color.r) * 0.5f, (p.color.g + q.color.g) * 0.5f,
+                       (p.color.b + q.color.b) * 0.5f, (p.color.a + q.color.a) * 0.5f},
+                      {(p.uv.x + q.uv.x) * 0.5f, (p.uv.y + q.uv.y) * 0.5f}};
+    };
+    auto emit = [&](const Vertex& v) {
+        out.push_back({{v.position.x, v.position.y},
+                       {ToByte(v.color.r), ToByte(v.color.g), ToByte(v.color.b), ToByte(v.color.a)},
+                       {v.uv.x, v.uv.y}});
+    };
+    // Each split quarters the area; ten levels cover any triangle a target can hold.
+    std::vector<std::pair<std::array<Vertex, 3>, int>> pending;
+    for (int i = 0; i + 2 < count; i += 3) {
+        const auto at = [&](int k) { return vertices[indices ? indices[i + k] : i + k]; };
+        pending.push_back({{at(0), at(1), at(2)}, 0});
+        while (!pending.empty()) {
+            const auto [t, depth] = pending.back();
+            pending.pop_back();
+            if (depth >= 10 || !SoftwareTriangleTooLarge(t[0], t[1], t[2], texture)) {
+                for (const Vertex& v : t) emit(v);
+                continue;
+            }
+            const Vertex ab = mid(t[0], t[1]), bc = mid(t[1], t[2]), ca = mid(t[2], t[0]);
+            pending.push_back({{t[0], ab, ca}, depth + 1});
+            pending.push_back({{ab, t[1], bc}, depth + 1});
+            pending.push_back({{ca, bc, t[2]}, depth + 1});
+            pending.push_back({{ab, bc, ca}, depth + 1});
+        }
+    }
+    SDL_RenderGeometry(_renderer, handle, out.data(), static_cast<int>(out.size()), nullptr, 0);
 }
 
 void SdlRenderer::PushClip(const Rect& rect) {

@@ -93,6 +93,12 @@ class SdlRenderer final : public Renderer {
     std::vector<Rect> _outputClips;
     std::vector<Rect> _targetClips;
     std::vector<SDL_Vertex> _vertexScratch;
+    // Whether SDL's software rasterizer would overflow on this textured triangle.
+    static bool SoftwareTriangleTooLarge(const Vertex& a, const Vertex& b, const Vertex& c,
+                                         const Texture& texture);
+    // The triangles, those too large split into quarters until they are not.
+    void DrawSplitTriangles(SDL_Texture* handle, const Texture& texture, const Vertex* vertices,
+                            const int* indices, int count);
     std::vector<uint8_t> _pixelScratch;
     std::shared_ptr<UploadBuffer> _uploadBuffer = std::make_shared<UploadBuffer>();
     int _maxTextureSize = 2048;

@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include <algorithm>
+
 #include "engine/core/Log.h"
 #include "engine/render/SdlRenderer.h"
 
@@ -154,6 +156,13 @@ bool Window::SetFullscreen(bool fullscreen) {
         Log::Warning(std::string("Could not change the fullscreen mode: ") + SDL_GetError());
         return false;
     }
+    // X11 without a window manager (and some with one) keeps the desktop's size after leaving
+    // fullscreen: put the window back where the player had it.
+    if (!fullscreen && _beforeFullscreen) {
+        SDL_SetWindowSize(_window, _beforeFullscreen->width, _beforeFullscreen->height);
+        SDL_SetWindowPosition(_window, _beforeFullscreen->x.value_or(SDL_WINDOWPOS_CENTERED),
+                              _beforeFullscreen->y.value_or(SDL_WINDOWPOS_CENTERED));
+    }
     return true;
 }
 
@@ -212,6 +221,13 @@ bool Window::TranslateEvent(const SDL_Event& event, float ratioX, float ratioY, 
             out.y = static_cast<float>(event.wheel.mouseY) * ratioY;
             return true;
         }
+        case SDL_MULTIGESTURE:
+            // Two fingers: dDist is the change of their distance, as a share of the touch
+            // surface's size; a pinch across half the screen zooms about 2x.
+            if (event.mgesture.numFingers != 2 || event.mgesture.dDist == 0) return false;
+            out.type = InputEvent::Type::Pinch;
+            out.pinch = std::max(0.5f, 1.0f + 2.0f * event.mgesture.dDist);
+            return true;
         case SDL_TEXTINPUT:
             out.type = InputEvent::Type::TextInput;
             out.text = event.text.text;

@@ -77,8 +77,7 @@ void Resources::OnFrame(Engine& engine, FramePhase phase) {
 Resources::~Resources() = default;
 
 Resources* Resources::Current() {
-    Engine* engine = Engine::Current();
-    return engine ? engine->GetSystem<Resources>() : nullptr;
+    return SystemOf<Resources>();
 }
 
 void Resources::IndexAtlases() {

@@ -237,56 +237,15 @@ void AnimationState::Dispatch() {
     _dispatching = true;
     for (size_t i = 0; i < _pending.size(); ++i) {
         const Pending pending = _pending[i];  // a copy: listeners may append
-        // A listener added while this report goes out first hears the next one.
-        const size_t listenerCount = _listeners.size();
-        for (size_t j = 0; j < listenerCount; ++j) {
-            const std::shared_ptr<Listener> listener = _listeners[j];  // survives removal
-            if (listener->removed) {
-                continue;
-            }
-            if (pending.event) {
-                if (listener->onEvent) {
-                    listener->onEvent(*pending.entry, *pending.event);
-                }
-            } else if (listener->onComplete) {
-                listener->onComplete(*pending.entry);
-            }
+        // A handler connected while this report goes out first hears the next one.
+        if (pending.event) {
+            onEvent.Emit(*pending.entry, *pending.event);
+        } else {
+            onComplete.Emit(*pending.entry);
         }
     }
     _pending.clear();
-    _listeners.erase(std::remove_if(_listeners.begin(), _listeners.end(),
-                                    [](const auto& listener) { return listener->removed; }),
-                     _listeners.end());
     _dispatching = false;
-}
-
-AnimationState::ListenerId AnimationState::AddEventListener(EventListener listener) {
-    auto entry = std::make_shared<Listener>();
-    entry->id = _nextListenerId++;
-    entry->onEvent = std::move(listener);
-    _listeners.push_back(entry);
-    return entry->id;
-}
-
-AnimationState::ListenerId AnimationState::AddCompleteListener(CompleteListener listener) {
-    auto entry = std::make_shared<Listener>();
-    entry->id = _nextListenerId++;
-    entry->onComplete = std::move(listener);
-    _listeners.push_back(entry);
-    return entry->id;
-}
-
-void AnimationState::RemoveListener(ListenerId id) {
-    for (auto& listener : _listeners) {
-        if (listener->id == id) {
-            listener->removed = true;
-        }
-    }
-    if (!_dispatching) {
-        _listeners.erase(std::remove_if(_listeners.begin(), _listeners.end(),
-                                        [](const auto& listener) { return listener->removed; }),
-                         _listeners.end());
-    }
 }
 
 void AnimationState::Apply(Skeleton& skeleton) {

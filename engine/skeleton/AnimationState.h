@@ -1,9 +1,9 @@
 #pragma once
-#include <functional>
 #include <memory>
 #include <string_view>
 #include <vector>
 
+#include "engine/core/Signal.h"
 #include "engine/skeleton/SkeletonData.h"
 #include "engine/skeleton/SkeletonEvent.h"
 #include "engine/skeleton/TrackEntry.h"
@@ -22,9 +22,6 @@ class Skeleton;
 // track.
 class AnimationState {
   public:
-    using EventListener = std::function<void(const TrackEntry&, const SkeletonEvent&)>;
-    using CompleteListener = std::function<void(const TrackEntry&)>;
-    using ListenerId = int;
     static constexpr int kMaxTracks = 16;
     // Bounds the work of one Update on a very short looping animation or a huge time step;
     // passes beyond it are skipped (logged), not reported.
@@ -59,21 +56,15 @@ class AnimationState {
     float TimeScale() const { return _timeScale; }
     void SetTimeScale(float timeScale);
 
-    // Listeners are called after Update has moved every track, so they may set, queue or clear
-    // animations (and add or remove listeners) freely.
-    ListenerId AddEventListener(EventListener listener);
-    ListenerId AddCompleteListener(CompleteListener listener);
-    void RemoveListener(ListenerId id);
+    // Raised after Update has moved every track, so handlers may set, queue or clear
+    // animations (and connect or disconnect handlers) freely: an event's name, or the entry
+    // that completed a pass.
+    Signal<const TrackEntry&, const SkeletonEvent&> onEvent;
+    Signal<const TrackEntry&> onComplete;
 
     const SkeletonData& Data() const { return *_data; }
 
   private:
-    struct Listener {
-        ListenerId id = 0;
-        bool removed = false;
-        EventListener onEvent;
-        CompleteListener onComplete;
-    };
     struct Pending {
         std::shared_ptr<TrackEntry> entry;
         const SkeletonEvent* event;  // null: the entry completed a pass
@@ -91,8 +82,6 @@ class AnimationState {
     std::vector<std::shared_ptr<TrackEntry>> _tracks;
     std::vector<const Animation*> _retired;  // left a track since the last Apply
     std::vector<Pending> _pending;
-    std::vector<std::shared_ptr<Listener>> _listeners;
-    ListenerId _nextListenerId = 1;
     bool _dispatching = false;
     bool _loggedForeignSkeleton = false;
     float _timeScale = 1.0f;

@@ -13,50 +13,11 @@
 #include "engine/render/Png.h"
 #include "engine/render/TexturedRect.h"
 #include "engine/resources/Resources.h"
+#include "engine/skeleton/GreyPageCache.h"
 
 namespace engine {
 
 namespace {
-
-// Grey copies of atlas pages, per engine and renderer, shared by every grey doll while one of
-// them holds the copy: a page is 16 MB, a locked list shows a dozen dolls.
-class GreyPageCache final : public EngineSystem {
-  public:
-    // Adds a system, so never call it while the engine walks its systems (drawing, tweens).
-    static GreyPageCache* GetOrAdd() {
-        Engine* engine = Engine::Current();
-        if (!engine) {
-            return nullptr;
-        }
-        if (auto* cache = engine->GetSystem<GreyPageCache>()) {
-            return cache;
-        }
-        return &engine->AddSystem(std::make_unique<GreyPageCache>());
-    }
-    static GreyPageCache* Find() {
-        Engine* engine = Engine::Current();
-        return engine ? engine->GetSystem<GreyPageCache>() : nullptr;
-    }
-    void OnFrame(Engine&, FramePhase) override {}
-
-    std::shared_ptr<Texture> Lookup(const Renderer& renderer, const std::string& file) {
-        auto it = _pages.find({&renderer, file});
-        if (it == _pages.end()) {
-            return nullptr;
-        }
-        return it->second.lock();
-    }
-    void Keep(const Renderer& renderer, const std::string& file,
-              const std::shared_ptr<Texture>& texture) {
-        for (auto it = _pages.begin(); it != _pages.end();) {
-            it = it->second.expired() ? _pages.erase(it) : std::next(it);
-        }
-        _pages[{&renderer, file}] = texture;
-    }
-
-  private:
-    std::map<std::pair<const Renderer*, std::string>, std::weak_ptr<Texture>> _pages;
-};
 
 // Rec. 601 luma in place; alpha is kept.
 void Desaturate(Bitmap& image) {
@@ -126,8 +87,8 @@ void SkeletonGraphic::SetSkeletonData(std::shared_ptr<const SkeletonData> data) 
     }
     _skeleton = std::make_unique<Skeleton>(_data);
     _state = std::make_unique<AnimationState>(_data);
-    _state->AddEventListener([this](const TrackEntry& entry, const SkeletonEvent& event) {
-        ForwardEvent(entry, event);
+    _state->onEvent.Add([this](const TrackEntry& entry, const SkeletonEvent& event) {
+        onEvent.Emit(entry, event);
     });
     ResolvePages();
     if (!startingAnimation.empty() && _data->FindAnimation(startingAnimation)) {
@@ -202,8 +163,7 @@ const Texture* SkeletonGraphic::PageTexture(size_t index, Renderer& renderer, bo
     }
     if (!page.greyTexture && page.greyTried && !page.greyCopyTried) {
         page.greyCopyTried = true;
-        // Drawing runs inside the engine's walk over its systems: only look the cache up here.
-        GreyPageCache* cache = GreyPageCache::Find();
+        GreyPageCache* cache = GreyPageCache::Current();
         const std::string key = page.file.lexically_normal().string();
         if (cache) {
             page.greyTexture = cache->Lookup(renderer, key);
@@ -263,33 +223,6 @@ void SkeletonGraphic::SetSlotsToSetupPose() {
     _quadsValid = false;
 }
 
-SkeletonGraphic::EventListenerId SkeletonGraphic::AddEventListener(
-    AnimationState::EventListener listener) {
-    if (!listener) {
-        return 0;
-    }
-    const EventListenerId id = _nextListenerId++;
-    _eventListeners.emplace_back(id, std::move(listener));
-    return id;
-}
-
-void SkeletonGraphic::RemoveEventListener(EventListenerId id) {
-    std::erase_if(_eventListeners, [id](const auto& entry) { return entry.first == id; });
-}
-
-void SkeletonGraphic::ForwardEvent(const TrackEntry& entry, const SkeletonEvent& event) {
-    // A snapshot: a listener may subscribe or leave while the event is handed out.
-    const auto listeners = _eventListeners;
-    for (const auto& [id, listener] : listeners) {
-        const bool stillSubscribed =
-            std::any_of(_eventListeners.begin(), _eventListeners.end(),
-                        [id = id](const auto& current) { return current.first == id; });
-        if (stillSubscribed) {
-            listener(entry, event);
-        }
-    }
-}
-
 void SkeletonGraphic::ScaleToFitRect() {
     if (!_data || _data->Bounds().IsEmpty()) {
         return;
@@ -315,9 +248,6 @@ void SkeletonGraphic::ApplyPose() {
 void SkeletonGraphic::Update() {
     if (!_state) {
         return;
-    }
-    if (grey) {
-        GreyPageCache::GetOrAdd();
     }
     const Engine* engine = Engine::Current();
     const float dt = engine ? engine->Time().deltaTime : 0.0f;

@@ -61,11 +61,9 @@ class SkeletonGraphic : public Graphic {
     void SetSkin(const Skin* skin);
     // Every slot back to its setup colour and attachment under the current skin.
     void SetSlotsToSetupPose();
-    // The animation state's events (EventHeart and friends). Listeners belong to the graphic
-    // and stay subscribed when its data changes; they may add or remove listeners.
-    using EventListenerId = int;
-    EventListenerId AddEventListener(AnimationState::EventListener listener);
-    void RemoveEventListener(EventListenerId id);
+    // The animation state's events (EventHeart and friends). The signal belongs to the graphic,
+    // so its handlers stay connected when the data (and with it the state) changes.
+    Signal<const TrackEntry&, const SkeletonEvent&> onEvent;
 
     // Sets skeletonScale so that the data's bounds fit inside the rect (keeping aspect).
     void ScaleToFitRect();
@@ -99,7 +97,6 @@ class SkeletonGraphic : public Graphic {
     };
 
     void ResolvePages();
-    void ForwardEvent(const TrackEntry& entry, const SkeletonEvent& event);
     const Texture* PageTexture(size_t page, Renderer& renderer, bool wantGrey);
     // The colour page reduced `halvings` times when the resources can make it, else null.
     const Texture* ReducedPage(size_t page, int halvings);
@@ -115,8 +112,6 @@ class SkeletonGraphic : public Graphic {
     // reduced copy each page is sampled from (halvings), the same for all its quads.
     std::vector<uint8_t> _quadDrawn;
     std::vector<int> _pageHalvings;
-    std::vector<std::pair<EventListenerId, AnimationState::EventListener>> _eventListeners;
-    EventListenerId _nextListenerId = 1;
     mutable std::vector<SkeletonQuad> _quads;
     mutable bool _quadsValid = false;
     // Triangles of rotated quads of one page waiting to go out together.

@@ -3,20 +3,18 @@
 #include <algorithm>
 
 #include "engine/core/Engine.h"
+#include "engine/core/MissingSystem.h"
 
 namespace engine {
 
 TweenManager& TweenManager::Get() {
-    Engine* engine = Engine::Current();
-    if (!engine) {
-        // Without an engine nothing is ever stepped; tweens made then simply never run.
-        static TweenManager idle;
-        return idle;
+    if (TweenManager* manager = SystemOf<TweenManager>()) {
+        return *manager;
     }
-    if (auto* manager = engine->GetSystem<TweenManager>()) return *manager;
-    auto& manager = engine->AddSystem(std::make_unique<TweenManager>());
-    manager._frame = engine->Time().frameCount;
-    return manager;
+    ReportMissingSystem("TweenManager");
+    // Nothing ever steps this one: tweens made then simply never run.
+    static TweenManager idle;
+    return idle;
 }
 
 void TweenManager::Add(const std::shared_ptr<TweenCore>& tween) {

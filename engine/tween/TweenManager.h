@@ -11,7 +11,8 @@ namespace engine {
 // made during a frame gets its first step on the next frame.
 class TweenManager : public EngineSystem {
   public:
-    // The current engine's manager, created on first use.
+    // The current engine's manager, which the Engine installs when it is made. Without one the
+    // lookup is reported as a set-up fault and gives a manager that never steps.
     static TweenManager& Get();
 
     void Add(const std::shared_ptr<TweenCore>& tween);

@@ -35,7 +35,7 @@ void Button::OnPointerDown(const PointerEvent&) {
             _tinted = true;
         }
     }
-    onPointerDown.Invoke();
+    onPointerDown.Emit();
 }
 
 void Button::OnPointerUp(const PointerEvent&) {
@@ -50,7 +50,7 @@ void Button::OnPointerClick(const PointerEvent&) {
     if (!IsInteractable() || cancelled) {
         return;
     }
-    onClick.Invoke();
+    onClick.Emit();
 }
 
 void Button::OnDisable() {
@@ -70,7 +70,7 @@ void Button::Release(bool notify) {
         }
     }
     if (notify) {
-        onPointerUp.Invoke();
+        onPointerUp.Emit();
     }
 }
 

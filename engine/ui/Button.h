@@ -2,7 +2,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
-#include "engine/ui/CallbackList.h"
+#include "engine/core/Signal.h"
 #include "engine/ui/PointerHandlers.h"
 
 namespace engine {
@@ -28,9 +28,9 @@ class Button : public Component,
     // The graphic the transition tints; the first graphic of the object when unset.
     Ref<Graphic> targetGraphic;
 
-    CallbackList<> onClick;
-    CallbackList<> onPointerDown;
-    CallbackList<> onPointerUp;
+    Signal<> onClick;
+    Signal<> onPointerDown;
+    Signal<> onPointerUp;
 
     bool IsPressed() const { return _pressed; }
     bool IsInteractable() const { return interactable && IsActiveAndEnabled(); }

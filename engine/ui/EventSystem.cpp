@@ -1,6 +1,7 @@
 #include "engine/ui/EventSystem.h"
 
 #include <algorithm>
+#include <cmath>
 #include <memory>
 #include <typeinfo>
 #include <unordered_map>
@@ -250,8 +251,7 @@ void CollectClickObjects(GameObject& node, std::vector<GameObject*>& out) {
 }  // namespace
 
 EventSystem* EventSystem::Current() {
-    Engine* engine = Engine::Current();
-    return engine ? engine->GetSystem<EventSystem>() : nullptr;
+    return SystemOf<EventSystem>();
 }
 
 Vec2 EventSystem::PixelToWorld(const Canvas& canvas, Vec2 pixel) {
@@ -294,6 +294,13 @@ void EventSystem::Wheel(float wheelY) {
     InputEvent e;
     e.type = InputEvent::Type::Wheel;
     e.wheelY = wheelY;
+    Enqueue(std::move(e));
+}
+
+void EventSystem::Pinch(float factor) {
+    InputEvent e;
+    e.type = InputEvent::Type::Pinch;
+    e.pinch = factor;
     Enqueue(std::move(e));
 }
 
@@ -364,6 +371,9 @@ void EventSystem::ProcessEvents() {
                 break;
             case InputEvent::Type::Wheel:
                 HandleWheel(e.wheelY);
+                break;
+            case InputEvent::Type::Pinch:
+                HandlePinch(e.pinch);
                 break;
             case InputEvent::Type::TextInput:
             case InputEvent::Type::KeyDown:
@@ -561,13 +571,17 @@ void EventSystem::HandleWheel(float wheelY) {
                          [&](IScrollHandler& h) { h.OnScroll(e); });
 }
 
-int EventSystem::AddShortcutListener(std::function<void(const InputEvent&)> listener) {
-    _shortcutListeners.emplace_back(_nextShortcutId, std::move(listener));
-    return _nextShortcutId++;
-}
-
-void EventSystem::RemoveShortcutListener(int id) {
-    std::erase_if(_shortcutListeners, [id](const auto& entry) { return entry.first == id; });
+void EventSystem::HandlePinch(float factor) {
+    if (!(factor > 0) || factor == 1 || !std::isfinite(factor)) {
+        return;
+    }
+    const RaycastHit hit = Raycast(_lastPixel);
+    if (!hit || !hit.interactable) {
+        return;
+    }
+    const PointerEvent e = MakeEvent(_lastPixel, &hit);
+    Send<IPinchHandler>(FindHandler<IPinchHandler>(hit.object),
+                        [&](IPinchHandler& h) { h.OnPinch(e, factor); });
 }
 
 void EventSystem::HandleText(const InputEvent& event) {
@@ -575,12 +589,8 @@ void EventSystem::HandleText(const InputEvent& event) {
     // A key the text field in edit takes is that field's alone: Esc ends the edit, nothing more.
     if (event.type == InputEvent::Type::KeyDown &&
         !(selected && !selected->IsDestroyed() && HasHandler<ITextInputHandler>(*selected))) {
-        onKeyDown.Invoke(event);
-        // A copy: a listener may add or remove listeners.
-        const auto listeners = _shortcutListeners;
-        for (const auto& [id, listener] : listeners) {
-            if (listener) listener(event);
-        }
+        onKeyDown.Emit(event);
+        onShortcutKey.Emit(event);
         return;
     }
     Send<ITextInputHandler>(selected, [&](ITextInputHandler& h) {

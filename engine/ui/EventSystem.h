@@ -9,8 +9,8 @@
 #include "engine/core/EngineSystem.h"
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Signal.h"
 #include "engine/render/InputEvent.h"
-#include "engine/ui/CallbackList.h"
 #include "engine/ui/PointerHandlers.h"
 
 namespace engine {
@@ -68,6 +68,8 @@ class EventSystem : public EngineSystem {
     void PointerUp(Vec2 pixel);
     // Wheel notches at the last pointer position, positive away from the user.
     void Wheel(float wheelY);
+    // A pinch at the last pointer position; factor as in InputEvent::pinch.
+    void Pinch(float factor);
     // A press and a release at that pixel.
     void TapAt(Vec2 pixel);
     // Taps at a point where the object's click handler is reachable; false (logged) when it is
@@ -75,11 +77,6 @@ class EventSystem : public EngineSystem {
     bool Tap(GameObject* object);
     // The visible tappable object of that name (or path), the topmost when several are visible.
     bool TapByName(std::string_view nameOrPath);
-
-    // Keys pressed while no text field has the focus go to these listeners (the game's
-    // shortcuts), in the order they were added. Remove with the id returned.
-    int AddShortcutListener(std::function<void(const InputEvent&)> listener);
-    void RemoveShortcutListener(int id);
 
     // Handles everything queued so far; the Early phase calls it.
     void ProcessEvents();
@@ -103,7 +100,10 @@ class EventSystem : public EngineSystem {
     static bool PixelBounds(GameObject& object, Rect& out);
 
     // Keys pressed while no text field has the focus (the game's keyboard shortcuts).
-    CallbackList<const InputEvent&> onKeyDown;
+    Signal<const InputEvent&> onKeyDown;
+    // The same keys, each after every onKeyDown handler has had it, however late those were
+    // connected: a screen's own shortcuts come after the ones of the whole window.
+    Signal<const InputEvent&> onShortcutKey;
 
     // Keyboard focus: the object whose ITextInputHandlers receive typed text and keys.
     GameObject* Selected() const { return _selected.Get(); }
@@ -126,6 +126,7 @@ class EventSystem : public EngineSystem {
     void HandleMove(Vec2 pixel);
     void HandleUp(Vec2 pixel);
     void HandleWheel(float wheelY);
+    void HandlePinch(float factor);
     void HandleText(const InputEvent& event);
     void ResetPress();
     PointerEvent MakeEvent(Vec2 pixel, const RaycastHit* hit) const;
@@ -133,8 +134,6 @@ class EventSystem : public EngineSystem {
     bool FindReachablePixel(GameObject& area, GameObject& target, Vec2& pixel) const;
 
     std::vector<InputEvent> _queue;
-    std::vector<std::pair<int, std::function<void(const InputEvent&)>>> _shortcutListeners;
-    int _nextShortcutId = 1;
     std::vector<InputEvent> _processing;
     bool _pointerDown = false;
     bool _moved = false;

@@ -43,8 +43,7 @@ void CollectControllers(GameObject& object, std::vector<LayoutController*>& out)
 }  // namespace
 
 LayoutSystem* LayoutSystem::Current() {
-    Engine* engine = Engine::Current();
-    return engine ? engine->GetSystem<LayoutSystem>() : nullptr;
+    return SystemOf<LayoutSystem>();
 }
 
 void LayoutSystem::Register(LayoutController* controller) {

@@ -86,6 +86,14 @@ class IScrollHandler {
     virtual void OnScroll(const PointerEvent& event) = 0;
 };
 
+// Two fingers moved apart or together (a touch screen's pinch), sent to the nearest handler
+// under the pointer; factor above 1 means apart (zoom in).
+class IPinchHandler {
+  public:
+    virtual ~IPinchHandler() = default;
+    virtual void OnPinch(const PointerEvent& event, float factor) = 0;
+};
+
 // Keyboard focus. A pointer down selects the nearest ISelectHandler above the hit (or nothing);
 // the previously selected one is told first.
 class ISelectHandler {

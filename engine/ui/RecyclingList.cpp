@@ -10,15 +10,9 @@ namespace engine {
 
 void RecyclingList::Setup(ScrollRect* scroll, ObjectTemplate cellTemplate, BindFn bindFn) {
     ReleaseAll();
-    if (ScrollRect* old = _scroll.Get(); old && _listener) {
-        old->onValueChanged.RemoveListener(_listener);
-    }
-    _listener = 0;
+    _listener.Disconnect();
     _scroll = scroll;
     _template = std::move(cellTemplate);
-    // Make sure the pool exists now, while the screen is being built, rather than from inside
-    // some later input handler.
-    ObjectPool::Get();
     bind = std::move(bindFn);
     if (!scroll) {
         return;
@@ -30,7 +24,7 @@ void RecyclingList::Setup(ScrollRect* scroll, ObjectTemplate cellTemplate, BindF
         rt.pivot.y = 1;
         rt.SetSize({width, ContentHeight()});
     }
-    _listener = scroll->onValueChanged.AddListener([this](Vec2) { UpdateCells(); });
+    _listener = scroll->onValueChanged.Connect([this](Vec2) { UpdateCells(); });
 }
 
 int RecyclingList::RowCount() const {
@@ -221,10 +215,7 @@ void RecyclingList::OnEnable() {
 }
 
 void RecyclingList::OnDestroy() {
-    if (ScrollRect* scroll = _scroll.Get(); scroll && _listener) {
-        scroll->onValueChanged.RemoveListener(_listener);
-    }
-    _listener = 0;
+    _listener.Disconnect();
     _cells.clear();
 }
 

@@ -6,7 +6,7 @@
 #include "engine/core/Math.h"
 #include "engine/core/ObjectPool.h"
 #include "engine/core/Ref.h"
-#include "engine/ui/CallbackList.h"
+#include "engine/core/Signal.h"
 #include "engine/ui/RectOffset.h"
 
 namespace engine {
@@ -74,7 +74,7 @@ class RecyclingList : public Component {
 
     Ref<ScrollRect> _scroll;
     ObjectTemplate _template;
-    CallbackList<Vec2>::Id _listener = 0;
+    Connection _listener;
     int _count = 0;
     int _first = 0;
     std::deque<Ref<GameObject>> _cells;  // entries _first, _first + 1, ...

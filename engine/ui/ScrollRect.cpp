@@ -352,7 +352,7 @@ void ScrollRect::NotifyIfChanged() {
     _prevPosition = position;
     _prevViewBounds = _viewBounds;
     _prevContentBounds = _contentBounds;
-    onValueChanged.Invoke(NormalizedPosition());
+    onValueChanged.Emit(NormalizedPosition());
 }
 
 }  // namespace engine

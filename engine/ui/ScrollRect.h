@@ -2,7 +2,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
-#include "engine/ui/CallbackList.h"
+#include "engine/core/Signal.h"
 #include "engine/ui/PointerHandlers.h"
 
 namespace engine {
@@ -38,7 +38,7 @@ class ScrollRect : public Component,
     float scrollSensitivity = 80;
 
     // Fires with the normalized position whenever the content moved or the bounds changed.
-    CallbackList<Vec2> onValueChanged;
+    Signal<Vec2> onValueChanged;
 
     // 0..1 on each axis: x 0 is the left end, y 1 is the top (y up); content that fits its view
     // reads as being at its start. Setting it stops the coasting on that axis.

@@ -76,9 +76,9 @@ void ScrollVisibility::Check() {
     // Called after the bookkeeping: a listener may reorder, hide or destroy entries.
     for (const auto& [child, visible] : changes) {
         if (visible) {
-            onEnter.Invoke(child);
+            onEnter.Emit(child);
         } else {
-            onLeave.Invoke(child);
+            onLeave.Emit(child);
         }
     }
 }

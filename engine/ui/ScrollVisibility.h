@@ -3,7 +3,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
-#include "engine/ui/CallbackList.h"
+#include "engine/core/Signal.h"
 
 namespace engine {
 
@@ -20,8 +20,8 @@ class ScrollVisibility : public Component {
   public:
     Ref<ScrollRect> scroll;
     float margin = 0;
-    CallbackList<GameObject*> onEnter;
-    CallbackList<GameObject*> onLeave;
+    Signal<GameObject*> onEnter;
+    Signal<GameObject*> onLeave;
 
     bool IsVisible(const GameObject* child) const;
     // Compares at once instead of waiting for the next Update.

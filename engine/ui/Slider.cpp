@@ -20,7 +20,7 @@ void Slider::SetValue(float value) {
     const float before = _value;
     SetValueWithoutNotify(value);
     if (_value != before) {
-        onValueChanged.Invoke(_value);
+        onValueChanged.Emit(_value);
     }
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
-#include "engine/ui/CallbackList.h"
+#include "engine/core/Signal.h"
 #include "engine/ui/PointerHandlers.h"
 
 namespace engine {
@@ -26,7 +26,7 @@ class Slider : public Component,
     Ref<GameObject> fillRect;
     // Its anchored x follows the value, between the left and the right edge.
     Ref<GameObject> handleRect;
-    CallbackList<float> onValueChanged;
+    Signal<float> onValueChanged;
 
     float Value() const { return _value; }
     // Clamps into the range, places the fill and the handle and reports a change.

@@ -19,8 +19,7 @@ UiRenderSystem::UiRenderSystem(Renderer& renderer)
     : _renderer(renderer), _continuous(renderer.ShowsWindow()) {}
 
 UiRenderSystem* UiRenderSystem::Current() {
-    Engine* engine = Engine::Current();
-    return engine ? engine->GetSystem<UiRenderSystem>() : nullptr;
+    return SystemOf<UiRenderSystem>();
 }
 
 void UiRenderSystem::OnFrame(Engine& engine, FramePhase phase) {

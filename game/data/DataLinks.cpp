@@ -5,8 +5,7 @@
 #include "engine/core/Engine.h"
 
 DataLinks* DataLinks::Get() {
-    engine::Engine* engine = engine::Engine::Current();
-    return engine ? engine->GetSystem<DataLinks>() : nullptr;
+    return engine::SystemOf<DataLinks>();
 }
 
 DataLinks& DataLinks::Of(engine::Engine& engine) {

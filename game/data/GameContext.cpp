@@ -24,8 +24,7 @@ GameContext& GameContext::Install(engine::Engine& engine, const std::filesystem:
 }
 
 GameContext* GameContext::Current() {
-    engine::Engine* engine = engine::Engine::Current();
-    return engine ? engine->GetSystem<GameContext>() : nullptr;
+    return engine::SystemOf<GameContext>();
 }
 
 engine::Resources* GameContext::Content() {

@@ -40,7 +40,7 @@ engine::ObjectTemplate CatalogueBtnLayout::Template() {
                 lock->transition = engine::Button::Transition::None;
                 tab->imgLock = lock->Object().GetComponent<engine::Image>();
                 engine::Ref<CatalogueBtn> owner(tab);
-                lock->onClick.AddListener([owner] {
+                lock->onClick.Add([owner] {
                     if (CatalogueBtn* t = owner.Get()) {
                         t->OnClickLock();
                     }
@@ -49,7 +49,7 @@ engine::ObjectTemplate CatalogueBtnLayout::Template() {
                 auto* button = root->AddComponent<engine::Button>();
                 button->targetGraphic = icon;
                 engine::Ref<CatalogueBtn> self(tab);
-                button->onClick.AddListener([self] {
+                button->onClick.Add([self] {
                     if (CatalogueBtn* t = self.Get()) {
                         t->OnClickCatalogueBtn();
                     }

@@ -80,7 +80,7 @@ ItemChooseBg* Card(GameObject* row, int index, Vec2 position) {
         UiParts::MakeImage(object, "OnClickChooseItem", "Battle/Card/Frame", UiParts::kCream,
                            {0, 0}, {ChooseBgLayout::kCardWidth, ChooseBgLayout::kCardHeight});
     auto* button = face->Object().AddComponent<engine::Button>();
-    button->onClick.AddListener([card] { card->OnClickChooseItem(); });
+    button->onClick.Add([card] { card->OnClickChooseItem(); });
     card->imgBg =
         Picture(&face->Object(), "ImgBg", "Battle/Background/BattleBg00", UiParts::kLilac, {0, 20},
                 {ChooseBgLayout::kCardWidth - 24, ChooseBgLayout::kCardHeight - 80});
@@ -175,7 +175,7 @@ ChooseBgController* ChooseBgLayout::Build(GameObject* parent, int cardCount) {
                                                      UiParts::kHotPink, {0, 0}, {460, 160});
     battle->Object().Transform().SetAnchor({0.5f, 0});
     battle->Object().Transform().anchoredPosition = {0, 230};
-    battle->onClick.AddListener([controller] { controller->OnClickBattle(); });
+    battle->onClick.Add([controller] { controller->OnClickBattle(); });
     controller->btnBattle = &battle->Object();
 
     root->SetActive(false);

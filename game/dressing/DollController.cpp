@@ -146,7 +146,7 @@ void DollController::Subscribe() {
     }
     // The handler holds the doll weakly: the skeleton may outlive it.
     engine::Ref<DollController> self(this);
-    _listenerId = anim->AddEventListener(
+    _animEvents = anim->onEvent.Connect(
         [self](const engine::TrackEntry& entry, const engine::SkeletonEvent& e) {
             if (DollController* doll = self.Get()) {
                 doll->HandleEvent(entry, e);
@@ -156,11 +156,8 @@ void DollController::Subscribe() {
 }
 
 void DollController::Unsubscribe() {
-    if (engine::SkeletonGraphic* anim = _subscribed.Get()) {
-        anim->RemoveEventListener(_listenerId);
-    }
+    _animEvents.Disconnect();
     _subscribed.Reset();
-    _listenerId = 0;
 }
 
 // ---- Dressing ----

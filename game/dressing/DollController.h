@@ -11,6 +11,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Signal.h"
 #include "engine/skeleton/AnimationState.h"
 #include "engine/skeleton/Skin.h"
 #include "engine/tween/Tween.h"
@@ -253,5 +254,5 @@ class DollController : public engine::Component {
     std::vector<std::string> _lastMissing;
     // The graphic the event handler is subscribed to, and the subscription.
     engine::Ref<engine::SkeletonGraphic> _subscribed;
-    int _listenerId = 0;
+    engine::Connection _animEvents;
 };

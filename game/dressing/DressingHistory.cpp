@@ -89,7 +89,7 @@ void DressingHistory::Clear() {
 }
 
 void DressingHistory::Push(DressingStep step) {
-    if (step.before == step.after) return;
+    if (step.before == step.after && step.photoBefore == step.photoAfter) return;
     _steps.erase(_steps.begin() + static_cast<std::ptrdiff_t>(_cursor), _steps.end());
     _steps.push_back(std::move(step));
     while (_steps.size() > kCapacity) _steps.pop_front();
@@ -146,6 +146,11 @@ DressingHistory::Record::Record() {
     _history = history;
     _step.doll = dressed->dollType;
     _step.before = {DollLook::Of(*girl), DollLook::Of(*boy)};
+}
+
+void DressingHistory::Record::SetPhoto(const PhotoLook& before, const PhotoLook& after) {
+    _step.photoBefore = before;
+    _step.photoAfter = after;
 }
 
 DressingHistory::Record::~Record() {

@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <deque>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -24,6 +25,14 @@ struct DollLook {
     bool operator==(const DollLook&) const = default;
 };
 
+// The photo settings a change may carry with it (a pasted code brings its filter and mirror).
+struct PhotoLook {
+    FilterColor filter = FilterColor::None;
+    float filterAlpha = 0;
+    float flip = 1;
+    bool operator==(const PhotoLook&) const = default;
+};
+
 // One undoable change: both dolls' looks before and after it, and the doll it was made on
 // (undo and redo switch to that doll). Whatever else a change may come to touch later is
 // recorded beside the looks.
@@ -32,6 +41,9 @@ struct DressingStep {
     // [0] the girl, [1] the boy.
     std::array<DollLook, 2> before;
     std::array<DollLook, 2> after;
+    // Only for a change of the photo settings.
+    std::optional<PhotoLook> photoBefore;
+    std::optional<PhotoLook> photoAfter;
 
     // The memory the step holds, itself included.
     size_t Bytes() const;
@@ -93,6 +105,9 @@ class DressingHistory {
         ~Record();
         Record(const Record&) = delete;
         Record& operator=(const Record&) = delete;
+
+        // The change also took the photo settings from `before` to `after`.
+        void SetPhoto(const PhotoLook& before, const PhotoLook& after);
 
       private:
         DressingHistory* _history = nullptr;

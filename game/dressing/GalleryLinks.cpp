@@ -5,6 +5,5 @@
 #include "engine/core/Engine.h"
 
 GalleryLinks* GalleryLinks::Get() {
-    engine::Engine* engine = engine::Engine::Current();
-    return engine ? engine->GetSystem<GalleryLinks>() : nullptr;
+    return engine::SystemOf<GalleryLinks>();
 }

@@ -93,7 +93,7 @@ engine::ObjectTemplate ItemBtnLayout::Template() {
                 auto* button = root->AddComponent<engine::Button>();
                 button->targetGraphic = frame;
                 engine::Ref<ItemBtn> self(itemBtn);
-                button->onClick.AddListener([self] {
+                button->onClick.Add([self] {
                     if (ItemBtn* b = self.Get()) {
                         b->OnClickBtn();
                     }

@@ -2,31 +2,40 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string_view>
 
+#include "engine/core/Engine.h"
+#include "engine/core/FreedMemory.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/platform/Platform.h"
 #include "engine/render/Png.h"
 #include "engine/skeleton/SkeletonGraphic.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/UiRenderSystem.h"
 #include "game/data/DataCenter.h"
+#include "game/data/OutfitCode.h"
 #include "game/data/Slave.h"
 #include "game/data/UserData.h"
 #include "game/dressing/BackgroundController.h"
 #include "game/dressing/CoupleDollController.h"
+#include "game/dressing/CoupleZoom.h"
 #include "game/dressing/DollController.h"
 #include "game/dressing/GalleryLinks.h"
 #include "game/gallery/BtnBgController.h"
 #include "game/gallery/CaptureFrame.h"
+#include "game/gallery/CopyCode.h"
 #include "game/gallery/FilterPanel.h"
+#include "game/gallery/PhotoName.h"
 #include "game/services/SDKManager.h"
 #include "game/shell/audio/SFXManager.h"
 #include "game/shell/popups/UIManager.h"
 #include "game/shell/ui/LayoutHelpers.h"
+#include "game/shell/ui/UiParts.h"
 
 namespace {
 
@@ -130,9 +139,14 @@ void CaptureController::Init(const std::vector<std::string>& dollGirlData,
     if (FilterPanel* panel = _filterPanel.Get()) {
         panel->ShowCurrentFilter();
     }
+    if (CoupleZoom* zoom = _coupleZoom.Get()) {
+        zoom->Reset();
+    }
     SetActive(frameImage2, true);
     SetActive(layButtons, true);
     SetActive(_filterPanel, true);
+    SetActive(_btnOpenFolder, false);
+    RefreshExportOptions();
     LoadItemBGButton();
     _slideIn.Run(Configs::TIME_MOVE_BUTTON, kSlideTime);
 }
@@ -319,36 +333,155 @@ engine::Rect CaptureController::FrameArea() const {
     return {lo.x, lo.y, hi.x - lo.x, hi.y - lo.y};
 }
 
+namespace {
+
+// The render target holds colours multiplied by their coverage (each blend onto the clear
+// target adds colour x alpha); a PNG wants them straight, or every soft edge turns dark.
+void Unpremultiply(engine::Bitmap& picture) {
+    uint8_t* p = picture.rgba.data();
+    const size_t pixels = static_cast<size_t>(picture.width) * static_cast<size_t>(picture.height);
+    for (size_t i = 0; i < pixels; ++i, p += 4) {
+        const unsigned a = p[3];
+        if (a == 0) {
+            p[0] = p[1] = p[2] = 0;
+        } else if (a < 255) {
+            for (int c = 0; c < 3; ++c) {
+                p[c] = static_cast<uint8_t>(std::min(255u, (p[c] * 255u + a / 2) / a));
+            }
+        }
+    }
+}
+
+// Switches objects off for one picture and back to what they were afterwards.
+class LeftOut {
+  public:
+    void Add(engine::GameObject* object) {
+        if (object && object->ActiveSelf()) {
+            object->SetActive(false);
+            _objects.emplace_back(object);
+        }
+    }
+    ~LeftOut() {
+        for (const auto& ref : _objects) {
+            if (engine::GameObject* object = ref.Get()) {
+                object->SetActive(true);
+            }
+        }
+    }
+    LeftOut() = default;
+    LeftOut(const LeftOut&) = delete;
+    LeftOut& operator=(const LeftOut&) = delete;
+
+  private:
+    std::vector<engine::Ref<engine::GameObject>> _objects;
+};
+
+}  // namespace
+
+engine::Bitmap CaptureController::DrawPicture(int width, int height) {
+    engine::UiRenderSystem* ui = engine::UiRenderSystem::Current();
+    engine::GameObject* frame = _rectCaptureFrame.Get();
+    const engine::Rect area = FrameArea();
+    if (!ui || !frame || width <= 0 || height <= 0) {
+        return {};
+    }
+    LeftOut leftOut;
+    if (exportTransparent) {
+        leftOut.Add(_frameBackdrop.Get());
+        if (BackgroundController* background = _backgroundController.Get()) {
+            leftOut.Add(background->GetGameObject());
+        }
+        if (CaptureFrame* captureFrame = _captureFrame.Get(); captureFrame) {
+            if (engine::Image* filter = captureFrame->_filterImage.Get()) {
+                leftOut.Add(&filter->Object());
+            }
+        }
+    }
+    // One doll alone stands in the middle of the frame for the picture.
+    engine::RectTransform* moved = nullptr;
+    engine::Vec2 movedFrom;
+    if (CoupleDollController* couple = FrameCouple();
+        couple && exportSubject != ExportSubject::Couple) {
+        DollController* shown =
+            exportSubject == ExportSubject::Girl ? couple->GetDollGirl() : couple->GetDollBoy();
+        DollController* hidden =
+            exportSubject == ExportSubject::Girl ? couple->GetDollBoy() : couple->GetDollGirl();
+        if (hidden) {
+            leftOut.Add(hidden->GetGameObject());
+        }
+        if (shown) {
+            moved = &shown->Transform();
+            movedFrom = moved->anchoredPosition;
+            moved->anchoredPosition = {0, movedFrom.y};
+        }
+    }
+    // Only the frame: the screen around it and a toast or popup over it are not the photo's.
+    // Drawn at the picture's own size from the doll pages, so a larger picture gets more detail
+    // rather than bigger pixels.
+    const engine::Rect whole{area.x, area.y, static_cast<float>(static_cast<int>(area.width)),
+                             static_cast<float>(static_cast<int>(area.height))};
+    const engine::Color clear = exportTransparent ? engine::Color::Clear() : engine::Color::Black();
+    engine::Bitmap picture = ui->CaptureArea(whole, width, height, frame, clear);
+    if (moved) {
+        moved->anchoredPosition = movedFrom;
+    }
+    if (exportTransparent && !picture.Empty()) {
+        Unpremultiply(picture);
+    }
+    return picture;
+}
+
 bool CaptureController::ExportNow() {
     _exporting = false;
     HideForCapture();
     const engine::Rect area = FrameArea();
-    const int width = static_cast<int>(area.width);
-    const int height = static_cast<int>(area.height);
-    engine::UiRenderSystem* ui = engine::UiRenderSystem::Current();
-    _lastPicture = {};
-    if (ui && width > 0 && height > 0) {
-        // Only this screen: the session under it is covered anyway, and a toast or popup over
-        // the photo is not part of it.
-        _lastPicture =
-            ui->CaptureArea({area.x, area.y, static_cast<float>(width), static_cast<float>(height)},
-                            width, height, GetGameObject());
-    }
+    const int scale = std::clamp(exportScale, 1, 4);
+    const int width = static_cast<int>(area.width) * scale;
+    const int height = static_cast<int>(area.height) * scale;
+    // The photo is never zoomed, whatever the screen shows.
+    const CoupleZoom::Unzoomed unzoomed(_coupleZoom.Get());
+    engine::Bitmap picture = DrawPicture(width, height);
+    _lastWidth = picture.width;
+    _lastHeight = picture.height;
     ShowAfterCapture();
-    const bool saved = WritePicture();
+    const bool saved = WritePicture(picture);
+    // The pixels go now, and back to the system: the encoded bytes are all that is kept.
+    picture = {};
+    engine::ReturnFreedMemory();
+    SetActive(_btnOpenFolder, saved && !imageFolder.empty() && engine::Platform::Get() &&
+                                  engine::Platform::Get()->folderOpener);
     if (UIManager* uiManager = UIManager::Instance()) {
-        uiManager->ShowToast(saved ? kToastSaved : kToastFailed);
+        uiManager->ShowToast(saved ? SavedToast(imageFolder) : std::string(kToastFailed));
     }
     return saved;
 }
 
-bool CaptureController::WritePicture() {
-    if (_lastPicture.Empty()) {
+std::string CaptureController::SavedToast(const std::filesystem::path& folder) {
+    if (folder.empty()) {
+        return kToastSaved;
+    }
+    std::string shown = folder.string();
+    // The home folder as ~, so the part that tells the folders apart fits the toast.
+    if (const char* home = std::getenv("HOME"); home && *home) {
+        const std::string prefix = std::filesystem::path(home).lexically_normal().string();
+        if (shown.size() > prefix.size() && shown.starts_with(prefix) &&
+            shown[prefix.size()] == '/') {
+            shown = "~" + shown.substr(prefix.size());
+        }
+    }
+    return kToastSavedTo + shown;
+}
+
+bool CaptureController::WritePicture(const engine::Bitmap& picture) {
+    imageFolder.clear();
+    if (picture.Empty()) {
         engine::Log::Error("The photo could not be drawn; nothing was saved.");
         return false;
     }
-    imageBytes = engine::EncodePng(_lastPicture, false);
-    imageName = "Photo" + Slave::GetDateTime() + ".png";
+    imageBytes = engine::EncodePng(picture, exportTransparent);
+    imageName =
+        PhotoName::Make(engine::Engine::Current() ? engine::Engine::Current()->Calendar().Now()
+                                                  : engine::CalendarClock().Now());
     engine::Platform* platform = engine::Platform::Get();
     if (!platform) {
         engine::Log::Error("There is no platform to save the photo " + imageName + " to.");
@@ -370,12 +503,107 @@ bool CaptureController::WritePicture() {
             engine::Log::Warning("The cache copy of the photo could not be written to " +
                                  path.string() + ".");
         }
+        // Large pictures add up: only the newest few scratch copies stay.
+        PhotoName::KeepNewest(platform->info.cacheDir, kCacheCopiesKept);
     }
     if (!platform->album) {
         engine::Log::Error("There is no photo album to save " + imageName + " to.");
         return false;
     }
-    return platform->album->Save(imageBytes, imageName, platform->info.displayName);
+    const bool saved = platform->album->Save(imageBytes, imageName, platform->info.displayName);
+    if (saved) {
+        imageFolder = platform->album->Folder(platform->info.displayName);
+        engine::Log::Info("Exported " + imageName + " (" + std::to_string(picture.width) + " x " +
+                          std::to_string(picture.height) +
+                          (exportTransparent ? ", RGBA" : ", RGB") + ").");
+    }
+    return saved;
+}
+
+void CaptureController::SetExportScale(int scale) {
+    if (std::find(std::begin(kExportScales), std::end(kExportScales), scale) ==
+        std::end(kExportScales)) {
+        return;
+    }
+    PlayButtonSound();
+    exportScale = scale;
+    RefreshExportOptions();
+}
+
+void CaptureController::SetExportTransparent(bool transparent) {
+    exportTransparent = transparent;
+    RefreshExportOptions();
+}
+
+void CaptureController::OnClickTransparentBackground() {
+    PlayButtonSound();
+    SetExportTransparent(!exportTransparent);
+}
+
+void CaptureController::SetExportSubject(ExportSubject subject) {
+    PlayButtonSound();
+    exportSubject = subject;
+    RefreshExportOptions();
+}
+
+void CaptureController::OnClickExportSubject() {
+    switch (exportSubject) {
+        case ExportSubject::Couple:
+            SetExportSubject(ExportSubject::Girl);
+            break;
+        case ExportSubject::Girl:
+            SetExportSubject(ExportSubject::Boy);
+            break;
+        case ExportSubject::Boy:
+            SetExportSubject(ExportSubject::Couple);
+            break;
+    }
+}
+
+const char* CaptureController::SubjectLabel(ExportSubject subject) {
+    switch (subject) {
+        case ExportSubject::Girl:
+            return "Girl only";
+        case ExportSubject::Boy:
+            return "Boy only";
+        case ExportSubject::Couple:
+            break;
+    }
+    return "Couple";
+}
+
+void CaptureController::RefreshExportOptions() {
+    if (engine::Text* label = _subjectLabel.Get()) {
+        label->SetText(SubjectLabel(exportSubject));
+    }
+    static const std::shared_ptr<engine::Sprite> none;
+    const std::shared_ptr<engine::Sprite> on = UiParts::FindSprite("Ui/Button/PillPink");
+    const std::shared_ptr<engine::Sprite> off = UiParts::FindSprite("Ui/Button/PillLilac");
+    for (const OptionFace& option : _optionFaces) {
+        engine::Image* face = option.face.Get();
+        if (!face || !option.chosen) {
+            continue;
+        }
+        const bool chosen = option.chosen(*this);
+        if (on && off) {
+            face->sprite = chosen ? on : off;
+        } else {
+            face->color = chosen ? UiParts::kPink : UiParts::kLilac;
+        }
+    }
+}
+
+void CaptureController::OnClickOpenFolder() {
+    PlayButtonSound();
+    engine::Platform* platform = engine::Platform::Get();
+    if (!platform || !platform->folderOpener || imageFolder.empty()) {
+        return;
+    }
+    if (!platform->folderOpener->Open(imageFolder)) {
+        if (UIManager* uiManager = UIManager::Instance()) {
+            uiManager->ShowToast(kToastNoFolder);
+        }
+    }
 }
 
 void CaptureController::HandleSaveCharacter(bool isShowGallery) {
@@ -446,4 +674,23 @@ void CaptureController::OnClickButtonFlip() {
 void CaptureController::OnClickButtonBack() {
     PlayButtonSound();
     Show(false);
+}
+
+void CaptureController::OnClickCopyCode() {
+    PlayButtonSound();
+    CoupleDollController* couple = FrameCouple();
+    DollController* girl = couple ? couple->GetDollGirl() : nullptr;
+    DollController* boy = couple ? couple->GetDollBoy() : nullptr;
+    if (!girl || !boy) {
+        return;
+    }
+    ShareCode::Couple code;
+    code.girl = OutfitCode::FromSkinNames(girl->GetDollData());
+    code.boy = OutfitCode::FromSkinNames(boy->GetDollData());
+    if (const UserData* userData = UserData::Instance()) {
+        code.filter = userData->currentColorFilter;
+        code.filterAlpha = userData->currentAlphaFilter;
+        code.flip = userData->currentFlip < 0 ? -1.0f : 1.0f;
+    }
+    CopyCode::ToClipboard(code);
 }

@@ -1,19 +1,23 @@
 #include "game/gallery/CaptureLayout.h"
 
+#include <functional>
 #include <string>
 
 #include "engine/core/GameObject.h"
 #include "engine/skeleton/SkeletonGraphic.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RaycastArea.h"
 #include "engine/ui/RectMask.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
 #include "game/data/Configs.h"
 #include "game/dressing/BackgroundController.h"
 #include "game/dressing/BackgroundLayout.h"
 #include "game/dressing/CoupleDollController.h"
+#include "game/dressing/CoupleZoom.h"
 #include "game/dressing/DollController.h"
 #include "game/dressing/startup/StartupParts.h"
 #include "game/gallery/BtnBgController.h"
@@ -22,6 +26,8 @@
 #include "game/gallery/CaptureFrame.h"
 #include "game/gallery/ChangeBgEffect.h"
 #include "game/gallery/FilterPanel.h"
+#include "game/shell/theme/ThemeImage.h"
+#include "game/shell/ui/CoverFit.h"
 #include "game/shell/ui/LayoutHelpers.h"
 #include "game/shell/ui/UiParts.h"
 
@@ -48,6 +54,15 @@ engine::Image* StretchedImage(GameObject* parent, const char* name, std::string_
     return image;
 }
 
+// A flat-tinted panel that shows a winter picture, untinted, in the Christmas look.
+void Seasonal(engine::Image* image, const char* picture) {
+    auto* theme = image->Object().AddComponent<ThemeImage>();
+    theme->_themeSprite = UiParts::FindSprite(picture);
+    theme->_themeColor = engine::Color::White();
+    // Uncut and unstretched whatever the frame's or the window's shape.
+    image->Object().AddComponent<CoverFit>();
+}
+
 engine::ObjectTemplate EffectTemplate(const char* name, const char* sprite, float from, float to,
                                       float duration) {
     return {name, [=](GameObject* parent) {
@@ -71,15 +86,23 @@ CaptureFrame* BuildFrame(GameObject* view, Vec2 size, Vec2 position, CaptureCont
     GameObject* frameObject = Group(view, "CaptureFrame", {0.5f, 0.5f}, position, size);
     frameObject->AddComponent<engine::RectMask>();
     auto* frame = frameObject->AddComponent<CaptureFrame>();
-    StretchedImage(frameObject, "Backdrop", "Ui/Common/White", {1.0f, 0.93f, 0.96f, 1})->color = {
-        1.0f, 0.93f, 0.96f, 1};
+    engine::Image* backdrop =
+        StretchedImage(frameObject, "Backdrop", "Ui/Common/White", {1.0f, 0.93f, 0.96f, 1});
+    backdrop->color = {1.0f, 0.93f, 0.96f, 1};
+    Seasonal(backdrop, CaptureLayout::kFrameBackdropChristmas);
+    capture->_frameBackdrop = &backdrop->Object();
     BackgroundController* background = BackgroundLayout::Build(frameObject, "FrameBackground");
     background->GetGameObject()->Transform().StretchToParent();
     capture->_backgroundController = background;
 
+    // The frame catches the presses over it (the filter overlay passes them up); the zoom
+    // moves the holder, and the mask keeps the zoomed couple inside the frame.
+    frameObject->AddComponent<engine::RaycastArea>();
+    auto* zoom = frameObject->AddComponent<CoupleZoom>();
+    GameObject* holder = LayoutHelpers::Stretched("CoupleZoomHolder", frameObject);
     const float scale = CaptureLayout::kDollScale * size.y / CaptureLayout::kFrameSize.y;
     CoupleDollController* couple = StartupParts::MakeCouple(
-        frameObject, "CoupleCapture", {0, -size.y * 0.5f + 20}, scale,
+        holder, "CoupleCapture", {0, -size.y * 0.5f + 20}, scale,
         CaptureLayout::kDollSpacing * size.y / CaptureLayout::kFrameSize.y);
     couple->Transform().SetAnchor({0.5f, 0.5f});
     // The photo's backdrop is the girl's: her four layers follow every outfit she is given.
@@ -88,6 +111,9 @@ CaptureFrame* BuildFrame(GameObject* view, Vec2 size, Vec2 position, CaptureCont
     }
     couple->ResetSkinCoupleDoll();
     frame->coupleDollCapture = couple;
+    zoom->holder = holder;
+    zoom->couple = &couple->Object();
+    capture->_coupleZoom = zoom;
 
     engine::Image* filter = StretchedImage(frameObject, "Filter", "Ui/Common/White", {1, 1, 1, 0});
     filter->sprite = nullptr;
@@ -113,7 +139,7 @@ BtnFilterController* FilterButton(GameObject* row, FilterPanel* panel, FilterCol
     tick->Object().SetActive(false);
     controller->_filterTick = &tick->Object();
     engine::Ref<BtnFilterController> ref = controller;
-    button->onClick.AddListener([ref] {
+    button->onClick.Add([ref] {
         if (BtnFilterController* c = ref.Get()) {
             c->OnClick();
         }
@@ -149,7 +175,7 @@ FilterPanel* BuildFilterPanel(GameObject* view, CaptureFrame* frame) {
     slider->handleRect = &knob->Object();
     slider->SetValueWithoutNotify(1);
     engine::Ref<FilterPanel> ref = panel;
-    slider->onValueChanged.AddListener([ref](float) {
+    slider->onValueChanged.Add([ref](float) {
         if (FilterPanel* p = ref.Get()) {
             p->OnSliderChangeValue();
         }
@@ -161,12 +187,73 @@ FilterPanel* BuildFilterPanel(GameObject* view, CaptureFrame* frame) {
 template <class Handler>
 engine::Button* Bind(engine::Button* button, CaptureController* capture, Handler handler) {
     engine::Ref<CaptureController> ref = capture;
-    button->onClick.AddListener([ref, handler] {
+    button->onClick.Add([ref, handler] {
         if (CaptureController* c = ref.Get()) {
             (c->*handler)();
         }
     });
     return button;
+}
+
+// The export options between the filter panel and the bottom buttons: the size (1x, 2x, 4x
+// the frame, side by side), the transparent background switch and who is in the picture (one
+// button going round couple, girl only, boy only: three more pills would not fit the row).
+void BuildExportOptions(GameObject* buttons, CaptureController* capture) {
+    using Chosen = std::function<bool(const CaptureController&)>;
+    struct Option {
+        const char* handler;
+        const char* label;
+        float width;
+        float gapBefore;
+        void (CaptureController::*click)();
+        Chosen chosen;  // null: a button that is never marked
+    };
+    const Option options[] = {
+        {"OnClickExportScale1", "1\u00d7", 100, 0, &CaptureController::OnClickExportScale1,
+         [](const CaptureController& c) { return c.exportScale == 1; }},
+        {"OnClickExportScale2", "2\u00d7", 100, 10, &CaptureController::OnClickExportScale2,
+         [](const CaptureController& c) { return c.exportScale == 2; }},
+        {"OnClickExportScale4", "4\u00d7", 100, 10, &CaptureController::OnClickExportScale4,
+         [](const CaptureController& c) { return c.exportScale == 4; }},
+        {"OnClickTransparentBackground", "Transparent", 320, 36,
+         &CaptureController::OnClickTransparentBackground,
+         [](const CaptureController& c) { return c.exportTransparent; }},
+        {"OnClickExportSubject", "Couple", 270, 36, &CaptureController::OnClickExportSubject,
+         nullptr},
+    };
+    float total = 0;
+    for (const Option& o : options) {
+        total += o.gapBefore + o.width;
+    }
+    float x = -total * 0.5f;
+    for (const Option& o : options) {
+        x += o.gapBefore;
+        const Vec2 position{x + o.width * 0.5f, CaptureLayout::kOptionsRowY};
+        engine::Button* button =
+            UiParts::MakePillButton(buttons, o.handler, o.label, o.chosen ? "Lilac" : "Mint",
+                                    o.chosen ? UiParts::kLilac : UiParts::kMint, position,
+                                    {o.width, CaptureLayout::kOptionsRowHeight});
+        button->Transform().SetAnchor({0.5f, 0});
+        button->Transform().anchoredPosition = position;
+        engine::Text* text = nullptr;
+        if (GameObject* label = button->Object().Find("Label")) {
+            text = label->GetComponent<engine::Text>();
+            if (text) {
+                text->fontSize = UiParts::kMinFontSize;
+                label->Transform().sizeDelta = {o.width - 24,
+                                                CaptureLayout::kOptionsRowHeight - 20};
+            }
+        }
+        Bind(button, capture, o.click);
+        if (o.chosen) {
+            capture->_optionFaces.push_back(
+                {button->Object().GetComponent<engine::Image>(), o.chosen});
+        } else {
+            capture->_subjectLabel = text;
+        }
+        x += o.width;
+    }
+    capture->RefreshExportOptions();
 }
 
 }  // namespace
@@ -188,7 +275,7 @@ engine::ObjectTemplate CaptureLayout::BgButtonTemplate() {
                 controller->_frameList[1] = UiParts::FindSprite("Ui/Item/BgFrameChosen");
                 // The chosen frame is drawn over the picture, so it shows as a border.
                 engine::Ref<BtnBgController> ref = controller;
-                button->onClick.AddListener([ref] {
+                button->onClick.Add([ref] {
                     if (BtnBgController* c = ref.Get()) {
                         c->OnClickBtnItemBg();
                     }
@@ -207,6 +294,7 @@ CaptureController* CaptureLayout::Build(GameObject* parent, Vec2 frameSize, Vec2
     GameObject* backdropObject = LayoutHelpers::Stretched("BgPanel", view);
     auto* backdrop = backdropObject->AddComponent<engine::Image>();
     backdrop->color = {1.0f, 0.88f, 0.93f, 1};
+    Seasonal(backdrop, CaptureLayout::kScreenBackdropChristmas);
     capture->_bgPanel = &backdrop->Object();
 
     CaptureFrame* frame = BuildFrame(view, frameSize, framePosition, capture);
@@ -242,6 +330,13 @@ CaptureController* CaptureLayout::Build(GameObject* parent, Vec2 frameSize, Vec2
     flip->Transform().anchoredPosition = {-100, -100};
     Bind(flip, capture, &CaptureController::OnClickButtonFlip);
     capture->_btnFlip = &flip->Object();
+    engine::Button* copy =
+        UiParts::MakePictureButton(buttons, "OnClickCopyCode", "Ui/Button/IconCopy",
+                                   UiParts::kLilac, {-260, -100}, {130, 130});
+    copy->Transform().SetAnchor({1, 1});
+    copy->Transform().anchoredPosition = {-260, -100};
+    Bind(copy, capture, &CaptureController::OnClickCopyCode);
+    capture->_btnCopyCode = &copy->Object();
 
     engine::Image* rowBack = UiParts::MakeImage(buttons, "SceneryRow", "Ui/Panel/PanelCream",
                                                 UiParts::kCream, {0, -290}, {1000, 190});
@@ -278,10 +373,21 @@ CaptureController* CaptureLayout::Build(GameObject* parent, Vec2 frameSize, Vec2
         *b.slot = &button->Object();
     }
 
+    BuildExportOptions(buttons, capture);
+    // Beside the mirror button; only after an export, and only where a folder can be shown.
+    engine::Button* openFolder = UiParts::MakePillButton(
+        buttons, "OnClickOpenFolder", "Folder", "Mint", UiParts::kMint, {-290, -100}, {200, 110});
+    openFolder->Transform().SetAnchor({1, 1});
+    openFolder->Transform().anchoredPosition = {-290, -100};
+    Bind(openFolder, capture, &CaptureController::OnClickOpenFolder);
+    capture->_btnOpenFolder = &openFolder->Object();
+    openFolder->Object().SetActive(false);
+
     capture->_filterPanel = BuildFilterPanel(view, frame);
     SlideIn& slide = capture->_slideIn;
     slide.Add(capture->_btnBack.Get(), SlideIn::Axis::X, -CaptureController::kSlideSide);
     slide.Add(capture->_btnFlip.Get(), SlideIn::Axis::X, CaptureController::kSlideSide);
+    slide.Add(capture->_btnCopyCode.Get(), SlideIn::Axis::X, CaptureController::kSlideSide);
     for (engine::GameObject* button :
          {capture->_btnDownload.Get(), capture->_btnSave.Get(), capture->_btnCapture.Get()}) {
         slide.Add(button, SlideIn::Axis::Y, -CaptureController::kSlideButtons);

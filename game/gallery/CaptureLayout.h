@@ -18,6 +18,13 @@ struct CaptureLayout {
     static constexpr float kDollScale = 0.5f;
     static constexpr float kDollSpacing = 320;
     static constexpr engine::Vec2 kBgButtonSize{150, 150};
+    // The Christmas look: a snowy scene behind a couple without a background of its own, and
+    // the studio's winter picture around the frame.
+    static constexpr const char* kFrameBackdropChristmas = "Background/Christmas/WinterPhoto";
+    static constexpr const char* kScreenBackdropChristmas = "Background/Christmas/WinterStudio";
+    // The export options' row, from the bottom edge (above the export, save and add buttons).
+    static constexpr float kOptionsRowY = 272;
+    static constexpr float kOptionsRowHeight = 90;
 
     static CaptureController* Build(engine::GameObject* parent, engine::Vec2 frameSize = kFrameSize,
                                     engine::Vec2 framePosition = kFramePosition);

@@ -71,7 +71,7 @@ Picture MakePicture(GameObject* parent, Vec2 position, Vec2 size, float dollScal
 template <class Owner>
 void Bind(engine::Button* button, Owner* owner, void (Owner::*handler)()) {
     engine::Ref<Owner> ref = owner;
-    button->onClick.AddListener([ref, handler] {
+    button->onClick.Add([ref, handler] {
         if (Owner* o = ref.Get()) {
             (o->*handler)();
         }
@@ -163,6 +163,10 @@ engine::ObjectTemplate GalleryLayout::PopupTemplate() {
             engine::Button* photo = UiParts::MakePillButton(
                 panel, "OnClickCapture", "Photo", "Mint", UiParts::kMint, {270, -540}, {250, 130});
             Bind(photo, popup, &PopupGalleryInfoController::OnClickCapture);
+            engine::Button* copy =
+                UiParts::MakePictureButton(panel, "OnClickCopyCode", "Ui/Button/IconCopy",
+                                           UiParts::kLilac, {375, 0}, {120, 120});
+            Bind(copy, popup, &PopupGalleryInfoController::OnClickCopyCode);
             return layout.root;
         }};
 }

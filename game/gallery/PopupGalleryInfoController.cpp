@@ -9,6 +9,7 @@
 #include "game/dressing/BackgroundController.h"
 #include "game/dressing/CoupleDollController.h"
 #include "game/dressing/GalleryLinks.h"
+#include "game/gallery/CopyCode.h"
 #include "game/gallery/CouplePicture.h"
 #include "game/gallery/GallerySceneController.h"
 #include "game/gallery/ItemGalleryController.h"
@@ -146,4 +147,17 @@ void PopupGalleryInfoController::GoToSession(bool openPhoto) {
     } else {
         change();
     }
+}
+
+void PopupGalleryInfoController::OnClickCopyCode() {
+    if (SFXManager* sfx = SFXManager::Instance()) {
+        sfx->PlaySound(Configs::SOUND_INDEX::BUTTON, 1.0f);
+    }
+    ShareCode::Couple code;
+    code.girl = _dollData.DollGirlData;
+    code.boy = _dollData.DollBoyData;
+    code.filter = _dollData.DollFilterColor;
+    code.filterAlpha = _dollData.DollFilterAlpha;
+    code.flip = _dollData.DollFlip < 0 ? -1.0f : 1.0f;
+    CopyCode::ToClipboard(code);
 }

@@ -49,6 +49,8 @@ class PopupGalleryInfoController : public Popup {
     void OnClickCapture();
     void OnClickDelete();
     void OnClickEdit();
+    // The saved couple's share code (outfits, filter, mirror) to the clipboard.
+    void OnClickCopyCode();
 
   private:
     // The record's gallery index, as opened: the list cannot change under the popup except by

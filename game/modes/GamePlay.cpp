@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/core/Log.h"
+#include "engine/platform/Platform.h"
 #include "engine/render/InputEvent.h"
 #include "engine/skeleton/SkeletonGraphic.h"  // DollController.h needs it complete
 #include "engine/ui/Button.h"
@@ -14,6 +15,8 @@
 #include "engine/ui/particles/ParticleSystem.h"
 #include "game/data/DataCenter.h"
 #include "game/data/GameModes.h"
+#include "game/data/OutfitCode.h"
+#include "game/data/ShareCode.h"
 #include "game/data/Slave.h"
 #include "game/data/UserData.h"
 #include "game/dressing/ButtonReset.h"
@@ -21,6 +24,7 @@
 #include "game/dressing/CatalogueBtn.h"
 #include "game/dressing/CatalogueListController.h"
 #include "game/dressing/CoupleDollController.h"
+#include "game/dressing/CoupleZoom.h"
 #include "game/dressing/DollController.h"
 #include "game/dressing/ItemBtn.h"
 #include "game/dressing/ItemListController.h"
@@ -74,7 +78,7 @@ void GamePlay::Awake() {
         }
     };
     if (engine::EventSystem* events = engine::EventSystem::Current()) {
-        _shortcutListener = events->AddShortcutListener([self](const engine::InputEvent& key) {
+        _shortcutListener = events->onShortcutKey.Connect([self](const engine::InputEvent& key) {
             if (GamePlay* gamePlay = self.Get()) {
                 gamePlay->HandleShortcut(key);
             }
@@ -83,9 +87,7 @@ void GamePlay::Awake() {
 }
 
 void GamePlay::OnDestroy() {
-    if (engine::EventSystem* events = engine::EventSystem::Current(); events && _shortcutListener) {
-        events->RemoveShortcutListener(_shortcutListener);
-    }
+    _shortcutListener.Disconnect();
     _history.onChanged = nullptr;
 }
 
@@ -101,7 +103,7 @@ void GamePlay::Start() {
     }
     if (EventManager* events = EventManager::Instance()) {
         engine::Ref<GamePlay> self = this;
-        events->_updateGem.Add(this, [self] {
+        _gemConnection = events->_updateGem.Connect([self] {
             if (GamePlay* gamePlay = self.Get()) {
                 gamePlay->UpdateGem();
             }
@@ -199,6 +201,10 @@ void GamePlay::SetGameMode(GAME_MODE mode, DollType dollType, int idDoll) {
     SetActive(ScreenRegistry::ObjectOf(ScreenId::BattleScoring), false);
     InitListCatalouge();
     SetActive(_btnTakePhoto, row.showsCameraButton);
+    SetActive(_btnPasteCode, row.showsCameraButton);
+    if (CoupleZoom* zoom = _coupleZoom.Get()) {
+        zoom->Reset();
+    }
     SetActive(_btnPK, row.showsBattleButton);
     SetActive(layoutListItems, true);
     ShowPKPanel(false);
@@ -598,6 +604,7 @@ void GamePlay::OnClickCheckWinLoseCosplay() {
     ScreenRegistry::Show(ScreenId::CosplayResult,
                          {.over = true, .then = [result, cosplay, doll] {
                               result->Init(doll->GetDollData(), doll->dollType, cosplay->Percent());
+                              result->ShowChecklist(cosplay->Checklist(), doll->dollType);
                           }});
     cosplay->SaveUserCosplayData();
     SDKManager::AddTrackingEvent("ev_btn_cosplay");
@@ -615,6 +622,126 @@ void GamePlay::OnClickRedo() {
     if (const DressingStep* step = _history.TakeRedo()) {
         RestoreStep(*step, false);
     }
+}
+
+namespace {
+
+// Whether the catalogue has every item the links name (an empty link is an empty category).
+bool HasEveryItem(const std::vector<std::string>& links, DollType doll) {
+    const DataCenter* content = DataCenter::Instance();
+    if (!content) return false;
+    for (size_t t = 0; t < links.size(); ++t) {
+        if (links[t].empty()) continue;
+        const std::optional<int> number = DataCenter::ItemNumberOf(links[t]);
+        bool found = false;
+        for (const auto& preview : content->GetPreview(static_cast<Configs::ITEM_TYPE>(t), doll)) {
+            if (preview && DataCenter::ItemNumberOf(preview->name) == number) {
+                found = true;
+                break;
+            }
+        }
+        if (!number || !found) return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+void GamePlay::SetPhotoLook(const PhotoLook& look) {
+    if (UserData* data = UserData::Instance()) {
+        data->currentColorFilter = look.filter;
+        data->currentAlphaFilter = look.filterAlpha;
+        data->currentFlip = look.flip;
+    }
+}
+
+void GamePlay::ShowLeftOffItem(const std::vector<std::string>& girlLinks,
+                               const std::vector<std::string>& boyLinks) {
+    CoupleDollController* couple = coupleDoll.Get();
+    if (!couple || !GameModes::Of(_gameMode).showsDressUpControls) return;
+    for (DollController* doll : {couple->GetDollGirl(), couple->GetDollBoy()}) {
+        if (!doll) continue;
+        const std::vector<std::string>& wanted =
+            doll->dollType == DollType::BOY ? boyLinks : girlLinks;
+        const std::vector<std::string> worn = doll->GetDollData();
+        for (size_t t = 0; t < wanted.size() && t < worn.size(); ++t) {
+            if (wanted[t].empty() || wanted[t] == worn[t]) continue;
+            // The doll wearing the rest of the code is dressed, with the tab of the item it
+            // could not wear open: the item shows there, padlocked.
+            if (doll != GetDoll()) {
+                if (doll->dollType == DollType::BOY) {
+                    ChooseDollBoy();
+                } else {
+                    ChooseDollGirl();
+                }
+            }
+            for (const auto& ref : ListCatalouge()) {
+                CatalogueBtn* button = ref.Get();
+                if (button && button->Object().ActiveSelf() &&
+                    button->GetCatalougeItemType() == static_cast<ITEM_TYPE>(t)) {
+                    button->HandleChangeCatalouge();
+                    break;
+                }
+            }
+            return;
+        }
+    }
+}
+
+void GamePlay::OnClickPasteCode() {
+    PlayButtonSound();
+    const engine::Platform* platform = engine::Platform::Get();
+    PasteCode(platform && platform->clipboard ? platform->clipboard->Text() : std::string());
+}
+
+std::string GamePlay::PasteCode(const std::string& text) {
+    std::string toast;
+    const ShareCode::Decoded decoded = ShareCode::Decode(text);
+    CoupleDollController* couple = coupleDoll.Get();
+    DollController* girl = couple ? couple->GetDollGirl() : nullptr;
+    DollController* boy = couple ? couple->GetDollBoy() : nullptr;
+    if (decoded.error != ShareCode::Error::None) {
+        toast = ShareCode::Describe(decoded.error);
+        engine::Log::Info("A pasted text was not read as a share code: " + toast + ".");
+    } else if (girl && boy) {
+        const ShareCode::Couple& code = decoded.couple;
+        const std::vector<std::string> girlLinks =
+            OutfitCode::ToSkinNames(code.girl, DollType::GIRL);
+        const std::vector<std::string> boyLinks = OutfitCode::ToSkinNames(code.boy, DollType::BOY);
+        if (!HasEveryItem(girlLinks, DollType::GIRL) || !HasEveryItem(boyLinks, DollType::BOY)) {
+            toast = kToastCodeUnknownItems;
+        } else {
+            int skipped = 0;
+            {
+                DressingHistory::Record step;
+                for (DollController* doll : {girl, boy}) {
+                    const std::vector<std::string> worn = doll->GetDollData();
+                    const std::vector<std::string> wanted = DressingHistory::WithoutLockedItems(
+                        doll == girl ? girlLinks : boyLinks, worn, doll->dollType, skipped);
+                    if (wanted != worn) doll->RestoreDollData(wanted, false);
+                }
+                if (UserData* data = UserData::Instance()) {
+                    const PhotoLook before{data->currentColorFilter, data->currentAlphaFilter,
+                                           data->currentFlip};
+                    const PhotoLook after{code.filter, code.filterAlpha, code.flip};
+                    step.SetPhoto(before, after);
+                    SetPhotoLook(after);
+                }
+            }
+            const std::optional<ITEM_TYPE> tab = CurrentCatalogueType();
+            if (DollController* doll = GetDoll(); doll && tab) {
+                UpdateSelectItemPreview(ButtonReset::WornPosition(*doll, tab));
+            }
+            if (skipped > 0) {
+                ShowLeftOffItem(girlLinks, boyLinks);
+            }
+            toast = skipped > 0 ? kToastCodeLockedLeftOff : kToastCodePasted;
+        }
+    }
+    if (UIManager* ui = UIManager::Instance(); ui && !toast.empty()) {
+        ui->ShowToast(toast);
+    }
+    return toast;
 }
 
 void GamePlay::HandleShortcut(const engine::InputEvent& key) {
@@ -675,6 +802,9 @@ void GamePlay::RestoreStep(const DressingStep& step, bool undo) {
                 }
             }
         }
+    }
+    if (const std::optional<PhotoLook>& photo = undo ? step.photoBefore : step.photoAfter) {
+        SetPhotoLook(*photo);
     }
     const std::optional<ITEM_TYPE> tab = CurrentCatalogueType();
     if (DollController* doll = GetDoll(); doll && tab) {

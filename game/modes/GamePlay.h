@@ -7,6 +7,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
+#include "engine/core/Signal.h"
 #include "engine/core/Singleton.h"
 #include "game/data/Configs.h"
 #include "game/data/UserCosplayData.h"
@@ -28,6 +29,7 @@ class ButtonSwapDoll;
 class CatalogueBtn;
 class CatalogueListController;
 class CoupleDollController;
+class CoupleZoom;
 class DollController;
 class FxButtons;
 class ItemBtn;
@@ -89,6 +91,10 @@ class GamePlay : public Singleton<GamePlay>,
     // Undo and redo of the session's dressing changes (OnClickUndo, OnClickRedo).
     engine::Ref<engine::Button> _btnUndoStep;
     engine::Ref<engine::Button> _btnRedoStep;
+    // Dress-up only: the couple from a share code on the clipboard (OnClickPasteCode).
+    engine::Ref<engine::GameObject> _btnPasteCode;
+    // Wheel, drag and double tap on the couple; back to the whole couple at each start.
+    engine::Ref<CoupleZoom> _coupleZoom;
 
     // ---- Session state ----
     // A gallery couple handed to capture (kept, not read again).
@@ -164,6 +170,12 @@ class GamePlay : public Singleton<GamePlay>,
                            float bottom);
     void UpdateGem();
 
+    static constexpr const char* kToastCodePasted = "Couple dressed from the code!";
+    static constexpr const char* kToastCodeLockedLeftOff =
+        "Dressed from the code: locked items stay off until unlocked at Daily Reward";
+    static constexpr const char* kToastCodeUnknownItems =
+        "This code has items this game does not have";
+
     // ---- Button handlers ----
     void OnClickBtnPK();
     void OnClickBtnEnterPK();
@@ -177,6 +189,11 @@ class GamePlay : public Singleton<GamePlay>,
     // other than the dressed one becomes the dressed one. Also Ctrl+Z, Ctrl+Shift+Z, Ctrl+Y.
     void OnClickUndo();
     void OnClickRedo();
+    // Dresses the couple from the share code on the clipboard (one undo step), or says in a
+    // toast why not; the colour filter and the mirror go to the photo screen.
+    void OnClickPasteCode();
+    // The same for a given text; returns the toast shown.
+    std::string PasteCode(const std::string& text);
     // A key pressed while the session is in front.
     void HandleShortcut(const engine::InputEvent& key);
     DressingHistory* History() override { return &_history; }
@@ -191,16 +208,22 @@ class GamePlay : public Singleton<GamePlay>,
     static bool IsShortScreen(float height, float width);
 
   private:
+    engine::Connection _gemConnection;  // ends the subscription with this component
     engine::Routine LayoutAfterShow();
     void ShowButtonWhenPrepareBattle(bool isShow);
     // In dress-up mode the edited doll's background is the one behind the couple.
     void ShowEditedDollBackground();
     static void PlayButtonSound();
+    // After a paste that left a locked item off: that doll dressed, the item's tab open.
+    void ShowLeftOffItem(const std::vector<std::string>& girlLinks,
+                         const std::vector<std::string>& boyLinks);
+    // The filter and mirror the photo screen opens with.
+    static void SetPhotoLook(const PhotoLook& look);
     // Puts the before (undo) or after looks of a step back on the couple.
     void RestoreStep(const DressingStep& step, bool undo);
     void RefreshHistoryButtons();
 
     int _indexBgBattle = 0;
     DressingHistory _history;
-    int _shortcutListener = 0;
+    engine::Connection _shortcutListener;
 };

@@ -20,6 +20,7 @@
 #include "game/dressing/CatalogueBarLayout.h"
 #include "game/dressing/CatalogueListController.h"
 #include "game/dressing/CoupleDollController.h"
+#include "game/dressing/CoupleZoom.h"
 #include "game/dressing/DollController.h"
 #include "game/dressing/ItemListController.h"
 #include "game/dressing/ItemListLayout.h"
@@ -29,6 +30,7 @@
 #include "game/modes/GamePlay.h"
 #include "game/modes/ModesUi.h"
 #include "game/shell/screens/Screen.h"
+#include "game/shell/theme/ThemeObject.h"
 #include "game/shell/ui/FxButtons.h"
 #include "game/shell/ui/LayoutHelpers.h"
 #include "game/shell/ui/UiParts.h"
@@ -69,16 +71,22 @@ void AddSparkle(DollController* doll, float scale) {
 }
 
 // An invisible tap area over the doll that makes it the dressed one.
-void AddChooseArea(DollController* doll, const char* handler, GamePlay* gamePlay, bool girl) {
+// A double tap on a doll resets the zoom, as one beside the dolls does.
+void AddChooseArea(DollController* doll, const char* handler, GamePlay* gamePlay, bool girl,
+                   CoupleZoom* zoom) {
     GameObject* area = Stretched(handler, &doll->Object());
     area->AddComponent<engine::RaycastArea>();
     auto* button = area->AddComponent<engine::Button>();
     button->transition = engine::Button::Transition::None;
-    button->onClick.AddListener([gamePlay, girl] {
+    engine::Ref<CoupleZoom> zoomRef = zoom;
+    button->onClick.Add([gamePlay, girl, zoomRef] {
         if (girl) {
             gamePlay->ChooseDollGirl();
         } else {
             gamePlay->ChooseDollBoy();
+        }
+        if (CoupleZoom* z = zoomRef.Get()) {
+            z->NoteDollTap();
         }
     });
 }
@@ -87,8 +95,16 @@ CoupleDollController* BuildCouple(GameObject* view, GamePlay* gamePlay) {
     BackgroundController* girlBackground = BackgroundLayout::Build(view, "GirlBackground");
     BackgroundController* boyBackground = BackgroundLayout::Build(view, "BoyBackground");
 
+    // The zoom catches the presses the couple and the controls leave; it moves the holder.
+    GameObject* zoomArea = Stretched("CoupleZoom", view);
+    zoomArea->AddComponent<engine::RaycastArea>();
+    auto* zoom = zoomArea->AddComponent<CoupleZoom>();
+    GameObject* holder = Stretched("CoupleZoomHolder", zoomArea);
     CoupleDollController* couple = StartupParts::MakeCouple(
-        view, "Couple", {0, -180}, GamePlayLayout::kDollScale, GamePlayLayout::kDollSpacing);
+        holder, "Couple", {0, -180}, GamePlayLayout::kDollScale, GamePlayLayout::kDollSpacing);
+    zoom->holder = holder;
+    zoom->couple = &couple->Object();
+    gamePlay->_coupleZoom = zoom;
     couple->Transform().SetAnchor({0.5f, 0.5f});
     DollController* girl = couple->GetDollGirl();
     DollController* boy = couple->GetDollBoy();
@@ -107,8 +123,8 @@ CoupleDollController* BuildCouple(GameObject* view, GamePlay* gamePlay) {
             }
         };
     }
-    AddChooseArea(girl, "ChooseDollGirl", gamePlay, true);
-    AddChooseArea(boy, "ChooseDollBoy", gamePlay, false);
+    AddChooseArea(girl, "ChooseDollGirl", gamePlay, true, zoom);
+    AddChooseArea(boy, "ChooseDollBoy", gamePlay, false, zoom);
     couple->ResetSkinCoupleDoll();
     for (DollController* doll : {girl, boy}) {
         doll->ShowHideBackground(false);
@@ -150,10 +166,10 @@ void BindPanel(GameObject* panel, GamePlay* gamePlay, void (GamePlay::*confirm)(
                void (GamePlay::*back)()) {
     // Children: title, text, back, confirm.
     if (auto* b = panel->Child(2)->GetComponent<engine::Button>()) {
-        b->onClick.AddListener([gamePlay, back] { (gamePlay->*back)(); });
+        b->onClick.Add([gamePlay, back] { (gamePlay->*back)(); });
     }
     if (auto* b = panel->Child(3)->GetComponent<engine::Button>()) {
-        b->onClick.AddListener([gamePlay, confirm] { (gamePlay->*confirm)(); });
+        b->onClick.Add([gamePlay, confirm] { (gamePlay->*confirm)(); });
     }
 }
 
@@ -203,7 +219,7 @@ void BuildCommonUI(GameObject* controls, GamePlay* gamePlay, FxButtons* fx) {
     engine::Button* home =
         ModesUi::MakeIconButton(common, "OnClickBackHomeDressUp", "Ui/Button/IconHome", "", {0, 0});
     Place(&home->Object(), {0, 1}, {110, -120});
-    home->onClick.AddListener([gamePlay] { gamePlay->OnClickBackHomeDressUp(); });
+    home->onClick.Add([gamePlay] { gamePlay->OnClickBackHomeDressUp(); });
     fx->btnHome = &home->Object();
 
     // Undo and redo sit under the home button in every mode, disabled until there is a step;
@@ -212,12 +228,12 @@ void BuildCommonUI(GameObject* controls, GamePlay* gamePlay, FxButtons* fx) {
     engine::Button* undo = ModesUi::MakeIconButton(common, "OnClickUndo", "Ui/Button/IconUndo",
                                                    "Undo", {0, 0}, kHistoryButton);
     Place(&undo->Object(), {0, 1}, {100, -285});
-    undo->onClick.AddListener([gamePlay] { gamePlay->OnClickUndo(); });
+    undo->onClick.Add([gamePlay] { gamePlay->OnClickUndo(); });
     gamePlay->_btnUndoStep = undo;
     engine::Button* redoStep = ModesUi::MakeIconButton(
         common, "OnClickRedo", "Ui/Button/IconRedoStep", "Redo", {0, 0}, kHistoryButton);
     Place(&redoStep->Object(), {0, 1}, {100, -455});
-    redoStep->onClick.AddListener([gamePlay] { gamePlay->OnClickRedo(); });
+    redoStep->onClick.Add([gamePlay] { gamePlay->OnClickRedo(); });
     gamePlay->_btnRedoStep = redoStep;
 
     engine::Text* gem = ModesUi::MakeDiamondBar(common, "BarDiamond", {0, 0}, 300);
@@ -228,7 +244,7 @@ void BuildCommonUI(GameObject* controls, GamePlay* gamePlay, FxButtons* fx) {
     engine::Button* plus = UiParts::MakePictureButton(
         bar, "OnClickBtnFreeDiamond", "Ui/Button/IconPlus", UiParts::kMint, {160, 0}, {94, 101});
     plus->transition = engine::Button::Transition::None;
-    plus->onClick.AddListener([gamePlay] { gamePlay->OnClickBtnFreeDiamond(); });
+    plus->onClick.Add([gamePlay] { gamePlay->OnClickBtnFreeDiamond(); });
     gamePlay->_iconPlus = &plus->Object();
 }
 
@@ -240,7 +256,7 @@ void BuildDressUpUI(GameObject* controls, GamePlay* gamePlay, FxButtons* fx) {
         ModesUi::MakeIconButton(dressUp, "OnClickUseReset", "Ui/Button/IconRedo", "Reset", {0, 0});
     Place(&redo->Object(), {1, 0.5f}, {-100, 470});
     auto* reset = redo->Object().AddComponent<ButtonReset>();
-    redo->onClick.AddListener([reset] { reset->OnClickUseReset(); });
+    redo->onClick.Add([reset] { reset->OnClickUseReset(); });
     fx->btnReset = &redo->Object();
     gamePlay->_btnRedo = &redo->Object();
 
@@ -248,21 +264,28 @@ void BuildDressUpUI(GameObject* controls, GamePlay* gamePlay, FxButtons* fx) {
         ModesUi::MakeIconButton(dressUp, "OnClickUseMix", "Ui/Button/IconMix", "Mix", {0, 0});
     Place(&mixButton->Object(), {1, 0.5f}, {-100, 250});
     auto* mix = mixButton->Object().AddComponent<ButtonMix>();
-    mixButton->onClick.AddListener([mix] { mix->OnClickUseMix(); });
+    mixButton->onClick.Add([mix] { mix->OnClickUseMix(); });
     fx->btnMix = &mixButton->Object();
     gamePlay->_btnMix = &mixButton->Object();
 
     engine::Button* photo =
         ModesUi::MakeIconButton(dressUp, "OnClickCapture", "Ui/Button/IconCamera", "Photo", {0, 0});
     Place(&photo->Object(), {1, 0.5f}, {-140, 30});
-    photo->onClick.AddListener([gamePlay] { gamePlay->OnClickCapture(); });
+    photo->onClick.Add([gamePlay] { gamePlay->OnClickCapture(); });
     fx->btnTakePhoto = &photo->Object();
     gamePlay->_btnTakePhoto = &photo->Object();
+
+    engine::Button* paste = ModesUi::MakeIconButton(dressUp, "OnClickPasteCode",
+                                                    "Ui/Button/IconPaste", "Paste", {0, 0});
+    // On the left under the doll switch: the right column is full down to the item grid.
+    Place(&paste->Object(), {0, 0.5f}, {110, 40});
+    paste->onClick.Add([gamePlay] { gamePlay->OnClickPasteCode(); });
+    gamePlay->_btnPasteCode = &paste->Object();
 
     engine::Button* pk =
         ModesUi::MakeIconButton(dressUp, "OnClickBtnPK", "Ui/Button/IconBattle", "Battle", {0, 0});
     Place(&pk->Object(), {1, 0.5f}, {-140, 30});
-    pk->onClick.AddListener([gamePlay] { gamePlay->OnClickBtnPK(); });
+    pk->onClick.Add([gamePlay] { gamePlay->OnClickBtnPK(); });
     fx->btnPK = &pk->Object();
     gamePlay->_btnPK = &pk->Object();
     GameObject* hand = ModesUi::MakeHand(&pk->Object(), "HandTutBatlle", {-30, -40}, 30);
@@ -284,7 +307,7 @@ void BuildDressUpUI(GameObject* controls, GamePlay* gamePlay, FxButtons* fx) {
     swap->sprButtonBoy = UiParts::FindSprite("Ui/Button/SwapBoy");
     swap->sprIconSwapGirl = UiParts::FindSprite("Ui/Icon/SwapGirl");
     swap->sprIconSwapBoy = UiParts::FindSprite("Ui/Icon/SwapBoy");
-    swapButton->onClick.AddListener([swap] { swap->OnClickSwap(); });
+    swapButton->onClick.Add([swap] { swap->OnClickSwap(); });
     fx->btnSwapDoll = &swapButton->Object();
     gamePlay->buttonSwapDoll = swap;
 }
@@ -320,6 +343,26 @@ void BuildBackdrop(GameObject* view) {
     }
 }
 
+// In season the studio is one winter picture instead: shown, with the everyday one hidden, at
+// every activation of the view while the switch is on.
+void BuildSeasonalBackdrop(GameObject* view) {
+    GameObject* everyday = view->Find("Backdrop");
+    if (!everyday || !UiParts::FindSprite(GamePlayLayout::kBackdropChristmas)) {
+        return;
+    }
+    engine::Image* winter = StartupParts::MakeBackground(
+        view, "WinterBackdrop", GamePlayLayout::kBackdropChristmas, engine::Color::White());
+    winter->raycastTarget = false;
+    winter->blend = engine::BlendMode::None;
+    winter->Object().SetSiblingIndex(everyday->SiblingIndex() + 1);
+    winter->Object().SetActive(false);
+    auto* seasonal = view->AddComponent<ThemeObject>();
+    seasonal->_themeObject = &winter->Object();
+    auto* plain = view->AddComponent<ThemeObject>();
+    plain->_themeObject = everyday;
+    plain->_enableOnChristmas = false;
+}
+
 }  // namespace
 
 GamePlay* GamePlayLayout::Build(GameObject* parent) {
@@ -329,6 +372,7 @@ GamePlay* GamePlayLayout::Build(GameObject* parent) {
 
     GameObject* view = Stretched("GamePlayView", root);
     BuildBackdrop(view);
+    BuildSeasonalBackdrop(view);
     engine::Image* battle = StartupParts::MakeBackground(
         view, "ImgBgBattle", "Battle/Background/BattleBg00", {0.9f, 0.85f, 1.0f, 1});
     battle->raycastTarget = false;

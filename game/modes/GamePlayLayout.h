@@ -16,6 +16,8 @@ struct GamePlayLayout {
     static constexpr const char* kBackdropPlain = "Background/Plain/Plain01";
     static constexpr const char* kBackdropPattern = "Background/Pattern/Pattern03";
     static constexpr const char* kBackdropGradient = "Background/Gradient/Gradient01";
+    // The studio in the Christmas look.
+    static constexpr const char* kBackdropChristmas = "Background/Christmas/WinterStudio";
     static constexpr float kDollScale = 0.58f;
     static constexpr float kDollSpacing = 420;
     // The item grid's top below the catalogue area's top, and the tab bar's height.

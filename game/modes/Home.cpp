@@ -89,7 +89,7 @@ void Home::MoveIn(std::function<void()> change) {
 void Home::Start() {
     if (EventManager* events = EventManager::Instance()) {
         engine::Ref<Home> self = this;
-        events->_updateGem.Add(this, [self] {
+        _gemConnection = events->_updateGem.Connect([self] {
             if (Home* home = self.Get()) {
                 home->UpdateGem();
             }

@@ -5,6 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
+#include "engine/core/Signal.h"
 #include "engine/core/Singleton.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
@@ -121,6 +122,7 @@ class Home : public Singleton<Home>, public IScreen {
     static bool IsLoadingFinished();
 
   private:
+    engine::Connection _gemConnection;  // ends the subscription with this component
     engine::Routine ShowCosplayBarWhenLoaded();
     engine::Routine DelayedStep(FromToHome fromToHome);
     static void PlayButtonSound();

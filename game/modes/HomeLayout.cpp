@@ -69,12 +69,12 @@ ModeCards MakeModeBar(GameObject* bottomBar, const std::string& name, bool hasCo
     cards.battle = MakeModeCard(bar, "OnClickBattle", "Ui/Home/ModeBattle", "Battle", battleX);
     cards.dressUp =
         MakeModeCard(bar, "OnClickDressUp", "Ui/Home/ModeDressUp", "Dress Up", dressUpX);
-    cards.battle->onClick.AddListener([home] { home->OnClickBattle(); });
-    cards.dressUp->onClick.AddListener([home] { home->OnClickDressUp(); });
+    cards.battle->onClick.Add([home] { home->OnClickBattle(); });
+    cards.dressUp->onClick.Add([home] { home->OnClickDressUp(); });
     if (hasCosplay) {
         engine::Button* cosplay =
             MakeModeCard(bar, "OnClickCosplay", "Ui/Home/ModeCosplay", "Cosplay", 355);
-        cosplay->onClick.AddListener([home] { home->OnClickCosplay(); });
+        cosplay->onClick.Add([home] { home->OnClickCosplay(); });
         CosplayScreensLayout::AddButtonDoll(cosplay);
     }
     return cards;
@@ -108,7 +108,7 @@ void BuildTopBar(GameObject* view, Home* home) {
     engine::Button* profile = UiParts::MakePictureButton(
         bar, "OnClickBtnProfile", "Ui/Common/AvatarFrame", UiParts::kPink, {-420, 10}, {190, 190});
     profile->transition = engine::Button::Transition::None;
-    profile->onClick.AddListener([home] { home->OnClickBtnProfile(); });
+    profile->onClick.Add([home] { home->OnClickBtnProfile(); });
     engine::Image* avatar = UiParts::MakeImage(&profile->Object(), "Avatar", "Avatar/Avatar00",
                                                UiParts::kLilac, {0, 0}, {158, 158});
     avatar->raycastTarget = false;
@@ -116,10 +116,10 @@ void BuildTopBar(GameObject* view, Home* home) {
     home->_currentProfileAvatar = avatar;
 
     engine::Image* rank = UiParts::MakeImage(bar, "RankPill", "Ui/Button/PillSmallLemon",
-                                             UiParts::kPink, {-420, -100}, {200, 70});
+                                             UiParts::kPink, {-420, -120}, {200, 70});
     rank->raycastTarget = false;
     engine::Image* crown = UiParts::MakeImage(&rank->Object(), "Crown", "Ui/Icon/Crown",
-                                              UiParts::kPink, {-78, 8}, {64, 64});
+                                              UiParts::kPink, {-78, 2}, {64, 64});
     crown->raycastTarget = false;
     engine::Text* rankText = ModesUi::MakeCaption(&rank->Object(), "TxtCurIndexLeaderboard",
                                                   "#1000", 36, {16, 2}, {140, 56});
@@ -129,12 +129,12 @@ void BuildTopBar(GameObject* view, Home* home) {
     engine::Button* plus = UiParts::MakePictureButton(
         bar, "OnClickBtnFreeDiamond", "Ui/Button/IconPlus", UiParts::kMint, {205, 10}, {94, 101});
     plus->transition = engine::Button::Transition::None;
-    plus->onClick.AddListener([home] { home->OnClickBtnFreeDiamond(); });
+    plus->onClick.Add([home] { home->OnClickBtnFreeDiamond(); });
     home->_iconPlus = &plus->Object();
 
     engine::Button* settings =
         ModesUi::MakeIconButton(bar, "OnClickBtnSetting", "Ui/Button/IconSettings", "", {420, 10});
-    settings->onClick.AddListener([home] { home->OnClickBtnSetting(); });
+    settings->onClick.Add([home] { home->OnClickBtnSetting(); });
 }
 
 void BuildSideBars(GameObject* view, Home* home) {
@@ -143,7 +143,7 @@ void BuildSideBars(GameObject* view, Home* home) {
     home->middleLeftBar = left;
     engine::Button* daily = ModesUi::MakeIconButton(left, "OnClickDailyReward",
                                                     "Ui/Button/IconCalendar", "Daily", {0, 260});
-    daily->onClick.AddListener([home] { home->OnClickDailyReward(); });
+    daily->onClick.Add([home] { home->OnClickDailyReward(); });
     home->_buttonReward = daily;
     home->_dailyNoti =
         ModesUi::MakeBadge(&daily->Object(), "DailyNoti", "Ui/Badge/RedDot", {56, 60});
@@ -151,13 +151,13 @@ void BuildSideBars(GameObject* view, Home* home) {
         ModesUi::MakeBadge(&daily->Object(), "DailyNoti1", "Ui/Badge/Alert", {-56, 60});
     engine::Button* task =
         ModesUi::MakeIconButton(left, "OnClickTask", "Ui/Button/IconTasks", "Tasks", {0, 20});
-    task->onClick.AddListener([home] { home->OnClickTask(); });
+    task->onClick.Add([home] { home->OnClickTask(); });
     home->_taskNoti = ModesUi::MakeBadge(&task->Object(), "TaskNoti", "Ui/Badge/RedDot", {56, 60});
     home->_taskNoti1 =
         ModesUi::MakeBadge(&task->Object(), "TaskNoti1", "Ui/Badge/Alert", {-56, 60});
     engine::Button* leaderboard = ModesUi::MakeIconButton(
         left, "OnClickLeaderboard", "Ui/Button/IconLeaderboard", "", {0, -220});
-    leaderboard->onClick.AddListener([home] { home->OnClickLeaderboard(); });
+    leaderboard->onClick.Add([home] { home->OnClickLeaderboard(); });
     home->txtCurIndexLeaderboard2 = ModesUi::MakeCaption(
         &leaderboard->Object(), "TxtCurIndexLeaderboard2", "#1000", 34, {0, -90}, {226, 52});
 
@@ -166,10 +166,10 @@ void BuildSideBars(GameObject* view, Home* home) {
     home->middleRightBar = right;
     engine::Button* gallery = ModesUi::MakeIconButton(right, "OnClickGallery",
                                                       "Ui/Button/IconGallery", "Gallery", {0, 260});
-    gallery->onClick.AddListener([home] { home->OnClickGallery(); });
+    gallery->onClick.Add([home] { home->OnClickGallery(); });
     engine::Button* gift = ModesUi::MakeIconButton(right, "OnClickBtnGiftDiamond",
                                                    "Ui/Button/IconVideo", "+300", {0, 20});
-    gift->onClick.AddListener([home] { home->OnClickBtnGiftDiamond(); });
+    gift->onClick.Add([home] { home->OnClickBtnGiftDiamond(); });
     engine::Image* giftDiamond = UiParts::MakeImage(&gift->Object(), "Diamond", "Ui/Icon/Diamond",
                                                     UiParts::kLilac, {-86, -92}, {52, 52});
     giftDiamond->raycastTarget = false;

@@ -1,12 +1,15 @@
 #include "game/modes/HomeThemeLayout.h"
 
+#include <memory>
 #include <string>
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/particles/ParticleSystem.h"
 #include "game/shell/theme/ThemeImage.h"
 #include "game/shell/theme/ThemeObject.h"
+#include "game/shell/theme/ThemeParticles.h"
 #include "game/shell/theme/ThemeText.h"
 #include "game/shell/ui/UiParts.h"
 
@@ -55,7 +58,8 @@ void DecorateModeCards(GameObject* bar) {
         if (!face) {
             continue;
         }
-        AddSeasonal(face, "SnowCap", "Ui/Christmas/SnowCap", {0, 150}, {300, 76});
+        // Snow lying on the card's top edge, kept inside the card's own rectangle.
+        AddSeasonal(face, "SnowCap", "Ui/Christmas/SnowCap", {0, 140}, {300, 76});
         ThemeCaption(face->Find("Label"));
     }
 }
@@ -66,20 +70,25 @@ void HomeThemeLayout::Decorate(GameObject* view) {
     if (!view) {
         return;
     }
+    // One winter scene instead of the spring street: the snow, the lights, the tree and the
+    // snowman are painted into it, where no button can be covered.
+    if (GameObject* background = view->Find("Background")) {
+        background->AddComponent<ThemeImage>()->_themeSprite =
+            UiParts::FindSprite(HomeThemeLayout::kWinterBackground);
+    }
+    // Kept on the view, which is shown before the petals first fly: the switch is read then.
+    if (GameObject* petals = view->Find("PtcPetals")) {
+        auto* snow = view->AddComponent<ThemeParticles>();
+        snow->_particles = petals->GetComponent<engine::ParticleSystem>();
+        if (std::shared_ptr<engine::Sprite> flake = UiParts::FindSprite("Particles/Snowflake")) {
+            snow->_themeSprites = {flake};
+        }
+    }
     if (GameObject* bottom = view->Find("BottomBar")) {
         DecorateModeCards(bottom->Find("MiddleBar"));
         DecorateModeCards(bottom->Find("MiddleBarHasCosplay"));
-        AddSeasonal(bottom, "Tree", "Ui/Christmas/Tree", {-450, 250}, {150, 190});
-        AddSeasonal(bottom, "Snowman", "Ui/Christmas/Snowman", {450, 245}, {140, 180});
     }
     if (GameObject* top = view->Find("TopBar")) {
-        // Hung under the bar's buttons and drawn behind them, so the rank pill stays readable.
-        if (GameObject* garland =
-                AddSeasonal(top, "Garland", "Ui/Christmas/Garland", {0, -128}, {1080, 96})) {
-            garland->SetAsFirstSibling();
-        }
-        AddSeasonal(top->Find("OnClickBtnProfile"), "SantaHat", "Ui/Christmas/SantaHat", {-44, 78},
-                    {120, 100}, 20);
         if (GameObject* rank = top->FindDeep("RankPill")) {
             auto* pill = rank->AddComponent<ThemeImage>();
             pill->_themeSprite = UiParts::FindSprite("Ui/Christmas/PillRed");
@@ -88,19 +97,7 @@ void HomeThemeLayout::Decorate(GameObject* view) {
                 everyday->_themeObject = crown;
                 everyday->_enableOnChristmas = false;
             }
-            AddSeasonal(rank, "Bell", "Ui/Christmas/Bell", {-78, 8}, {64, 64});
+            AddSeasonal(rank, "Bell", "Ui/Christmas/Bell", {-78, 2}, {64, 64});
         }
-    }
-    if (GameObject* left = view->Find("MiddleLeftBar")) {
-        AddSeasonal(left->Find("OnClickDailyReward"), "Holly", "Ui/Christmas/Holly", {-52, 58},
-                    {72, 60});
-        AddSeasonal(left->Find("OnClickTask"), "CandyCane", "Ui/Christmas/CandyCane", {-56, 52},
-                    {44, 72}, -15);
-    }
-    if (GameObject* right = view->Find("MiddleRightBar")) {
-        AddSeasonal(right->Find("OnClickGallery"), "Snowflake", "Ui/Christmas/Snowflake", {56, 58},
-                    {56, 56});
-        AddSeasonal(right->Find("OnClickBtnGiftDiamond"), "Ornament", "Ui/Christmas/OrnamentRed",
-                    {56, 58}, {52, 60});
     }
 }

@@ -92,8 +92,11 @@ DailyRewardTable DailyRewardTable::Load() {
     engine::Resources* resources = engine::Resources::Current();
     std::optional<std::string> text = resources ? resources->LoadText(kResourcePath) : std::nullopt;
     if (!text) {
-        engine::Log::Warning(std::string("There is no ") + kResourcePath +
-                             "; the calendar has no cards.");
+        // Built in steps: GCC 12 misreads the inlined concatenation as out of bounds.
+        std::string message = "There is no ";
+        message += kResourcePath;
+        message += "; the calendar has no cards.";
+        engine::Log::Warning(message);
         return Parse("{}", kResourcePath);
     }
     return Parse(*text, kResourcePath);

@@ -19,7 +19,7 @@ void GiftControllerLayout::Build(GiftController& controller) {
     engine::Button* box = UiParts::MakePictureButton(root, "OnClickBtnGift", "Ui/Gift/GiftBig",
                                                      UiParts::kHotPink, {0, 0}, {230, 230});
     engine::Ref<GiftController> self = &controller;
-    box->onClick.AddListener([self] {
+    box->onClick.Add([self] {
         if (GiftController* c = self.Get()) c->OnClickBtnGift();
     });
     box->Object().SetActive(false);

@@ -29,7 +29,7 @@ engine::ObjectTemplate AvatarButtonTemplate() {
                 tick->raycastTarget = false;
                 controller->_tickObject = &tick->Object();
                 engine::Ref<BtnAvatarController> self = controller;
-                button->onClick.AddListener([self] {
+                button->onClick.Add([self] {
                     if (BtnAvatarController* c = self.Get()) c->OnClick();
                 });
                 return &frame->Object();

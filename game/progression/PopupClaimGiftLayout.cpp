@@ -66,7 +66,7 @@ engine::ObjectTemplate PopupClaimGiftTemplate() {
 
             engine::Button* claim = UiParts::MakePillButton(panel, "OnClickClaim", "Claim", "Mint",
                                                             UiParts::kMint, {0, -400}, {400, 150});
-            claim->onClick.AddListener([popup] { popup->OnClickClaim(); });
+            claim->onClick.Add([popup] { popup->OnClickClaim(); });
             return layout.root;
         }};
 }

@@ -92,7 +92,7 @@ engine::ObjectTemplate PopupDailyRewardTemplate() {
 
                 engine::Button* claim = UiParts::MakePillButton(
                     panel, "OnClickClaim", "Claim", "Mint", UiParts::kMint, {0, -390}, {420, 150});
-                claim->onClick.AddListener([popup] { popup->OnClickClaim(); });
+                claim->onClick.Add([popup] { popup->OnClickClaim(); });
                 popup->_btnClaim = &claim->Object();
 
                 engine::Button* video =
@@ -101,7 +101,7 @@ engine::ObjectTemplate PopupDailyRewardTemplate() {
                 UiParts::MakeImage(&video->Object(), "IconVideo", "Ui/Icon/Video",
                                    engine::Color::White(), {-195, 6}, {84, 84})
                     ->raycastTarget = false;
-                video->onClick.AddListener([popup] { popup->OnClickClaimAds(); });
+                video->onClick.Add([popup] { popup->OnClickClaimAds(); });
                 popup->_btnClaimX2 = &video->Object();
 
                 popup->_timeRemainText = UiParts::MakeLabel(

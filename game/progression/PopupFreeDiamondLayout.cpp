@@ -45,7 +45,7 @@ engine::ObjectTemplate PopupFreeDiamondTemplate() {
             UiParts::MakeImage(&watch->Object(), "IconVideo", "Ui/Icon/Video",
                                engine::Color::White(), {-160, 6}, {84, 84})
                 ->raycastTarget = false;
-            watch->onClick.AddListener([popup] { popup->OnClickBtnWatch(); });
+            watch->onClick.Add([popup] { popup->OnClickBtnWatch(); });
             return layout.root;
         }};
 }

@@ -33,7 +33,7 @@ engine::ObjectTemplate PopupFreeDiamondReceivedTemplate() {
             popup->_txtDiamond = amount;
             engine::Button* collect = UiParts::MakePillButton(
                 panel, "OnClickClose", "Collect", "Pink", UiParts::kPink, {0, -340}, {400, 150});
-            collect->onClick.AddListener([popup] { popup->OnClickClose(); });
+            collect->onClick.Add([popup] { popup->OnClickClose(); });
             return layout.root;
         }};
 }

@@ -75,7 +75,7 @@ engine::ObjectTemplate PopupGiftTemplate() {
                 UiParts::MakeImage(&watch->Object(), "IconVideo", "Ui/Icon/Video",
                                    engine::Color::White(), {-150, 6}, {84, 84})
                     ->raycastTarget = false;
-                watch->onClick.AddListener([popup] { popup->OnClickBtnWatch(); });
+                watch->onClick.Add([popup] { popup->OnClickBtnWatch(); });
                 return layout.root;
             }};
 }
@@ -88,7 +88,7 @@ engine::ObjectTemplate PopupGiftReceivedTemplate() {
                 engine::Button* collect =
                     UiParts::MakePillButton(layout.Panel(), "OnClickClose", "Collect", "Pink",
                                             UiParts::kPink, {0, -400}, {400, 150});
-                collect->onClick.AddListener([popup] { popup->OnClickClose(); });
+                collect->onClick.Add([popup] { popup->OnClickClose(); });
                 return layout.root;
             }};
 }

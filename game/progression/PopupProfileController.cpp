@@ -40,7 +40,7 @@ void PopupProfileController::Init() {
         _isSubscribed = true;
         if (EventManager* events = EventManager::Instance()) {
             engine::Ref<PopupProfileController> self = this;
-            events->updateItem.Add(this, [self] {
+            _itemConnection = events->updateItem.Connect([self] {
                 if (PopupProfileController* popup = self.Get()) popup->UpdatePlayerInfo();
             });
         }

@@ -1,5 +1,6 @@
 #pragma once
 #include "engine/core/Ref.h"
+#include "engine/core/Signal.h"
 #include "game/shell/popups/IPopupInit.h"
 #include "game/shell/popups/Popup.h"
 
@@ -32,5 +33,6 @@ class PopupProfileController : public Popup, public IPopupInit {
     static int CountItemsUnlocked();
 
   private:
+    engine::Connection _itemConnection;  // ends the subscription with this component
     bool _isSubscribed = false;
 };

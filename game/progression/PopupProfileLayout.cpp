@@ -58,7 +58,7 @@ engine::ObjectTemplate PopupProfileTemplate() {
                 UiParts::MakePictureButton(&frame->Object(), "OnClickBtnAvatar", "Avatar/Avatar00",
                                            UiParts::kLilac, {0, 0}, {220, 220});
             popup->_imgAvatar = avatar->Object().GetComponent<engine::Image>();
-            avatar->onClick.AddListener([popup] { popup->OnClickBtnAvatar(); });
+            avatar->onClick.Add([popup] { popup->OnClickBtnAvatar(); });
             UiParts::MakeImage(&frame->Object(), "IconEdit", "Ui/Icon/Edit", UiParts::kMint,
                                {100, -100}, {80, 80})
                 ->raycastTarget = false;

@@ -31,16 +31,16 @@ engine::ObjectTemplate PopupRatingTemplate() {
                                                          {1, 0.8f, 0.2f, 1}, {0, 0}, {130, 130});
                 full->raycastTarget = false;
                 popup->lstStar.emplace_back(full);
-                star->onClick.AddListener([popup, k] { popup->OnClickChooseStar(k); });
+                star->onClick.Add([popup, k] { popup->OnClickChooseStar(k); });
             }
             engine::Button* later =
                 UiParts::MakePillButton(panel, "OnClickAskLater", "Later", "Lilac", UiParts::kLilac,
                                         {-190, -250}, {340, 130});
-            later->onClick.AddListener([popup] { popup->OnClickAskLater(); });
+            later->onClick.Add([popup] { popup->OnClickAskLater(); });
             engine::Button* never =
                 UiParts::MakePillButton(panel, "OnClickDontAsk", "Don't ask", "Gray",
                                         UiParts::kGray, {190, -250}, {340, 130});
-            never->onClick.AddListener([popup] { popup->OnClickDontAsk(); });
+            never->onClick.Add([popup] { popup->OnClickDontAsk(); });
             return layout.root;
         }};
 }

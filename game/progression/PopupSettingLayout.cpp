@@ -74,31 +74,33 @@ engine::Button* TextSizeRow(engine::GameObject* panel, PopupSettingController* p
 }  // namespace
 
 engine::ObjectTemplate PopupSettingTemplate() {
-    return {"PopupSetting", [](engine::GameObject* parent) {
-                PopupLayout layout =
-                    PopupLayout::Build(parent, "PopupSetting", "Settings", {880, 1300});
-                engine::GameObject* panel = layout.Panel();
-                auto* popup = layout.root->AddComponent<PopupSettingController>();
-                layout.Wire(*popup);
-                layout.AddCloseButton(*popup);
-                SwitchRow(panel, popup, 0, "OnClickSFX", "Sound", "Ui/Icon/SoundOn",
-                          "Ui/Icon/SoundOff", 300)
-                    ->onClick.AddListener([popup] { popup->OnClickSFX(); });
-                SwitchRow(panel, popup, 1, "OnClickMusic", "Music", "Ui/Icon/MusicOn",
-                          "Ui/Icon/MusicOff", 100)
-                    ->onClick.AddListener([popup] { popup->OnClickMusic(); });
-                engine::Button* vibrate =
-                    SwitchRow(panel, popup, 2, "OnClickVibrate", "Vibration", "Ui/Icon/VibrateOn",
-                              "Ui/Icon/VibrateOff", PopupSettingController::kVibrateRowY);
-                vibrate->onClick.AddListener([popup] { popup->OnClickVibrate(); });
-                popup->_rowVibrate = vibrate->Object().Parent();
-                engine::Button* fullscreen =
-                    SwitchRow(panel, popup, 3, "OnClickFullscreen", "Fullscreen", "Ui/Icon/Zoom",
-                              "Ui/Icon/Zoom", PopupSettingController::kFullscreenRowY);
-                fullscreen->onClick.AddListener([popup] { popup->OnClickFullscreen(); });
-                popup->_rowFullscreen = fullscreen->Object().Parent();
-                TextSizeRow(panel, popup, PopupSettingController::kTextSizeRowY)
-                    ->onClick.AddListener([popup] { popup->OnClickTextSize(); });
-                return layout.root;
-            }};
+    return {
+        "PopupSetting", [](engine::GameObject* parent) {
+            PopupLayout layout =
+                PopupLayout::Build(parent, "PopupSetting", "Settings", {880, 1300});
+            engine::GameObject* panel = layout.Panel();
+            auto* popup = layout.root->AddComponent<PopupSettingController>();
+            layout.Wire(*popup);
+            layout.AddCloseButton(*popup);
+            SwitchRow(panel, popup, 0, "OnClickSFX", "Sound", "Ui/Icon/SoundOn", "Ui/Icon/SoundOff",
+                      300)
+                ->onClick.Add([popup] { popup->OnClickSFX(); });
+            SwitchRow(panel, popup, 1, "OnClickMusic", "Music", "Ui/Icon/MusicOn",
+                      "Ui/Icon/MusicOff", 100)
+                ->onClick.Add([popup] { popup->OnClickMusic(); });
+            engine::Button* vibrate =
+                SwitchRow(panel, popup, 2, "OnClickVibrate", "Vibration", "Ui/Icon/VibrateOn",
+                          "Ui/Icon/VibrateOff", PopupSettingController::kVibrateRowY);
+            vibrate->onClick.Add([popup] { popup->OnClickVibrate(); });
+            popup->_rowVibrate = vibrate->Object().Parent();
+            engine::Button* fullscreen =
+                SwitchRow(panel, popup, 3, "OnClickFullscreen", "Fullscreen", "Ui/Icon/Zoom",
+                          "Ui/Icon/Zoom", PopupSettingController::kFullscreenRowY);
+            fullscreen->onClick.Add([popup] { popup->OnClickFullscreen(); });
+            popup->_rowFullscreen = fullscreen->Object().Parent();
+            TextSizeRow(panel, popup, PopupSettingController::kTextSizeRowY)->onClick.Add([popup] {
+                popup->OnClickTextSize();
+            });
+            return layout.root;
+        }};
 }

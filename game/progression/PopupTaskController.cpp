@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numeric>
 #include <string>
 
 #include "engine/core/Engine.h"
@@ -66,8 +67,8 @@ void PopupTaskController::LoadOrDrawTasks() {
 
 void PopupTaskController::DrawTasks() {
     if (UserData* userData = UserData::Instance()) userData->SetFirstInitTaskPerDay(true);
-    std::vector<int> left;
-    for (int id = 0; id < kTaskTypes; ++id) left.push_back(id);
+    std::vector<int> left(kTaskTypes);
+    std::iota(left.begin(), left.end(), 0);
     engine::Engine* engine = engine::Engine::Current();
     for (int i = 0; i < _maxTaskShow && !left.empty(); ++i) {
         const int pick = engine ? engine->Rng().Range(0, static_cast<int>(left.size())) : 0;

@@ -63,12 +63,12 @@ ItemTaskController* BuildRow(PopupTaskController* popup, engine::GameObject* lis
     engine::Ref<ItemTaskController> self = item;
     engine::Button* go = UiParts::MakePillButton(row, "OnClickGo", "Go", "Sky",
                                                  {0.45f, 0.7f, 0.95f, 1}, {320, 0}, {220, 110});
-    go->onClick.AddListener([self] {
+    go->onClick.Add([self] {
         if (ItemTaskController* r = self.Get()) r->OnClickGo();
     });
     engine::Button* claim = UiParts::MakePillButton(row, "OnClickClaim", "Claim", "Mint",
                                                     UiParts::kMint, {320, 0}, {220, 110});
-    claim->onClick.AddListener([self] {
+    claim->onClick.Add([self] {
         if (ItemTaskController* r = self.Get()) r->OnClickClaim();
     });
     engine::Image* done =

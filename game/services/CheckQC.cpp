@@ -30,7 +30,7 @@ void CheckQC::Awake() {
         }
     }
     engine::Ref<CheckQC> self(this);
-    _subscription = CloudServiceManager::OnRemoteConfigFetched().Subscribe([self](bool ok) {
+    _subscription = CloudServiceManager::OnRemoteConfigFetched().Connect([self](bool ok) {
         if (self) {
             self->OnRemoteConfigFetched(ok);
         }
@@ -38,7 +38,7 @@ void CheckQC::Awake() {
 }
 
 void CheckQC::OnDestroy() {
-    CloudServiceManager::OnRemoteConfigFetched().Unsubscribe(_subscription);
+    _subscription.Disconnect();
 }
 
 bool CheckQC::CheckCondition() const {
@@ -46,7 +46,7 @@ bool CheckQC::CheckCondition() const {
 }
 
 void CheckQC::OnRemoteConfigFetched(bool ok) {
-    CloudServiceManager::OnRemoteConfigFetched().Unsubscribe(_subscription);
+    _subscription.Disconnect();
     QM_Utils::Log(std::string("Check QC Receive firebase result ") + (ok ? "True" : "False"),
                   engine::LogLevel::Info);
     ConsentManager* consent = ConsentManager::Instance();

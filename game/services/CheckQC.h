@@ -2,6 +2,7 @@
 #include <functional>
 
 #include "engine/core/Component.h"
+#include "engine/core/Signal.h"
 
 namespace QuillmereSDK {
 
@@ -35,7 +36,7 @@ class CheckQC : public engine::Component {
     void ResumeGame();
 
     bool _isEnableQC = true;
-    uint64_t _subscription = 0;
+    engine::Connection _subscription;
 };
 
 }  // namespace QuillmereSDK

@@ -19,8 +19,8 @@
 
 namespace QuillmereSDK {
 namespace {
-PerRun<ServiceEvent<>> gServicesInitSuccess;
-PerRun<ServiceEvent<bool>> gRemoteConfigFetched;
+PerRun<engine::Signal<>> gServicesInitSuccess;
+PerRun<engine::Signal<bool>> gRemoteConfigFetched;
 
 // Runs fn on the manager on the main thread, unless it has gone meanwhile.
 template <class Fn>
@@ -41,11 +41,11 @@ bool RefuseJson(const std::string& key, const std::string& why) {
 
 }  // namespace
 
-ServiceEvent<>& CloudServiceManager::onServicesInitSuccess() {
+engine::Signal<>& CloudServiceManager::onServicesInitSuccess() {
     return gServicesInitSuccess.Get();
 }
 
-ServiceEvent<bool>& CloudServiceManager::OnRemoteConfigFetched() {
+engine::Signal<bool>& CloudServiceManager::OnRemoteConfigFetched() {
     return gRemoteConfigFetched.Get();
 }
 
@@ -127,8 +127,8 @@ void CloudServiceManager::OnDependenciesChecked() {
     }
     InitServices();
     LogSession();
-    if (onServicesInitSuccess().HasSubscribers()) {
-        onServicesInitSuccess().Raise();
+    if (!onServicesInitSuccess().Empty()) {
+        onServicesInitSuccess().Emit();
     }
 }
 
@@ -166,7 +166,7 @@ RemoteFetchRequest CloudServiceManager::Request() const {
 
 void CloudServiceManager::FetchComplete(RemoteFetchResult result) {
     if (!result.ok) {
-        OnRemoteConfigFetched().Raise(false);
+        OnRemoteConfigFetched().Emit(false);
         // The one line a failed fetch leaves: the stored and declared values stay in force.
         QM_Utils::Log(
             "Fetch failed (" + result.error + "); the stored and declared remote values stay.",
@@ -247,7 +247,7 @@ void CloudServiceManager::CopyToPreferences() {
                 break;
         }
     }
-    OnRemoteConfigFetched().Raise(true);
+    OnRemoteConfigFetched().Emit(true);
     _isDoneRemote = true;
 }
 

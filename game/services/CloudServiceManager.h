@@ -6,11 +6,11 @@
 #include <vector>
 
 #include "engine/core/Routine.h"
+#include "engine/core/Signal.h"
 #include "engine/core/Singleton.h"
 #include "game/services/AnalyticsParameter.h"
 #include "game/services/QM_RemoteConfig.h"
 #include "game/services/RemoteConfigFetcher.h"
-#include "game/services/ServiceEvent.h"
 
 namespace QuillmereSDK {
 
@@ -36,10 +36,10 @@ class CloudServiceManager : public QM_Singleton<CloudServiceManager> {
     static void OnAnalyticsReady();
 
     // Raised once the services are initialised (after IsReady and the first fetch's start).
-    static ServiceEvent<>& onServicesInitSuccess();
+    static engine::Signal<>& onServicesInitSuccess();
     // Raised when a fetch attempt ends: false when the first fetch failed, true once values
     // have been copied.
-    static ServiceEvent<bool>& OnRemoteConfigFetched();
+    static engine::Signal<bool>& OnRemoteConfigFetched();
 
     // The instance the first scene builds runs the start-up chain when it starts; one that
     // a world built without the first scene (a test world, for its remote values) only logs and

@@ -19,7 +19,7 @@ namespace QuillmereSDK {
 namespace {
 PerRun<bool> gIsLoadingComplete{false};
 PerRun<bool> gIsShowingAds{false};
-PerRun<ServiceEvent<bool>> gAdsStateChange;
+PerRun<engine::Signal<bool>> gAdsStateChange;
 // The attribution service's name for the mediation layer the revenue came through.
 constexpr const char* kAttributionMediationName = "custom_mediation";
 }  // namespace
@@ -63,7 +63,7 @@ bool MediationManager::IsShowingAds() {
     return gIsShowingAds.Get();
 }
 
-ServiceEvent<bool>& MediationManager::onAdsStateChange() {
+engine::Signal<bool>& MediationManager::onAdsStateChange() {
     return gAdsStateChange.Get();
 }
 
@@ -72,7 +72,7 @@ void MediationManager::ToggleIsShowingAds(bool isShowing) {
         return;
     }
     gIsShowingAds.Set(isShowing);
-    onAdsStateChange().Raise(isShowing);
+    onAdsStateChange().Emit(isShowing);
 }
 
 std::string MediationManager::REWARDED_ID() {
@@ -103,14 +103,14 @@ void MediationManager::Awake() {
 
 void MediationManager::Start() {
     engine::Ref<MediationManager> self(this);
-    _initSubscription = CloudServiceManager::onServicesInitSuccess().Subscribe([self] {
+    _initSubscription = CloudServiceManager::onServicesInitSuccess().Connect([self] {
         if (self) {
             self->OnServicesInitSuccess();
         }
     });
     if (SimulatedAdNetwork* network = SimulatedAdNetwork::Get()) {
         _revenueSubscription =
-            network->OnAdRevenuePaid().Subscribe([self](const AdImpression& impression) {
+            network->OnAdRevenuePaid().Connect([self](const AdImpression& impression) {
                 if (self) {
                     self->OnAdRevenuePaidEvent(impression);
                 }
@@ -119,12 +119,9 @@ void MediationManager::Start() {
 }
 
 void MediationManager::OnDestroy() {
-    CloudServiceManager::onServicesInitSuccess().Unsubscribe(_initSubscription);
-    // Looked up, not made: the run may be ending.
-    engine::Engine* engine = engine::Engine::Current();
-    if (auto* network = engine ? engine->GetSystem<SimulatedAdNetwork>() : nullptr) {
-        network->OnAdRevenuePaid().Unsubscribe(_revenueSubscription);
-    }
+    // Safe when the network is gone already, as it may be when the run ends.
+    _initSubscription.Disconnect();
+    _revenueSubscription.Disconnect();
 }
 
 void MediationManager::InitializeMediation() {

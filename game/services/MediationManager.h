@@ -5,10 +5,10 @@
 #include <vector>
 
 #include "engine/core/Ref.h"
+#include "engine/core/Signal.h"
 #include "engine/core/Singleton.h"
 #include "game/services/AdImpression.h"
 #include "game/services/AnalyticsParameter.h"
-#include "game/services/ServiceEvent.h"
 
 namespace QuillmereSDK {
 
@@ -37,7 +37,7 @@ class MediationManager : public QM_Singleton<MediationManager> {
 
     // True while a video is on screen; onAdsStateChange is raised on every change.
     static bool IsShowingAds();
-    static ServiceEvent<bool>& onAdsStateChange();
+    static engine::Signal<bool>& onAdsStateChange();
     static void ToggleIsShowingAds(bool isShowing);
 
     // The rewarded unit id of the platform (a setting); this game runs as on Android.
@@ -70,8 +70,8 @@ class MediationManager : public QM_Singleton<MediationManager> {
 
     engine::Ref<Rewarded> _rewardAd;
     std::vector<std::vector<AnalyticsParameter>> _listTempImpressionData;
-    uint64_t _initSubscription = 0;
-    uint64_t _revenueSubscription = 0;
+    engine::Connection _initSubscription;
+    engine::Connection _revenueSubscription;
 };
 
 }  // namespace QuillmereSDK

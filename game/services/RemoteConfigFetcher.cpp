@@ -33,8 +33,7 @@ bool ReadCapped(const std::string& path, size_t maxBytes, std::string& body, std
 }  // namespace
 
 RemoteConfigFetcher* RemoteConfigFetcher::Get() {
-    engine::Engine* engine = engine::Engine::Current();
-    return engine ? engine->GetSystem<RemoteConfigFetcher>() : nullptr;
+    return engine::SystemOf<RemoteConfigFetcher>();
 }
 
 RemoteConfigFetcher::~RemoteConfigFetcher() {

@@ -7,8 +7,7 @@
 namespace QuillmereSDK {
 
 RewardedLink* RewardedLink::Get() {
-    engine::Engine* engine = engine::Engine::Current();
-    return engine ? engine->GetSystem<RewardedLink>() : nullptr;
+    return engine::SystemOf<RewardedLink>();
 }
 
 }  // namespace QuillmereSDK

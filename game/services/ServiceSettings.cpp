@@ -7,8 +7,7 @@
 namespace QuillmereSDK {
 
 ServiceSettings* ServiceSettings::Get() {
-    engine::Engine* engine = engine::Engine::Current();
-    return engine ? engine->GetSystem<ServiceSettings>() : nullptr;
+    return engine::SystemOf<ServiceSettings>();
 }
 
 }  // namespace QuillmereSDK

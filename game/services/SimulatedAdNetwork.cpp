@@ -23,8 +23,7 @@ AdsBehaviour Behaviour() {
 }  // namespace
 
 SimulatedAdNetwork* SimulatedAdNetwork::Get() {
-    engine::Engine* engine = engine::Engine::Current();
-    return engine ? engine->GetSystem<SimulatedAdNetwork>() : nullptr;
+    return engine::SystemOf<SimulatedAdNetwork>();
 }
 
 void SimulatedAdNetwork::Initialize(const std::string& sdkKey, const std::string& userId,
@@ -107,7 +106,7 @@ void SimulatedAdNetwork::ShowRewardedAd(const std::string& adUnitId) {
     impression.format = kFormat;
     impression.placement = kPlacement;
     impression.revenue = settings ? settings->impressionRevenue : 0.0;
-    _revenuePaid.Raise(impression);
+    _revenuePaid.Emit(impression);
 }
 
 engine::Routine SimulatedAdNetwork::FailDisplay(std::string adUnitId) {

@@ -6,8 +6,8 @@
 #include "engine/core/EngineSystem.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
+#include "engine/core/Signal.h"
 #include "game/services/AdImpression.h"
-#include "game/services/ServiceEvent.h"
 
 namespace QuillmereSDK {
 
@@ -50,7 +50,7 @@ class SimulatedAdNetwork final : public engine::EngineSystem {
     void ShowRewardedAd(const std::string& adUnitId);
 
     // Every paid impression.
-    ServiceEvent<const AdImpression&>& OnAdRevenuePaid() { return _revenuePaid; }
+    engine::Signal<const AdImpression&>& OnAdRevenuePaid() { return _revenuePaid; }
 
     // The sponsor break reports what the player did.
     void OnBreakRewarded();
@@ -67,7 +67,7 @@ class SimulatedAdNetwork final : public engine::EngineSystem {
     engine::Routine FailDisplay(std::string adUnitId);
 
     RewardedAdCallbacks _callbacks;
-    ServiceEvent<const AdImpression&> _revenuePaid;
+    engine::Signal<const AdImpression&> _revenuePaid;
     std::vector<double> _loadTimes;
     std::string _readyUnit;
     std::string _showingUnit;

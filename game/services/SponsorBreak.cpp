@@ -29,7 +29,7 @@ void SponsorBreak::Setup(engine::Text* countdown, engine::Text* status, engine::
     _seconds = seconds;
     _mode = mode;
     if (close) {
-        close->onClick.AddListener([this] { OnClickCloseAd(); });
+        close->onClick.Add([this] { OnClickCloseAd(); });
     }
 }
 

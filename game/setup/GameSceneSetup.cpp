@@ -104,7 +104,7 @@ void InstallCoinFly() {
                      std::function<void()> last) {
         SplashCoin* coins = SplashCoin::inst();
         if (!coins) {
-            CoinSplash::PayWithoutPicture(std::move(perCoin), std::move(first), std::move(last));
+            CoinSplash::PayWithoutPicture(perCoin, first, last);
             return;
         }
         coins->SplashCoinEffect(target, from, std::move(perCoin), std::move(first),

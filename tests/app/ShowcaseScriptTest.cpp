@@ -4,6 +4,7 @@
 
 #include "app/ScriptRunner.h"
 #include "app/Showcase.h"
+#include "engine/platform/Platform.h"
 #include "engine/render/SdlRenderer.h"
 #include "engine/resources/Resources.h"
 #include "engine/ui/EventSystem.h"
@@ -29,10 +30,12 @@ class ShowcaseTest : public ::testing::Test {
     }
     void TearDown() override { std::filesystem::remove_all(world.DataDir() / "shots"); }
 
-    app::ScriptRunner::State Play(const std::string& script, std::string* error = nullptr) {
+    app::ScriptRunner::State Play(const std::string& script, std::string* error = nullptr,
+                                  const std::filesystem::path& outputDir = {}) {
         auto parsed = app::ParseScript(script);
         EXPECT_FALSE(parsed.error);
         app::ScriptRunner runner(std::move(parsed.steps));
+        runner.outputDir = outputDir;
         for (int frame = 0; frame < 60 * 30; ++frame) {
             world.Frames(1);
             const auto state = runner.Advance(world.Engine().Time().unscaledTime);
@@ -110,4 +113,41 @@ TEST_F(ShowcaseTest, DragScrollsTheList) {
     // A drag the other way brings it back towards the start.
     ASSERT_EQ(Play("drag 270 550 270 850\nwait 3\n"), app::ScriptRunner::State::Done);
     EXPECT_LT(contentY(), after - 570);
+}
+
+TEST_F(ShowcaseTest, RelativeScreenshotNamesLandInTheOutputFolderAndAbsoluteOnesWhereTheySay) {
+    const auto out = world.DataDir() / "shots" / "out";
+    const auto elsewhere = world.DataDir() / "shots" / "elsewhere.png";
+    const auto state =
+        Play("wait 0.1\nscreenshot sub/relative.png\nscreenshot " + elsewhere.string() + "\n",
+             nullptr, out);
+    EXPECT_EQ(state, app::ScriptRunner::State::Done);
+    EXPECT_TRUE(std::filesystem::is_regular_file(out / "sub" / "relative.png"));
+    EXPECT_TRUE(std::filesystem::is_regular_file(elsewhere));
+    EXPECT_FALSE(std::filesystem::exists(out / "elsewhere.png"));
+}
+
+TEST_F(ShowcaseTest, ClipboardStepsFillTheClipboardAndFailNamingWhatItHolds) {
+    world.Engine().AddSystem(std::make_unique<engine::Platform>());
+    std::string error;
+    EXPECT_EQ(Play("clipboard-set SD1-ABC def\nexpect-clipboard SD1-ABC def\n"
+                   "expect-clipboard-prefix SD1-\nquit\n",
+                   &error),
+              app::ScriptRunner::State::Quit)
+        << error;
+    EXPECT_EQ(engine::Platform::Get()->clipboard->Text(), "SD1-ABC def");
+    struct Case {
+        const char* script;
+        const char* fragment;
+    };
+    const Case cases[] = {
+        {"clipboard-set abc\nexpect-clipboard abd\n", "to hold 'abd', it holds 'abc'"},
+        {"clipboard-set abc\nexpect-clipboard ab\n", "to hold 'ab', it holds 'abc'"},
+        {"clipboard-set abc\nexpect-clipboard-prefix abcd\n", "to start with 'abcd'"},
+        {"clipboard-set\nexpect-clipboard-prefix SD1-\n", "it holds ''"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(Play(c.script, &error), app::ScriptRunner::State::Failed) << c.script;
+        EXPECT_NE(error.find(c.fragment), std::string::npos) << error;
+    }
 }

@@ -27,8 +27,13 @@ class RecordingAlbum : public engine::PhotoAlbum {
         saved.push_back({bytes, fileName, albumName});
         return succeed;
     }
+    std::filesystem::path Folder(const std::string& albumName) const override {
+        return folderRoot.empty() ? std::filesystem::path{} : folderRoot / albumName;
+    }
     std::vector<Saved> saved;
     bool succeed = true;
+    // Where the album says its pictures go; empty: an album that is no folder.
+    std::filesystem::path folderRoot = "/fake/Pictures";
 };
 
 class SwitchableNetwork : public engine::Network {
@@ -74,6 +79,7 @@ struct FakePlatform {
     SwitchableNetwork* network = nullptr;
     RecordingReview* review = nullptr;
     RecordingDisplay* display = nullptr;
+    engine::RecordingFolderOpener* folderOpener = nullptr;
     engine::Platform* platform = nullptr;
     static FakePlatform Install(engine::Engine& engine, const engine::AppInfo& info);
     // The platform with the fakes, for a run set up by game::SetUpRun; fills `fakes`.

@@ -56,7 +56,7 @@ engine::Button* MakeButton(engine::GameObject* parent, const std::string& name,
     engine::GameObject* box = MakeBox(parent, name, position, size, true);
     auto* button = box->AddComponent<engine::Button>();
     if (clicks) {
-        button->onClick.AddListener([clicks] { ++*clicks; });
+        button->onClick.Add([clicks] { ++*clicks; });
     }
     return button;
 }

@@ -159,3 +159,25 @@ TEST(Backgrounds, EveryPreviewHasItsFrameOnItsEdge) {
         }
     }
 }
+
+// The Christmas look's scenes and the versus arena replace opaque pictures or a flat colour and
+// are copied, not blended: a hole would show whatever was drawn before.
+TEST(Backgrounds, TheSeasonalAndArenaPicturesAreOpaqueFullScreenPages) {
+    const std::filesystem::path pictures[] = {
+        ContentDir() / "Background" / "Christmas" / "WinterHome.png",
+        ContentDir() / "Background" / "Christmas" / "WinterPhoto.png",
+        ContentDir() / "Background" / "Christmas" / "WinterStudio.png",
+        ContentDir() / "Ui" / "Versus" / "BgStage.png"};
+    for (const auto& file : pictures) {
+        PageImage img(file);
+        ASSERT_TRUE(img.Ok()) << file;
+        EXPECT_EQ(img.Width(), 540) << file;
+        EXPECT_EQ(img.Height(), 960) << file;
+        EXPECT_EQ(img.CountAlpha(0, 0, img.Width(), img.Height(), 255),
+                  static_cast<long>(img.Width()) * img.Height())
+            << file;
+        EXPECT_TRUE(
+            std::filesystem::exists(std::filesystem::path(file).replace_extension(".tpage")))
+            << file << " has no texture page to load";
+    }
+}

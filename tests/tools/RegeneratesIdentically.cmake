@@ -11,6 +11,8 @@ foreach(part review content)
   file(GLOB_RECURSE fresh RELATIVE ${RUN_DIR}/${part} ${RUN_DIR}/${part}/*)
   file(GLOB_RECURSE built RELATIVE ${BUILD_DIR}/${part} ${BUILD_DIR}/${part}/*)
   list(REMOVE_ITEM built .stamp)
+  # The demo scripts are copied beside the content by the build, not drawn.
+  list(FILTER built EXCLUDE REGEX "^Demo/")
   list(SORT fresh)
   list(SORT built)
   if(NOT fresh STREQUAL built)

@@ -65,7 +65,7 @@ void GenerateAppIcons(const std::filesystem::path& dir) {
             DrawIcon(cr);
         });
         const std::string edge = std::to_string(size);
-        WritePng(icon.get(), dir / "hicolor" / (edge + "x" + edge) / "apps" / "sweetduo.png");
+        WritePng(icon.get(), dir / "hicolor" / (edge + 'x').append(edge) / "apps" / "sweetduo.png");
     }
 }
 

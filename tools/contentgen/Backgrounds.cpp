@@ -2,6 +2,7 @@
 #include <cstdio>
 #include <fstream>
 #include <functional>
+#include <iterator>
 #include <nlohmann/json.hpp>
 #include <set>
 #include <string>
@@ -240,6 +241,20 @@ void GenerateBackgrounds(const Context& ctx) {
         const std::string name = "BattleBg" + TwoDigits(static_cast<int>(i));
         WritePicture(s.get(), ctx.outDir / "Battle" / "Background" / (name + ".png"));
         review.Add({"Battle/Background/" + name, Thumbnail(s.get())});
+    }
+    // The Christmas look's own pictures, loose like the sceneries and shown in place of home's
+    // scenery, the studio's layers and the photo frame's plain backdrop while it is on.
+    const struct {
+        const char* name;
+        bg::Scene scene;
+    } seasonal[] = {{"WinterHome", {"Winter home", bg::PaintWinterHome, false}},
+                    {"WinterPhoto", {"Winter photo", bg::PaintWinterHome, true}},
+                    {"WinterStudio", {"Winter studio", bg::PaintWinterStudio, false}}};
+    for (size_t i = 0; i < std::size(seasonal); ++i) {
+        Surface s = Picture([&](cairo_t* cr) { bg::PaintScene(cr, seasonal[i].scene, 7000 + i); });
+        WritePicture(s.get(), ctx.outDir / "Background" / "Christmas" /
+                                  (std::string(seasonal[i].name) + ".png"));
+        review.Add({std::string("Background/Christmas/") + seasonal[i].name, Thumbnail(s.get())});
     }
     WritePng(ContactSheet("Backgrounds (pictures at 540x960, shown reduced) and previews",
                           {&review}, 250, 8)

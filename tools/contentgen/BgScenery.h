@@ -53,5 +53,8 @@ void PaintGym(cairo_t* cr, Rng& rng, bool alt);
 void PaintNightClub(cairo_t* cr, Rng& rng, bool alt);
 void PaintParty(cairo_t* cr, Rng& rng, bool alt);
 void PaintSchool(cairo_t* cr, Rng& rng, bool alt);
+// The Christmas look's pictures (alt: the lighter photo-frame look of the winter scene).
+void PaintWinterHome(cairo_t* cr, Rng& rng, bool alt);
+void PaintWinterStudio(cairo_t* cr, Rng& rng, bool alt);
 
 }  // namespace contentgen::bg

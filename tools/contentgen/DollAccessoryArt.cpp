@@ -79,7 +79,8 @@ enum class Charm {
     Hoop,
     Tassel,
     Stud,
-    Leaf
+    Leaf,
+    Drop
 };
 
 void DrawCharm(cairo_t* cr, Charm kind, double x, double y, double s, const DollColor& c,
@@ -281,6 +282,24 @@ void DrawCharm(cairo_t* cr, Charm kind, double x, double y, double s, const Doll
             CelFill(cr,
                     Pts({{x, y - s, true}, {x + s * 0.6, y}, {x, y + s, true}, {x - s * 0.6, y}}),
                     C(c));
+            break;
+        case Charm::Drop:
+            // A teardrop in a metal cap, round at the bottom: soft and hanging, unlike a cut gem.
+            CelFill(
+                cr,
+                [&](cairo_t* k) {
+                    cairo_move_to(k, x, y - s * 0.9);
+                    cairo_curve_to(k, x + s * 0.2, y - s * 0.5, x + s * 0.62, y - s * 0.1,
+                                   x + s * 0.62, y + s * 0.3);
+                    cairo_arc(k, x, y + s * 0.3, s * 0.62, 0, kPi);
+                    cairo_curve_to(k, x - s * 0.62, y - s * 0.1, x - s * 0.2, y - s * 0.5, x,
+                                   y - s * 0.9);
+                    cairo_close_path(k);
+                },
+                C(c, 1.6));
+            Fill(
+                cr, [&](cairo_t* k) { Ellipse(k, x, y - s * 0.8, s * 0.22, s * 0.16); }, metal);
+            Shine(cr, x - s * 0.1, y + s * 0.35, s * 0.4);
             break;
     }
 }
@@ -656,7 +675,7 @@ void DrawEarring(cairo_t* cr, const DollAnatomy& a, int side, int code) {
     static const Charm kGirl[] = {Charm::Pearl,   Charm::Hoop,   Charm::Star,      Charm::Heart,
                                   Charm::Tassel,  Charm::Cherry, Charm::Moon,      Charm::Crystal,
                                   Charm::Feather, Charm::Bow,    Charm::Flower,    Charm::Ring,
-                                  Charm::Shell,   Charm::Stud,   Charm::Butterfly, Charm::Leaf};
+                                  Charm::Shell,   Charm::Drop,   Charm::Butterfly, Charm::Leaf};
     static const Charm kBoy[] = {Charm::Stud, Charm::Hoop,    Charm::Stud,    Charm::Tag,
                                  Charm::Ring, Charm::Feather, Charm::Crystal, Charm::Star,
                                  Charm::Fang, Charm::Hoop};
@@ -672,6 +691,12 @@ void DrawEarring(cairo_t* cr, const DollAnatomy& a, int side, int code) {
         DrawCharm(cr, kind, x, y + (kind == Charm::Hoop ? -4 : 3), kind == Charm::Hoop ? 22 : 14, c,
                   metal);
         return;
+    }
+    if (kind == Charm::Drop) {
+        // A hook through the lobe, so the piece reads as an earring on its own.
+        Stroke(
+            cr, [&](cairo_t* k) { cairo_arc_negative(k, x - 7, y - 2, 7, 0, kPi * 1.1); },
+            metal.Shade(0.3), 2.2);
     }
     Stroke(cr, Pts({{x, y - 2}, {x, y + 20}}, false), metal.Shade(0.3), 2.6);
     Fill(

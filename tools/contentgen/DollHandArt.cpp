@@ -39,6 +39,9 @@ enum class Hold { Grip, Plain };
 struct HandItem {
     Hold hold;
     std::function<void(cairo_t*)> draw;
+    // Worn on the wrist: the catalogue picture shows the piece alone, since a bare hand and
+    // forearm around a small band read as an arm, not as the item.
+    bool wrist = false;
 };
 
 // Tilts an item away from the body so it does not lie along the forearm.
@@ -346,13 +349,45 @@ void FingerlessGlove(cairo_t* cr) {
     Stroke(cr, Pts({{-15, -6}, {17, -6}}, false), H(0x6a6470), 3);
 }
 
+// A round watch across the wrist: strap ends with holes and a buckle, a bezel with a crown,
+// twelve marks and two hands, so it reads as a watch even when shown alone.
 void Watch(cairo_t* cr) {
-    CelFill(cr, Pts({{-18, -14, true}, {18, -14, true}, {18, 8, true}, {-18, 8, true}}),
-            C(H(0x3a3442), 2));
+    const DollColor strap = H(0x3a3442), bezel = H(0xe8c26a);
+    for (int side = -1; side <= 1; side += 2) {
+        CelFill(cr,
+                Pts({{side * 12.0, -14, true},
+                     {side * 30.0, -12, true},
+                     {side * 30.0, 6, true},
+                     {side * 12.0, 8, true}}),
+                C(strap, 2));
+        for (int hole = 0; hole < 2; ++hole) {
+            Fill(
+                cr, [&](cairo_t* k) { Ellipse(k, side * (19.0 + hole * 6), -3, 1.4, 1.4); },
+                H(0x9a90a8));
+        }
+    }
+    Stroke(cr, Pts({{-28, -11}, {-28, 5}}, false), bezel, 2.2);
+    CelFill(cr, Pts({{-2.5, -24, true}, {2.5, -24, true}, {2.5, -18, true}, {-2.5, -18, true}}),
+            C(bezel, 1.4));
     CelFill(
-        cr, [](cairo_t* k) { Ellipse(k, 0, -3, 13, 13); }, C(H(0xd9dde6), 2));
-    Stroke(cr, Pts({{0, -3}, {0, -11}}, false), H(0x3a3442), 1.8);
-    Stroke(cr, Pts({{0, -3}, {6, -3}}, false), H(0x3a3442), 1.8);
+        cr, [](cairo_t* k) { Ellipse(k, 0, -3, 16, 16); }, C(bezel, 2));
+    CelFill(
+        cr, [](cairo_t* k) { Ellipse(k, 0, -3, 12.5, 12.5); }, C(H(0xfbf7f0), 1.2));
+    for (int i = 0; i < 12; ++i) {
+        const double a = i * kPi / 6, r0 = i % 3 == 0 ? 8.5 : 10, r1 = 11.5;
+        Stroke(cr,
+               Pts({{std::sin(a) * r0, -3 - std::cos(a) * r0},
+                    {std::sin(a) * r1, -3 - std::cos(a) * r1}},
+                   false),
+               H(0x6a6078), i % 3 == 0 ? 1.6 : 0.9);
+    }
+    Stroke(cr, Pts({{0, -3}, {0, -12}}, false), H(0x3a3442), 1.8);
+    Stroke(cr, Pts({{0, -3}, {6.5, 1}}, false), H(0x3a3442), 1.8);
+    Stroke(cr, Pts({{0, -3}, {-4, 6}}, false), H(0xe05a6a), 0.9);
+    Fill(
+        cr, [](cairo_t* k) { Ellipse(k, 0, -3, 1.8, 1.8); }, H(0x3a3442));
+    Fill(
+        cr, [](cairo_t* k) { Ellipse(k, -4.5, -8, 3.5, 2.4); }, DollColor{1, 1, 1, 0.75});
 }
 
 void Microphone(cairo_t* cr) {
@@ -377,17 +412,17 @@ std::vector<HandItem> Items(bool girl) {
                 {Hold::Grip, Teddy},
                 {Hold::Grip, Boba},
                 {Hold::Plain, LaceGlove},
-                {Hold::Plain, [](cairo_t* cr) { Bracelet(cr, H(0xfff7f0), 7, 6); }},
+                {Hold::Plain, [](cairo_t* cr) { Bracelet(cr, H(0xfff7f0), 7, 6); }, true},
                 {Hold::Grip, [](cairo_t* cr) { Phone(cr, H(0xffb7cf)); }},
                 {Hold::Grip, Fan},
                 {Hold::Grip, [](cairo_t* cr) { Rose(cr, H(0xe05a6a)); }},
                 {Hold::Plain, CatPaw}};
     }
-    return {{Hold::Grip, CoffeeCup},  {Hold::Grip, [](cairo_t* cr) { Phone(cr, H(0x6c7bd0)); }},
-            {Hold::Grip, Sword},      {Hold::Plain, Basketball},
-            {Hold::Grip, Book},       {Hold::Grip, [](cairo_t* cr) { Rose(cr, H(0x9b7bff)); }},
-            {Hold::Grip, Controller}, {Hold::Plain, FingerlessGlove},
-            {Hold::Plain, Watch},     {Hold::Grip, Microphone}};
+    return {{Hold::Grip, CoffeeCup},    {Hold::Grip, [](cairo_t* cr) { Phone(cr, H(0x6c7bd0)); }},
+            {Hold::Grip, Sword},        {Hold::Plain, Basketball},
+            {Hold::Grip, Book},         {Hold::Grip, [](cairo_t* cr) { Rose(cr, H(0x9b7bff)); }},
+            {Hold::Grip, Controller},   {Hold::Plain, FingerlessGlove},
+            {Hold::Plain, Watch, true}, {Hold::Grip, Microphone}};
 }
 
 }  // namespace
@@ -445,6 +480,11 @@ void AddHands(DollArtSet& art, const DollAnatomy& a, const DollCatalogue& c) {
                 }
                 if (tone == c.first[kSkin]) {
                     previewLayers = skin.layers;
+                    if (item && item->wrist) {
+                        std::erase_if(previewLayers, [&](const DollArtSet::Layer& layer) {
+                            return layer.slot != s + "HandItem";
+                        });
+                    }
                 }
             }
             if (code == 0) {

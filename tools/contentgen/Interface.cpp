@@ -60,6 +60,7 @@ void GenerateInterface(const Context& ctx) {
     particles.WriteSpriteAtlas(ctx.outDir / "Particles", "Particles");
     battle.WriteSpriteAtlas(ctx.outDir / "Battle", "Battle");
     WritePicture(ui::VersusBackdrop().get(), ctx.outDir / "Ui" / "Versus" / "BgBolt.png");
+    WritePicture(ui::VersusStage().get(), ctx.outDir / "Ui" / "Versus" / "BgStage.png");
     ui::WriteVersusSkeleton(ctx.outDir);
 
     WritePng(ContactSheet("Interface sprites",

@@ -222,6 +222,7 @@ void AddButtons(AtlasBuilder& atlas) {
         {"Edit", palette::kLemon},     {"Delete", palette::kCoral},
         {"Bulb", palette::kLemon},     {"Plus", palette::kMint},
         {"Undo", palette::kSky},       {"RedoStep", palette::kSky},
+        {"Copy", palette::kLilac},     {"Paste", palette::kLilac},
     };
     for (const auto& [icon, ring] : iconButtons) {
         Add(atlas, std::string("Ui/Button/Icon") + icon, IconButton(icon, ring));

@@ -619,6 +619,51 @@ void Tasks(cairo_t* cr) {
         S(Rgba::Hex(0xffe4f0), Rgba::Hex(0xff8fbf)));
 }
 
+// Two sheets, the front one with lines of text: a code copied.
+void Copy(cairo_t* cr) {
+    Sticker(
+        cr, [](cairo_t* c) { RoundedRect(c, -34, -40, 52, 64, 10); }, S(kLilacTop, kLilacBottom));
+    Sticker(
+        cr, [](cairo_t* c) { RoundedRect(c, -16, -22, 52, 64, 10); }, S(kLilacTop, kLilacBottom),
+        [](cairo_t* c) {
+            Fill(
+                c, [](cairo_t* t) { RoundedRect(t, -9, -15, 38, 50, 6); }, kWhite);
+            for (int i = 0; i < 3; ++i) {
+                const double y = -3 + i * 13;
+                Line(
+                    c,
+                    [&](cairo_t* t) {
+                        cairo_move_to(t, -2, y);
+                        cairo_line_to(t, 22, y);
+                    },
+                    4.5, Rgba::Hex(0xd9cce6));
+            }
+        });
+}
+
+// A clipboard with an arrow going down into it: a code pasted.
+void Paste(cairo_t* cr) {
+    Sticker(
+        cr, [](cairo_t* c) { RoundedRect(c, -34, -36, 68, 80, 12); }, S(kLilacTop, kLilacBottom),
+        [](cairo_t* c) {
+            Fill(
+                c, [](cairo_t* t) { RoundedRect(t, -26, -24, 52, 62, 7); }, kWhite);
+            Line(
+                c,
+                [](cairo_t* t) {
+                    cairo_move_to(t, 0, -14);
+                    cairo_line_to(t, 0, 22);
+                    cairo_move_to(t, -13, 9);
+                    cairo_line_to(t, 0, 22);
+                    cairo_line_to(t, 13, 9);
+                },
+                6, Rgba::Hex(0x3fc79d));
+        });
+    Sticker(
+        cr, [](cairo_t* c) { RoundedRect(c, -16, -44, 32, 16, 6); },
+        S(Rgba::Hex(0xffe4f0), Rgba::Hex(0xff8fbf)));
+}
+
 void Leaderboard(cairo_t* cr) {
     Sticker(
         cr, [](cairo_t* c) { RoundedRect(c, -44, 0, 30, 38, 5); },
@@ -1167,6 +1212,7 @@ const std::map<std::string, IconFn>& Registry() {
         {"Check", Check},
         {"Clock", Clock},
         {"Close", Close},
+        {"Copy", Copy},
         {"Cosplay", Cosplay},
         {"Crown", Crown},
         {"Delete", Delete},
@@ -1188,6 +1234,7 @@ const std::map<std::string, IconFn>& Registry() {
         {"Mix", Mix},
         {"MusicOff", MusicOff},
         {"MusicOn", MusicOn},
+        {"Paste", Paste},
         {"Plus", Plus},
         {"Profile", Profile},
         {"Redo", Redo},
@@ -1225,7 +1272,9 @@ bool DrawIcon(cairo_t* cr, const std::string& name, double cx, double cy, double
 
 void AddIcons(AtlasBuilder& atlas) {
     constexpr int kSize = 128;
-    for (const auto& [name, fn] : Registry()) {
+    for (const auto& entry : Registry()) {
+        // A plain reference: lambdas below capture it (clang-tidy's clang reads C++17 rules).
+        const std::string& name = entry.first;
         if (name == "Lock") continue;  // drawn as a mark, see AddMarks
         Surface s = Render(kSize, kSize, [&](cairo_t* cr) {
             DrawIcon(cr, name, kSize / 2.0, kSize / 2.0 - 2, kSize * 0.9);

@@ -117,8 +117,8 @@ void BoxPass(uint32_t* px, int w, int h, int stride, int radius, bool horizontal
     std::vector<uint32_t> line(n);
     const int window = 2 * radius + 1;
     for (int l = 0; l < lines; ++l) {
-        uint32_t* base = horizontal ? px + l * stride : px + l;
-        for (int i = 0; i < n; ++i) line[i] = base[i * step];
+        uint32_t* base = horizontal ? px + static_cast<ptrdiff_t>(l) * stride : px + l;
+        for (int i = 0; i < n; ++i) line[i] = base[static_cast<ptrdiff_t>(i) * step];
         uint32_t sum[4] = {0, 0, 0, 0};
         auto at = [&](int i) { return (i < 0 || i >= n) ? 0u : line[i]; };
         for (int i = -radius; i <= radius; ++i) {
@@ -128,7 +128,7 @@ void BoxPass(uint32_t* px, int w, int h, int stride, int radius, bool horizontal
         for (int i = 0; i < n; ++i) {
             uint32_t out = 0;
             for (int c = 0; c < 4; ++c) out |= ((sum[c] + window / 2) / window) << (8 * c);
-            base[i * step] = out;
+            base[static_cast<ptrdiff_t>(i) * step] = out;
             const uint32_t add = at(i + radius + 1), sub = at(i - radius);
             for (int c = 0; c < 4; ++c) {
                 sum[c] += (add >> (8 * c)) & 0xff;

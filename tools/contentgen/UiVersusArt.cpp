@@ -201,3 +201,102 @@ Surface VersusBackdrop() {
 }
 
 }  // namespace contentgen::ui
+
+namespace contentgen::ui {
+
+Surface VersusStage() {
+    return Render(540, 960, [](cairo_t* cr) {
+        cairo_scale(cr, 0.5, 0.5);
+        // The emblem's spot, where the two sides' colours meet.
+        const double cx = 540, cy = 620;
+        RadialGlow(cr, cx, cy, 1500, Rgba::Hex(0x5a2d8c), Rgba::Hex(0x160b34));
+        cairo_paint(cr);
+        // The opponent's side warm, the player's cool, split along a slanted seam.
+        const struct {
+            double x0, x1;
+            Rgba c;
+        } halves[] = {{-200, 700, Rgba::Hex(0xff4fa0, 0.3)}, {380, 1280, Rgba::Hex(0x4fa8ff, 0.3)}};
+        for (int side = 0; side < 2; ++side) {
+            cairo_save(cr);
+            if (side == 0) {
+                cairo_move_to(cr, 0, 0);
+                cairo_line_to(cr, 700, 0);
+                cairo_line_to(cr, 380, 1920);
+                cairo_line_to(cr, 0, 1920);
+            } else {
+                cairo_move_to(cr, 700, 0);
+                cairo_line_to(cr, 1080, 0);
+                cairo_line_to(cr, 1080, 1920);
+                cairo_line_to(cr, 380, 1920);
+            }
+            cairo_close_path(cr);
+            cairo_clip(cr);
+            const double mx = side == 0 ? 200 : 880;
+            RadialGlow(cr, mx, 1100, 1000, halves[side].c.WithAlpha(0.55),
+                       halves[side].c.WithAlpha(0.05));
+            cairo_paint(cr);
+            cairo_restore(cr);
+        }
+        // Faint rays out of the emblem.
+        for (int i = 0; i < 24; ++i) {
+            const double a = 2 * kPi * i / 24;
+            cairo_move_to(cr, cx, cy);
+            cairo_arc(cr, cx, cy, 2000, a - 0.04, a + 0.04);
+            cairo_close_path(cr);
+        }
+        kWhite.WithAlpha(0.06).Apply(cr);
+        cairo_fill(cr);
+        // Two spotlights from the top corners onto the sides' plates.
+        const double beams[][4] = {{-60, -40, 270, 1540}, {1140, -40, 810, 1540}};
+        for (const auto& b : beams) {
+            cairo_move_to(cr, b[0] - 40, b[1]);
+            cairo_line_to(cr, b[0] + 40, b[1]);
+            cairo_line_to(cr, b[2] + 260, b[3]);
+            cairo_line_to(cr, b[2] - 260, b[3]);
+            cairo_close_path(cr);
+            cairo_pattern_t* p = cairo_pattern_create_linear(b[0], b[1], b[2], b[3]);
+            cairo_pattern_add_color_stop_rgba(p, 0, 1, 0.95, 0.85, 0.35);
+            cairo_pattern_add_color_stop_rgba(p, 1, 1, 0.95, 0.85, 0.04);
+            cairo_set_source(cr, p);
+            cairo_fill(cr);
+            cairo_pattern_destroy(p);
+        }
+        // The stage floor: a glowing rim and lines running to the horizon.
+        cairo_rectangle(cr, 0, 1540, 1080, 380);
+        VerticalGradient(cr, 1540, 1920, Rgba::Hex(0x3a1d6a), Rgba::Hex(0x12082a));
+        cairo_fill(cr);
+        for (int i = -8; i <= 8; ++i) {
+            cairo_move_to(cr, cx + i * 40, 1540);
+            cairo_line_to(cr, cx + i * 260, 1920);
+        }
+        for (int i = 0; i < 5; ++i) {
+            const double y = 1540 + 380 * (i * i) / 16.0;
+            cairo_move_to(cr, 0, y);
+            cairo_line_to(cr, 1080, y);
+        }
+        Rgba::Hex(0xc89cff, 0.25).Apply(cr);
+        cairo_set_line_width(cr, 3);
+        cairo_stroke(cr);
+        for (double x : {270.0, 810.0}) {
+            Ellipse(cr, x, 1600, 300, 60);
+            RadialGlow(cr, x, 1600, 300, kWhite.WithAlpha(0.35), kWhite.WithAlpha(0));
+            cairo_fill(cr);
+        }
+        cairo_move_to(cr, 0, 1540);
+        cairo_line_to(cr, 1080, 1540);
+        Rgba::Hex(0xff9ad8, 0.8).Apply(cr);
+        cairo_set_line_width(cr, 6);
+        cairo_stroke(cr);
+        // The emblem's halo and a scatter of sparkles.
+        RadialGlow(cr, cx, cy, 520, Rgba::Hex(0xffd6f4, 0.55), Rgba::Hex(0xffd6f4, 0));
+        cairo_paint(cr);
+        Rng rng(91);
+        for (int i = 0; i < 46; ++i) {
+            kWhite.WithAlpha(rng.Range(0.35, 0.9)).Apply(cr);
+            Twinkle(cr, rng.Range(0, 1080), rng.Range(0, 1480), rng.Range(6, 18));
+            cairo_fill(cr);
+        }
+    });
+}
+
+}  // namespace contentgen::ui

@@ -21,5 +21,7 @@ const std::vector<VersusPiece>& VersusPieces();
 Surface VersusEmblem();
 // The full-screen lightning backdrop of the versus introduction (540 × 960, stretched).
 Surface VersusBackdrop();
+// The dark arena the emblem bursts open on, before the lightning fades in (540 × 960).
+Surface VersusStage();
 
 }  // namespace contentgen::ui

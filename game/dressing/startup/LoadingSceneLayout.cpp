@@ -254,7 +254,7 @@ DEVTOOL* BuildDevTool() {
     engine::Button* toggle = UiParts::MakePillButton(root, "OnClickShowHide", "DEV", "Lilac",
                                                      UiParts::kLilac, {-110, -70}, {180, 96});
     toggle->Object().Transform().SetAnchor({1, 1});
-    toggle->onClick.AddListener([devTool] { devTool->OnClickShowHide(); });
+    toggle->onClick.Add([devTool] { devTool->OnClickShowHide(); });
 
     engine::Image* panel = UiParts::MakeImage(root, "Panel", "Ui/Panel/PanelWhite", UiParts::kCream,
                                               {-250, -430}, {460, 560});
@@ -273,7 +273,7 @@ DEVTOOL* BuildDevTool() {
             UiParts::MakePillButton(&panel->Object(), entry.handler, entry.label, "Pink",
                                     UiParts::kPink, {0, y}, {380, 120});
         auto action = entry.action;
-        button->onClick.AddListener([devTool, action] { (devTool->*action)(); });
+        button->onClick.Add([devTool, action] { (devTool->*action)(); });
         y -= 140;
     }
     // Under the buttons: the texture budget and what is resident now.

@@ -1,5 +1,7 @@
 #include "game/modes/battle/BattleSceneController.h"
 
+#include <algorithm>
+
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -42,7 +44,7 @@ int ChoiceItemCount() {
     return gamePlay ? gamePlay->ChoiceItemCount() : 0;
 }
 
-void Recycle(engine::Ref<engine::GameObject> object) {
+void Recycle(const engine::Ref<engine::GameObject>& object) {
     if (engine::GameObject* o = object.Get()) {
         engine::ObjectPool::Get().Recycle(o);
     }
@@ -73,6 +75,12 @@ void BattleSceneController::Init(CoupleDollController* playerCoupleData,
     _botScore = 0;
     _playerScoreHint = 0;
     _isCompared = false;
+    _botName = botName;
+    _likes = 0;
+    _playerItemsWorn = 0;
+    _botItemsWorn = 0;
+    _playerFirstBattleBonus = false;
+    _playerThemeItems.clear();
     UserData* user = UserData::Instance();
     if (engine::Text* name = txtPlayerName.Get()) {
         name->SetText(user ? user->UserName() : "");
@@ -141,9 +149,10 @@ int BattleSceneController::CalculateScoreBonus(CoupleDollController* coupleDoll,
     int matches = 0;
     if (!isBot && coupleDoll && hints && index >= 0 && index < static_cast<int>(hints->size()) &&
         coupleDoll->GetDollGirl() && coupleDoll->GetDollBoy()) {
-        matches = BattleScoring::CountMatches((*hints)[static_cast<size_t>(index)],
-                                              coupleDoll->GetDollGirl()->GetDollData(),
-                                              coupleDoll->GetDollBoy()->GetDollData());
+        _playerThemeItems = BattleScoring::MatchedHintPictures(
+            (*hints)[static_cast<size_t>(index)], coupleDoll->GetDollGirl()->GetDollData(),
+            coupleDoll->GetDollBoy()->GetDollData());
+        matches = static_cast<int>(_playerThemeItems.size());
     } else if (!isBot && (!hints || index < 0 || index >= static_cast<int>(hints->size()))) {
         engine::Log::Warning("BattleSceneController: there is no hint for battle theme " +
                              std::to_string(index) + "; no theme bonus.");
@@ -155,12 +164,14 @@ int BattleSceneController::CalculateScoreBonus(CoupleDollController* coupleDoll,
         factor = engine ? engine->Rng().Range(4.0f, 4.5f) : 4.0f;
     }
     const int worn = coupleDoll ? coupleDoll->GetTotalItemChoosed() : 0;
+    (isBot ? _botItemsWorn : _playerItemsWorn) = worn;
     const int base = static_cast<int>(std::floor(factor * static_cast<float>(worn)));
     UserData* user = UserData::Instance();
     if (!isBot && user && user->CountPlayBattle() == 1) {
         const int botSum = BattleScoring::Sum(_listBotCheerData, _listBotCheerData.size());
         const int playerSum = BattleScoring::Sum(_listPlayerCheerData, kDraws);
         if (playerSum < botSum) {
+            _playerFirstBattleBonus = true;
             return botSum - playerSum + BattleScoring::kFirstBattleLead;
         }
     }
@@ -359,6 +370,7 @@ void BattleSceneController::OnClickBtnLove() {
     PlaySound(Configs::SOUND_INDEX::BUTTON);
     QuillmereSDK::SDKManager::AddTrackingEvent("ev_btn_like");
     _playerScore += 1;
+    _likes += 1;
     RefreshScores();
     engine::GameObject* love = btnLove.Get();
     SpawnBullet(love, _txtPlayerScore ? &_txtPlayerScore->Object() : nullptr, -1, nullptr);
@@ -366,6 +378,26 @@ void BattleSceneController::OnClickBtnLove() {
         SpawnScoreFly(&Object(),
                       Object().Transform().WorldToLocal().Apply(love->Transform().Position()), 1);
     }
+}
+
+BattleBreakdown BattleSceneController::Breakdown() const {
+    BattleBreakdown breakdown;
+    UserData* user = UserData::Instance();
+    breakdown.player.name = user ? user->UserName() : "";
+    breakdown.player.lines =
+        BattleBreakdown::LinesOf(_listPlayerCheerData, _playerFirstBattleBonus, _likes);
+    breakdown.player.itemsWorn = _playerItemsWorn;
+    // Only what the sheet counted: no theme entry, no pictures.
+    const bool themeCounted =
+        std::any_of(_listPlayerCheerData.begin(), _listPlayerCheerData.end(),
+                    [](const CheerData& entry) { return entry.CheerType == CheerType::Recommend; });
+    if (themeCounted) {
+        breakdown.player.themeItems = _playerThemeItems;
+    }
+    breakdown.bot.name = _botName;
+    breakdown.bot.lines = BattleBreakdown::LinesOf(_listBotCheerData, false, -1);
+    breakdown.bot.itemsWorn = _botItemsWorn;
+    return breakdown;
 }
 
 void BattleSceneController::CompareScoreWithBot() {
@@ -399,6 +431,7 @@ engine::Routine BattleSceneController::HandOver(bool isWin) {
         ScreenRegistry::Show(ScreenId::BattleResult,
                              {.over = true, .then = [this, result, isWin] {
                                   result->Init(isWin, playerCoupleDoll.Get(), _playerScore);
+                                  result->ShowBreakdown(Breakdown());
                               }});
     }
     if (SFXManager* sfx = SFXManager::Instance()) {

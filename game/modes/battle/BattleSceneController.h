@@ -9,6 +9,7 @@
 #include "engine/core/Routine.h"
 #include "game/data/Configs.h"
 #include "game/data/ListName.h"
+#include "game/modes/battle/BattleBreakdown.h"
 #include "game/shell/screens/IScreen.h"
 
 namespace engine {
@@ -79,6 +80,11 @@ class BattleSceneController : public engine::Component, public IScreen {
     void SpawnScoreFly(engine::GameObject* parent, engine::Vec2 localPos, int score);
     void SpawnTextBonus(engine::GameObject* parent, CheerType cheerType, int score);
 
+    // What the two totals are made of, line by line; the player's lines add up to _playerScore
+    // and the bot's to _botScore once every step has landed.
+    BattleBreakdown Breakdown() const;
+    int Likes() const { return _likes; }
+
     bool IsCompared() const { return _isCompared; }
     bool LastIsWin() const { return _lastIsWin; }
 
@@ -90,5 +96,12 @@ class BattleSceneController : public engine::Component, public IScreen {
 
     bool _isCompared = false;
     bool _lastIsWin = false;
+    std::string _botName;
+    int _likes = 0;
+    // Recorded as the bonuses are computed, for the breakdown.
+    int _playerItemsWorn = 0;
+    int _botItemsWorn = 0;
+    bool _playerFirstBattleBonus = false;
+    std::vector<std::shared_ptr<engine::Sprite>> _playerThemeItems;
     engine::RoutineId _show{};
 };

@@ -218,7 +218,7 @@ BattleSceneController* BattleSceneLayout::Build(GameObject* parent, GameObject* 
         stage, "OnClickBtnLove", "Ui/Battle/LikeButton", UiParts::kHotPink, {0, 0}, {200, 200});
     love->Object().Transform().SetAnchor({0.5f, 0});
     love->Object().Transform().anchoredPosition = {400, 170};
-    love->onClick.AddListener([battle] { battle->OnClickBtnLove(); });
+    love->onClick.Add([battle] { battle->OnClickBtnLove(); });
     battle->btnLove = &love->Object();
     battle->hand = ModesUi::MakeHand(&love->Object(), "Hand", {30, -40}, 20);
 

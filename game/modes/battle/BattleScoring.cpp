@@ -52,30 +52,44 @@ int BattleScoring::ThemePoints(int matches) {
     return matches == 2 ? 25 : 50;
 }
 
-bool BattleScoring::CheckPlayerChooseRightItemHint(const HintBattleConfig& config,
-                                                   std::string_view entry) {
+std::shared_ptr<engine::Sprite> BattleScoring::MatchingHintPicture(const HintBattleConfig& config,
+                                                                   std::string_view entry) {
     for (const auto* sprite : config.SpriteItems()) {
         // A picture without a name would be found in every text.
         if (*sprite && !(*sprite)->name.empty() &&
             entry.find((*sprite)->name) != std::string_view::npos) {
-            return true;
+            return *sprite;
         }
     }
-    return false;
+    return nullptr;
+}
+
+bool BattleScoring::CheckPlayerChooseRightItemHint(const HintBattleConfig& config,
+                                                   std::string_view entry) {
+    return MatchingHintPicture(config, entry) != nullptr;
+}
+
+std::vector<std::shared_ptr<engine::Sprite>> BattleScoring::MatchedHintPictures(
+    const HintBattleConfig& config, const std::vector<std::string>& girlData,
+    const std::vector<std::string>& boyData) {
+    std::vector<std::shared_ptr<engine::Sprite>> matched;
+    for (const auto* data : {&girlData, &boyData}) {
+        for (const std::string& entry : *data) {
+            if (entry.empty()) {
+                continue;
+            }
+            if (auto picture = MatchingHintPicture(config, entry)) {
+                matched.push_back(std::move(picture));
+            }
+        }
+    }
+    return matched;
 }
 
 int BattleScoring::CountMatches(const HintBattleConfig& config,
                                 const std::vector<std::string>& girlData,
                                 const std::vector<std::string>& boyData) {
-    int matches = 0;
-    for (const auto* data : {&girlData, &boyData}) {
-        for (const std::string& entry : *data) {
-            if (!entry.empty() && CheckPlayerChooseRightItemHint(config, entry)) {
-                ++matches;
-            }
-        }
-    }
-    return matches;
+    return static_cast<int>(MatchedHintPictures(config, girlData, boyData).size());
 }
 
 int BattleScoring::Sum(const std::vector<CheerData>& sheet, size_t count) {

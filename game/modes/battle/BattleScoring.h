@@ -1,4 +1,5 @@
 #pragma once
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -6,6 +7,9 @@
 #include "game/data/Configs.h"
 
 struct HintBattleConfig;
+namespace engine {
+struct Sprite;
+}
 
 // The arithmetic of a battle's scores: cheer draws, theme matches and their points.
 struct BattleScoring {
@@ -24,6 +28,14 @@ struct BattleScoring {
     // Whether a worn item's skin link contains the name of one of the hint's pictures.
     static bool CheckPlayerChooseRightItemHint(const HintBattleConfig& config,
                                                std::string_view entry);
+    // The first of the hint's pictures whose name the entry contains; null when none does.
+    static std::shared_ptr<engine::Sprite> MatchingHintPicture(const HintBattleConfig& config,
+                                                               std::string_view entry);
+    // For every non-empty entry of both dolls' data that matches the hint, girl first, the
+    // picture it matched: the items the theme bonus counts, each entry once.
+    static std::vector<std::shared_ptr<engine::Sprite>> MatchedHintPictures(
+        const HintBattleConfig& config, const std::vector<std::string>& girlData,
+        const std::vector<std::string>& boyData);
     // How many non-empty entries of both dolls' data match the hint (each entry counts once).
     static int CountMatches(const HintBattleConfig& config,
                             const std::vector<std::string>& girlData,

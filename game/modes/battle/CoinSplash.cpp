@@ -7,8 +7,7 @@
 #include "engine/tween/Tweens.h"
 
 CoinSplash* CoinSplash::Get() {
-    engine::Engine* engine = engine::Engine::Current();
-    return engine ? engine->GetSystem<CoinSplash>() : nullptr;
+    return engine::SystemOf<CoinSplash>();
 }
 
 void CoinSplash::SplashCoinEffect(engine::GameObject* targetNode, engine::GameObject* btnTarget,
@@ -20,11 +19,12 @@ void CoinSplash::SplashCoinEffect(engine::GameObject* targetNode, engine::GameOb
         return;
     }
     engine::Log::Info("CoinSplash: no coin effect is installed; the coins are paid without it.");
-    PayWithoutPicture(std::move(perCoin), std::move(first), std::move(last));
+    PayWithoutPicture(perCoin, first, last);
 }
 
-void CoinSplash::PayWithoutPicture(std::function<void()> perCoin, std::function<void()> first,
-                                   std::function<void()> last) {
+void CoinSplash::PayWithoutPicture(const std::function<void()>& perCoin,
+                                   const std::function<void()>& first,
+                                   const std::function<void()>& last) {
     for (int coin = 0; coin < kCoins; ++coin) {
         engine::tweens::DelayedCall(kFallbackStep * static_cast<float>(coin + 1),
                                     [coin, perCoin, first, last] {

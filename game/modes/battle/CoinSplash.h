@@ -27,8 +27,9 @@ class CoinSplash final : public engine::EngineSystem {
                                  std::function<void()> last);
 
     // The 20 payments, a few frames apart, with no coins drawn.
-    static void PayWithoutPicture(std::function<void()> perCoin, std::function<void()> first,
-                                  std::function<void()> last);
+    static void PayWithoutPicture(const std::function<void()>& perCoin,
+                                  const std::function<void()>& first,
+                                  const std::function<void()>& last);
 
     Fly fly;
 

@@ -46,7 +46,7 @@ engine::ObjectTemplate PopupHintBattleLayout::Template() {
             }
             engine::Button* go = UiParts::MakePillButton(panel, "OnClickClose", "Let's go!", "Pink",
                                                          UiParts::kHotPink, {0, -520}, {420, 140});
-            go->onClick.AddListener([popup] { popup->OnClickClose(); });
+            go->onClick.Add([popup] { popup->OnClickClose(); });
             return layout.root;
         }};
 }

@@ -37,9 +37,9 @@ GameObject* Side(GameObject* stage, const char* name, float x,
 VersusSceneController* VersusSceneLayout::Build(GameObject* parent) {
     GameObject* root = BattleUi::Root(parent, "VersusScene");
     auto* versus = root->AddComponent<VersusSceneController>();
-    engine::Image* base = StartupParts::MakeBackground(root, "Base", "Ui/Common/White",
+    // The arena the emblem bursts open on; the lightning fades in over it.
+    engine::Image* base = StartupParts::MakeBackground(root, "Base", VersusSceneLayout::kStage,
                                                        engine::Color{0.3f, 0.16f, 0.42f, 1});
-    base->color = engine::Color{0.3f, 0.16f, 0.42f, 1};
     base->raycastTarget = true;  // the session behind takes no taps
     engine::Image* bolt = StartupParts::MakeBackground(root, "ImgBgBolt", "Ui/Versus/BgBolt",
                                                        engine::Color{0.55f, 0.3f, 0.75f, 1});

@@ -17,6 +17,7 @@
 #include "game/modes/FromToHome.h"
 #include "game/modes/GamePlay.h"
 #include "game/modes/MainView.h"
+#include "game/modes/battle/BattleBreakdownView.h"
 #include "game/modes/battle/CoinSplash.h"
 #include "game/services/MediationManager.h"
 #include "game/services/SDKManager.h"
@@ -51,7 +52,7 @@ int WinLoseController::MultiplierAt(float x) {
 void WinLoseController::Start() {
     if (EventManager* events = EventManager::Instance()) {
         engine::Ref<WinLoseController> self = this;
-        events->_updateGem.Add(this, [self] {
+        _gemConnection = events->_updateGem.Connect([self] {
             if (WinLoseController* c = self.Get()) {
                 c->UpdateGem();
             }
@@ -96,6 +97,10 @@ void WinLoseController::ResetData() {
 void WinLoseController::Init(bool isWin, CoupleDollController* playerCoupleData, int scoreWin) {
     ++_resultSerial;
     ResetData();
+    // Until the scoring hands over this battle's breakdown, none of an earlier one stays.
+    if (BattleBreakdownView* view = breakdownView.Get()) {
+        view->Object().SetActive(false);
+    }
     UserData* user = UserData::Instance();
     if (isWin && user) {
         user->SetTimePlayShowRate(user->TimePlayShowRate() + 1);
@@ -163,6 +168,12 @@ void WinLoseController::Init(bool isWin, CoupleDollController* playerCoupleData,
                 }
             }
         }).SetUpdate(true);
+    }
+}
+
+void WinLoseController::ShowBreakdown(const BattleBreakdown& breakdown) {
+    if (BattleBreakdownView* view = breakdownView.Get()) {
+        view->Show(breakdown);
     }
 }
 

@@ -2,6 +2,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
+#include "engine/core/Signal.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/ScreenResizeHandler.h"
 #include "game/shell/screens/IScreen.h"
@@ -12,7 +13,9 @@ class ParticleSystem;
 class Text;
 }  // namespace engine
 
+class BattleBreakdownView;
 class CoupleDollController;
+struct BattleBreakdown;
 
 // The battle result: win or lose, the counters, and the diamond prize a swinging needle
 // multiplies when the player watches a rewarded video; then the leaderboard (after a win) or
@@ -39,6 +42,8 @@ class WinLoseController : public engine::Component,
     engine::Ref<engine::Text> txtGem;
     engine::Ref<engine::ParticleSystem> ptcConfetti;
     engine::Ref<engine::ParticleSystem> ptcConfettiFirework;
+    // How both totals were made, under the couple.
+    engine::Ref<BattleBreakdownView> breakdownView;
 
     // The multiplier under the needle at local x: the bands are open intervals.
     static int MultiplierAt(float x);
@@ -49,6 +54,8 @@ class WinLoseController : public engine::Component,
     void Show(bool isShow) override;
     bool IsShown() const override;
     void Init(bool isWin, CoupleDollController* playerCoupleData, int scoreWin);
+    // Fills the breakdown card with the battle just played.
+    void ShowBreakdown(const BattleBreakdown& breakdown);
     void OnClickReward();
     void OnClickNothank();
     void UpdateGem();
@@ -69,6 +76,7 @@ class WinLoseController : public engine::Component,
     bool IsClickedBtn() const { return _isClickedBtn; }
 
   private:
+    engine::Connection _gemConnection;  // ends the subscription with this component
     engine::Routine DelayCloseSteps(bool isReward);
     void PayCoins(engine::GameObject* from, float perCoin, bool isReward);
     static void PlaySound(int soundIndex);

@@ -13,6 +13,7 @@
 #include "game/dressing/startup/MainSceneLayout.h"
 #include "game/dressing/startup/StartupParts.h"
 #include "game/modes/ModesUi.h"
+#include "game/modes/battle/BattleBreakdownView.h"
 #include "game/modes/battle/BattleUi.h"
 #include "game/modes/battle/WinLoseController.h"
 #include "game/shell/ui/UiParts.h"
@@ -20,6 +21,8 @@
 namespace {
 
 using engine::GameObject;
+
+constexpr float kBreakdownBottom = 660;
 
 engine::ParticleSystem* Confetti(GameObject* parent, const char* name, engine::Vec2 position,
                                  int count) {
@@ -90,7 +93,9 @@ WinLoseController* WinLoseLayout::Build(GameObject* parent) {
     gemHolder->Transform().anchoredPosition = {300, -110};
     result->txtGem = ModesUi::MakeDiamondBar(gemHolder, "BarDiamond", {0, 0}, 330);
 
-    result->coupleDoll = StartupParts::MakeCouple(stage, "Couple", {0, -330}, 0.44f, 320);
+    // Smaller and higher than a lone couple would stand, so the breakdown card below it leaves
+    // their faces and outfits in view.
+    result->coupleDoll = StartupParts::MakeCouple(stage, "Couple", {0, -80}, 0.34f, 250);
 
     GameObject* bottom = BattleUi::Group(stage, "Prize", {0, 0}, {1080, 700});
     bottom->Transform().SetAnchor({0.5f, 0});
@@ -134,13 +139,16 @@ WinLoseController* WinLoseLayout::Build(GameObject* parent) {
     engine::Text* gem =
         ModesUi::MakeCaption(&watch->Object(), "TxtBtnGem", "500", 64, {-20, 0}, {220, 100});
     result->_txtBtnGem = gem;
-    watch->onClick.AddListener([result] { result->OnClickReward(); });
+    watch->onClick.Add([result] { result->OnClickReward(); });
     result->btnWatchAds = &watch->Object();
 
     engine::Button* noThanks = UiParts::MakePillButton(
         bottom, "OnClickNothank", "No, thanks", "Gray", UiParts::kGray, {0, -190}, {380, 110});
-    noThanks->onClick.AddListener([result] { result->OnClickNothank(); });
+    noThanks->onClick.Add([result] { result->OnClickNothank(); });
     result->btnNoThank = &noThanks->Object();
+
+    // Above the needle's reach over the multiplier bar.
+    result->breakdownView = BattleBreakdownView::Build(stage, kBreakdownBottom);
 
     result->ptcConfetti = Confetti(stage, "PtcConfetti", {0, -200}, 60);
     engine::ParticleSystem* firework = Confetti(stage, "PtcConfettiFirework", {0, 300}, 40);

@@ -15,3 +15,11 @@ void CosplayPreview::OnClickPointerDown() {
     }
     QuillmereSDK::SDKManager::AddTrackingEvent("ev_btn_zoom");
 }
+
+void CosplayPreview::ResetZoom() {
+    _isClickPreview = false;
+    if (engine::GameObject* preview = imgDollPreview.Get()) {
+        engine::tweens::Kill(preview);
+        preview->Transform().localScale = {1, 1, 1};
+    }
+}

@@ -15,6 +15,8 @@ class CosplayPreview : public engine::Component, public engine::IPointerDownHand
     void OnPointerDown(const engine::PointerEvent& event) override;
     void OnClickPointerDown();
     bool IsClickPreview() const { return _isClickPreview; }
+    // Back to its own size at once, as the large view opens over it.
+    void ResetZoom();
 
   private:
     bool _isClickPreview = false;

@@ -41,7 +41,7 @@ void CosplaySceneController::Start() {
     StartRoutine(WarmUpWhenLoaded());
     if (EventManager* events = EventManager::Instance()) {
         engine::Ref<CosplaySceneController> self = this;
-        events->_updateGem.Add(this, [self] {
+        _gemConnection = events->_updateGem.Connect([self] {
             if (CosplaySceneController* screen = self.Get()) {
                 screen->UpdateGem();
             }

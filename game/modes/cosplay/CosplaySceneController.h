@@ -6,6 +6,7 @@
 #include "engine/core/ObjectPool.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
+#include "engine/core/Signal.h"
 #include "game/shell/screens/ISceneScreen.h"
 
 namespace engine {
@@ -55,6 +56,7 @@ class CosplaySceneController : public engine::Component, public ISceneScreen {
     bool IsWarmedUp() const { return _isWarmedUp; }
 
   private:
+    engine::Connection _gemConnection;  // ends the subscription with this component
     // One entry per record (the first `limit` of them), set up from it; the surplus hidden.
     void BuildList(int limit = -1);
     // The entries the list shows before it is scrolled.

@@ -57,7 +57,7 @@ GameObject* BuildEntry(GameObject* parent) {
     auto* button = root->AddComponent<engine::Button>();
     button->transition = engine::Button::Transition::None;
     auto* item = root->AddComponent<ItemCosplay>();
-    button->onClick.AddListener([item] { item->OnClickItem(); });
+    button->onClick.Add([item] { item->OnClickItem(); });
 
     // The picture: the target's doll, clipped to the card's upper part.
     engine::Image* frame = UiParts::MakeImage(root, "Picture", "Ui/Panel/Inset", UiParts::kCream,
@@ -152,7 +152,7 @@ CosplaySceneController* CosplaySceneLayout::Build(GameObject* parent) {
         ModesUi::MakeIconButton(view, "OnClickClose", "Ui/Button/IconHome", "", {0, 0});
     home->Transform().SetAnchor({0.5f, 1});
     home->Transform().anchoredPosition = {CosplaySceneController::kBtnHomeEndX, -120};
-    home->onClick.AddListener([screen] { screen->OnClickClose(); });
+    home->onClick.Add([screen] { screen->OnClickClose(); });
     screen->_btnHome = &home->Object();
 
     engine::Text* gem = ModesUi::MakeDiamondBar(view, "BarDiamond", {0, 0}, 260);
@@ -162,7 +162,7 @@ CosplaySceneController* CosplaySceneLayout::Build(GameObject* parent) {
     engine::Button* plus = UiParts::MakePictureButton(
         bar, "OnClickBtnFreeDiamond", "Ui/Button/IconPlus", UiParts::kMint, {105, 0}, {84, 90});
     plus->transition = engine::Button::Transition::None;
-    plus->onClick.AddListener([screen] { screen->OnClickBtnFreeDiamond(); });
+    plus->onClick.Add([screen] { screen->OnClickBtnFreeDiamond(); });
     screen->_txtGem = gem;
     screen->_coinZone = bar;
 

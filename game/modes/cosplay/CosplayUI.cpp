@@ -14,8 +14,12 @@
 #include "game/dressing/CoupleDollController.h"
 #include "game/dressing/DollController.h"
 #include "game/modes/GamePlay.h"
+#include "game/modes/cosplay/CosplayChecklist.h"
+#include "game/modes/cosplay/CosplayPreview.h"
 #include "game/modes/cosplay/CosplayShell.h"
+#include "game/modes/cosplay/PopupCosplayTarget.h"
 #include "game/services/SDKManager.h"
+#include "game/shell/popups/UIManager.h"
 #include "game/shell/screens/ScreenRegistry.h"
 #include "game/shell/ui/Kurisu.h"
 #include "game/shell/ui/LayoutHelpers.h"
@@ -39,6 +43,8 @@ void CosplayUI::Init(const std::string& dataDollPreview, int itemId,
     _userCosplayData = userCosplayData;
     _itemId = itemId;
     _cosplayId = userCosplayData.cosplayId;
+    _dollType = dollType;
+    _dataDollPreview = dataDollPreview;
     _listItemType = CosplayRules::DistinctCategories(userCosplayData.totalItemType);
     _totalItem = static_cast<int>(_listItemType.size());
     if (CoupleDollController* preview = coupleDollPreview.Get()) {
@@ -49,6 +55,21 @@ void CosplayUI::Init(const std::string& dataDollPreview, int itemId,
     ResetData();
     CountWornItems();
     ShowProgress();
+    RefreshChecklist();
+}
+
+std::vector<CosplayCheck> CosplayUI::Checklist() const {
+    GamePlay* gamePlay = ScreenRegistry::Find<GamePlay>(ScreenId::DressUp);
+    DollController* doll = gamePlay ? gamePlay->GetDoll() : nullptr;
+    static const std::vector<std::string> kNothing;
+    return MakeCosplayChecks(_listItemType, _listItemTypePicked,
+                             doll ? doll->GetDollData() : kNothing, _cosplayId);
+}
+
+void CosplayUI::RefreshChecklist() {
+    if (CosplayChecklistView* view = checklist.Get()) {
+        view->Show(Checklist(), _dollType);
+    }
 }
 
 void CosplayUI::ResetData() {
@@ -99,18 +120,19 @@ void CosplayUI::CheckPickCorrectItem(Configs::ITEM_TYPE itemType, int itemId) {
     const bool counted = Contains(_listItemTypePicked, itemType);
     if (itemId == _cosplayId) {
         // A category counts once, however often its right item is chosen.
-        if (counted) {
-            return;
+        if (!counted) {
+            _countItemPick += 1;
+            _listItemTypePicked.push_back(itemType);
+            ShowProgress();
         }
-        _countItemPick += 1;
-        _listItemTypePicked.push_back(itemType);
-        ShowProgress();
     } else if (counted) {
         _countItemPick = std::max(0, _countItemPick - 1);
         _listItemTypePicked.erase(
             std::find(_listItemTypePicked.begin(), _listItemTypePicked.end(), itemType));
         ShowProgress();
     }
+    // The worn picture changes with any item of the category, counted or not.
+    RefreshChecklist();
 }
 
 void CosplayUI::HandlePickItem(int quantity) {
@@ -207,6 +229,18 @@ void CosplayUI::OnClickPreview() {
     _isClickPreview = !_isClickPreview;
     if (engine::GameObject* preview = imgDollPreview.Get()) {
         engine::tweens::DOScale(preview, _isClickPreview ? kZoomScale : 1.0f, kZoomSeconds);
+    }
+}
+
+void CosplayUI::OnClickTargetCard() {
+    CosplayShell::PlaySound(Configs::SOUND_INDEX::BUTTON);
+    if (engine::GameObject* card = imgDollPreview.Get()) {
+        if (auto* zoom = card->GetComponent<CosplayPreview>()) {
+            zoom->ResetZoom();
+        }
+    }
+    if (UIManager* ui = UIManager::Instance()) {
+        ui->Open(PopupId::CosplayTarget, CosplayTargetArgs{_dataDollPreview, _dollType});
     }
 }
 

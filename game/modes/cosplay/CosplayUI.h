@@ -21,6 +21,7 @@ class Text;
 struct Sprite;
 }  // namespace engine
 
+class CosplayChecklistView;
 class CoupleDollController;
 
 // The cosplay panel of the dress-up screen: the target in its preview, and the vertical bar
@@ -45,6 +46,8 @@ class CosplayUI : public engine::Component, public ICosplayUI {
     engine::Ref<engine::GameObject> starEff;
     // The bar's full height; the percentage rides on its top.
     float _heightBarProgress = CosplayRules::kBarHeight;
+    // Under the target card: per category a tick or a cross, the worn and the wanted item.
+    engine::Ref<CosplayChecklistView> checklist;
 
     void Init(const std::string& dataDollPreview, int itemId,
               const UserCosplayData& userCosplayData, DollType dollType) override;
@@ -54,7 +57,12 @@ class CosplayUI : public engine::Component, public ICosplayUI {
     float GetPercent() const { return _percent; }
     float Percent() const override { return _percent; }
     void SaveUserCosplayData() override;
+    std::vector<CosplayCheck> Checklist() const override;
+    // Redraws the checklist from the counted categories and what the doll wears now.
+    void RefreshChecklist();
     void OnClickPreview();
+    // The target card's tap: the target at full size in its own popup.
+    void OnClickTargetCard();
     void OnClickCheck();
 
     int CountItemPick() const { return _countItemPick; }
@@ -76,6 +84,8 @@ class CosplayUI : public engine::Component, public ICosplayUI {
     int _countItemPick = 0;
     int _cosplayId = -1;
     int _itemId = -1;
+    DollType _dollType = DollType::GIRL;
+    std::string _dataDollPreview;
     float _percent = 0;
     bool _isClickPreview = false;
     UserCosplayData _userCosplayData;

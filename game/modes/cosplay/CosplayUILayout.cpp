@@ -12,6 +12,7 @@
 #include "game/dressing/startup/StartupParts.h"
 #include "game/modes/GamePlay.h"
 #include "game/modes/ModesUi.h"
+#include "game/modes/cosplay/CosplayChecklist.h"
 #include "game/modes/cosplay/CosplayPreview.h"
 #include "game/modes/cosplay/CosplayProgressBar.h"
 #include "game/modes/cosplay/CosplayUI.h"
@@ -27,7 +28,7 @@ constexpr Vec2 kPreviewSize{260, 400};
 
 void BuildPreview(GameObject* root, CosplayUI* ui) {
     // Pivot at the top left, so a zoomed preview grows into the screen, not off it.
-    engine::Image* frame = UiParts::MakeImage(root, "ImgDollPreview", "Ui/Panel/PanelWhite",
+    engine::Image* frame = UiParts::MakeImage(root, "OnClickTargetCard", "Ui/Panel/PanelWhite",
                                               UiParts::kCream, {0, 0}, kPreviewSize);
     frame->Transform().SetAnchor({0, 1});
     frame->Transform().pivot = {0, 1};
@@ -36,6 +37,10 @@ void BuildPreview(GameObject* root, CosplayUI* ui) {
     ui->imgDollPreview = preview;
     auto* zoom = preview->AddComponent<CosplayPreview>();
     zoom->imgDollPreview = preview;
+    // A tap on the card shows the target at full size.
+    auto* open = preview->AddComponent<engine::Button>();
+    open->transition = engine::Button::Transition::None;
+    open->onClick.Add([ui] { ui->OnClickTargetCard(); });
 
     engine::Text* label = ModesUi::MakeCaption(preview, "Label", "Target", 40, {0, 0}, {220, 56});
     label->Transform().SetAnchor({0.5f, 1});
@@ -59,7 +64,7 @@ void BuildPreview(GameObject* root, CosplayUI* ui) {
     button->transition = engine::Button::Transition::None;
     button->Transform().SetAnchor({1, 0});
     button->Transform().anchoredPosition = {-20, 24};
-    button->onClick.AddListener([ui] { ui->OnClickPreview(); });
+    button->onClick.Add([ui] { ui->OnClickPreview(); });
 }
 
 void BuildStars(GameObject* starRoot, CosplayUI* ui) {
@@ -91,6 +96,8 @@ CosplayUI* CosplayUILayout::Build(GameObject* controls, GamePlay* gamePlay) {
     auto* ui = root->AddComponent<CosplayUI>();
 
     BuildPreview(root, ui);
+    // Under the card and its zoom button, above the catalogue on every screen shape.
+    ui->checklist = CosplayChecklistView::Build(root, "Checklist", {30, 670}, 440);
 
     // The session places the bar and the check button for the screen's shape.
     CosplayProgressBar bar = CosplayProgressBar::Build(root, "CosplayBarProgress", {440, 55});
@@ -111,7 +118,7 @@ CosplayUI* CosplayUILayout::Build(GameObject* controls, GamePlay* gamePlay) {
                                              engine::Color::White(), {0, 4}, {96, 96});
     tick->raycastTarget = false;
     ModesUi::MakeCaption(&check->Object(), "Label", "Check", 34, {0, -88}, {200, 52});
-    check->onClick.AddListener([ui] { ui->OnClickCheck(); });
+    check->onClick.Add([ui] { ui->OnClickCheck(); });
     gamePlay->btnCosplay = check;
 
     root->SetActive(false);

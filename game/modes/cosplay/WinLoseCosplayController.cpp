@@ -1,5 +1,7 @@
 #include "game/modes/cosplay/WinLoseCosplayController.h"
 
+#include "game/modes/cosplay/CosplayChecklist.h"
+
 #include <cmath>
 #include <string>
 
@@ -37,7 +39,7 @@ std::string Whole(float value) {
 void WinLoseCosplayController::Awake() {
     if (EventManager* events = EventManager::Instance()) {
         engine::Ref<WinLoseCosplayController> self = this;
-        events->_updateGem.Add(this, [self] {
+        _gemConnection = events->_updateGem.Connect([self] {
             if (WinLoseCosplayController* result = self.Get()) {
                 result->UpdateGem();
             }
@@ -58,6 +60,10 @@ bool WinLoseCosplayController::IsShown() const {
 
 void WinLoseCosplayController::Init(const std::vector<std::string>& dollData, DollType dollType,
                                     float percent) {
+    // Until the session hands over this attempt's ticks, none of an earlier one stay.
+    if (CosplayChecklistView* view = checklist.Get()) {
+        view->Object().SetActive(false);
+    }
     _isMoveRight = true;
     _isClickedBtn = false;
     _isWin = false;
@@ -257,4 +263,11 @@ engine::Routine WinLoseCosplayController::DelayClose() {
             view->ShowHome(FromToHome::Battle, true);
         }
     });
+}
+
+void WinLoseCosplayController::ShowChecklist(const std::vector<CosplayCheck>& checks,
+                                             DollType dollType) {
+    if (CosplayChecklistView* view = checklist.Get()) {
+        view->Show(checks, dollType);
+    }
 }

@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 #include <vector>
+#include "engine/core/Signal.h"
 #include "engine/ui/ScreenResizeHandler.h"
 
 #include "engine/core/Component.h"
@@ -21,6 +22,7 @@ class Text;
 struct Sprite;
 }  // namespace engine
 
+class CosplayChecklistView;
 class CoupleDollController;
 
 // The cosplay result: the player's doll, how much of the target it matched, win or lose, and
@@ -51,6 +53,8 @@ class WinLoseCosplayController : public engine::Component,
     std::array<std::shared_ptr<engine::Sprite>, 2> starList;
     // The prize without video, shown on the no-thanks button.
     engine::Ref<engine::Text> _txtBtnNoThankGem;
+    // Beside the doll: per category of the target a tick or a cross, the worn and wanted item.
+    engine::Ref<CosplayChecklistView> checklist;
     float _heightBarProgress = CosplayRules::kBarHeight;
 
     void Awake() override;
@@ -58,6 +62,7 @@ class WinLoseCosplayController : public engine::Component,
 
     void Show(bool isShow) override;
     void Init(const std::vector<std::string>& dollData, DollType dollType, float percent) override;
+    void ShowChecklist(const std::vector<CosplayCheck>& checks, DollType dollType) override;
     void OnClickReward();
     void OnClickNothank();
     void UpdateGem();
@@ -70,6 +75,7 @@ class WinLoseCosplayController : public engine::Component,
     bool IsClickedBtn() const { return _isClickedBtn; }
 
   private:
+    engine::Connection _gemConnection;  // ends the subscription with this component
     void StartSpin();
     void SpinEffect();
     void StopSpin();

@@ -13,6 +13,7 @@
 #include "game/dressing/startup/StartupParts.h"
 #include "game/modes/GamePlayLayout.h"
 #include "game/modes/ModesUi.h"
+#include "game/modes/cosplay/CosplayChecklist.h"
 #include "game/modes/cosplay/CosplayProgressBar.h"
 #include "game/modes/cosplay/CosplayRules.h"
 #include "game/modes/cosplay/WinLoseCosplayController.h"
@@ -102,6 +103,8 @@ WinLoseCosplayController* WinLoseCosplayLayout::Build(GameObject* parent) {
     }
     result->coupleDoll = couple;
 
+    result->checklist = CosplayChecklistView::Build(view, "Checklist", {40, 560}, 680);
+
     CosplayProgressBar bar = CosplayProgressBar::Build(view, "BarProgress", {400, -360});
     result->imgProgress = bar.imgProgress;
     result->txtPercent = bar.txtPercent;
@@ -135,7 +138,7 @@ WinLoseCosplayController* WinLoseCosplayLayout::Build(GameObject* parent) {
     engine::Image* video = UiParts::MakeImage(&watch->Object(), "Video", "Ui/Icon/Video",
                                               engine::Color::White(), {-200, 4}, {76, 76});
     video->raycastTarget = false;
-    watch->onClick.AddListener([result] { result->OnClickReward(); });
+    watch->onClick.Add([result] { result->OnClickReward(); });
     result->_txtBtnGem = rewardGem;
     result->btnWatchAds = &watch->Object();
 
@@ -143,7 +146,7 @@ WinLoseCosplayController* WinLoseCosplayLayout::Build(GameObject* parent) {
     engine::Button* noThanks = PrizeButton(view, "OnClickNothank", "No thanks", "Gray",
                                            UiParts::kGray, {0, -850}, baseGem);
     noThanks->Transform().localScale = {0.8f, 0.8f, 1};
-    noThanks->onClick.AddListener([result] { result->OnClickNothank(); });
+    noThanks->onClick.Add([result] { result->OnClickNothank(); });
     result->_txtBtnNoThankGem = baseGem;
     result->btnNoThank = &noThanks->Object();
 

@@ -5,6 +5,5 @@
 #include "engine/core/Engine.h"
 
 LeaderboardLinks* LeaderboardLinks::Get() {
-    engine::Engine* engine = engine::Engine::Current();
-    return engine ? engine->GetSystem<LeaderboardLinks>() : nullptr;
+    return engine::SystemOf<LeaderboardLinks>();
 }

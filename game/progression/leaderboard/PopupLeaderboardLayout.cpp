@@ -146,12 +146,12 @@ engine::ObjectTemplate PopupLeaderboardLayout::Template() {
 
             engine::Button* home = UiParts::MakePillButton(
                 panel, "OnClickClose", "Home", "Lilac", UiParts::kLilac, {-235, -760}, {380, 130});
-            home->onClick.AddListener([popup] { popup->OnClickClose(); });
+            home->onClick.Add([popup] { popup->OnClickClose(); });
             popup->btnHome = &home->Object();
             engine::Button* battle =
                 UiParts::MakePillButton(panel, "OnClickBattle", "Battle", "Pink", UiParts::kHotPink,
                                         {150, -760}, {380, 130});
-            battle->onClick.AddListener([popup] { popup->OnClickBattle(); });
+            battle->onClick.Add([popup] { popup->OnClickBattle(); });
             popup->btnBattle = &battle->Object();
             return layout.root;
         }};

@@ -5,8 +5,7 @@
 #include "engine/core/Engine.h"
 
 HomeLinks* HomeLinks::Get() {
-    engine::Engine* engine = engine::Engine::Current();
-    return engine ? engine->GetSystem<HomeLinks>() : nullptr;
+    return engine::SystemOf<HomeLinks>();
 }
 
 void HomeLinks::Call(std::function<void()> HomeLinks::*link) {

@@ -5,6 +5,5 @@
 #include "engine/core/Engine.h"
 
 ShellLinks* ShellLinks::Get() {
-    engine::Engine* engine = engine::Engine::Current();
-    return engine ? engine->GetSystem<ShellLinks>() : nullptr;
+    return engine::SystemOf<ShellLinks>();
 }

@@ -18,8 +18,8 @@ void ScrollEntryOptimizer::Awake() {
     if (!visibility->scroll) {
         visibility->scroll = Object().GetComponent<engine::ScrollRect>();
     }
-    _enter = visibility->onEnter.AddListener([this](engine::GameObject* e) { OnEntry(e, true); });
-    _leave = visibility->onLeave.AddListener([this](engine::GameObject* e) { OnEntry(e, false); });
+    _enter = visibility->onEnter.Connect([this](engine::GameObject* e) { OnEntry(e, true); });
+    _leave = visibility->onLeave.Connect([this](engine::GameObject* e) { OnEntry(e, false); });
 }
 
 void ScrollEntryOptimizer::Start() {
@@ -31,10 +31,8 @@ void ScrollEntryOptimizer::Start() {
 }
 
 void ScrollEntryOptimizer::OnDestroy() {
-    if (engine::ScrollVisibility* visibility = _visibility.Get()) {
-        visibility->onEnter.RemoveListener(_enter);
-        visibility->onLeave.RemoveListener(_leave);
-    }
+    _enter.Disconnect();
+    _leave.Disconnect();
 }
 
 void ScrollEntryOptimizer::OnEntry(engine::GameObject* entry, bool inView) {

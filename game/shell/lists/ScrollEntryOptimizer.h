@@ -5,7 +5,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
-#include "engine/ui/CallbackList.h"
+#include "engine/core/Signal.h"
 #include "engine/ui/ScrollVisibility.h"
 
 // Base of the scroll-view visibility family. It sits on a scroll view (the object with the
@@ -33,7 +33,7 @@ class ScrollEntryOptimizer : public engine::Component {
 
     std::string _entryTag;
     engine::Ref<engine::ScrollVisibility> _visibility;
-    engine::CallbackList<engine::GameObject*>::Id _enter = 0;
-    engine::CallbackList<engine::GameObject*>::Id _leave = 0;
+    engine::Connection _enter;
+    engine::Connection _leave;
     bool _warned = false;
 };

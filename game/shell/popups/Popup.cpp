@@ -74,10 +74,10 @@ void Popup::AddComponentButtonAnimation() {
         maskButton = mask->Object().AddComponent<engine::Button>();
         // The mask's alpha is animated; a pressed tint must not fight it.
         maskButton->transition = engine::Button::Transition::None;
-        maskButton->onClick.AddListener([this] { OnClickClose(); });
+        maskButton->onClick.Add([this] { OnClickClose(); });
     } else if (maskButton) {
-        maskButton->onClick.RemoveAllListeners();
-        maskButton->onClick.AddListener([this] { OnClickClose(); });
+        maskButton->onClick.DisconnectAll();
+        maskButton->onClick.Add([this] { OnClickClose(); });
     }
     std::vector<engine::Button*> buttons;
     Object().GetComponentsInChildren(buttons, true);

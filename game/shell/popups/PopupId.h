@@ -24,6 +24,7 @@ enum class PopupId : int {
     Rating,
     GalleryInfo,
     FreeDiamondReceived,
+    CosplayTarget,
     Count,
 };
 

@@ -63,5 +63,5 @@ void PopupLayout::AddCloseButton(Popup& popup) const {
     engine::Button* close = UiParts::MakePictureButton(
         panelObject, "OnClickClose", "Ui/Button/Close", UiParts::kHotPink,
         {size.x / 2 - 40, size.y / 2 - 40}, {110, 110});
-    close->onClick.AddListener([&popup] { popup.OnClickClose(); });
+    close->onClick.Add([&popup] { popup.OnClickClose(); });
 }

@@ -33,7 +33,7 @@ engine::ObjectTemplate PopupNewItemTemplate() {
                 popup->imgItem = item;
                 engine::Button* collect = UiParts::MakePillButton(
                     panel, "OnClickClose", "Great!", "Pink", UiParts::kPink, {0, -375}, {380, 140});
-                collect->onClick.AddListener([popup] { popup->OnClickClose(); });
+                collect->onClick.Add([popup] { popup->OnClickClose(); });
                 return layout.root;
             }};
 }

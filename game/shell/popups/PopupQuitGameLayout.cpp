@@ -20,10 +20,10 @@ engine::ObjectTemplate PopupQuitGameTemplate() {
             layout.Wire(*popup);
             engine::Button* no = UiParts::MakePillButton(panel, "OnClickClose", "No", "Gray",
                                                          UiParts::kGray, {-200, -190}, {330, 140});
-            no->onClick.AddListener([popup] { popup->OnClickClose(); });
+            no->onClick.Add([popup] { popup->OnClickClose(); });
             engine::Button* yes = UiParts::MakePillButton(panel, "OnClickYes", "Yes", "Pink",
                                                           UiParts::kPink, {200, -190}, {330, 140});
-            yes->onClick.AddListener([popup] { popup->OnClickYes(); });
+            yes->onClick.Add([popup] { popup->OnClickYes(); });
             return layout.root;
         }};
 }

@@ -6,8 +6,7 @@
 #include "engine/core/Engine.h"
 
 PopupRegistry* PopupRegistry::Get() {
-    engine::Engine* engine = engine::Engine::Current();
-    return engine ? engine->GetSystem<PopupRegistry>() : nullptr;
+    return engine::SystemOf<PopupRegistry>();
 }
 
 void PopupRegistry::Register(std::string resourcePath, engine::ObjectTemplate objectTemplate) {

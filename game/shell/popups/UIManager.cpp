@@ -97,7 +97,7 @@ engine::Routine UIManager::TellUnreadProgress(engine::Ref<UIManager> manager) {
     }
 }
 
-void UIManager::Open(PopupId id, std::any args) {
+void UIManager::Open(PopupId id, const std::any& args) {
     PopupRegistry* registry = PopupRegistry::Get();
     const PopupEntry* entry = registry ? registry->Find(id) : nullptr;
     if (!entry) {

@@ -43,7 +43,7 @@ class UIManager : public Singleton<UIManager> {
 
     // Opens the popup through its registered open function, with what it shows (the rows of
     // the leaderboard, the gift's items...); an id nobody registered is logged.
-    void Open(PopupId id, std::any args = {});
+    void Open(PopupId id, const std::any& args = {});
 
     // Shows the popup (starting its entrance) and draws it above every other popup.
     void ShowPopup(engine::GameObject* popup);

@@ -47,7 +47,7 @@ engine::GameObject* FindButton(std::string_view name, const engine::GameObject* 
 void KeyboardShortcuts::OnEnable() {
     if (engine::EventSystem* events = engine::EventSystem::Current()) {
         engine::Ref<KeyboardShortcuts> self = this;
-        _listener = events->onKeyDown.AddListener([self](const engine::InputEvent& event) {
+        _listener = events->onKeyDown.Connect([self](const engine::InputEvent& event) {
             if (KeyboardShortcuts* keys = self.Get()) {
                 keys->OnKey(event);
             }
@@ -56,10 +56,7 @@ void KeyboardShortcuts::OnEnable() {
 }
 
 void KeyboardShortcuts::OnDisable() {
-    if (engine::EventSystem* events = engine::EventSystem::Current(); events && _listener) {
-        events->onKeyDown.RemoveListener(_listener);
-    }
-    _listener = 0;
+    _listener.Disconnect();
 }
 
 bool KeyboardShortcuts::OnKey(const engine::InputEvent& event) {

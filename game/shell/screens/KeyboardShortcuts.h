@@ -1,7 +1,7 @@
 #pragma once
 #include "engine/core/Component.h"
+#include "engine/core/Signal.h"
 #include "engine/render/InputEvent.h"
-#include "engine/ui/CallbackList.h"
 
 namespace engine {
 class GameObject;
@@ -33,5 +33,5 @@ class KeyboardShortcuts : public engine::Component {
     // is not visible and uncovered.
     static bool Press(engine::GameObject* button);
 
-    engine::CallbackList<const engine::InputEvent&>::Id _listener = 0;
+    engine::Connection _listener;
 };

@@ -16,8 +16,7 @@ bool IsScreen(ScreenId id) {
 }  // namespace
 
 ScreenRegistry* ScreenRegistry::Get() {
-    engine::Engine* engine = engine::Engine::Current();
-    return engine ? engine->GetSystem<ScreenRegistry>() : nullptr;
+    return engine::SystemOf<ScreenRegistry>();
 }
 
 void ScreenRegistry::Register(ScreenId id, engine::Component* screen) {

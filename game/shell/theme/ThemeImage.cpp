@@ -9,13 +9,31 @@ void ThemeImage::ApplyTheme(bool christmas) {
     if (!_image) {
         _image = Object().GetComponent<engine::Image>();
     }
-    if (!_defaultSprite && _image) {
-        _defaultSprite = _image->sprite;
-    }
     engine::Image* image = _image.Get();
-    const std::shared_ptr<engine::Sprite>& sprite = christmas ? _themeSprite : _defaultSprite;
+    if (!image) {
+        return;
+    }
+    if (!_captured) {
+        if (!_defaultSprite) {
+            _defaultSprite = image->sprite;
+        }
+        if (!_defaultColor) {
+            _defaultColor = image->color;
+        }
+        _captured = true;
+    }
+    if (!christmas) {
+        image->sprite = _defaultSprite;
+        if (_themeColor) {
+            image->color = *_defaultColor;
+        }
+        return;
+    }
     // A missing seasonal picture leaves the everyday one rather than an empty frame.
-    if (image && sprite) {
-        image->sprite = sprite;
+    if (_themeSprite) {
+        image->sprite = _themeSprite;
+        if (_themeColor) {
+            image->color = *_themeColor;
+        }
     }
 }

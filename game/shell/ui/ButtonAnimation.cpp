@@ -14,8 +14,8 @@ void ButtonAnimation::Awake() {
         return;
     }
     b->transition = engine::Button::Transition::None;
-    _downListener = b->onPointerDown.AddListener([this] { ScaleTo(kPressedScale); });
-    _upListener = b->onPointerUp.AddListener([this] { ScaleTo(1); });
+    _downListener = b->onPointerDown.Connect([this] { ScaleTo(kPressedScale); });
+    _upListener = b->onPointerUp.Connect([this] { ScaleTo(1); });
 }
 
 void ButtonAnimation::OnEnable() {
@@ -28,10 +28,8 @@ void ButtonAnimation::OnDisable() {
 
 void ButtonAnimation::OnDestroy() {
     StopTween();
-    if (engine::Button* b = button.Get()) {
-        b->onPointerDown.RemoveListener(_downListener);
-        b->onPointerUp.RemoveListener(_upListener);
-    }
+    _downListener.Disconnect();
+    _upListener.Disconnect();
 }
 
 void ButtonAnimation::ScaleTo(float scale) {

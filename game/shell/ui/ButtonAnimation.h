@@ -1,8 +1,8 @@
 #pragma once
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Signal.h"
 #include "engine/tween/Tween.h"
-#include "engine/ui/CallbackList.h"
 
 namespace engine {
 class Button;
@@ -28,6 +28,6 @@ class ButtonAnimation : public engine::Component {
     void StopTween();
 
     engine::Tween _tween;
-    engine::CallbackList<>::Id _downListener = 0;
-    engine::CallbackList<>::Id _upListener = 0;
+    engine::Connection _downListener;
+    engine::Connection _upListener;
 };

@@ -43,7 +43,7 @@ SwitchButton* BuildSwitchButton(engine::GameObject* parent, std::string name,
     widget->status = {engine::Ref<engine::GameObject>(&off->Object()),
                       engine::Ref<engine::GameObject>(&on->Object())};
     widget->offset = kKnobOffset;
-    button->onClick.AddListener([widget] { widget->OnSwitchButtonClicked(); });
+    button->onClick.Add([widget] { widget->OnSwitchButtonClicked(); });
     widget->Init();
     return widget;
 }

@@ -257,3 +257,50 @@ TEST(Window, WindowRendererDrawsWhatTheHeadlessOneDraws) {
     windowed->Present();
     EXPECT_TRUE(window->PollEvents().size() < 100);
 }
+
+// SDL's software rasterizer overflows on a triangle of some 100,000 pixels that samples far into
+// a large page (a doll drawn several times its page's size): such triangles are split, so every
+// pixel still shows the texels it maps to.
+TEST(SdlRenderer, LargeTexturedTrianglesInSoftwareSampleTheRightTexels) {
+    auto r = SdlRenderer::CreateHeadless(16, 16);
+    ASSERT_EQ(r->BackendName(), "software");
+    // A 2048-pixel page in four colours; the bottom right quarter is red.
+    Bitmap page;
+    page.width = page.height = 2048;
+    page.rgba.resize(static_cast<size_t>(2048) * 2048 * 4);
+    for (int y = 0; y < 2048; ++y) {
+        for (int x = 0; x < 2048; ++x) {
+            const bool right = x >= 1024, bottom = y >= 1024;
+            uint8_t* p = &page.rgba[(static_cast<size_t>(y) * 2048 + x) * 4];
+            p[0] = right && bottom ? 255 : 0;
+            p[1] = !right && bottom ? 255 : 0;
+            p[2] = right && !bottom ? 255 : 0;
+            p[3] = 255;
+        }
+    }
+    auto texture = r->CreateTexture(page, "page");
+    auto target = r->CreateRenderTexture(1200, 1200);
+    ASSERT_TRUE(texture && target);
+    r->SetTarget(target);
+    r->Clear(Color::Black());
+    // A 1000-pixel square turned 10 degrees, showing the page's last eighth on each side.
+    const engine::Affine map = engine::Affine::Translate({600, 600}) * engine::Affine::Rotate(10);
+    const engine::Vec2 corners[4] = {{-500, -500}, {500, -500}, {500, 500}, {-500, 500}};
+    const engine::Vec2 uvs[4] = {{0.875f, 0.875f}, {1, 0.875f}, {1, 1}, {0.875f, 1}};
+    engine::Vertex v[4];
+    for (int i = 0; i < 4; ++i) v[i] = {map.Apply(corners[i]), Color::White(), uvs[i]};
+    const int indices[6] = {0, 1, 2, 0, 2, 3};
+    r->DrawGeometry(texture.get(), v, 4, indices, 6);
+    const Bitmap pixels = r->ReadPixels({});
+    r->SetTarget(nullptr);
+    int wrong = 0, samples = 0;
+    for (int gy = -9; gy <= 9; ++gy) {
+        for (int gx = -9; gx <= 9; ++gx) {
+            const engine::Vec2 at = map.Apply({gx * 50.0f, gy * 50.0f});
+            const auto x = static_cast<int>(at.x), y = static_cast<int>(at.y);
+            ++samples;
+            wrong += Near(PixelAt(pixels, x, y), {255, 0, 0, 255}) ? 0 : 1;
+        }
+    }
+    EXPECT_EQ(wrong, 0) << "of " << samples << " points inside the square";
+}

@@ -24,9 +24,9 @@ using skeleton_test::Shown;
 // the animation's name.
 struct Recorder {
     explicit Recorder(AnimationState& state) {
-        state.AddEventListener(
+        state.onEvent.Add(
             [this](const TrackEntry&, const SkeletonEvent& event) { log.push_back(event.name); });
-        state.AddCompleteListener(
+        state.onComplete.Add(
             [this](const TrackEntry& entry) { log.push_back("#" + entry.AnimationName()); });
     }
     size_t Count(const std::string& what) const {
@@ -257,7 +257,7 @@ TEST_F(AnimationStateTest, EventsOfAnAnimationThatDoesNotLoopFireOnceHoweverLong
 
 TEST_F(AnimationStateTest, ListenersGetTheEntryAndTheEventName) {
     std::vector<std::string> hearts;
-    state.AddEventListener([&](const TrackEntry& entry, const SkeletonEvent& event) {
+    state.onEvent.Add([&](const TrackEntry& entry, const SkeletonEvent& event) {
         if (event.name == "EventHeart") {
             hearts.push_back(entry.AnimationName() + "@" + std::to_string(entry.TrackIndex()));
             EXPECT_FLOAT_EQ(event.time, 0.5f);
@@ -270,12 +270,12 @@ TEST_F(AnimationStateTest, ListenersGetTheEntryAndTheEventName) {
 
 TEST_F(AnimationStateTest, ListenersMaySetAnimationsAndAddOrRemoveListenersWhileCalled) {
     std::vector<std::string> log;
-    AnimationState::ListenerId once = 0;
-    once = state.AddEventListener([&](const TrackEntry&, const SkeletonEvent& event) {
+    engine::Connection once;
+    once = state.onEvent.Connect([&](const TrackEntry&, const SkeletonEvent& event) {
         log.push_back("once:" + event.name);
-        state.RemoveListener(once);
+        once.Disconnect();
         state.SetAnimation(0, "Loop", true);
-        state.AddEventListener(
+        state.onEvent.Add(
             [&](const TrackEntry&, const SkeletonEvent& e) { log.push_back("late:" + e.name); });
     });
     state.SetAnimation(0, "VSOpen2", false);

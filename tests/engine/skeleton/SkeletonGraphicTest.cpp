@@ -229,7 +229,7 @@ TEST_F(SkeletonGraphicTest, RaycastHitsWhatIsDrawnNotTheWholeRect) {
 
 TEST_F(SkeletonGraphicTest, UpdateAdvancesTheAnimationOnScaledTimeAndReportsEvents) {
     std::vector<std::string> events;
-    doll->AddEventListener([&](const engine::TrackEntry&, const engine::SkeletonEvent& e) {
+    doll->onEvent.Add([&](const engine::TrackEntry&, const engine::SkeletonEvent& e) {
         events.push_back(e.name);
     });
     ASSERT_NE(doll->GetAnimationState()->SetAnimation(0, "Sway", false), nullptr);
@@ -249,15 +249,15 @@ TEST_F(SkeletonGraphicTest, UpdateAdvancesTheAnimationOnScaledTimeAndReportsEven
 
 TEST_F(SkeletonGraphicTest, ListenersStaySubscribedWhenTheDataChanges) {
     int hearts = 0;
-    const auto id =
-        doll->AddEventListener([&](const engine::TrackEntry&, const engine::SkeletonEvent& e) {
+    engine::Connection connection =
+        doll->onEvent.Connect([&](const engine::TrackEntry&, const engine::SkeletonEvent& e) {
             hearts += e.name == "EventHeart";
         });
     doll->SetSkeletonData(doll->GetSkeletonData());
     doll->GetAnimationState()->SetAnimation(0, "Sway", true);
     ui.world->Advance(2.5);  // two passes over 0.5 s
     EXPECT_EQ(hearts, 2);
-    doll->RemoveEventListener(id);
+    connection.Disconnect();
     ui.world->Advance(2);
     EXPECT_EQ(hearts, 2);
 }

@@ -27,9 +27,9 @@ struct ButtonFixture {
     const Vec2 centre{540, 960};
 
     ButtonFixture() {
-        button->onPointerDown.AddListener([this] { journal.push_back("down"); });
-        button->onPointerUp.AddListener([this] { journal.push_back("up"); });
-        button->onClick.AddListener([this] { journal.push_back("click"); });
+        button->onPointerDown.Add([this] { journal.push_back("down"); });
+        button->onPointerUp.Add([this] { journal.push_back("up"); });
+        button->onClick.Add([this] { journal.push_back("click"); });
     }
     void Press() {
         events.PointerDown(centre);
@@ -125,10 +125,10 @@ TEST(Button, PressTintsTheGraphicAndRestoresIt) {
 TEST(Button, ListenersMayRemoveThemselvesAndDestroyTheButton) {
     ButtonFixture f;
     int extra = 0;
-    engine::CallbackList<>::Id id = 0;
-    id = f.button->onClick.AddListener([&] {
+    engine::Connection self;
+    self = f.button->onClick.Connect([&] {
         ++extra;
-        f.button->onClick.RemoveListener(id);
+        self.Disconnect();
         GameObject::Destroy(&f.button->Object());
     });
     f.Press();

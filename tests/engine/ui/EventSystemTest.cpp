@@ -380,9 +380,7 @@ TEST(EventSystem, TappablesAreTheVisibleInteractableOnesTopmostFirst) {
 
     // A partly covered button is tapped where it shows.
     int partly = 0;
-    events.FindTappable("PartlyCovered")->GetComponent<Button>()->onClick.AddListener([&] {
-        ++partly;
-    });
+    events.FindTappable("PartlyCovered")->GetComponent<Button>()->onClick.Add([&] { ++partly; });
     EXPECT_TRUE(events.TapByName("PartlyCovered"));
     world.Frames(1);
     EXPECT_EQ(partly, 1);

@@ -45,7 +45,7 @@ TEST(GameArea, ATapBesideTheGameDoesNothingAndOneInsideLandsOnTheCanvas) {
     engine::GameObject* box = ui.Box("Everything", {0, 0}, {2000, 2000});
     box->AddComponent<engine::Image>();
     int clicks = 0;
-    box->AddComponent<engine::Button>()->onClick.AddListener([&] { ++clicks; });
+    box->AddComponent<engine::Button>()->onClick.Add([&] { ++clicks; });
     ui.TapAt({40, 150});
     ui.TapAt({380, 150});
     EXPECT_EQ(clicks, 0);

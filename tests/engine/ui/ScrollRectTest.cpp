@@ -176,7 +176,7 @@ TEST(ScrollRect, NormalizedPositionBothWays) {
 TEST(ScrollRect, ValueChangedFiresOnlyWhenTheContentMoves) {
     ListFixture f;
     std::vector<Vec2> values;
-    f.scroll.onValueChanged.AddListener([&](Vec2 v) { values.push_back(v); });
+    f.scroll.onValueChanged.Add([&](Vec2 v) { values.push_back(v); });
     f.world.Frames(3);
     values.clear();
     f.world.Frames(3);
@@ -194,7 +194,7 @@ TEST(ScrollRect, DraggingOverAButtonScrollsAndSuppressesItsClick) {
                                                       {500, 100}, &clicks);
     // 350 below the content's top: canvas y 50, still inside the clipped view after the drag.
     row->Transform().SetAnchor({0.5f, 1});
-    row->onPointerUp.AddListener([&] { ++ups; });
+    row->onPointerUp.Add([&] { ++ups; });
     DragPixels(f.world, ListFixture::Px(0, 50), ListFixture::Px(0, 200), 5);
     EXPECT_EQ(clicks, 0);
     EXPECT_EQ(ups, 1) << "the pressed row is released when the list takes the drag";

@@ -43,11 +43,11 @@ struct GridFixture {
             items.push_back(item);
         }
         visibility->scroll = view.scroll;
-        visibility->onEnter.AddListener([this](GameObject* o) {
+        visibility->onEnter.Add([this](GameObject* o) {
             ++enters;
             o->Find("Mask")->SetActive(true);
         });
-        visibility->onLeave.AddListener([this](GameObject* o) {
+        visibility->onLeave.Add([this](GameObject* o) {
             ++leaves;
             o->Find("Mask")->SetActive(false);
         });

@@ -161,10 +161,10 @@ TEST_F(UserDataPreferences, TextsAndTheDiamondBalance) {
 TEST_F(UserDataPreferences, EveryDiamondWriteRaisesTheEventEvenWhenUnchanged) {
     int raised = 0;
     float seen = -1;
-    EventManager::Instance()->_updateGem += [&] {
+    EventManager::Instance()->_updateGem.Add([&] {
         ++raised;
         seen = userData->Gem();
-    };
+    });
     userData->SetGem(10);
     userData->SetGem(10);
     EXPECT_EQ(raised, 2);

@@ -12,12 +12,14 @@
 #include "engine/core/Engine.h"
 #include "engine/platform/DesktopPlatform.h"
 #include "engine/render/Png.h"
+#include "engine/render/Sprite.h"
 #include "engine/skeleton/SkeletonGraphic.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/UiRenderSystem.h"
 #include "game/data/DataCenter.h"
+#include "game/data/GameContext.h"
 #include "game/data/Slave.h"
 #include "game/dressing/BackgroundController.h"
 #include "game/dressing/ItemBtn.h"
@@ -26,6 +28,7 @@
 #include "game/gallery/CaptureFrame.h"
 #include "game/gallery/FilterPanel.h"
 #include "game/gallery/ItemGalleryController.h"
+#include "game/gallery/PhotoName.h"
 #include "tests/game/gallery/GalleryWorld.h"
 #include "tests/support/FakePlatform.h"
 #include "tests/support/SmallFileSystem.h"
@@ -94,11 +97,13 @@ TEST(PhotoScreen, ExportHidesTheControlsForTheCapturedFrameAndWritesTheFramesPix
 
     auto& saved = game.run.platform.album->saved;
     ASSERT_EQ(saved.size(), 1u);
-    // "Photo" + ddMMyyyyHHmmss + ".png"
+    // "Photo-" + yyyyMMdd-HHmmss + ".png", the calendar clock's moment, year first.
     const std::string& file = saved[0].fileName;
-    EXPECT_TRUE(file.size() == 23 && file.starts_with("Photo") && file.ends_with(".png") &&
-                std::all_of(file.begin() + 5, file.end() - 4,
-                            [](char ch) { return ch >= '0' && ch <= '9'; }))
+    EXPECT_TRUE(file.size() == 25 && file.starts_with("Photo-20") && file.ends_with(".png"))
+        << file;
+    const auto when = PhotoName::Read(file);
+    ASSERT_TRUE(when.has_value()) << file;
+    EXPECT_LE(std::llabs(when->ToSeconds() - game.run.Engine().Calendar().Now().ToSeconds()), 1)
         << file;
     EXPECT_EQ(saved[0].albumName, engine::Platform::Get()->info.displayName);
     EXPECT_EQ(saved[0].bytes, capture->imageBytes);
@@ -128,7 +133,9 @@ TEST(PhotoScreen, ExportHidesTheControlsForTheCapturedFrameAndWritesTheFramesPix
         }
     }
     EXPECT_LE(worst, 2) << "the picture is the frame of the screen";
-    EXPECT_EQ(game.ToastText(), CaptureController::kToastSaved);
+    EXPECT_EQ(game.ToastText(),
+              CaptureController::SavedToast(engine::Platform::Get()->album->Folder(
+                  engine::Platform::Get()->info.displayName)));
 }
 
 TEST(PhotoScreen, AFailedAlbumSaveShowsAFailureToastNotSuccess) {
@@ -462,6 +469,42 @@ TEST(PhotoScreen, OnlyTheChosenFilterShowsItsTickInsideTheButton) {
             EXPECT_GT(mark.width, 10);
             // A badge on the button's corner: it may overhang, its middle is on the button.
             EXPECT_TRUE(face.Contains(mark.Center())) << name;
+        }
+    }
+}
+
+// In season the studio behind the dress-up session, the photo screen around the frame and the
+// frame behind a couple without a background are winter pictures, shown untinted; out of season
+// the everyday studio and flat tints.
+TEST(PhotoScreen, TheChristmasLookPutsTheStudioAndThePhotoInWinter) {
+    for (const bool christmas : {false, true}) {
+        SCOPED_TRACE(christmas);
+        GalleryWorld game;
+        GameContext::Current()->Prefs().SetInt("ui_theme_christmas", christmas ? 1 : 0);
+        game.OpenPhotoScreen();
+        testing_support::KeepScreenshot(*game.run.ui,
+                                        christmas ? "photo-christmas.png" : "photo-everyday.png");
+        engine::GameObject* studio = game.Session()->Object().FindDeep("GamePlayView");
+        ASSERT_NE(studio, nullptr);
+        EXPECT_EQ(studio->Find("WinterBackdrop")->ActiveSelf(), christmas);
+        EXPECT_EQ(studio->Find("Backdrop")->ActiveSelf(), !christmas);
+
+        CaptureController* capture = game.Capture();
+        ASSERT_TRUE(capture->IsShown());
+        const auto* panel = capture->_bgPanel->GetComponent<engine::Image>();
+        const auto* frame = capture->_bgPanel->Parent()->FindDeep("CaptureFrame")->Find("Backdrop");
+        ASSERT_NE(frame, nullptr);
+        const auto* frameImage = frame->GetComponent<engine::Image>();
+        if (christmas) {
+            ASSERT_NE(panel->sprite, nullptr);
+            EXPECT_EQ(panel->sprite->name, "WinterStudio");
+            EXPECT_EQ(panel->color, engine::Color::White()) << "a picture shown untinted";
+            EXPECT_EQ(frameImage->sprite->name, "WinterPhoto");
+            EXPECT_EQ(frameImage->color, engine::Color::White());
+        } else {
+            EXPECT_EQ(panel->sprite, nullptr) << "a flat tint";
+            EXPECT_NE(frameImage->sprite->name, "WinterPhoto");
+            EXPECT_NE(frameImage->color, engine::Color::White());
         }
     }
 }

@@ -19,7 +19,7 @@ using battle_tests::BattleWorld;
 struct ResultWorld : BattleWorld {
     explicit ResultWorld(int width = 540, int height = 960) : BattleWorld(width, height) {
         EnterSession(0);
-        EventManager::Instance()->_updateGem.Add(nullptr, [this] {
+        EventManager::Instance()->_updateGem.Add([this] {
             const float gem = UserData::Instance()->Gem();
             payments.push_back(gem - last);
             last = gem;

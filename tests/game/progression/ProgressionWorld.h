@@ -60,8 +60,8 @@ class ProgressionWorld : public modes_tests::ModesWorld {
 
     // Records every write of the diamond balance.
     void RecordGem() {
-        EventManager::Instance()->_updateGem +=
-            [this] { gemWrites.push_back(UserData::Instance()->Gem()); };
+        EventManager::Instance()->_updateGem.Add(
+            [this] { gemWrites.push_back(UserData::Instance()->Gem()); });
     }
 
     template <class T>

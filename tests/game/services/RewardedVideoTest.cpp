@@ -189,7 +189,7 @@ TEST_F(RewardedVideo, ImpressionsBeforeAnalyticsIsReadyArriveLaterWithAllSixPara
     EXPECT_EQ(Count("ad_revenue", "attribution"), 2) << "attribution does not wait";
 
     CloudServiceManager::OnAnalyticsReady();
-    CloudServiceManager::onServicesInitSuccess().Raise();
+    CloudServiceManager::onServicesInitSuccess().Emit();
     const std::vector<AnalyticsParameter> expected = {
         {"ad_platform", "TestMediation"},
         {"ad_source", SimulatedAdNetwork::kNetworkName},
@@ -213,7 +213,7 @@ TEST_F(RewardedVideo, ImpressionsBeforeAnalyticsIsReadyArriveLaterWithAllSixPara
 
 TEST_F(RewardedVideo, TheShowingFlagRaisesItsEventOnChangesOnly) {
     std::vector<bool> changes;
-    MediationManager::onAdsStateChange().Subscribe(
+    const engine::Connection connection = MediationManager::onAdsStateChange().Connect(
         [&](bool showing) { changes.push_back(showing); });
     MediationManager::ToggleIsShowingAds(true);
     MediationManager::ToggleIsShowingAds(true);

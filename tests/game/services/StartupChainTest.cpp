@@ -55,11 +55,11 @@ class StartupChain : public ::testing::Test {
         checkQC->extendLoading = [this](float extra) {
             log.push_back("extend loading " + std::to_string(static_cast<int>(extra)));
         };
-        CloudServiceManager::onServicesInitSuccess().Subscribe([this] {
+        CloudServiceManager::onServicesInitSuccess().Add([this] {
             log.push_back(CloudServiceManager::IsReady() ? "IsReady" : "not ready");
             readyAt = game.Engine().Time().time;
         });
-        CloudServiceManager::OnRemoteConfigFetched().Subscribe(
+        CloudServiceManager::OnRemoteConfigFetched().Add(
             [this](bool ok) { log.push_back(ok ? "fetched true" : "fetched false"); });
         const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(20);
         const double until = game.Engine().Time().unscaledTime + seconds;

@@ -5,20 +5,30 @@
 
 namespace {
 
-class Screen : public engine::Component {};
+// A screen that subscribes as the game's screens do: the Connection is its member.
+class Screen : public engine::Component {
+  public:
+    void Subscribe(int* calls) {
+        _gem = EventManager::Instance()->_updateGem.Connect([calls] { ++*calls; });
+    }
+
+  private:
+    engine::Connection _gem;
+};
 
 TEST(EventManager, RaisesEverySubscriberInOrderAndKeepsNothingForLaterOnes) {
     testing_support::TestWorld world;
     world.Provide<EventManager>("EventManager");
     EventManager* events = EventManager::Instance();
+    ASSERT_NE(events, nullptr);
     // Raised with nobody listening: nothing is held back for whoever subscribes next.
     events->UpdateGem();
     events->UpdateItem();
     std::vector<std::string> calls;
-    events->_updateGem += [&] { calls.push_back("home"); };
-    events->_updateGem += std::function<void()>();
-    events->_updateGem += [&] { calls.push_back("session"); };
-    events->updateItem += [&] { calls.push_back("profile"); };
+    events->_updateGem.Add([&] { calls.push_back("home"); });
+    events->_updateGem.Add(std::function<void()>());
+    events->_updateGem.Add([&] { calls.push_back("session"); });
+    events->updateItem.Add([&] { calls.push_back("profile"); });
     world.Frames(1);
     EXPECT_TRUE(calls.empty());
     EXPECT_EQ(events->_updateGem.Count(), 2u) << "an empty callback is no subscriber";
@@ -33,12 +43,13 @@ TEST(EventManager, ADestroyedSubscriberIsNotCalledBack) {
     world.Provide<EventManager>("EventManager");
     auto* screen = world.Create("Home")->AddComponent<Screen>();
     int calls = 0;
-    EventManager::Instance()->_updateGem.Add(screen, [&] { ++calls; });
+    screen->Subscribe(&calls);
     EventManager::Instance()->UpdateGem();
     engine::GameObject::Destroy(screen->GetGameObject());
     world.Frames(1);
     EventManager::Instance()->UpdateGem();
     EXPECT_EQ(calls, 1);
+    EXPECT_TRUE(EventManager::Instance()->_updateGem.Empty());
 }
 
 TEST(EventManager, ASubscriberAddedWhileRaisingWaitsForTheNextTime) {
@@ -46,7 +57,7 @@ TEST(EventManager, ASubscriberAddedWhileRaisingWaitsForTheNextTime) {
     world.Provide<EventManager>("EventManager");
     EventManager* events = EventManager::Instance();
     int late = 0;
-    events->_updateGem += [&] { events->_updateGem += [&] { ++late; }; };
+    events->_updateGem.Add([&] { events->_updateGem.Add([&] { ++late; }); });
     events->UpdateGem();
     EXPECT_EQ(late, 0);
     events->UpdateGem();

@@ -308,7 +308,7 @@ TEST(PopupWiring, TheClaimGiftPopupClosesByItsMaskOnlyWhenTheMaskHasAButton) {
         PopupLayout layout =
             PopupLayout::Build(w.canvas->GetGameObject(), "PopupClaimGift", "Gift", {600, 600});
         if (maskButton) {
-            layout.mask->GetGameObject()->AddComponent<engine::Button>()->onClick.AddListener(
+            layout.mask->GetGameObject()->AddComponent<engine::Button>()->onClick.Add(
                 [] { ADD_FAILURE() << "the mask's own action was kept"; });
         }
         auto* popup = layout.root->AddComponent<RecordingPopup>();

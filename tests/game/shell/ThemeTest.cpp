@@ -6,9 +6,11 @@
 #include "engine/render/Sprite.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/particles/ParticleSystem.h"
 #include "game/services/CloudServiceManager.h"
 #include "game/shell/theme/ThemeImage.h"
 #include "game/shell/theme/ThemeObject.h"
+#include "game/shell/theme/ThemeParticles.h"
 #include "game/shell/theme/ThemeText.h"
 #include "tests/support/GameWorld.h"
 
@@ -120,6 +122,61 @@ TEST_F(Theme, ImagesAndTextsSwapToTheirSeasonalLookAndBack) {
     EXPECT_EQ(image->sprite, everyday);
     EXPECT_EQ(text->color, engine::Color::White());
     EXPECT_FALSE(text->outline);
+}
+
+TEST_F(Theme, AFlatPanelShowsItsSeasonalPictureUntintedAndGoesBackToItsTint) {
+    auto seasonal = std::make_shared<engine::Sprite>();
+    const engine::Color tint{1.0f, 0.88f, 0.93f, 1};
+    engine::GameObject* object = engine::GameObject::Create("Panel");
+    auto* image = object->AddComponent<engine::Image>();
+    image->color = tint;
+    auto* theme = object->AddComponent<ThemeImage>();
+    theme->_themeSprite = seasonal;
+    theme->_themeColor = engine::Color::White();
+
+    RemoteArrives(true);
+    game.World().Frames(1);
+    EXPECT_EQ(image->sprite, seasonal);
+    EXPECT_EQ(image->color, engine::Color::White());
+
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);  // the second time back must not take the picture for the default
+        game.Prefs().SetInt("ui_theme_christmas", 0);
+        object->SetActive(false);
+        object->SetActive(true);
+        EXPECT_EQ(image->sprite, nullptr) << "no picture out of season";
+        EXPECT_EQ(image->color, tint);
+        game.Prefs().SetInt("ui_theme_christmas", 1);
+        object->SetActive(false);
+        object->SetActive(true);
+        EXPECT_EQ(image->sprite, seasonal);
+    }
+}
+
+TEST_F(Theme, ParticlesThrowTheirSeasonalPicturesInSeasonOnly) {
+    auto petal = std::make_shared<engine::Sprite>();
+    auto flake = std::make_shared<engine::Sprite>();
+    engine::GameObject* holder = engine::GameObject::Create("View");
+    engine::GameObject* object = engine::GameObject::Create("Petals", holder);
+    auto* particles = object->AddComponent<engine::ParticleSystem>();
+    particles->sprites = {petal};
+    auto* theme = holder->AddComponent<ThemeParticles>();
+    theme->_particles = particles;
+    theme->_themeSprites = {flake};
+
+    struct Case {
+        bool christmas;
+        std::shared_ptr<engine::Sprite> shown;
+    };
+    RemoteArrives(true);
+    for (const Case& c : {Case{true, flake}, Case{false, petal}, Case{true, flake}}) {
+        game.Prefs().SetInt("ui_theme_christmas", c.christmas ? 1 : 0);
+        holder->SetActive(false);
+        holder->SetActive(true);
+        game.World().Frames(1);
+        ASSERT_EQ(particles->sprites.size(), 1u);
+        EXPECT_EQ(particles->sprites[0], c.shown) << "Christmas " << c.christmas;
+    }
 }
 
 }  // namespace
