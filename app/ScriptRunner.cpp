@@ -1,6 +1,7 @@
 #include "app/ScriptRunner.h"
 
 #include <cmath>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 
@@ -9,6 +10,7 @@
 #include "engine/core/Log.h"
 #include "engine/platform/Platform.h"
 #include "engine/render/InputEvent.h"
+#include "engine/resources/Resources.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
@@ -264,6 +266,19 @@ bool ScriptRunner::RunStep(const ScriptStep& step, double now) {
             if (!render->SaveScreenshot(p))
                 return Fail(step, "could not write the screenshot " + p.string());
             engine::Log::Info("Screenshot written to " + p.string());
+            // What the pictures cost on the way to this screenshot, for scripts/measure_memory.sh.
+            if (auto* resources = engine::Resources::Current()) {
+                engine::PageCache& pages = resources->Pages();
+                char line[160];
+                std::snprintf(line, sizeof line,
+                              "Textures: %.1f MiB resident in %zu pages, at most %.1f MiB since "
+                              "the last screenshot",
+                              static_cast<double>(pages.ResidentBytes()) / (1 << 20),
+                              pages.ResidentCount(),
+                              static_cast<double>(pages.PeakResidentBytes()) / (1 << 20));
+                engine::Log::Info(line);
+                pages.ResetPeak();
+            }
             return true;
         }
         case Kind::ExpectText: {

@@ -102,6 +102,7 @@ void PageCache::Resident(const PageTexture& page, bool decoded) {
         ++_decodes;
         ++_residentCount;
         _residentBytes += page.ByteSize();
+        _peakBytes = std::max(_peakBytes, _residentBytes);
     } else {
         --_residentCount;
         _residentBytes -= page.ByteSize();

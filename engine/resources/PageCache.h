@@ -48,6 +48,10 @@ class PageCache {
     size_t Budget() const { return _budget; }
     size_t ResidentBytes() const { return _residentBytes; }
     size_t ResidentCount() const { return _residentCount; }
+    // The most bytes resident at once since the start or the last ResetPeak (a screenshot's
+    // share of the run, a screen's).
+    size_t PeakResidentBytes() const { return _peakBytes; }
+    void ResetPeak() { _peakBytes = _residentBytes; }
     size_t PageCount() const;
     // Decodes done and pages released since the start.
     size_t DecodeCount() const { return _decodes; }
@@ -74,6 +78,7 @@ class PageCache {
     uint64_t _frame = 0;
     size_t _residentBytes = 0;
     size_t _residentCount = 0;
+    size_t _peakBytes = 0;
     size_t _fetching = 0;
     size_t _decodes = 0;
     size_t _releases = 0;

@@ -6,6 +6,7 @@
 #include <atomic>
 #include <cstdio>
 #include <cstring>
+#include <functional>
 #include <memory>
 #include <thread>
 #include <vector>
@@ -104,8 +105,15 @@ PictureSource ProbeSize(const std::filesystem::path& png) {
     return source;
 }
 
-bool DecodeTexturePage(const std::filesystem::path& page, int width, int height, PixelLayout layout,
-                       uint8_t* pixels, int pitch, std::string& error) {
+namespace {
+
+// Rows of a page as they are decoded, in `layout`: the first row's number, the count, the rows
+// (width * 4 bytes apart); they are gone once it returns.
+using BandSink = std::function<void(int firstRow, int rows, uint8_t* band)>;
+
+// The page into pixels, or band by band into `sink` when there is one (then pixels is unused).
+bool DecodeBands(const std::filesystem::path& page, int width, int height, PixelLayout layout,
+                 uint8_t* pixels, int pitch, const BandSink* sink, std::string& error) {
     File f{std::fopen(page.c_str(), "rb")};
     if (!f) {
         error = "cannot be opened";
@@ -118,7 +126,7 @@ bool DecodeTexturePage(const std::filesystem::path& page, int width, int height,
         return false;
     }
     if (static_cast<int>(header.width) != width || static_cast<int>(header.height) != height ||
-        pitch < width * 4) {
+        (!sink && pitch < width * 4)) {
         error = "does not match the picture's size";
         return false;
     }
@@ -161,6 +169,22 @@ bool DecodeTexturePage(const std::filesystem::path& page, int width, int height,
                                    static_cast<int>(offsets[k + 1] - offsets[k]), raw) == raw;
     };
     bool ok = true;
+    if (sink) {
+        // One band's rows at a time: a reduced copy needs no full-size picture of its own.
+        std::vector<uint8_t> band(static_cast<size_t>(header.bandRows) * rowBytes);
+        for (uint32_t k = 0; ok && k < header.bandCount; ++k) {
+            ok = decodeBand(k, band.data());
+            const int rows = static_cast<int>(header.RowsOfBand(k));
+            if (!ok) break;
+            if (header.layout != layout) {
+                for (int r = 0; r < rows; ++r)
+                    SwapRedAndBlue(band.data() + static_cast<size_t>(r) * rowBytes, width);
+            }
+            (*sink)(static_cast<int>(k * header.bandRows), rows, band.data());
+        }
+        if (!ok) error = "is damaged";
+        return ok;
+    }
     if (pitch == rowBytes) {
         // Straight into the texture, the bands side by side.
         const unsigned hardware = std::max(1u, std::thread::hardware_concurrency());
@@ -198,6 +222,43 @@ bool DecodeTexturePage(const std::filesystem::path& page, int width, int height,
             SwapRedAndBlue(pixels + static_cast<size_t>(y) * pitch, width);
     }
     return true;
+}
+
+// Bands of a row count that the reduction divides, so that each band's rows reduce on their own.
+int BandRowsOf(const std::filesystem::path& page) {
+    File f{std::fopen(page.c_str(), "rb")};
+    if (!f) return 0;
+    uint8_t head[texture_page::kHeaderSize];
+    texture_page::Header header;
+    if (!texture_page::ReadHeader(head, std::fread(head, 1, sizeof head, f.get()), header))
+        return 0;
+    return static_cast<int>(header.bandRows);
+}
+
+// A reduced (or grey) copy of the page file, reduced band by band as the bands are decoded.
+// False (nothing logged) when the page can't be read so; `handled` tells whether it was tried.
+bool DecodeShrunkByBands(const PictureSource& source, PixelLayout layout, uint8_t* pixels,
+                         int pitch, bool& handled, std::string& error) {
+    const int factor = source.grey ? 2 : 1 << source.halvings;
+    const int bandRows = BandRowsOf(source.page);
+    handled = bandRows > 0 && bandRows % factor == 0;
+    if (!handled) return false;
+    const BandSink sink = [&](int firstRow, int rows, uint8_t* band) {
+        uint8_t* to = pixels + static_cast<size_t>(firstRow / factor) * pitch;
+        if (source.grey) {
+            ShrinkToGrey(band, source.width, rows, to, pitch, layout);
+        } else {
+            ShrinkColour(band, source.width, rows, factor, to, pitch);
+        }
+    };
+    return DecodeBands(source.page, source.width, source.height, layout, nullptr, 0, &sink, error);
+}
+
+}  // namespace
+
+bool DecodeTexturePage(const std::filesystem::path& page, int width, int height, PixelLayout layout,
+                       uint8_t* pixels, int pitch, std::string& error) {
+    return DecodeBands(page, width, height, layout, pixels, pitch, nullptr, error);
 }
 
 void ShrinkToGrey(const uint8_t* from, int width, int height, uint8_t* to, int pitch,
@@ -288,13 +349,10 @@ bool DecodeInColour(const PictureSource& source, PixelLayout layout, uint8_t* pi
     return true;
 }
 
-}  // namespace
-
-bool DecodePicture(const PictureSource& source, PixelLayout layout, uint8_t* pixels, int pitch,
-                   std::string& error) {
-    if (!source.grey && source.halvings <= 0) {
-        return DecodeInColour(source, layout, pixels, pitch, error);
-    }
+// Decoded whole in colour first, then reduced (the PNG, or a page whose bands don't divide).
+// Decoded whole in colour first, then reduced: the PNG, or a page whose bands don't divide.
+bool DecodePictureWhole(const PictureSource& source, PixelLayout layout, uint8_t* pixels, int pitch,
+                        std::string& error) {
     std::vector<uint8_t> colour(static_cast<size_t>(source.width) * source.height * 4);
     if (!DecodeInColour(source, layout, colour.data(), source.width * 4, error)) return false;
     if (source.grey) {
@@ -306,12 +364,36 @@ bool DecodePicture(const PictureSource& source, PixelLayout layout, uint8_t* pix
     return true;
 }
 
+}  // namespace
+
+bool DecodePicture(const PictureSource& source, PixelLayout layout, uint8_t* pixels, int pitch,
+                   std::string& error) {
+    if (!source.grey && source.halvings <= 0) {
+        return DecodeInColour(source, layout, pixels, pitch, error);
+    }
+    if (!source.page.empty()) {
+        bool handled = false;
+        if (DecodeShrunkByBands(source, layout, pixels, pitch, handled, error)) return true;
+        if (handled) {
+            Log::Warning("The texture page " + source.page.string() + " " + error +
+                         "; its PNG is used.");
+            PictureSource fromPng = source;
+            fromPng.page.clear();
+            return DecodePictureWhole(fromPng, layout, pixels, pitch, error);
+        }
+    }
+    return DecodePictureWhole(source, layout, pixels, pitch, error);
+}
+
 bool DecodePageOf(const PictureSource& source, PixelLayout layout, uint8_t* pixels, int pitch,
                   std::string& error) {
     if (!source.grey && source.halvings <= 0) {
         return DecodeTexturePage(source.page, source.width, source.height, layout, pixels, pitch,
                                  error);
     }
+    bool handled = false;
+    const bool done = DecodeShrunkByBands(source, layout, pixels, pitch, handled, error);
+    if (handled) return done;
     std::vector<uint8_t> colour(static_cast<size_t>(source.width) * source.height * 4);
     if (!DecodeTexturePage(source.page, source.width, source.height, layout, colour.data(),
                            source.width * 4, error)) {

@@ -463,6 +463,27 @@ bool SkeletonGraphic::Raycast(Vec2 worldPoint) const {
     return false;
 }
 
+bool SkeletonGraphic::AreaOnTarget(const DrawContext& context, Rect& area) const {
+    const Rect local = LocalBounds();
+    if (local.width <= 0 || local.height <= 0) return false;
+    const Affine toTarget = context.ToTarget(Transform());
+    float minX = std::numeric_limits<float>::max();
+    float minY = minX;
+    float maxX = std::numeric_limits<float>::lowest();
+    float maxY = maxX;
+    for (const Vec2 corner : {Vec2{local.x, local.y}, Vec2{local.x + local.width, local.y},
+                              Vec2{local.x, local.y + local.height},
+                              Vec2{local.x + local.width, local.y + local.height}}) {
+        const Vec2 p = toTarget.Apply(corner);
+        minX = std::min(minX, p.x);
+        maxX = std::max(maxX, p.x);
+        minY = std::min(minY, p.y);
+        maxY = std::max(maxY, p.y);
+    }
+    area = {minX, minY, maxX - minX, maxY - minY};
+    return true;
+}
+
 void SkeletonGraphic::FlushBatch(Renderer& renderer) {
     if (_batchTexture && !_batchIndices.empty()) {
         renderer.DrawGeometry(_batchTexture, _batchVertices.data(),
@@ -487,9 +508,11 @@ void SkeletonGraphic::Draw(DrawContext& context) {
     const Affine toTarget =
         context.ToTarget(Transform()) * Affine::Scale({skeletonScale, -skeletonScale});
     const bool keepsAxes = KeepsAxes(toTarget);
-    for (const SkeletonQuad& q : CurrentQuads()) {
-        SkeletonColor tint = q.color;
-        bool fromLuma = grey;
+    // A recoloured slot is drawn from the grey copy of its page times its colour (hair, drawn
+    // in greys under a tint already, only takes the colour in place of its tint).
+    auto look = [this](const SkeletonQuad& q, SkeletonColor& tint, bool& fromLuma) {
+        tint = q.color;
+        fromLuma = grey;
         if (q.slot >= 0 && static_cast<size_t>(q.slot) < _recolors.size()) {
             if (const SlotRecolor& r = _recolors[static_cast<size_t>(q.slot)]; r.active) {
                 const bool tinted = q.color.r < 0.999f || q.color.g < 0.999f || q.color.b < 0.999f;
@@ -499,6 +522,65 @@ void SkeletonGraphic::Draw(DrawContext& context) {
                 }
             }
         }
+    };
+    const std::vector<SkeletonQuad>& quads = CurrentQuads();
+    // First the quads to draw and how far each page is reduced. Attachments wholly behind
+    // something solid drawn later (a popup's panel) are left out before their page is asked
+    // for, so that its picture may not be needed at all. A page drawn at several sizes is
+    // sampled at the largest one needs, so that one frame never holds two copies of it.
+    _quadDrawn.assign(quads.size(), 1);
+    _pageHalvings.assign(_pages.size(), 3);
+    for (size_t i = 0; i < quads.size(); ++i) {
+        const SkeletonQuad& q = quads[i];
+        if (q.page < 0 || static_cast<size_t>(q.page) >= _pages.size()) continue;
+        if (context.hiddenAreaCount > 0) {
+            float minX = std::numeric_limits<float>::max();
+            float minY = minX;
+            float maxX = std::numeric_limits<float>::lowest();
+            float maxY = maxX;
+            for (const SkeletonQuad::Vertex& v : q.vertices) {
+                const Vec2 p = toTarget.Apply({v.x, v.y});
+                minX = std::min(minX, p.x);
+                maxX = std::max(maxX, p.x);
+                minY = std::min(minY, p.y);
+                maxY = std::max(maxY, p.y);
+            }
+            if (context.Hidden({minX, minY, maxX - minX, maxY - minY})) {
+                _quadDrawn[i] = 0;
+                continue;
+            }
+        }
+        SkeletonColor tint;
+        bool fromLuma = false;
+        look(q, tint, fromLuma);
+        if (fromLuma) continue;
+        // Drawn at less than half its page's size, a picture sampled from the full page skips
+        // pixels and turns blocky (gallery thumbnails): a copy reduced to between one and two
+        // page pixels per target pixel is sampled instead.
+        const Texture* full = PageTexture(static_cast<size_t>(q.page), renderer, false);
+        const AtlasPage& declared = _data->Pages()[static_cast<size_t>(q.page)];
+        const float fullScale = full && declared.width > 0 ? static_cast<float>(full->Width()) /
+                                                                 static_cast<float>(declared.width)
+                                                           : 1.0f;
+        const Vec2 p0 = toTarget.Apply({q.vertices[0].x, q.vertices[0].y});
+        const Vec2 p2 = toTarget.Apply({q.vertices[2].x, q.vertices[2].y});
+        const float shown = std::hypot(p2.x - p0.x, p2.y - p0.y);
+        const float sourcePixels =
+            fullScale * std::hypot(static_cast<float>(q.srcWidth), static_cast<float>(q.srcHeight));
+        const float reduction = shown > 0 ? sourcePixels / shown : 0;
+        const int halvings =
+            reduction >= 2 ? std::min(3, static_cast<int>(std::log2(reduction))) : 0;
+        int& level = _pageHalvings[static_cast<size_t>(q.page)];
+        level = std::min(level, halvings);
+    }
+    for (size_t i = 0; i < quads.size(); ++i) {
+        const SkeletonQuad& q = quads[i];
+        if (!_quadDrawn[i]) {
+            continue;
+        }
+        SkeletonColor tint;
+        bool fromLuma = false;
+        look(q, tint, fromLuma);
         const Texture* texture = PageTexture(static_cast<size_t>(q.page), renderer, fromLuma);
         if (!texture) {
             continue;
@@ -511,20 +593,7 @@ void SkeletonGraphic::Draw(DrawContext& context) {
         const Vec2 p2 = toTarget.Apply({q.vertices[2].x, q.vertices[2].y});
         const AtlasPage& declared = _data->Pages()[static_cast<size_t>(q.page)];
         if (!fromLuma) {
-            // Drawn at less than half its page's size, a picture sampled from the full page
-            // skips pixels and turns blocky (gallery thumbnails): a copy reduced to between one
-            // and two page pixels per target pixel is sampled instead.
-            const Texture* full = _pages[static_cast<size_t>(q.page)].texture.get();
-            const float fullScale =
-                full && declared.width > 0
-                    ? static_cast<float>(full->Width()) / static_cast<float>(declared.width)
-                    : 1.0f;
-            const float shown = std::hypot(p2.x - p0.x, p2.y - p0.y);
-            const float sourcePixels = fullScale * std::hypot(static_cast<float>(q.srcWidth),
-                                                              static_cast<float>(q.srcHeight));
-            const float reduction = shown > 0 ? sourcePixels / shown : 0;
-            const int halvings =
-                reduction >= 2 ? std::min(3, static_cast<int>(std::log2(reduction))) : 0;
+            const int halvings = _pageHalvings[static_cast<size_t>(q.page)];
             if (const Texture* reduced = ReducedPage(static_cast<size_t>(q.page), halvings)) {
                 texture = reduced;
             }

@@ -113,6 +113,8 @@ class SkeletonGraphic : public Graphic {
     static constexpr double kPoseChecksPerSecond = FrameDemand::kSlowFramesPerSecond;
     // Changes of the pose as shown (see DrawFingerprint).
     uint64_t ShownPoseVersion() const { return _shownPoseVersion; }
+    // The bounds of this frame's attachments on the target.
+    bool AreaOnTarget(const DrawContext& context, Rect& area) const override;
     bool Raycast(Vec2 worldPoint) const override;
 
   private:
@@ -151,6 +153,10 @@ class SkeletonGraphic : public Graphic {
     std::unique_ptr<Skeleton> _skeleton;
     std::unique_ptr<AnimationState> _state;
     std::vector<Page> _pages;
+    // Per draw: which quads are drawn (not wholly behind something solid drawn later), and the
+    // reduced copy each page is sampled from (halvings), the same for all its quads.
+    std::vector<uint8_t> _quadDrawn;
+    std::vector<int> _pageHalvings;
     mutable std::vector<SkeletonQuad> _quads;
     mutable bool _quadsValid = false;
     // Triangles of rotated quads of one page waiting to go out together.

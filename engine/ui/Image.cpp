@@ -73,9 +73,44 @@ bool Image::HidesTarget(const DrawContext& context, const Rect& target) const {
            std::max(p0.y, p1.y) >= target.y + target.height;
 }
 
-void Image::DrawSliced(DrawContext& context, const Rect& rect, const Affine& toTarget,
-                       const Color& c) {
-    const Rect& s = sprite->rect;
+bool Image::OpaqueArea(const DrawContext& context, Rect& area) const {
+    if (blend == BlendMode::Add || color.a * context.alpha < 1) return false;
+    Rect rect = Transform().LocalRect();
+    if (rect.width <= 0 || rect.height <= 0) return false;
+    if (type == Type::Simple) {
+        if (sprite && (!sprite->texture || !sprite->texture->Opaque() || preserveAspect))
+            return false;
+    } else if (type == Type::Sliced && solidInset.x >= 0 && solidInset.y >= 0 && fillCenter &&
+               sprite && sprite->texture) {
+        const float* b = sprite->border;  // left, top, right, bottom
+        if (solidInset.x > std::min(b[0], b[2]) || solidInset.y > std::min(b[1], b[3])) {
+            return false;
+        }
+        // The borders as drawn, shrunk when the rectangle is too small for them.
+        float borders[4];
+        SlicedBorders(rect, borders);
+        float inset[4];
+        for (int i = 0; i < 4; ++i) {
+            const float solid = i % 2 == 0 ? solidInset.x : solidInset.y;
+            inset[i] = b[i] > 0 ? solid * borders[i] / b[i] : 0;
+        }
+        rect = {rect.x + inset[0], rect.y + inset[3], rect.width - inset[0] - inset[2],
+                rect.height - inset[1] - inset[3]};
+        if (rect.width <= 0 || rect.height <= 0) return false;
+    } else {
+        return false;
+    }
+    const Affine toTarget = context.ToTarget(Transform());
+    if (toTarget.b != 0 || toTarget.c != 0) return false;
+    const Vec2 p0 = toTarget.Apply({rect.x, rect.y});
+    const Vec2 p1 = toTarget.Apply({rect.x + rect.width, rect.y + rect.height});
+    // A pixel in from each edge: the edges are snapped to whole pixels when drawn.
+    area = {std::min(p0.x, p1.x) + 1, std::min(p0.y, p1.y) + 1, std::fabs(p1.x - p0.x) - 2,
+            std::fabs(p1.y - p0.y) - 2};
+    return area.width > 0 && area.height > 0;
+}
+
+void Image::SlicedBorders(const Rect& rect, float (&out)[4]) const {
     const float* b = sprite->border;  // left, top, right, bottom in sprite pixels
     // Borders keep their size unless the rectangle is too small for both.
     float left = b[0], right = b[2], top = b[1], bottom = b[3];
@@ -89,6 +124,19 @@ void Image::DrawSliced(DrawContext& context, const Rect& rect, const Affine& toT
         top *= k;
         bottom *= k;
     }
+    out[0] = left;
+    out[1] = top;
+    out[2] = right;
+    out[3] = bottom;
+}
+
+void Image::DrawSliced(DrawContext& context, const Rect& rect, const Affine& toTarget,
+                       const Color& c) {
+    const Rect& s = sprite->rect;
+    const float* b = sprite->border;  // left, top, right, bottom in sprite pixels
+    float borders[4];
+    SlicedBorders(rect, borders);
+    const float left = borders[0], top = borders[1], right = borders[2], bottom = borders[3];
     const float lx[4] = {rect.x, rect.x + left, rect.x + rect.width - right, rect.x + rect.width};
     const float sx[4] = {s.x, s.x + b[0], s.x + s.width - b[2], s.x + s.width};
     // Rows from the top: local y runs up, sprite rows run down.

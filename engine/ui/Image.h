@@ -32,6 +32,11 @@ class Image : public Graphic {
     bool fillCenter = true;
     bool preserveAspect = false;
     BlendMode blend = BlendMode::Blend;
+    // The maker's word that the sliced sprite has no see-through pixel from this many of its
+    // pixels in from its left and right edges (x) and its top and bottom ones (y), no more than
+    // its borders; negative: nothing known. What lies wholly under that part is not drawn (the
+    // screen below a popup's panel).
+    Vec2 solidInset{-1, -1};
 
     // Sizes the rectangle to the sprite's pixel size (one pixel per canvas unit).
     void SetNativeSize();
@@ -40,9 +45,13 @@ class Image : public Graphic {
     // A plain colour or an opaque picture, simply stretched over a rectangle that, upright,
     // covers the target, at full alpha.
     bool HidesTarget(const DrawContext& context, const Rect& target) const override;
+    // The whole rectangle for those; for a sliced sprite with a solid inset, the part inside it.
+    bool OpaqueArea(const DrawContext& context, Rect& area) const override;
 
   private:
     void DrawSliced(DrawContext& context, const Rect& rect, const Affine& toTarget, const Color& c);
+    // The borders of the sliced sprite as drawn in `rect`: left, top, right, bottom.
+    void SlicedBorders(const Rect& rect, float (&out)[4]) const;
     void DrawFilled(DrawContext& context, const Rect& rect, const Affine& toTarget, const Color& c);
     void DrawRadial(DrawContext& context, const Rect& rect, const Affine& toTarget, const Color& c);
 };

@@ -143,6 +143,8 @@ void UiRenderSystem::DrawCanvases() {
                          area.height < static_cast<float>(_drawing->OutputHeight());
     FindCover();
     _hiding = _cover != nullptr;
+    _culling = !_opaqueAreas.empty();
+    _nextOpaqueArea = 0;
     for (Canvas* canvas : _canvases) {
         // What slides in from off the canvas or scales past it stays inside the game area.
         const bool clip = clipped && !canvas->fillsOutput;
@@ -151,6 +153,7 @@ void UiRenderSystem::DrawCanvases() {
         if (clip) _drawing->PopClip();
     }
     _hiding = false;
+    _culling = false;
     if (!_fingerprinting) ++_framesDrawn;
 }
 
@@ -169,6 +172,9 @@ float UiRenderSystem::GroupAlpha(const GameObject& object, float alpha, const Re
 void UiRenderSystem::FindCover() {
     _cover = nullptr;
     _coverPath.clear();
+    _opaqueAreas.clear();
+    _opaqueGraphics.clear();
+    _opaqueAreasAfterCover = 0;
     const Rect area = GameArea();
     // Canvases clipped to a game area narrower than the output hide only part of it.
     const bool clipped = area.width < static_cast<float>(_drawing->OutputWidth()) ||
@@ -192,10 +198,16 @@ void UiRenderSystem::FindCoverIn(const GameObject& object, const Affine& canvasT
                       static_cast<float>(_drawing->OutputHeight())};
     for (const auto& component : object.Components()) {
         if (component->IsDestroyed() || !component->Enabled()) continue;
-        if (auto* graphic = dynamic_cast<const Graphic*>(component.get());
-            graphic && graphic->HidesTarget(context, output)) {
+        auto* graphic = dynamic_cast<const Graphic*>(component.get());
+        if (!graphic) continue;
+        if (Rect area; graphic->OpaqueArea(context, area)) {
+            _opaqueAreas.push_back(area);
+            _opaqueGraphics.push_back(graphic);
+        }
+        if (graphic->HidesTarget(context, output)) {
             _cover = graphic;
             _coverPath = path;
+            _opaqueAreasAfterCover = _opaqueAreas.size();
         }
     }
     // Under a mask nothing reaches the whole output.
@@ -225,6 +237,13 @@ void UiRenderSystem::DrawTree(const GameObject& object, const Affine& canvasToTa
         if (_hiding) {
             if (graphic != _cover) continue;
             _hiding = false;
+            // The areas before the cover were never drawn.
+            _nextOpaqueArea = _opaqueAreasAfterCover;
+        }
+        if (_culling) {
+            if (Covered(*graphic, context)) continue;
+            context.hiddenAreas = _opaqueAreas.data() + _nextOpaqueArea;
+            context.hiddenAreaCount = _opaqueAreas.size() - _nextOpaqueArea;
         }
         if (_fingerprinting) {
             graphic->DrawFingerprint(context, *_fingerprint);
@@ -239,6 +258,22 @@ void UiRenderSystem::DrawTree(const GameObject& object, const Affine& canvasToTa
         if (const GameObject* child = object.Child(i)) DrawTree(*child, canvasToTarget, alpha);
     }
     if (mask) _drawing->PopClip();
+}
+
+bool UiRenderSystem::Covered(const Graphic& graphic, const DrawContext& context) {
+    for (size_t i = _nextOpaqueArea; i < _opaqueGraphics.size(); ++i) {
+        if (_opaqueGraphics[i] == &graphic) {
+            _nextOpaqueArea = i + 1;
+            break;
+        }
+    }
+    if (_nextOpaqueArea >= _opaqueAreas.size()) return false;
+    Rect mine;
+    if (!graphic.AreaOnTarget(context, mine)) return false;
+    DrawContext later = context;
+    later.hiddenAreas = _opaqueAreas.data() + _nextOpaqueArea;
+    later.hiddenAreaCount = _opaqueAreas.size() - _nextOpaqueArea;
+    return later.Hidden(mine);
 }
 
 float UiRenderSystem::InheritedAlpha(const GameObject& object) {

@@ -14,6 +14,8 @@ namespace engine {
 class Canvas;
 class FingerprintRenderer;
 class GameObject;
+class Graphic;
+struct DrawContext;
 
 // Draws the UI. Every frame (Early and Render) it fits each root canvas to the output; at the
 // Render step it draws when a picture is wanted: every frame in a window, and headless only
@@ -21,7 +23,8 @@ class GameObject;
 // Canvases draw in ascending sortingOrder, each tree in hierarchy order; inactive objects are
 // skipped, canvas group alphas multiply, rect masks clip their children. Whatever is drawn before
 // the last graphic that hides the whole output (a closed screen-change cover, an opaque
-// full-screen popup) is not drawn at all: it could not show.
+// full-screen popup) is not drawn at all: it could not show. So is a graphic that tells where
+// it draws (a doll) and lies wholly inside an opaque area drawn after it (a popup's panel).
 //
 // The canvases cover the game area: the whole output, or with SetGameAspect a centred area
 // whose shape stays within bounds, each canvas clipped to it; canvases that fill the output
@@ -104,8 +107,11 @@ class UiRenderSystem final : public EngineSystem {
     void DrawCanvases();
     void DrawTree(const GameObject& object, const Affine& canvasToTarget, float alpha);
     // Finds the last graphic of this frame that hides the whole output, and the objects from
-    // its canvas's root down to it.
+    // its canvas's root down to it; and every opaque area of the frame, in drawing order.
     void FindCover();
+    // Whether a later opaque area of this frame covers all the graphic can draw; passes the
+    // graphic in the list of areas when it is one of them.
+    bool Covered(const Graphic& graphic, const DrawContext& context);
     void FindCoverIn(const GameObject& object, const Affine& canvasToTarget, float alpha,
                      std::vector<const GameObject*>& path);
     static float GroupAlpha(const GameObject& object, float alpha, const class RectMask** mask);
@@ -133,6 +139,13 @@ class UiRenderSystem final : public EngineSystem {
     bool _lastFrameChanged = false;
     std::optional<uint64_t> _drawnFingerprint;
     uint64_t _framesSkipped = 0;
+    // The frame's opaque areas in drawing order, their graphics, and the first one not drawn yet
+    // (while drawing the output; captures draw everything).
+    std::vector<Rect> _opaqueAreas;
+    std::vector<const Graphic*> _opaqueGraphics;
+    size_t _nextOpaqueArea = 0;
+    size_t _opaqueAreasAfterCover = 0;
+    bool _culling = false;
 };
 
 }  // namespace engine

@@ -31,6 +31,9 @@ PopupLayout PopupLayout::Build(engine::GameObject* parent, std::string popupName
     engine::Image* frame = UiParts::MakeImage(layout.root, "Panel", "Ui/Popup/Frame",
                                               UiParts::kCream, {0, 0}, panelSize);
     layout.panel = frame->Object().AddComponent<engine::CanvasGroup>();
+    // What lies wholly behind the frame's solid part (the dolls of the screen below) is not drawn
+    // while the popup is open.
+    frame->solidInset = kFrameSolidInset;
 
     engine::Image* ribbon =
         UiParts::MakeImage(&frame->Object(), "TitleRibbon", "Ui/Popup/TitleRibbon",

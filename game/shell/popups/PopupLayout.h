@@ -16,6 +16,11 @@ class Popup;
 // "Mask", the "Panel" (a rounded frame that scales and fades) and a title ribbon across its
 // top. The popup's own content goes into the panel.
 struct PopupLayout {
+    // How far in, in the frame's pixels, both looks of the frame are solid: from the left and
+    // right edges, from the top and bottom (their shadow and rounded corners lie outside); a test
+    // reads the built frames' pixels to keep this true.
+    static constexpr engine::Vec2 kFrameSolidInset{50, 23};
+
     engine::GameObject* root = nullptr;
     engine::Image* mask = nullptr;
     engine::CanvasGroup* panel = nullptr;

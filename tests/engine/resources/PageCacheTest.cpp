@@ -239,3 +239,31 @@ TEST_F(PageCacheTest, ARendererWithoutFillsInPlaceGetsThePictureInOneBitmap) {
     EXPECT_EQ(b->texture->Backing(), texture) << "resident: not decoded again";
     EXPECT_EQ(portable.kept.size(), 1u);
 }
+
+TEST_F(PageCacheTest, ThePeakIsTheMostResidentAtOnceUntilItIsReset) {
+    Resources resources(dir, *renderer);
+    engine::PageCache& pages = resources.Pages();
+    pages.SetBudget(2 * kPageBytes);
+    auto a = resources.LoadSprite("Pics/A");
+    auto b = resources.LoadSprite("Pics/B");
+    auto c = resources.LoadSprite("Pics/C");
+    pages.Tick(0.0);
+    DrawRed(*a);
+    DrawRed(*b);
+    EXPECT_EQ(pages.PeakResidentBytes(), 2 * kPageBytes);
+    // The next frame's decode of C makes room first: never three at once.
+    pages.Tick(0.1);
+    DrawRed(*c);
+    EXPECT_EQ(pages.ResidentBytes(), 2 * kPageBytes);
+    EXPECT_EQ(pages.PeakResidentBytes(), 2 * kPageBytes);
+    // One frame that draws all three goes over the budget, and the peak says so.
+    DrawRed(*a);
+    DrawRed(*b);
+    EXPECT_EQ(pages.PeakResidentBytes(), 3 * kPageBytes);
+    pages.ReleaseAll();
+    EXPECT_EQ(pages.PeakResidentBytes(), 3 * kPageBytes) << "releases leave the most so far";
+    pages.ResetPeak();
+    EXPECT_EQ(pages.PeakResidentBytes(), 0u);
+    DrawRed(*c);
+    EXPECT_EQ(pages.PeakResidentBytes(), kPageBytes);
+}

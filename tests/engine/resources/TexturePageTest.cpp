@@ -258,3 +258,48 @@ TEST_F(TexturePageTest, ASpriteOutlivingItsResourcesMidFetchIsSafe) {
     EXPECT_EQ(kept->texture->Backing(), nullptr);
     EXPECT_EQ(kept->texture->Width(), 6);
 }
+
+TEST_F(TexturePageTest, ReducedAndGreyCopiesFromThePageMatchTheWholePageReduced) {
+    // Bands that the reduction divides (decoded and reduced one at a time), a short last band,
+    // and bands it does not divide (reduced from the whole page); both stored layouts.
+    page = Gradient(16, 13, 90);
+    struct Case {
+        bool grey;
+        int halvings;
+        uint32_t bandRows;
+    };
+    const Case cases[] = {{false, 1, 2}, {false, 2, 4}, {false, 3, 8}, {false, 2, 6},
+                          {true, 0, 2},  {true, 0, 4},  {true, 0, 3}};
+    for (const Case& c : cases) {
+        for (PixelLayout stored : {PixelLayout::BGRA8, PixelLayout::RGBA8}) {
+            WriteBytes(dir / "Pic.tpage", PageBytes(page, stored, c.bandRows));
+            engine::PictureSource source = engine::ProbePicture(dir / "Pic.png");
+            ASSERT_EQ(source.page, dir / "Pic.tpage");
+            source.grey = c.grey;
+            source.halvings = c.halvings;
+            const int w = source.TextureWidth();
+            const int h = source.TextureHeight();
+            for (PixelLayout wanted : {PixelLayout::BGRA8, PixelLayout::RGBA8}) {
+                const std::vector<uint8_t> whole = InLayout(page, wanted);
+                std::vector<uint8_t> expected(static_cast<size_t>(w) * h * 4);
+                if (c.grey) {
+                    engine::ShrinkToGrey(whole.data(), 16, 13, expected.data(), w * 4, wanted);
+                } else {
+                    engine::ShrinkColour(whole.data(), 16, 13, 1 << c.halvings, expected.data(),
+                                         w * 4);
+                }
+                std::vector<uint8_t> drawn(expected.size(), 0xEE);
+                std::vector<uint8_t> fetched(expected.size(), 0xEE);
+                std::string error;
+                EXPECT_TRUE(engine::DecodePicture(source, wanted, drawn.data(), w * 4, error))
+                    << error;
+                EXPECT_TRUE(engine::DecodePageOf(source, wanted, fetched.data(), w * 4, error))
+                    << error;
+                const std::string what = (c.grey ? "grey, bands of " : "reduced, bands of ") +
+                                         std::to_string(c.bandRows);
+                EXPECT_EQ(drawn, expected) << what;
+                EXPECT_EQ(fetched, expected) << what;
+            }
+        }
+    }
+}

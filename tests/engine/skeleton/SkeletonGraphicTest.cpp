@@ -11,6 +11,7 @@
 #include "engine/render/Png.h"
 #include "engine/resources/Resources.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
 #include "tests/engine/ui/HeadlessUi.h"
 
 using engine::Color;
@@ -435,4 +436,51 @@ TEST_F(SkeletonGraphicTest, ASlowGlideChangesTheFrameOnlyOnTheSlowGridWhileABlin
         blinkChanges += ui.ui->FrameFingerprint() != before ? 1 : 0;
     }
     EXPECT_EQ(blinkChanges, 2);
+}
+
+// Attachments wholly behind something solid drawn later are left out before their page is asked
+// for: a doll whose legs (page 1) hide behind a panel never decodes that page, while its head
+// (page 0), above the panel, is drawn. A panel reaching one pixel short of the legs hides none.
+TEST_F(SkeletonGraphicTest, AttachmentsBehindALaterSolidPanelLeaveTheirPageUndecoded) {
+    const auto folder = content / "Skeleton" / "TwoPages";
+    std::filesystem::create_directories(folder);
+    ASSERT_TRUE(engine::SavePng(TinyPage(), folder / "TwoPages_0.png", true));
+    ASSERT_TRUE(engine::SavePng(TinyPage(), folder / "TwoPages_1.png", true));
+    // Head: skeleton y -90..-70 (pixels 10..30); legs: y -40..0 (pixels 60..100), x -10..10.
+    std::ofstream(folder / "TwoPages.json") << R"json({
+  "name": "TwoPages",
+  "bounds": { "x": -50, "y": -100, "width": 100, "height": 100 },
+  "bones": [ { "name": "root" } ],
+  "slots": [ { "name": "Head", "bone": "root", "attachment": "Head" },
+             { "name": "Legs", "bone": "root", "attachment": "Legs" } ],
+  "skins": { "default": {
+    "Head": { "Head": { "region": "Green", "x": 0, "y": -80, "width": 20, "height": 20 } },
+    "Legs": { "Legs": { "region": "White", "x": 0, "y": -20, "width": 20, "height": 40 } } } },
+  "animations": {},
+  "atlas": {
+    "pages": [ { "file": "TwoPages_0.png", "width": 32, "height": 8 },
+               { "file": "TwoPages_1.png", "width": 32, "height": 8 } ],
+    "regions": { "Green": { "page": 0, "x": 16, "y": 0, "width": 8, "height": 8 },
+                 "White": { "page": 1, "x": 8, "y": 0, "width": 8, "height": 8 } }
+  }
+})json";
+    doll->GetGameObject()->SetActive(false);
+    auto* twoPages = ui.Box("TwoPages", {0, 0}, {200, 200})->AddComponent<SkeletonGraphic>();
+    ASSERT_TRUE(twoPages->Load("TwoPages"));
+    // A solid blue panel drawn after the doll over pixels 80..120 x 50..110 (canvas y up).
+    auto* panel = ui.Box("Panel", {0, 20}, {40, 60})->AddComponent<engine::Image>();
+    panel->color = engine::Color(0, 0, 1, 1);
+    engine::PageCache& pages = engine::Resources::Current()->Pages();
+
+    const auto frame = ui.Frame();
+    EXPECT_TRUE(Near(PixelAt(frame, 100, 20), kGreen)) << "the head shows";
+    EXPECT_TRUE(Near(PixelAt(frame, 100, 80), kBlue)) << "the panel hides the legs";
+    EXPECT_EQ(pages.DecodeCount(), 1u) << "only the head's page";
+
+    // Short of the legs' top by a few pixels: they are drawn, their page decoded.
+    panel->Transform().sizeDelta = {40, 40};
+    panel->Transform().anchoredPosition = {0, 15};
+    const auto partly = ui.Frame();
+    EXPECT_TRUE(Near(PixelAt(partly, 100, 62), kWhite)) << "the legs' top shows";
+    EXPECT_EQ(pages.DecodeCount(), 2u);
 }

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
+#include <cmath>
 #include <functional>
 
 #include "engine/render/Png.h"
@@ -258,5 +260,124 @@ TEST(UiRenderSystem, ACoverThatLetsAnythingThroughHidesNothing) {
         ui.Frame();
         EXPECT_EQ(scene.under->draws, 1) << c.what;
         EXPECT_EQ(scene.above->draws, 1) << c.what;
+    }
+}
+
+namespace {
+
+// Counts its draws, paints nothing, and tells where it would draw: its rectangle.
+class BoundedCounter final : public engine::Graphic {
+  public:
+    void Draw(engine::DrawContext&) override { ++draws; }
+    bool AreaOnTarget(const engine::DrawContext& context, engine::Rect& area) const override {
+        const engine::Rect r = Transform().LocalRect();
+        const engine::Vec2 p0 = context.ToTarget(Transform()).Apply({r.x, r.y});
+        const engine::Vec2 p1 =
+            context.ToTarget(Transform()).Apply({r.x + r.width, r.y + r.height});
+        area = {std::min(p0.x, p1.x), std::min(p0.y, p1.y), std::fabs(p1.x - p0.x),
+                std::fabs(p1.y - p0.y)};
+        return true;
+    }
+    int draws = 0;
+};
+
+// A 40 x 40 doll at the centre of the frame and, drawn after it, a 100 x 100 panel over it.
+struct DollUnderPanel {
+    explicit DollUnderPanel(HeadlessUi& ui) {
+        screen = ui.Box("Screen", {0, 0}, {200, 200});
+        dollObject = ui.Box("Doll", {0, 0}, {40, 40}, screen);
+        doll = dollObject->AddComponent<BoundedCounter>();
+        popup = ui.Box("Popup", {0, 0}, {200, 200});
+        panelObject = ui.Box("Panel", {0, 0}, {100, 100}, popup);
+        panel = panelObject->AddComponent<Image>();
+        panel->color = Color(1, 1, 1, 1);
+    }
+    // A 20 x 20 frame with borders of 8, see-through outside its middle 12 x 12.
+    void SlicedFrame(HeadlessUi& ui, engine::Vec2 solidInset) {
+        panel->sprite = testing_support::PaintedSprite(*ui.renderer, 20, 20, [](int x, int y) {
+            const bool solid = x >= 4 && x < 16 && y >= 4 && y < 16;
+            return std::array<uint8_t, 4>{255, 255, 255, static_cast<uint8_t>(solid ? 255 : 0)};
+        });
+        for (float& b : panel->sprite->border) b = 8;
+        panel->type = Image::Type::Sliced;
+        panel->solidInset = solidInset;
+    }
+    engine::GameObject* screen;
+    engine::GameObject* dollObject;
+    BoundedCounter* doll;
+    engine::GameObject* popup;
+    engine::GameObject* panelObject;
+    Image* panel;
+};
+
+}  // namespace
+
+TEST(UiRenderSystem, AGraphicWhollyUnderALaterOpaqueAreaIsNotDrawn) {
+    struct Case {
+        const char* what;
+        std::function<void(DollUnderPanel&, HeadlessUi&)> change;
+        int draws;
+    };
+    const Case cases[] = {
+        {"wholly under a plain panel", [](DollUnderPanel&, HeadlessUi&) {}, 0},
+        {"reaching two pixels past the panel",
+         [](DollUnderPanel& s, HeadlessUi&) {
+             s.dollObject->Transform().anchoredPosition = {32, 0};
+         },
+         1},
+        {"under a panel faded by a hair",
+         [](DollUnderPanel& s, HeadlessUi&) { s.panel->color.a = 0.99f; }, 1},
+        {"under a panel its group fades",
+         [](DollUnderPanel& s, HeadlessUi&) { s.popup->AddComponent<CanvasGroup>()->alpha = 0.9f; },
+         1},
+        {"with the panel drawn first",
+         [](DollUnderPanel& s, HeadlessUi&) { s.popup->SetParent(s.screen, 0); }, 1},
+        {"under a panel behind a mask",
+         [](DollUnderPanel& s, HeadlessUi&) { s.popup->AddComponent<engine::RectMask>(); }, 1},
+        {"under a picture that may have see-through pixels",
+         [](DollUnderPanel& s, HeadlessUi& ui) {
+             s.panel->sprite = testing_support::PaintedSprite(*ui.renderer, 2, 2, [](int, int) {
+                 return std::array<uint8_t, 4>{0, 0, 255, 255};
+             });
+         },
+         1},
+        // 100 x 100 from 50 to 150 on the frame, solid from 4 in: from 54 to 146 (less a pixel
+        // each side for the snapped edges); the doll spans 80 to 120, moved by 29 it reaches 149.
+        {"inside the solid part of a sliced frame",
+         [](DollUnderPanel& s, HeadlessUi& ui) {
+             s.SlicedFrame(ui, {4, 4});
+         },
+         0},
+        {"reaching into the see-through edge of a sliced frame",
+         [](DollUnderPanel& s, HeadlessUi& ui) {
+             s.SlicedFrame(ui, {4, 4});
+             s.dollObject->Transform().anchoredPosition = {29, 0};
+         },
+         1},
+        {"under a sliced frame whose solid part is not known",
+         [](DollUnderPanel& s, HeadlessUi& ui) {
+             s.SlicedFrame(ui, {-1, -1});
+         },
+         1},
+        {"under a sliced frame said to be solid past its borders",
+         [](DollUnderPanel& s, HeadlessUi& ui) {
+             s.SlicedFrame(ui, {9, 4});
+         },
+         1},
+        // The panel is hidden by a cover drawn after it and before the doll: it never paints.
+        {"after a full cover that hides the panel",
+         [](DollUnderPanel& s, HeadlessUi& ui) {
+             auto* cover = ui.Box("Cover", {0, 0}, {200, 200}, s.popup)->AddComponent<Image>();
+             cover->color = Color(0, 0, 1, 1);
+             s.screen->SetParent(s.popup, 2);
+         },
+         1},
+    };
+    for (const Case& c : cases) {
+        HeadlessUi ui;
+        DollUnderPanel scene(ui);
+        c.change(scene, ui);
+        ui.Frame();
+        EXPECT_EQ(scene.doll->draws, c.draws) << c.what;
     }
 }
