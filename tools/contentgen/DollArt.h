@@ -9,8 +9,8 @@ namespace contentgen::dollart {
 struct SkinTone {
     DollColor base, shade, line, blush;
 };
-constexpr int kTones = 6;
-// Tone 1..6 (the item numbers of the SKIN category).
+constexpr int kTones = 10;
+// Tone 1..kTones (the item numbers of the SKIN category), light to dark.
 SkinTone Tone(int number);
 
 // Skin tones: body, head and the plain hands (Skin/Body/SkinBodyNN, Skin/Head/SkinHeadNN).

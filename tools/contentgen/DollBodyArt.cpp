@@ -1,4 +1,5 @@
 #include <cmath>
+#include <stdexcept>
 
 #include "tools/contentgen/DollArt.h"
 #include "tools/contentgen/DollPaint.h"
@@ -12,15 +13,25 @@ using dollpaint::Stroke;
 using dollpaint::Symmetric;
 
 SkinTone Tone(int number) {
-    static const uint32_t kBase[kTones] = {0xffeadf, 0xfddcc6, 0xf2c6a2,
-                                           0xdca57a, 0xb57a52, 0x875436};
+    // Lightest to darkest; a new tone is appended (saved outfits name tones by number), so the
+    // list only ever grows darker at its end.
+    static const uint32_t kBase[kTones] = {0xffeadf, 0xfddcc6, 0xf2c6a2, 0xdca57a, 0xb57a52,
+                                           0x875436, 0x70452b, 0x5b3622, 0x47291a, 0x331d13};
     const int i = (number >= 1 && number <= kTones) ? number - 1 : 0;
     SkinTone t;
     t.base = DollColor::Hex(kBase[i]);
-    // Shadows warm towards rose, lines are a deep warm brown of the same tone.
-    t.shade = t.base.Mul({0.9, 0.8, 0.8, 1}).Mix(DollColor::Hex(0xe58a8a), 0.12);
     t.line = t.base.Mul({0.5, 0.34, 0.33, 1});
-    t.blush = DollColor::Hex(0xff8f9c, i < 4 ? 0.32 : 0.38);
+    if (i < 6) {
+        // Shadows warm towards rose, lines are a deep warm brown of the same tone.
+        t.shade = t.base.Mul({0.9, 0.8, 0.8, 1}).Mix(DollColor::Hex(0xe58a8a), 0.12);
+        t.blush = DollColor::Hex(0xff8f9c, i < 4 ? 0.32 : 0.38);
+    } else {
+        // A light rose would lift the shadows of a deep tone above the skin: they deepen
+        // towards plum instead, and the blush is a berry that still shows on dark skin.
+        t.shade = t.base.Mul({0.78, 0.68, 0.7, 1}).Mix(DollColor::Hex(0x3a1420), 0.1);
+        t.line = t.base.Mul({0.42, 0.3, 0.3, 1});
+        t.blush = DollColor::Hex(0xe0607a, 0.42);
+    }
     return t;
 }
 
@@ -337,6 +348,10 @@ void DrawHead(cairo_t* cr, const DollAnatomy& a, int tone) {
 }
 
 void AddBody(DollArtSet& art, const DollAnatomy& a, const DollCatalogue& c) {
+    if (c.last[kSkin] > kTones) {
+        // A tone without its colours would quietly repeat the first one.
+        throw std::runtime_error(c.word + " SKIN asks for more tones than are drawn");
+    }
     for (int tone = c.first[kSkin]; tone <= c.last[kSkin]; ++tone) {
         const std::string n = DollCatalogue::Two(tone);
         const std::string base = a.word + "/Tone" + n + "/";
