@@ -69,8 +69,8 @@ struct Tones {
 
 Tones ReadTones(const std::string& doll) {
     Tones t;
-    const auto catalogue = content_test::ReadJson(content_test::SourceDir() / "content" /
-                                                  "Catalogue.json");
+    const auto catalogue =
+        content_test::ReadJson(content_test::SourceDir() / "content" / "Catalogue.json");
     if (!catalogue.is_object() || !catalogue.contains(doll)) {
         ADD_FAILURE() << "no catalogue for " << doll;
         return t;
@@ -111,7 +111,7 @@ TEST_P(SkinTones, TenOrMoreRunFromVeryLightToVeryDarkInItemOrder) {
                                << " is not darker than the one before it";
         // Neighbours a player can tell apart in the tab: at least 10 % darker.
         EXPECT_LT(now, before * 0.9) << "tone " << Two(t.first + static_cast<int>(i))
-                                      << " is too close to the one before it";
+                                     << " is too close to the one before it";
     }
 }
 
@@ -126,8 +126,7 @@ TEST_P(SkinTones, TheTonesOldSavesNameKeepTheirColours) {
         const Rgb want{static_cast<int>(kSaved[i] >> 16), static_cast<int>((kSaved[i] >> 8) & 255),
                        static_cast<int>(kSaved[i] & 255)};
         const Rgb got = t.fill[i];
-        EXPECT_LE(std::abs(got.r - want.r) + std::abs(got.g - want.g) + std::abs(got.b - want.b),
-                  3)
+        EXPECT_LE(std::abs(got.r - want.r) + std::abs(got.g - want.g) + std::abs(got.b - want.b), 3)
             << "tone " << Two(static_cast<int>(i) + 1) << " is " << got.r << "," << got.g << ","
             << got.b;
     }
