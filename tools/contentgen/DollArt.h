@@ -17,6 +17,10 @@ SkinTone Tone(int number);
 void AddBody(DollArtSet& art, const DollAnatomy& a, const DollCatalogue& c);
 // Plain hand of tone `number` for one side (-1 viewer's left, +1 right), in world units.
 void DrawPlainHand(cairo_t* cr, const DollAnatomy& a, int side, int tone);
+// The relaxed hand with its fingers in the hand's frame (see HandFrame), in the colours of a
+// skin tone, or of a glove drawn to the same shape; HandBackPath appends the back of that hand.
+void DrawRelaxedHand(cairo_t* cr, const SkinTone& colours);
+void HandBackPath(cairo_t* cr);
 // A hand closed around a handle, and the fingers that wrap over the handle.
 void DrawGripHand(cairo_t* cr, const DollAnatomy& a, int side, int tone, bool fingers);
 // Moves the context into the frame of a hand: origin at the wrist, +y along the fingers,
