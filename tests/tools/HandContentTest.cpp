@@ -1,5 +1,5 @@
-// The dolls' bare hands as the game draws them (the hand pictures of the skeletons' atlases):
-// fingers a player can count, not a mitten, in every skin tone and on both sides.
+// The dolls' hands as the game draws them (the hand pictures of the skeletons' atlases):
+// fingers a player can count, relaxed and holding, in every skin tone and on both sides.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -25,10 +25,8 @@ struct Region {
     int page = 0, x = 0, y = 0, w = 0, h = 0;
 };
 
-// The most separate runs of skin along one row of the lower part of the picture, where only
-// the fingers are (the thumb ends above it). Skin is an opaque pixel near the picture's most
-// common colour; the outlines between fingers are darker.
-int MostFingersAcrossARow(const PageImage& page, const Region& r) {
+// The picture's most common opaque colour: the flat skin.
+double SkinLightness(const PageImage& page, const Region& r) {
     std::map<uint32_t, int> counts;
     for (int y = r.y; y < r.y + r.h; ++y) {
         for (int x = r.x; x < r.x + r.w; ++x) {
@@ -47,14 +45,24 @@ int MostFingersAcrossARow(const PageImage& page, const Region& r) {
     const unsigned char b[3] = {static_cast<unsigned char>(base >> 16),
                                 static_cast<unsigned char>(base >> 8),
                                 static_cast<unsigned char>(base)};
-    const double skin = Lightness(b);
+    return Lightness(b);
+}
+
+// The most separate runs of skin along one line of the picture: along rows from `from` to `to`
+// (fractions of its height) or along columns between those fractions of its width. Skin is an
+// opaque pixel near the flat skin colour; the outlines and creases between fingers are darker.
+int MostRuns(const PageImage& page, const Region& r, bool rows, double from, double to) {
+    const double skin = SkinLightness(page, r);
     const double tolerance = 0.25 * std::max(skin, 40.0);
+    const int lines = rows ? r.h : r.w;
+    const int length = rows ? r.w : r.h;
     int best = 0;
-    for (int y = r.y + r.h * 7 / 10; y < r.y + r.h * 95 / 100; ++y) {
+    for (int i = static_cast<int>(lines * from); i < static_cast<int>(lines * to); ++i) {
         int runs = 0;
         bool inRun = false;
-        for (int x = r.x; x < r.x + r.w; ++x) {
-            const unsigned char* p = page.Pixel(x, y);
+        for (int j = 0; j < length; ++j) {
+            const unsigned char* p =
+                rows ? page.Pixel(r.x + j, r.y + i) : page.Pixel(r.x + i, r.y + j);
             const bool isSkin = p && p[3] >= 200 && std::abs(Lightness(p) - skin) < tolerance;
             if (isSkin && !inRun) ++runs;
             inRun = isSkin;
@@ -66,7 +74,7 @@ int MostFingersAcrossARow(const PageImage& page, const Region& r) {
 
 class BareHands : public ::testing::TestWithParam<std::string> {};
 
-TEST_P(BareHands, EveryToneShowsFourSeparateFingersOnBothHands) {
+TEST_P(BareHands, EveryToneShowsFourSeparateFingersRelaxedAndHolding) {
     const std::string doll = GetParam();
     const auto folder = content_test::ContentDir() / "Skeleton" / doll;
     const auto skeleton = content_test::ReadJson(folder / (doll + ".json"));
@@ -81,18 +89,36 @@ TEST_P(BareHands, EveryToneShowsFourSeparateFingersOnBothHands) {
         pages.push_back(std::make_unique<PageImage>(folder / p["file"].get<std::string>()));
         ASSERT_TRUE(pages.back()->Ok()) << p["file"];
     }
+    struct Gesture {
+        const char* picture;
+        bool rows;
+        double from, to;
+        int runs;
+        const char* what;
+    };
+    const Gesture gestures[] = {
+        // The relaxed hand: across its lower part, below the thumb, the four fingers side by side.
+        {"Hand", true, 0.7, 0.95, 4, "the relaxed hand reads as a mitten"},
+        // The fingers closed around what the hand holds: down the middle, the thumb on top and
+        // four curled fingers stacked below it.
+        {"Fingers", false, 0.25, 0.75, 5, "the holding hand shows no separate fingers"},
+    };
     const auto& regions = skeleton["atlas"]["regions"];
     for (int tone = first; tone <= last; ++tone) {
         for (const char* side : {"Left", "Right"}) {
-            char name[64];
-            std::snprintf(name, sizeof name, "%s/Tone%02d/%sHand", doll.c_str(), tone, side);
-            ASSERT_TRUE(regions.contains(name)) << name;
-            const auto& j = regions[name];
-            const Region r{j["page"].get<int>(), j["x"].get<int>(), j["y"].get<int>(),
-                           j["width"].get<int>(), j["height"].get<int>()};
-            ASSERT_LT(static_cast<size_t>(r.page), pages.size()) << name;
-            EXPECT_GE(MostFingersAcrossARow(*pages[static_cast<size_t>(r.page)], r), 4)
-                << name << " reads as a mitten";
+            for (const Gesture& g : gestures) {
+                char name[64];
+                std::snprintf(name, sizeof name, "%s/Tone%02d/%s%s", doll.c_str(), tone, side,
+                              g.picture);
+                ASSERT_TRUE(regions.contains(name)) << name;
+                const auto& j = regions[name];
+                const Region r{j["page"].get<int>(), j["x"].get<int>(), j["y"].get<int>(),
+                               j["width"].get<int>(), j["height"].get<int>()};
+                ASSERT_LT(static_cast<size_t>(r.page), pages.size()) << name;
+                EXPECT_GE(MostRuns(*pages[static_cast<size_t>(r.page)], r, g.rows, g.from, g.to),
+                          g.runs)
+                    << name << ": " << g.what;
+            }
         }
     }
 }

@@ -362,10 +362,12 @@ void DrawGripHand(cairo_t* cr, const DollAnatomy& a, int side, int tone, bool fi
         Stroke(
             cr,
             [](cairo_t* k) {
-                Smooth(k, {{-14, 42}, {0, 44}, {18, 42}}, false);
-                Smooth(k, {{-12, 55}, {2, 58}, {16, 54}}, false);
+                // Four curled fingers stacked along the handle: three creases between them.
+                Smooth(k, {{-16, 41}, {0, 43}, {19, 40}}, false);
+                Smooth(k, {{-15, 51}, {1, 53.5}, {19, 50}}, false);
+                Smooth(k, {{-12, 60.5}, {2, 63}, {16, 59.5}}, false);
             },
-            t.line.Alpha(0.5), 1.8);
+            t.line.Alpha(0.6), 2.0);
         CelFill(
             cr,
             [](cairo_t* k) {
