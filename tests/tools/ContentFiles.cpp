@@ -195,4 +195,9 @@ long PageImage::CountAlpha(int x, int y, int w, int h, int minAlpha) const {
     return count;
 }
 
+const unsigned char* PageImage::Pixel(int x, int y) const {
+    if (x < 0 || y < 0 || x >= _w || y >= _h) return nullptr;
+    return &_pixels[(static_cast<size_t>(y) * _w + x) * 4];
+}
+
 }  // namespace content_test

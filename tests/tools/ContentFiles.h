@@ -50,6 +50,8 @@ class PageImage {
     bool Ok() const { return !_pixels.empty(); }
     // Pixels inside the rectangle whose alpha is at least minAlpha (0..255).
     long CountAlpha(int x, int y, int w, int h, int minAlpha) const;
+    // The RGBA bytes of one pixel, or null outside the image.
+    const unsigned char* Pixel(int x, int y) const;
     int Width() const { return _w; }
     int Height() const { return _h; }
 

@@ -9,14 +9,18 @@ namespace contentgen::dollart {
 struct SkinTone {
     DollColor base, shade, line, blush;
 };
-constexpr int kTones = 6;
-// Tone 1..6 (the item numbers of the SKIN category).
+constexpr int kTones = 10;
+// Tone 1..kTones (the item numbers of the SKIN category), light to dark.
 SkinTone Tone(int number);
 
 // Skin tones: body, head and the plain hands (Skin/Body/SkinBodyNN, Skin/Head/SkinHeadNN).
 void AddBody(DollArtSet& art, const DollAnatomy& a, const DollCatalogue& c);
 // Plain hand of tone `number` for one side (-1 viewer's left, +1 right), in world units.
 void DrawPlainHand(cairo_t* cr, const DollAnatomy& a, int side, int tone);
+// The relaxed hand with its fingers in the hand's frame (see HandFrame), in the colours of a
+// skin tone, or of a glove drawn to the same shape; HandBackPath appends the back of that hand.
+void DrawRelaxedHand(cairo_t* cr, const SkinTone& colours);
+void HandBackPath(cairo_t* cr);
 // A hand closed around a handle, and the fingers that wrap over the handle.
 void DrawGripHand(cairo_t* cr, const DollAnatomy& a, int side, int tone, bool fingers);
 // Moves the context into the frame of a hand: origin at the wrist, +y along the fingers,

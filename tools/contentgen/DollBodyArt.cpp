@@ -1,4 +1,5 @@
 #include <cmath>
+#include <stdexcept>
 
 #include "tools/contentgen/DollArt.h"
 #include "tools/contentgen/DollPaint.h"
@@ -7,20 +8,31 @@ namespace contentgen::dollart {
 
 using dollpaint::CelFill;
 using dollpaint::Ellipse;
+using dollpaint::Fill;
 using dollpaint::Smooth;
 using dollpaint::Stroke;
 using dollpaint::Symmetric;
 
 SkinTone Tone(int number) {
-    static const uint32_t kBase[kTones] = {0xffeadf, 0xfddcc6, 0xf2c6a2,
-                                           0xdca57a, 0xb57a52, 0x875436};
+    // Lightest to darkest; a new tone is appended (saved outfits name tones by number), so the
+    // list only ever grows darker at its end.
+    static const uint32_t kBase[kTones] = {0xffeadf, 0xfddcc6, 0xf2c6a2, 0xdca57a, 0xb57a52,
+                                           0x875436, 0x70452b, 0x5b3622, 0x47291a, 0x331d13};
     const int i = (number >= 1 && number <= kTones) ? number - 1 : 0;
     SkinTone t;
     t.base = DollColor::Hex(kBase[i]);
-    // Shadows warm towards rose, lines are a deep warm brown of the same tone.
-    t.shade = t.base.Mul({0.9, 0.8, 0.8, 1}).Mix(DollColor::Hex(0xe58a8a), 0.12);
     t.line = t.base.Mul({0.5, 0.34, 0.33, 1});
-    t.blush = DollColor::Hex(0xff8f9c, i < 4 ? 0.32 : 0.38);
+    if (i < 6) {
+        // Shadows warm towards rose, lines are a deep warm brown of the same tone.
+        t.shade = t.base.Mul({0.9, 0.8, 0.8, 1}).Mix(DollColor::Hex(0xe58a8a), 0.12);
+        t.blush = DollColor::Hex(0xff8f9c, i < 4 ? 0.32 : 0.38);
+    } else {
+        // A light rose would lift the shadows of a deep tone above the skin: they deepen
+        // towards plum instead, and the blush is a berry that still shows on dark skin.
+        t.shade = t.base.Mul({0.78, 0.68, 0.7, 1}).Mix(DollColor::Hex(0x3a1420), 0.1);
+        t.line = t.base.Mul({0.42, 0.3, 0.3, 1});
+        t.blush = DollColor::Hex(0xe0607a, 0.42);
+    }
     return t;
 }
 
@@ -199,40 +211,113 @@ void HandFrame(cairo_t* cr, const DollAnatomy& a, int side) {
     cairo_scale(cr, side * k * (a.girl ? 1.0 : 1.08), k);
 }
 
+namespace {
+
+// One finger of the relaxed hand, from its root under the back of the hand to its tip: the line
+// colour a little wider first, then the skin, so a finger in front shows its edge over the one
+// behind it.
+struct Finger {
+    double x, tipY, width, curl;
+};
+
+void FingerPath(cairo_t* cr, const Finger& f) {
+    cairo_new_path(cr);
+    cairo_move_to(cr, f.x, 36);
+    cairo_curve_to(cr, f.x, 36 + (f.tipY - 36) * 0.5, f.x - f.curl * 0.4, f.tipY - 6, f.x - f.curl,
+                   f.tipY - f.width / 2);
+}
+
+void DrawFinger(cairo_t* cr, const Finger& f, const SkinTone& t, double line) {
+    cairo_save(cr);
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    FingerPath(cr, f);
+    t.line.Set(cr);
+    cairo_set_line_width(cr, f.width + 2 * line);
+    cairo_stroke(cr);
+    FingerPath(cr, f);
+    t.base.Set(cr);
+    cairo_set_line_width(cr, f.width);
+    cairo_stroke(cr);
+    // The shadow side of the finger, away from the light like the cel shade.
+    FingerPath(cr, f);
+    t.shade.Alpha(0.8).Set(cr);
+    cairo_set_line_width(cr, f.width * 0.35);
+    cairo_translate(cr, f.width * 0.3, 0);
+    cairo_stroke(cr);
+    cairo_restore(cr);
+}
+
+}  // namespace
+
+namespace {
+const std::vector<DollPoint> kHandBack = {{-13, -10}, {13, -10},  {16, 14}, {17.5, 34},
+                                          {15, 46},   {6, 49},    {-4, 49}, {-11, 46},
+                                          {-13, 36},  {-13.5, 16}};
+}  // namespace
+
+void HandBackPath(cairo_t* cr) {
+    Smooth(cr, kHandBack, true);
+}
+
+void DrawRelaxedHand(cairo_t* cr, const SkinTone& t) {
+    DollCel cel = ToneCel(t, 2.6);
+    cel.shadeDx = 5;
+    cel.shadeDy = 4;
+    const double line = cel.lineWidth;
+    // A relaxed hand hanging at the side, seen from its back: four fingers side by side, the
+    // middle one longest, the tips fanning a little apart so that the gaps between them read
+    // even at the size a doll is shown on a phone. Drawn from the little finger (furthest from
+    // the body) to the index, each in front of the one before.
+    const Finger fingers[] = {
+        {12.5, 80, 6.6, -1.5}, {6, 91, 7.4, 0}, {-1, 96, 8, 2.5}, {-8, 87, 7.6, 4.5}};
+    for (const Finger& f : fingers) {
+        DrawFinger(cr, f, t, line);
+    }
+    // The back of the hand over the roots of the fingers. No line across the wrist, where the
+    // hand meets the arm, nor along the knuckles, where the fingers carry on.
+    cel.lineWidth = 0;
+    CelFill(cr, HandBackPath, cel);
+    Stroke(
+        cr,
+        [&](cairo_t* k) {
+            Smooth(k, {{13, -10}, {16, 14}, {17.5, 34}, {15.5, 44}}, false);
+        },
+        t.line, line);
+    Stroke(
+        cr,
+        [&](cairo_t* k) {
+            Smooth(k, {{-13.2, 40}, {-13.5, 16}, {-13, -10}}, false);
+        },
+        t.line, line);
+    // The thumb lies in front of the palm, towards the body, its tip turned in: outlined on its
+    // outer side, with only a soft crease where it lies against the palm.
+    const std::vector<DollPoint> thumb = {{-11, 12}, {-17.5, 26}, {-20, 42}, {-18.5, 54},
+                                          {-14, 58}, {-10, 52},   {-8, 38},  {-8.5, 24}};
+    CelFill(
+        cr, [&](cairo_t* k) { Smooth(k, thumb, true); }, cel);
+    Stroke(
+        cr,
+        [&](cairo_t* k) {
+            Smooth(k, {{-11.5, 13}, {-17.5, 26}, {-20, 42}, {-18.5, 54}, {-14, 58}, {-10, 53}},
+                   false);
+        },
+        t.line, line);
+    Stroke(
+        cr,
+        [](cairo_t* k) {
+            Smooth(k, {{-10, 53}, {-8, 38}, {-9, 24}}, false);
+        },
+        t.line.Alpha(0.45), 1.6);
+}
+
 void DrawPlainHand(cairo_t* cr, const DollAnatomy& a, int side, int tone) {
     const SkinTone t = Tone(tone);
     cairo_save(cr);
     HandFrame(cr, a, side);
-    DollCel cel = ToneCel(t, 2.6);
-    cel.shadeDx = 5;
-    cel.shadeDy = 4;
-    // The thumb lies in front of the palm, towards the body. No line across the wrist, where the
-    // hand meets the arm.
-    const std::vector<DollPoint> palm = {{-13, -10}, {13, -10}, {16, 18},   {19, 48},
-                                         {18, 70},   {12, 90},  {4, 99},    {-5, 95},
-                                         {-11, 80},  {-13, 58}, {-13.5, 20}};
-    const double line = cel.lineWidth;
-    cel.lineWidth = 0;
-    CelFill(
-        cr, [&](cairo_t* k) { Smooth(k, palm, true); }, cel);
-    Stroke(
-        cr,
-        [&](cairo_t* k) { Smooth(k, std::vector<DollPoint>(palm.begin() + 1, palm.end()), false); },
-        t.line, line);
-    cel.lineWidth = line;
-    CelFill(
-        cr,
-        [](cairo_t* k) {
-            Smooth(k, {{-10, 14}, {-19, 34}, {-20, 54}, {-14, 66}, {-8, 56}, {-6, 36}}, true);
-        },
-        cel);
-    Stroke(
-        cr,
-        [](cairo_t* k) {
-            Smooth(k, {{6, 60}, {7, 74}, {6, 88}}, false);
-            Smooth(k, {{-2, 62}, {-2, 76}, {-3, 90}}, false);
-        },
-        t.line.Alpha(0.45), 1.8);
+    DrawRelaxedHand(cr, t);
+    // The thumbnail, a pale sheen at the tip.
+    Fill(
+        cr, [](cairo_t* k) { Ellipse(k, -15.5, 52, 2.6, 3.8); }, t.base.Lighter(0.35).Alpha(0.7));
     cairo_restore(cr);
 }
 
@@ -277,10 +362,12 @@ void DrawGripHand(cairo_t* cr, const DollAnatomy& a, int side, int tone, bool fi
         Stroke(
             cr,
             [](cairo_t* k) {
-                Smooth(k, {{-14, 42}, {0, 44}, {18, 42}}, false);
-                Smooth(k, {{-12, 55}, {2, 58}, {16, 54}}, false);
+                // Four curled fingers stacked along the handle: three creases between them.
+                Smooth(k, {{-16, 41}, {0, 43}, {19, 40}}, false);
+                Smooth(k, {{-15, 51}, {1, 53.5}, {19, 50}}, false);
+                Smooth(k, {{-12, 60.5}, {2, 63}, {16, 59.5}}, false);
             },
-            t.line.Alpha(0.5), 1.8);
+            t.line.Alpha(0.6), 2.0);
         CelFill(
             cr,
             [](cairo_t* k) {
@@ -337,6 +424,10 @@ void DrawHead(cairo_t* cr, const DollAnatomy& a, int tone) {
 }
 
 void AddBody(DollArtSet& art, const DollAnatomy& a, const DollCatalogue& c) {
+    if (c.last[kSkin] > kTones) {
+        // A tone without its colours would quietly repeat the first one.
+        throw std::runtime_error(c.word + " SKIN asks for more tones than are drawn");
+    }
     for (int tone = c.first[kSkin]; tone <= c.last[kSkin]; ++tone) {
         const std::string n = DollCatalogue::Two(tone);
         const std::string base = a.word + "/Tone" + n + "/";

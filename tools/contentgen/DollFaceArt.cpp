@@ -477,6 +477,14 @@ void DrawNose(cairo_t* cr, const DollAnatomy& a, int code) {
     cairo_restore(cr);
 }
 
+// A mouth drawn as a line, over a soft band of lip colour: the line alone, a dark warm brown,
+// all but disappears on the darkest skin tones, the band keeps the mouth readable there and
+// reads as a faint lip shade on light skin.
+void LipStroke(cairo_t* cr, const DollPath& path, double width) {
+    Stroke(cr, path, DollColor::Hex(0xd77a82, 0.3), width + 2.6);
+    Stroke(cr, path, kFaceLine, width);
+}
+
 void DrawMouth(cairo_t* cr, const DollAnatomy& a, int code) {
     cairo_save(cr);
     cairo_translate(cr, 0, a.mouthY);
@@ -519,32 +527,32 @@ void DrawMouth(cairo_t* cr, const DollAnatomy& a, int code) {
     } else if (code == 1 && a.girl) {
         openMouth(26, 14, false, true);
     } else if (code == 1) {
-        Stroke(
+        LipStroke(
             cr,
             [](cairo_t* c) {
                 Smooth(c, {{-13, -2}, {0, 4}, {13, -2}}, false);
             },
-            line, 2.8);
+            2.8);
     } else {
         switch (family) {
             case 0:  // gentle smile
-                Stroke(
+                LipStroke(
                     cr,
                     [](cairo_t* c) {
                         Smooth(c, {{-14, -3}, {0, 5}, {14, -3}}, false);
                     },
-                    line, 2.6);
+                    2.6);
                 break;
             case 1:  // open smile
                 openMouth(28, 16, false, true);
                 break;
             case 2:  // cat mouth
-                Stroke(
+                LipStroke(
                     cr,
                     [](cairo_t* c) {
                         Smooth(c, {{-14, -4}, {-7, 4}, {0, -1, true}, {7, 4}, {14, -4}}, false);
                     },
-                    line, 2.4);
+                    2.4);
                 break;
             case 3:  // small o
                 openMouth(12, 14, false, false);
@@ -553,20 +561,20 @@ void DrawMouth(cairo_t* cr, const DollAnatomy& a, int code) {
                 openMouth(34, 16, true, false);
                 break;
             case 5:  // smirk
-                Stroke(
+                LipStroke(
                     cr,
                     [](cairo_t* c) {
                         Smooth(c, {{-12, 1}, {2, 3}, {14, -5}}, false);
                     },
-                    line, 2.6);
+                    2.6);
                 break;
             case 6:  // tongue out
-                Stroke(
+                LipStroke(
                     cr,
                     [](cairo_t* c) {
                         Smooth(c, {{-14, -2}, {0, 3}, {14, -2}}, false);
                     },
-                    line, 2.6);
+                    2.6);
                 CelFill(
                     cr,
                     [](cairo_t* c) {
@@ -584,12 +592,12 @@ void DrawMouth(cairo_t* cr, const DollAnatomy& a, int code) {
                     DollColor{1, 1, 1, 1});
                 break;
             case 8:  // pout
-                Stroke(
+                LipStroke(
                     cr,
                     [](cairo_t* c) {
                         Smooth(c, {{-8, 2}, {0, -2}, {8, 2}}, false);
                     },
-                    line, 2.6);
+                    2.6);
                 Stroke(
                     cr,
                     [](cairo_t* c) {
@@ -615,12 +623,12 @@ void DrawMouth(cairo_t* cr, const DollAnatomy& a, int code) {
                                true);
                     },
                     dollpaint::Cel(lip, 1.6));
-                Stroke(
+                LipStroke(
                     cr,
                     [](cairo_t* c) {
                         Smooth(c, {{-15, 0}, {0, 1}, {15, 0}}, false);
                     },
-                    line, 1.8);
+                    1.8);
                 Fill(
                     cr, [](cairo_t* c) { Ellipse(c, -5, 4, 3, 1.5); }, DollColor{1, 1, 1, 0.6});
                 break;
@@ -629,12 +637,12 @@ void DrawMouth(cairo_t* cr, const DollAnatomy& a, int code) {
                 openMouth(14, 18, false, true);
                 break;
             case 11:  // wavy
-                Stroke(
+                LipStroke(
                     cr,
                     [](cairo_t* c) {
                         Smooth(c, {{-15, 0}, {-8, -4}, {-2, 2}, {4, -3}, {10, 2}, {15, -2}}, false);
                     },
-                    line, 2.4);
+                    2.4);
                 break;
             default:  // wide laugh
                 openMouth(38, 20, true, true);

@@ -181,20 +181,17 @@ void Boba(cairo_t* cr) {
 }
 
 void LaceGlove(cairo_t* cr) {
-    const DollPath hand = Pts({{-15, -22},
-                               {15, -22},
-                               {18, 18},
-                               {21, 48},
-                               {20, 71},
-                               {14, 92},
-                               {4, 101},
-                               {-6, 97},
-                               {-13, 81},
-                               {-15, 58}});
-    CelFill(cr, hand, C(H(0xfdfbff)));
-    dollpaint::PatternFill(cr, hand, dollpaint::Pattern::Lace, H(0xc8b8e0), 16);
-    CelFill(cr, Pts({{-12, 12}, {-21, 34}, {-22, 55}, {-15, 68}, {-8, 57}, {-6, 35}}),
-            C(H(0xfdfbff)));
+    // A glove with fingers: the cuff up the forearm, then the relaxed hand's own shape in white
+    // lace, so no finger of the hand beneath shows past it.
+    const DollColor white = H(0xfdfbff);
+    CelFill(cr, Pts({{-15, -22}, {15, -22}, {16.5, 12}, {-14.5, 12}}), C(white));
+    const DollCel cel = dollpaint::Cel(white);
+    SkinTone glove;
+    glove.base = white;
+    glove.shade = cel.shade;
+    glove.line = cel.line;
+    DrawRelaxedHand(cr, glove);
+    dollpaint::PatternFill(cr, HandBackPath, dollpaint::Pattern::Lace, H(0xc8b8e0), 16);
     for (int i = 0; i < 5; ++i) {
         CelFill(
             cr, [i](cairo_t* k) { Ellipse(k, -16.0 + i * 8, -22, 7, 6); }, C(H(0xffffff), 1.4));

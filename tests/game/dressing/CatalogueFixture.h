@@ -172,8 +172,11 @@ inline void WriteCatalogueContent(testing_support::ContentFixture& content) {
 // popup, the sound player on a recording device, and every tap step journaled. The session
 // registers itself as the catalogue's session; Listen() puts a listener in front of it.
 struct CatalogueWorld {
-    CatalogueWorld() {
+    // moreContent adds to the fixture content before the session starts.
+    explicit CatalogueWorld(
+        const std::function<void(testing_support::ContentFixture&)>& moreContent = {}) {
         WriteCatalogueContent(dolls.game.Content());
+        if (moreContent) moreContent(dolls.game.Content());
         dolls.Start();
         audio = std::make_shared<engine::RecordingAudioDevice>();
         engine::AudioSystem::Install(dolls.game.Engine(), audio);

@@ -8,6 +8,7 @@
 #include "engine/skeleton/SkeletonData.h"
 #include "engine/skeleton/SkeletonGraphic.h"
 #include "game/data/DataCenter.h"
+#include "game/data/UserData.h"
 #include "game/dressing/DollController.h"
 #include "game/dressing/DollFactory.h"
 #include "tests/support/GameWorld.h"
@@ -67,5 +68,47 @@ TEST(DollContent, DefaultOutfitsAndEveryItemSetFindAllTheirSkins) {
             EXPECT_TRUE(doll->LastMissingSkins().empty())
                 << name << " set " << set.Id << ":" << Joined(doll->LastMissingSkins());
         }
+    }
+}
+
+// Outfit codes as saves hold them: one written before the darker tones existed (tone 06, the
+// darkest then) dresses the generated doll as before and is written back byte for byte; the
+// new tones are worn with every part that follows the tone (head, body, both hands).
+TEST(DollContent, SavedOutfitCodesOfOldAndNewTonesLoadUnchanged) {
+    for (const char* name : {"Girl", "Boy"}) {
+        if (!std::filesystem::is_regular_file(SkeletonFile(name))) {
+            GTEST_SKIP() << "the build's content has no " << SkeletonFile(name);
+        }
+    }
+    testing_support::GameWorld game;
+    game.Content().CopyTables();
+    game.Content().AddCataloguePreviewAtlas();
+    game.Start();
+    DataCenter::Instance();
+    game.World().Frames(1);
+
+    struct Case {
+        DollType doll;
+        const char* word;
+        std::string code;  // skin, eye, eyebrow, front and back hair, nose, mouth, cheeks, hands
+        const char* tone;
+    };
+    const Case cases[] = {
+        {DollType::GIRL, "Girl", "06030201020326010509", "06"},
+        {DollType::BOY, "Boy", "06020302010501000009", "06"},
+        {DollType::GIRL, "Girl", "07030201020326010110", "07"},
+        {DollType::BOY, "Boy", "10020302010501000409", "10"},
+    };
+    for (const Case& c : cases) {
+        auto data = engine::SkeletonData::LoadFromFile(SkeletonFile(c.word));
+        ASSERT_NE(data, nullptr) << c.word;
+        DollController* doll = DollFactory::Make(nullptr, c.doll, c.word, data);
+        const std::vector<std::string> links =
+            UserData::ConvertStringToListSkinData(c.code, c.doll);
+        doll->SetDollData(links);
+        EXPECT_TRUE(doll->LastMissingSkins().empty())
+            << c.code << ":" << Joined(doll->LastMissingSkins());
+        EXPECT_EQ(doll->skin(), std::string("Skin/") + c.word + "Skin" + c.tone) << c.code;
+        EXPECT_EQ(UserData::ConvertListToStringSkinData(links), c.code);
     }
 }

@@ -285,3 +285,23 @@ TEST(ItemGridShape, AShortTabIsBalancedAndDrawnLargerToFillThePanel) {
         EXPECT_EQ(w.itemList->ButtonAt(i)->Object().Transform().localScale.x, 1.0f);
     }
 }
+
+TEST(ItemGridShape, TenSkinTonesFillTwoFullRowsOfThePanel) {
+    CatalogueWorld w([](testing_support::ContentFixture& content) {
+        content.AddPreviews(DollType::GIRL, T::SKIN, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10});
+    });
+    w.Open(T::SKIN);
+    ASSERT_EQ(w.itemList->ShownCount(), 10);
+    EXPECT_EQ(RowLengths(w), (std::vector<int>{5, 5}));
+    Bounds panel, grid;
+    panel.Add(w.itemList->Scroll()->Object().Transform());
+    for (int i = 0; i < 10; ++i) grid.Add(w.itemList->ButtonAt(i)->Object().Transform());
+    EXPECT_GE(grid.y1 - grid.y0, 0.7f * (panel.y1 - panel.y0)) << "rows fill most of the panel";
+    EXPECT_GE(grid.x0, panel.x0);
+    EXPECT_LE(grid.x1, panel.x1);
+    EXPECT_GE(grid.y0, panel.y0);
+    EXPECT_LE(grid.y1, panel.y1);
+    // The darkest tone, bottom right: tapped where it is drawn, and it dresses the doll.
+    ASSERT_TRUE(w.Tap("GirlSkin10"));
+    EXPECT_EQ(*w.doll->LinkOf(T::SKIN), "Skin/GirlSkin10");
+}

@@ -124,9 +124,9 @@ TEST(KeyFocus, KeysMoveTheRingAndPressThroughWholeScreens) {
              dressUp(game);
              ASSERT_TRUE(TabTo(game, "GirlSkin01"));
          },
-         // The six skins fit the panel, so they sit in two rows of three.
+         // The ten skins fill the panel in two rows of five.
          {{Key::Down}},
-         "GirlSkin04",
+         "GirlSkin06",
          ScreenId::DressUp,
          ""},
         // The tab bar: Left and Right change tab.
