@@ -1,6 +1,7 @@
 #include "game/data/CurrentColors.h"
 
 #include "game/data/ItemColors.h"
+#include "game/data/PerDoll.h"
 #include "game/data/UserPrefs.h"
 
 namespace CurrentColors {
@@ -8,14 +9,9 @@ namespace CurrentColors {
 namespace {
 
 const PreferenceKeys::Key* KeyOf(DollType doll) {
-    switch (doll) {
-        case DollType::GIRL:
-            return &kGirl;
-        case DollType::BOY:
-            return &kBoy;
-        default:
-            return nullptr;
-    }
+    static constexpr PerDoll<const PreferenceKeys::Key*> kKeys{&kGirl, &kBoy};
+    const auto* key = kKeys.Find(doll);
+    return key ? *key : nullptr;
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "game/data/MixLocks.h"
 
 #include "engine/core/Log.h"
+#include "game/data/PerDoll.h"
 #include "game/data/UserPrefs.h"
 
 namespace MixLocks {
@@ -8,14 +9,9 @@ namespace MixLocks {
 namespace {
 
 const PreferenceKeys::Key* KeyOf(DollType doll) {
-    switch (doll) {
-        case DollType::GIRL:
-            return &kGirl;
-        case DollType::BOY:
-            return &kBoy;
-        default:
-            return nullptr;
-    }
+    static constexpr PerDoll<const PreferenceKeys::Key*> kKeys{&kGirl, &kBoy};
+    const auto* key = kKeys.Find(doll);
+    return key ? *key : nullptr;
 }
 
 size_t Index(Configs::ITEM_TYPE type) {
