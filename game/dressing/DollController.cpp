@@ -133,6 +133,10 @@ void DollController::OnDestroy() {
     _seqScale.Kill();
 }
 
+engine::SkeletonGraphic* DollController::GetAnim() const {
+    return _anim.Get();
+}
+
 void DollController::SetAnim(engine::SkeletonGraphic* anim) {
     Unsubscribe();
     _anim = anim;

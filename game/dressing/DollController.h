@@ -151,7 +151,7 @@ class DollController : public engine::Component {
     // ---- References set by the layout ----
     // The skeleton renderer; HandleEvent follows its animation state's events.
     void SetAnim(engine::SkeletonGraphic* anim);
-    engine::SkeletonGraphic* GetAnim() const { return _anim.Get(); }
+    engine::SkeletonGraphic* GetAnim() const;
     void SetBackgroundController(BackgroundLink link) { _backgroundController = std::move(link); }
     const BackgroundLink& GetBackgroundController() const { return _backgroundController; }
 
