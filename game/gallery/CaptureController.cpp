@@ -427,14 +427,13 @@ bool CaptureController::DrawPicture(int width, int height,
                              static_cast<float>(static_cast<int>(area.height))};
     const engine::Color clear = exportTransparent ? engine::Color::Clear() : engine::Color::Black();
     const bool transparent = exportTransparent;
-    const bool drawn = ui->CaptureAreaInStrips(
-        whole, width, height, frame, clear, kExportStripRows,
-        [&](engine::Bitmap& rows, int firstRow) {
-            if (transparent) {
-                Unpremultiply(rows);
-            }
-            return strip(rows, firstRow);
-        });
+    const bool drawn = ui->CaptureAreaInStrips(whole, width, height, frame, clear, kExportStripRows,
+                                               [&](engine::Bitmap& rows, int firstRow) {
+                                                   if (transparent) {
+                                                       Unpremultiply(rows);
+                                                   }
+                                                   return strip(rows, firstRow);
+                                               });
     if (moved) {
         moved->anchoredPosition = movedFrom;
     }
@@ -531,8 +530,7 @@ bool CaptureController::WritePicture(int width, int height) {
     if (saved) {
         imageFolder = platform->album->Folder(platform->info.displayName);
         engine::Log::Info("Exported " + imageName + " (" + std::to_string(width) + " x " +
-                          std::to_string(height) +
-                          (exportTransparent ? ", RGBA" : ", RGB") + ").");
+                          std::to_string(height) + (exportTransparent ? ", RGBA" : ", RGB") + ").");
     }
     return saved;
 }

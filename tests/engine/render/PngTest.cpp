@@ -119,8 +119,9 @@ TEST(PngRowWriter, GivesTheOneShotEncodersBytesWhateverTheStrips) {
         {200, 310, false, 128},
     };
     for (const StreamCase& c : cases) {
-        SCOPED_TRACE(testing::Message() << c.width << "x" << c.height << (c.withAlpha ? " RGBA" : " RGB")
-                                        << " strips of " << c.stripRows);
+        SCOPED_TRACE(testing::Message()
+                     << c.width << "x" << c.height << (c.withAlpha ? " RGBA" : " RGB")
+                     << " strips of " << c.stripRows);
         const Bitmap image = Gradient(c.width, c.height);
         const std::vector<uint8_t> oneShot = engine::EncodePng(image, c.withAlpha);
         ASSERT_FALSE(oneShot.empty());

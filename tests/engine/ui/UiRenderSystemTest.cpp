@@ -419,8 +419,8 @@ TEST(UiRenderSystem, StripCaptureStopsWhenTheTakerRefuses) {
     HeadlessUi ui;
     Colored(ui, "Box", {0, 0}, {40, 40}, Color(1, 0, 0, 1));
     int strips = 0;
-    EXPECT_FALSE(ui.ui->CaptureAreaInStrips({-20, -20, 40, 40}, 40, 40, nullptr, Color::Black(),
-                                            10, [&](engine::Bitmap&, int firstRow) {
+    EXPECT_FALSE(ui.ui->CaptureAreaInStrips({-20, -20, 40, 40}, 40, 40, nullptr, Color::Black(), 10,
+                                            [&](engine::Bitmap&, int firstRow) {
                                                 ++strips;
                                                 return firstRow < 10;
                                             }));
