@@ -27,6 +27,30 @@ void OnPngError(png_structp png, png_const_charp message) {
 
 void OnPngWarning(png_structp, png_const_charp) {}
 
+// One settings for every PNG the game writes, so the one-shot and the row-by-row encoders give
+// the same bytes.
+void WriteHeader(png_structp png, png_infop info, int width, int height, bool withAlpha) {
+    png_set_IHDR(png, info, static_cast<png_uint_32>(width), static_cast<png_uint_32>(height), 8,
+                 withAlpha ? PNG_COLOR_TYPE_RGB_ALPHA : PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE,
+                 PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+    png_set_compression_level(png, 1);
+    png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_SUB);
+    png_write_info(png, info);
+}
+
+// RGBA8 to what the PNG stores: the same for RGBA, alpha dropped for RGB.
+void PackRow(const uint8_t* src, int width, bool withAlpha, uint8_t* dst) {
+    if (withAlpha) {
+        std::memcpy(dst, src, static_cast<size_t>(width) * 4);
+        return;
+    }
+    for (int x = 0; x < width; ++x, src += 4, dst += 3) {
+        dst[0] = src[0];
+        dst[1] = src[1];
+        dst[2] = src[2];
+    }
+}
+
 // Runs the encoder; kept apart from EncodePng so that nothing with a destructor lives in the
 // frame that setjmp returns into.
 bool Encode(const Bitmap& image, bool withAlpha, std::vector<uint8_t>& out,
@@ -44,26 +68,11 @@ bool Encode(const Bitmap& image, bool withAlpha, std::vector<uint8_t>& out,
         return false;
     }
     png_set_write_fn(png, &out, WriteToVector, FlushNothing);
-    png_set_IHDR(png, info, static_cast<png_uint_32>(image.width),
-                 static_cast<png_uint_32>(image.height), 8,
-                 withAlpha ? PNG_COLOR_TYPE_RGB_ALPHA : PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE,
-                 PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
-    png_set_compression_level(png, 1);
-    png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_SUB);
-    png_write_info(png, info);
+    WriteHeader(png, info, image.width, image.height, withAlpha);
     const size_t stride = static_cast<size_t>(image.width) * 4;
     for (int y = 0; y < image.height; ++y) {
-        const uint8_t* src = image.rgba.data() + stride * static_cast<size_t>(y);
-        if (withAlpha) {
-            std::memcpy(row.data(), src, stride);
-        } else {
-            uint8_t* dst = row.data();
-            for (int x = 0; x < image.width; ++x, src += 4, dst += 3) {
-                dst[0] = src[0];
-                dst[1] = src[1];
-                dst[2] = src[2];
-            }
-        }
+        PackRow(image.rgba.data() + stride * static_cast<size_t>(y), image.width, withAlpha,
+                row.data());
         png_write_row(png, row.data());
     }
     png_write_end(png, nullptr);
@@ -84,6 +93,121 @@ std::vector<uint8_t> EncodePng(const Bitmap& image, bool withAlpha) {
     out.reserve(static_cast<size_t>(image.width) * image.height);
     if (!Encode(image, withAlpha, out, row)) return {};
     return out;
+}
+
+struct PngRowWriter::Stream {
+    png_structp png = nullptr;
+    png_infop info = nullptr;
+    int width = 0;
+    int height = 0;
+    int rowsWritten = 0;
+    bool withAlpha = false;
+    bool failed = false;
+    std::vector<uint8_t> out;
+    std::vector<uint8_t> row;
+};
+
+namespace {
+
+// Each step that calls libpng sets its own jump point, in a frame where nothing has a
+// destructor; a libpng error marks the writer failed for good.
+bool StartWriter(PngRowWriter::Stream& s) {
+    s.png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, OnPngError, OnPngWarning);
+    if (!s.png) return false;
+    s.info = png_create_info_struct(s.png);
+    if (!s.info) return false;
+    if (setjmp(png_jmpbuf(s.png))) return false;
+    png_set_write_fn(s.png, &s.out, WriteToVector, FlushNothing);
+    WriteHeader(s.png, s.info, s.width, s.height, s.withAlpha);
+    return true;
+}
+
+bool WriteWriterRows(PngRowWriter::Stream& s, const uint8_t* rgba, int rows) {
+    if (setjmp(png_jmpbuf(s.png))) return false;
+    const size_t stride = static_cast<size_t>(s.width) * 4;
+    for (int y = 0; y < rows; ++y) {
+        PackRow(rgba + stride * static_cast<size_t>(y), s.width, s.withAlpha, s.row.data());
+        png_write_row(s.png, s.row.data());
+    }
+    return true;
+}
+
+bool EndWriter(PngRowWriter::Stream& s) {
+    if (setjmp(png_jmpbuf(s.png))) return false;
+    png_write_end(s.png, nullptr);
+    return true;
+}
+
+void DestroyWriter(PngRowWriter::Stream& s) {
+    if (s.png) png_destroy_write_struct(&s.png, s.info ? &s.info : nullptr);
+    s.png = nullptr;
+    s.info = nullptr;
+}
+
+}  // namespace
+
+PngRowWriter::PngRowWriter(int width, int height, bool withAlpha)
+    : _state(std::make_unique<Stream>()) {
+    Stream& s = *_state;
+    s.width = width;
+    s.height = height;
+    s.withAlpha = withAlpha;
+    if (width <= 0 || height <= 0) {
+        Log::Error("An empty picture can't be written as PNG.");
+        s.failed = true;
+        return;
+    }
+    s.row.resize(static_cast<size_t>(width) * 4);
+    // As EncodePng: room for a picture that compresses to a byte a pixel, so the bytes are
+    // seldom moved while they grow.
+    s.out.reserve(static_cast<size_t>(width) * static_cast<size_t>(height));
+    if (!StartWriter(s)) {
+        s.failed = true;
+        DestroyWriter(s);
+    }
+}
+
+PngRowWriter::~PngRowWriter() {
+    DestroyWriter(*_state);
+}
+
+int PngRowWriter::RowsWritten() const {
+    return _state->rowsWritten;
+}
+
+bool PngRowWriter::WriteRows(const uint8_t* rgba, int rows) {
+    Stream& s = *_state;
+    if (s.failed) return false;
+    if (rows < 0 || (rows > 0 && !rgba) || rows > s.height - s.rowsWritten) {
+        Log::Error("More rows than the picture has can't be written as PNG.");
+        s.failed = true;
+        DestroyWriter(s);
+        return false;
+    }
+    if (!WriteWriterRows(s, rgba, rows)) {
+        s.failed = true;
+        DestroyWriter(s);
+        return false;
+    }
+    s.rowsWritten += rows;
+    return true;
+}
+
+std::vector<uint8_t> PngRowWriter::Finish() {
+    Stream& s = *_state;
+    if (!s.failed && s.rowsWritten != s.height) {
+        Log::Error("A picture of " + std::to_string(s.height) + " rows was left at " +
+                   std::to_string(s.rowsWritten) + "; no PNG was written.");
+        s.failed = true;
+    }
+    if (!s.failed && !EndWriter(s)) s.failed = true;
+    DestroyWriter(s);
+    if (s.failed) {
+        s.out = {};
+        return {};
+    }
+    s.failed = true;  // the bytes go once
+    return std::move(s.out);
 }
 
 bool SavePng(const Bitmap& image, const std::filesystem::path& path, bool withAlpha) {

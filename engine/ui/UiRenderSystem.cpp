@@ -333,4 +333,22 @@ Bitmap UiRenderSystem::CaptureArea(const Rect& canvasArea, int width, int height
     return pixels;
 }
 
+bool UiRenderSystem::CaptureAreaInStrips(const Rect& canvasArea, int width, int height,
+                                         const GameObject* subtree, const Color& clear,
+                                         int stripRows, const StripSink& strip) {
+    if (stripRows <= 0 || !strip) return false;
+    std::shared_ptr<Texture> target = RenderArea(canvasArea, width, height, subtree, clear);
+    if (!target) return false;
+    _renderer.SetTarget(target);
+    bool complete = true;
+    for (int y = 0; y < height && complete; y += stripRows) {
+        const int rows = std::min(stripRows, height - y);
+        Bitmap pixels = _renderer.ReadPixels(
+            {0, static_cast<float>(y), static_cast<float>(width), static_cast<float>(rows)});
+        complete = pixels.width == width && pixels.height == rows && strip(pixels, y);
+    }
+    _renderer.SetTarget(nullptr);
+    return complete;
+}
+
 }  // namespace engine

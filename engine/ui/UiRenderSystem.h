@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -94,6 +95,14 @@ class UiRenderSystem final : public EngineSystem {
     // RenderArea read back into memory; the render texture is released right away.
     Bitmap CaptureArea(const Rect& canvasArea, int width, int height,
                        const GameObject* subtree = nullptr, const Color& clear = Color::Black());
+    // RenderArea read back a strip of `stripRows` rows at a time, top to bottom, for a
+    // picture too large to hold twice: `strip` gets each strip (straight RGBA, the full width;
+    // it may change the pixels) and the row it starts at, and may stop the reading by returning
+    // false. True when every row was read and taken.
+    using StripSink = std::function<bool(Bitmap& strip, int firstRow)>;
+    bool CaptureAreaInStrips(const Rect& canvasArea, int width, int height,
+                             const GameObject* subtree, const Color& clear, int stripRows,
+                             const StripSink& strip);
 
     // Frames drawn into the output so far.
     uint64_t FramesDrawn() const { return _framesDrawn; }

@@ -336,6 +336,9 @@ engine::Rect CaptureController::FrameArea() const {
 
 namespace {
 
+// Rows read back at a time: small beside a 4x picture, large enough that each read is cheap.
+constexpr int kExportStripRows = 256;
+
 // The render target holds colours multiplied by their coverage (each blend onto the clear
 // target adds colour x alpha); a PNG wants them straight, or every soft edge turns dark.
 void Unpremultiply(engine::Bitmap& picture) {
@@ -379,12 +382,13 @@ class LeftOut {
 
 }  // namespace
 
-engine::Bitmap CaptureController::DrawPicture(int width, int height) {
+bool CaptureController::DrawPicture(int width, int height,
+                                    const std::function<bool(engine::Bitmap&, int)>& strip) {
     engine::UiRenderSystem* ui = engine::UiRenderSystem::Current();
     engine::GameObject* frame = _rectCaptureFrame.Get();
     const engine::Rect area = FrameArea();
     if (!ui || !frame || width <= 0 || height <= 0) {
-        return {};
+        return false;
     }
     LeftOut leftOut;
     if (exportTransparent) {
@@ -422,14 +426,18 @@ engine::Bitmap CaptureController::DrawPicture(int width, int height) {
     const engine::Rect whole{area.x, area.y, static_cast<float>(static_cast<int>(area.width)),
                              static_cast<float>(static_cast<int>(area.height))};
     const engine::Color clear = exportTransparent ? engine::Color::Clear() : engine::Color::Black();
-    engine::Bitmap picture = ui->CaptureArea(whole, width, height, frame, clear);
+    const bool transparent = exportTransparent;
+    const bool drawn = ui->CaptureAreaInStrips(whole, width, height, frame, clear, kExportStripRows,
+                                               [&](engine::Bitmap& rows, int firstRow) {
+                                                   if (transparent) {
+                                                       Unpremultiply(rows);
+                                                   }
+                                                   return strip(rows, firstRow);
+                                               });
     if (moved) {
         moved->anchoredPosition = movedFrom;
     }
-    if (exportTransparent && !picture.Empty()) {
-        Unpremultiply(picture);
-    }
-    return picture;
+    return drawn;
 }
 
 bool CaptureController::ExportNow() {
@@ -441,13 +449,21 @@ bool CaptureController::ExportNow() {
     const int height = static_cast<int>(area.height) * scale;
     // The photo is never zoomed, whatever the screen shows.
     const CoupleZoom::Unzoomed unzoomed(_coupleZoom.Get());
-    engine::Bitmap picture = DrawPicture(width, height);
-    _lastWidth = picture.width;
-    _lastHeight = picture.height;
+    // Encoded as it is read back: only the render target and one strip are ever in memory
+    // beside the growing PNG.
+    bool drawn = false;
+    {
+        engine::PngRowWriter writer(width, height, exportTransparent);
+        drawn = DrawPicture(width, height, [&writer](engine::Bitmap& rows, int) {
+            return writer.WriteRows(rows.rgba.data(), rows.height);
+        });
+        imageBytes = drawn ? writer.Finish() : std::vector<uint8_t>{};
+    }
+    _lastWidth = drawn ? width : 0;
+    _lastHeight = drawn ? height : 0;
     ShowAfterCapture();
-    const bool saved = WritePicture(picture);
-    // The pixels go now, and back to the system: the encoded bytes are all that is kept.
-    picture = {};
+    const bool saved = WritePicture(_lastWidth, _lastHeight);
+    // The target and strips go back to the system: the encoded bytes are all that is kept.
     engine::ReturnFreedMemory();
     SetActive(_btnOpenFolder, saved && !imageFolder.empty() && engine::Platform::Get() &&
                                   engine::Platform::Get()->folderOpener);
@@ -473,13 +489,12 @@ std::string CaptureController::SavedToast(const std::filesystem::path& folder) {
     return kToastSavedTo + shown;
 }
 
-bool CaptureController::WritePicture(const engine::Bitmap& picture) {
+bool CaptureController::WritePicture(int width, int height) {
     imageFolder.clear();
-    if (picture.Empty()) {
+    if (imageBytes.empty()) {
         engine::Log::Error("The photo could not be drawn; nothing was saved.");
         return false;
     }
-    imageBytes = engine::EncodePng(picture, exportTransparent);
     imageName =
         PhotoName::Make(engine::Engine::Current() ? engine::Engine::Current()->Calendar().Now()
                                                   : engine::CalendarClock().Now());
@@ -514,9 +529,8 @@ bool CaptureController::WritePicture(const engine::Bitmap& picture) {
     const bool saved = platform->album->Save(imageBytes, imageName, platform->info.displayName);
     if (saved) {
         imageFolder = platform->album->Folder(platform->info.displayName);
-        engine::Log::Info("Exported " + imageName + " (" + std::to_string(picture.width) + " x " +
-                          std::to_string(picture.height) +
-                          (exportTransparent ? ", RGBA" : ", RGB") + ").");
+        engine::Log::Info("Exported " + imageName + " (" + std::to_string(width) + " x " +
+                          std::to_string(height) + (exportTransparent ? ", RGBA" : ", RGB") + ").");
     }
     return saved;
 }

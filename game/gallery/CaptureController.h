@@ -172,8 +172,10 @@ class CaptureController : public engine::Component, public ICaptureController {
     engine::Routine SpawnFXSecond();
     void HideForCapture();
     void ShowAfterCapture();
-    bool WritePicture(const engine::Bitmap& picture);
-    engine::Bitmap DrawPicture(int width, int height);
+    bool WritePicture(int width, int height);
+    // Draws the picture and hands it on a strip of rows at a time, top to bottom (straight
+    // colours); the whole picture is never read back at once. False when it couldn't be drawn.
+    bool DrawPicture(int width, int height, const std::function<bool(engine::Bitmap&, int)>& strip);
     DollController* SessionGirl() const;
     CoupleDollController* SessionCouple() const;
     CoupleDollController* FrameCouple() const;

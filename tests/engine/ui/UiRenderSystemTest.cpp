@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 #include <functional>
+#include <vector>
 
 #include "engine/render/Png.h"
 #include "engine/ui/CanvasGroup.h"
@@ -380,4 +381,49 @@ TEST(UiRenderSystem, AGraphicWhollyUnderALaterOpaqueAreaIsNotDrawn) {
         ui.Frame();
         EXPECT_EQ(scene.doll->draws, c.draws) << c.what;
     }
+}
+
+TEST(UiRenderSystem, StripCaptureCoversEveryRowOnceInOrderAndMatchesTheWholeCapture) {
+    HeadlessUi ui;
+    // Bands and a dot at different heights, so a strip read from the wrong rows shows.
+    Colored(ui, "Top", {20, 25}, {60, 10}, Color(1, 0, 0, 1));
+    Colored(ui, "Middle", {20, 10}, {60, 6}, Color(0, 1, 0, 0.5f));
+    Colored(ui, "Dot", {40, -5}, {4, 3}, Color(0, 0, 1, 1));
+    const engine::Rect area{-10, -10, 60, 40};
+    const engine::Bitmap whole = ui.ui->CaptureArea(area, 60, 41, nullptr, Color::Clear());
+    ASSERT_EQ(whole.height, 41);
+    for (const int stripRows : {1, 7, 41, 64}) {
+        SCOPED_TRACE(stripRows);
+        std::vector<int> firstRows;
+        std::vector<uint8_t> joined;
+        const bool complete = ui.ui->CaptureAreaInStrips(
+            area, 60, 41, nullptr, Color::Clear(), stripRows,
+            [&](engine::Bitmap& strip, int firstRow) {
+                EXPECT_EQ(strip.width, 60);
+                EXPECT_EQ(strip.height, std::min(stripRows, 41 - firstRow));
+                firstRows.push_back(firstRow);
+                joined.insert(joined.end(), strip.rgba.begin(), strip.rgba.end());
+                return true;
+            });
+        EXPECT_TRUE(complete);
+        std::vector<int> expected;
+        for (int y = 0; y < 41; y += stripRows) expected.push_back(y);
+        EXPECT_EQ(firstRows, expected);
+        EXPECT_TRUE(joined == whole.rgba);
+    }
+    // The output frame is drawn into again afterwards, not the picture's target.
+    EXPECT_EQ(ui.renderer->TargetWidth(), 200);
+}
+
+TEST(UiRenderSystem, StripCaptureStopsWhenTheTakerRefuses) {
+    HeadlessUi ui;
+    Colored(ui, "Box", {0, 0}, {40, 40}, Color(1, 0, 0, 1));
+    int strips = 0;
+    EXPECT_FALSE(ui.ui->CaptureAreaInStrips({-20, -20, 40, 40}, 40, 40, nullptr, Color::Black(), 10,
+                                            [&](engine::Bitmap&, int firstRow) {
+                                                ++strips;
+                                                return firstRow < 10;
+                                            }));
+    EXPECT_EQ(strips, 2);
+    EXPECT_EQ(ui.renderer->TargetWidth(), 200);
 }
