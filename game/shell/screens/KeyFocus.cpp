@@ -10,6 +10,7 @@
 #include "engine/ui/LayoutElement.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/ScrollVisibility.h"
+#include "game/shell/dev/DEVTOOL.h"
 #include "game/shell/popups/Popup.h"
 #include "game/shell/popups/UIManager.h"
 #include "game/shell/screens/KeyboardShortcuts.h"
@@ -164,6 +165,10 @@ std::vector<GameObject*> KeyFocus::Scope() const {
         }
         // The dimmed backdrop around a popup closes it when tapped; it is no button of its own.
         if (popup && t.object->Parent() == popup && t.object->Name() == "Mask") {
+            continue;
+        }
+        // The developer panel (debug builds) is a tool over the game, not part of its pages.
+        if (t.object->GetComponentInParent<DEVTOOL>()) {
             continue;
         }
         scope.push_back(t.object);
