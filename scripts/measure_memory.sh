@@ -31,6 +31,7 @@ for ((i = 1; i <= runs; i++)); do
   peak=0
   screen_peak=0
   seen=0
+  declare -A named=()
   rows=()
   while kill -0 "$pid" 2>/dev/null; do
     read -r hwm rss < <(awk '/^VmHWM:/ { h = $2 } /^VmRSS:/ { r = $2 } END { print h + 0, r + 0 }' \
@@ -42,7 +43,15 @@ for ((i = 1; i <= runs; i++)); do
       count=0
       [ -e "${shots[0]}" ] && count=${#shots[@]}
       if [ "$count" -gt "$seen" ]; then
-        for ((k = seen; k < count; k++)); do rows+=("$(basename "${shots[k]}" .png) $screen_peak"); done
+        # By name, not by place in the sorted list: a later screenshot may sort before earlier ones
+        # (the Christmas run's 69-72 come after the tour's 73 and on).
+        for shot in "${shots[@]}"; do
+          name=$(basename "$shot" .png)
+          if [ -z "${named[$name]:-}" ]; then
+            named[$name]=1
+            rows+=("$name $screen_peak")
+          fi
+        done
         seen=$count
         screen_peak=$rss
       fi
