@@ -147,15 +147,15 @@ WinLoseController* WinLoseLayout::Build(GameObject* parent) {
     noThanks->onClick.Add([result] { result->OnClickNothank(); });
     result->btnNoThank = &noThanks->Object();
 
-    // Above the needle's reach over the multiplier bar.
-    result->breakdownView = BattleBreakdownView::Build(stage, kBreakdownBottom);
-
     result->ptcConfetti = Confetti(stage, "PtcConfetti", {0, -200}, 60);
     engine::ParticleSystem* firework = Confetti(stage, "PtcConfettiFirework", {0, 300}, 40);
     firework->spread = 180;
     firework->startSpeed = {300, 700};
     firework->Object().SetActive(false);
     result->ptcConfettiFirework = firework;
+    // Above the needle's reach over the multiplier bar, and over the confetti, whose burst starts
+    // in the middle of the card and would hide its numbers.
+    result->breakdownView = BattleBreakdownView::Build(stage, kBreakdownBottom);
 
     root->SetActive(false);
     return result;
