@@ -138,10 +138,14 @@ ParsedScript ParseScript(const std::string& text) {
                  (wheel ? values[2] != 0 && std::fabs(values[2]) <= 20
                         : values[2] >= 0.2 && values[2] <= 5);
             if (!ok) {
-                return fail(command +
-                            (wheel ? " needs a pixel x y and the notches (-20 to 20, not 0)"
-                                   : " needs a pixel x y and a factor from 0.2 to 5") +
-                            ", got '" + rest + "'");
+                std::string message = command;
+                message
+                    .append(wheel ? " needs a pixel x y and the notches (-20 to 20, not 0)"
+                                  : " needs a pixel x y and a factor from 0.2 to 5")
+                    .append(", got '")
+                    .append(rest)
+                    .append("'");
+                return fail(message);
             }
             step.x = static_cast<float>(values[0]);
             step.y = static_cast<float>(values[1]);

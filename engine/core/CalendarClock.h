@@ -20,6 +20,7 @@ struct DateTime {
     // "yyyy-MM-ddTHH:mm:ss" (also accepts a space or nothing after the date).
     static std::optional<DateTime> Parse(std::string_view text);
     std::string ToString() const;
+    // NOLINTNEXTLINE(modernize-use-nullptr): clang-tidy 14 misreads a defaulted <=> as a 0 literal.
     auto operator<=>(const DateTime&) const = default;
 };
 

@@ -16,7 +16,7 @@ int64_t Edge(float v) {
 }
 
 uint64_t Byte(float v) {
-    return static_cast<uint64_t>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f);
+    return static_cast<uint64_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f));
 }
 }  // namespace
 

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <future>
 #include <set>
+#include <string>
+#include <string_view>
 
 #include <nlohmann/json.hpp>
 
@@ -19,6 +21,21 @@ namespace {
 
 constexpr std::string_view kAtlasSuffix = ".atlas.json";
 constexpr float kMaxPageSide = 16384;
+
+// "folder/name", built in one string.
+std::string JoinPath(std::string_view folder, std::string_view name) {
+    std::string joined;
+    joined.reserve(folder.size() + 1 + name.size());
+    joined.append(folder).append("/").append(name);
+    return joined;
+}
+
+// "Sprite PATH of atlas WHERE" and what is wrong with it.
+void WarnSprite(const std::string& path, const std::string& where, std::string_view what) {
+    std::string line = "Sprite ";
+    line.append(path).append(" of atlas ").append(where).append(what);
+    Log::Warning(line);
+}
 
 // A resource path is relative, uses '/', and never leaves the content folder.
 bool Normalize(std::string_view in, std::string& out) {
@@ -134,7 +151,7 @@ void Resources::IndexManifest(const std::filesystem::path& manifest) {
                 pages.emplace_back();
                 continue;
             }
-            pages.push_back(folder.empty() ? name : folder + "/" + name);
+            pages.push_back(folder.empty() ? name : JoinPath(folder, name));
             _pages.insert(pages.back());
         }
     }
@@ -157,8 +174,7 @@ void Resources::IndexManifest(const std::filesystem::path& manifest) {
         if (!ReadNumber(entry, "page", page) || page < 0 ||
             page >= static_cast<float>(pages.size()) || page != std::floor(page) ||
             pages[static_cast<size_t>(page)].empty()) {
-            Log::Warning("Sprite " + path + " of atlas " + where +
-                         " is on no valid page; skipped.");
+            WarnSprite(path, where, " is on no valid page; skipped.");
             continue;
         }
         sprite.page = pages[static_cast<size_t>(page)];
@@ -167,8 +183,7 @@ void Resources::IndexManifest(const std::filesystem::path& manifest) {
             !ReadNumber(entry, "w", r.width) || !ReadNumber(entry, "h", r.height) || r.x < 0 ||
             r.y < 0 || r.width <= 0 || r.height <= 0 || r.x + r.width > kMaxPageSide ||
             r.y + r.height > kMaxPageSide) {
-            Log::Warning("Sprite " + path + " of atlas " + where +
-                         " has no valid rectangle; skipped.");
+            WarnSprite(path, where, " has no valid rectangle; skipped.");
             continue;
         }
         float pivot = 0;
@@ -182,8 +197,7 @@ void Resources::IndexManifest(const std::filesystem::path& manifest) {
             }
             if (!ok || sprite.border[0] + sprite.border[2] > r.width ||
                 sprite.border[1] + sprite.border[3] > r.height) {
-                Log::Warning("Sprite " + path + " of atlas " + where +
-                             " has an unusable border; drawn without one.");
+                WarnSprite(path, where, " has an unusable border; drawn without one.");
                 std::fill(std::begin(sprite.border), std::end(sprite.border), 0.0f);
             }
         }
@@ -338,7 +352,7 @@ const std::vector<std::string>& Resources::LoosePicturesIn(const std::string& fo
          !ec && entry != std::filesystem::directory_iterator(); entry.increment(ec)) {
         const std::string file = entry->path().filename().string();
         if (!EndsWith(file, ".png") || !entry->is_regular_file(ec)) continue;
-        const std::string rel = folder.empty() ? file : folder + "/" + file;
+        const std::string rel = folder.empty() ? file : JoinPath(folder, file);
         if (_pages.count(rel)) continue;  // atlas pages are not sprites of their own
         names.push_back(file.substr(0, file.size() - 4));
     }
@@ -357,7 +371,7 @@ std::vector<std::shared_ptr<Sprite>> Resources::LoadAllSprites(
     if (auto it = _atlasFolders.find(normalized); it != _atlasFolders.end()) names = it->second;
     for (const std::string& name : LoosePicturesIn(normalized)) names.insert(name);
     for (const std::string& name : names) {
-        const std::string path = normalized + "/" + name;
+        const std::string path = JoinPath(normalized, name);
         if (auto sprite = MakeSprite(path, true)) {
             result.push_back(std::move(sprite));
         } else if (unusable) {

@@ -86,7 +86,7 @@ bool ReadDoll(const std::vector<uint8_t>& bytes, size_t& at, std::string& outfit
         bytes[at] | (uint32_t{bytes[at + 1]} << 8) | (uint32_t{bytes[at + 2]} << 16);
     at += 3;
     if (mask >> kCategories) return false;
-    outfit.assign(2 * kCategories, ' ');
+    outfit.assign(2 * static_cast<size_t>(kCategories), ' ');
     for (int c = 0; c < kCategories; ++c) {
         if (!(mask & (1u << c))) continue;
         if (at >= bytes.size() || bytes[at] > 99) return false;

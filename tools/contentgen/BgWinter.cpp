@@ -107,7 +107,7 @@ void Cottage(cairo_t* cr, double x, double groundY, double w, Rgba wall, int off
     cairo_set_line_width(cr, w * 0.03);
     Rgba::Hex(0x3fa060).Apply(cr);
     cairo_stroke(cr);
-    Lights(cr, x - w * 0.05, groundY - h + 14, x + w * 1.05, groundY - h + 14, 14,
+    Lights(cr, x - w * 0.05, groundY - h + 14, x + w * 1.05, groundY - h + 14, 14.0,
            static_cast<int>(w / 26), offset);
 }
 
