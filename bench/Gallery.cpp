@@ -91,6 +91,15 @@ struct GalleryRun : BenchGame {
                 "Couple " + std::to_string(i + 1), FilterColor::Green, 0.5f, i % 2 ? -1.0f : 1.0f);
         }
     }
+    // The gallery open on `count` couples, settled for `frames` frames.
+    GallerySceneController* OpenGallery(int count, int frames) {
+        AddCouples(count);
+        GallerySceneController* gallery = Gallery();
+        gallery->Show(true);
+        gallery->Init();
+        Frames(frames);
+        return gallery;
+    }
 };
 
 void BM_PhotoExport(benchmark::State& state) {
@@ -222,11 +231,7 @@ void BM_GalleryScrollFrame(benchmark::State& state) {
         state.SkipWithError(run.error.c_str());
         return;
     }
-    run.AddCouples(static_cast<int>(state.range(0)));
-    GallerySceneController* gallery = run.Gallery();
-    gallery->Show(true);
-    gallery->Init();
-    run.Frames(60);
+    GallerySceneController* gallery = run.OpenGallery(static_cast<int>(state.range(0)), 60);
     engine::ScrollRect* scroll = gallery->_scroll.Get();
     // Two rows' travel back and forth in a second, whatever the list's length.
     const float travel =
@@ -252,11 +257,7 @@ void BM_GalleryIdleFrame(benchmark::State& state) {
         state.SkipWithError(run.error.c_str());
         return;
     }
-    run.AddCouples(static_cast<int>(state.range(0)));
-    GallerySceneController* gallery = run.Gallery();
-    gallery->Show(true);
-    gallery->Init();
-    run.Frames(120);
+    run.OpenGallery(static_cast<int>(state.range(0)), 120);
     for (auto _ : state) {
         run.engine->Tick(kFrame);
     }

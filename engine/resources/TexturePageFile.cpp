@@ -349,18 +349,22 @@ bool DecodeInColour(const PictureSource& source, PixelLayout layout, uint8_t* pi
     return true;
 }
 
-// Decoded whole in colour first, then reduced (the PNG, or a page whose bands don't divide).
+// The grey or reduced copy the source asks for, from its whole colour picture.
+void ShrinkWhole(const PictureSource& source, PixelLayout layout, const uint8_t* colour,
+                 uint8_t* pixels, int pitch) {
+    if (source.grey) {
+        ShrinkToGrey(colour, source.width, source.height, pixels, pitch, layout);
+    } else {
+        ShrinkColour(colour, source.width, source.height, 1 << source.halvings, pixels, pitch);
+    }
+}
+
 // Decoded whole in colour first, then reduced: the PNG, or a page whose bands don't divide.
 bool DecodePictureWhole(const PictureSource& source, PixelLayout layout, uint8_t* pixels, int pitch,
                         std::string& error) {
     std::vector<uint8_t> colour(static_cast<size_t>(source.width) * source.height * 4);
     if (!DecodeInColour(source, layout, colour.data(), source.width * 4, error)) return false;
-    if (source.grey) {
-        ShrinkToGrey(colour.data(), source.width, source.height, pixels, pitch, layout);
-    } else {
-        ShrinkColour(colour.data(), source.width, source.height, 1 << source.halvings, pixels,
-                     pitch);
-    }
+    ShrinkWhole(source, layout, colour.data(), pixels, pitch);
     return true;
 }
 
@@ -399,12 +403,7 @@ bool DecodePageOf(const PictureSource& source, PixelLayout layout, uint8_t* pixe
                            source.width * 4, error)) {
         return false;
     }
-    if (source.grey) {
-        ShrinkToGrey(colour.data(), source.width, source.height, pixels, pitch, layout);
-    } else {
-        ShrinkColour(colour.data(), source.width, source.height, 1 << source.halvings, pixels,
-                     pitch);
-    }
+    ShrinkWhole(source, layout, colour.data(), pixels, pitch);
     return true;
 }
 

@@ -22,6 +22,21 @@ namespace engine {
 
 namespace {
 
+// The smallest rectangle around the points added.
+struct PointBounds {
+    float minX = std::numeric_limits<float>::max();
+    float minY = std::numeric_limits<float>::max();
+    float maxX = std::numeric_limits<float>::lowest();
+    float maxY = std::numeric_limits<float>::lowest();
+    void Add(Vec2 p) {
+        minX = std::min(minX, p.x);
+        maxX = std::max(maxX, p.x);
+        minY = std::min(minY, p.y);
+        maxY = std::max(maxY, p.y);
+    }
+    Rect ToRect() const { return {minX, minY, maxX - minX, maxY - minY}; }
+};
+
 bool SameAffine(const Affine& x, const Affine& y) {
     return x.a == y.a && x.b == y.b && x.c == y.c && x.d == y.d && x.tx == y.tx && x.ty == y.ty;
 }
@@ -428,20 +443,11 @@ Rect SkeletonGraphic::LocalBounds() const {
     if (quads.empty()) {
         return {};
     }
-    float minX = std::numeric_limits<float>::max();
-    float minY = minX;
-    float maxX = std::numeric_limits<float>::lowest();
-    float maxY = maxX;
+    PointBounds bounds;
     for (const SkeletonQuad& q : quads) {
-        for (const SkeletonQuad::Vertex& v : q.vertices) {
-            const Vec2 p = SkeletonToLocal(v.x, v.y);
-            minX = std::min(minX, p.x);
-            maxX = std::max(maxX, p.x);
-            minY = std::min(minY, p.y);
-            maxY = std::max(maxY, p.y);
-        }
+        for (const SkeletonQuad::Vertex& v : q.vertices) bounds.Add(SkeletonToLocal(v.x, v.y));
     }
-    return {minX, minY, maxX - minX, maxY - minY};
+    return bounds.ToRect();
 }
 
 bool SkeletonGraphic::Raycast(Vec2 worldPoint) const {
@@ -467,20 +473,13 @@ bool SkeletonGraphic::AreaOnTarget(const DrawContext& context, Rect& area) const
     const Rect local = LocalBounds();
     if (local.width <= 0 || local.height <= 0) return false;
     const Affine toTarget = context.ToTarget(Transform());
-    float minX = std::numeric_limits<float>::max();
-    float minY = minX;
-    float maxX = std::numeric_limits<float>::lowest();
-    float maxY = maxX;
+    PointBounds bounds;
     for (const Vec2 corner : {Vec2{local.x, local.y}, Vec2{local.x + local.width, local.y},
                               Vec2{local.x, local.y + local.height},
                               Vec2{local.x + local.width, local.y + local.height}}) {
-        const Vec2 p = toTarget.Apply(corner);
-        minX = std::min(minX, p.x);
-        maxX = std::max(maxX, p.x);
-        minY = std::min(minY, p.y);
-        maxY = std::max(maxY, p.y);
+        bounds.Add(toTarget.Apply(corner));
     }
-    area = {minX, minY, maxX - minX, maxY - minY};
+    area = bounds.ToRect();
     return true;
 }
 
@@ -534,18 +533,9 @@ void SkeletonGraphic::Draw(DrawContext& context) {
         const SkeletonQuad& q = quads[i];
         if (q.page < 0 || static_cast<size_t>(q.page) >= _pages.size()) continue;
         if (context.hiddenAreaCount > 0) {
-            float minX = std::numeric_limits<float>::max();
-            float minY = minX;
-            float maxX = std::numeric_limits<float>::lowest();
-            float maxY = maxX;
-            for (const SkeletonQuad::Vertex& v : q.vertices) {
-                const Vec2 p = toTarget.Apply({v.x, v.y});
-                minX = std::min(minX, p.x);
-                maxX = std::max(maxX, p.x);
-                minY = std::min(minY, p.y);
-                maxY = std::max(maxY, p.y);
-            }
-            if (context.Hidden({minX, minY, maxX - minX, maxY - minY})) {
+            PointBounds bounds;
+            for (const SkeletonQuad::Vertex& v : q.vertices) bounds.Add(toTarget.Apply({v.x, v.y}));
+            if (context.Hidden(bounds.ToRect())) {
                 _quadDrawn[i] = 0;
                 continue;
             }
